@@ -1,0 +1,34 @@
+#pragma once
+/// Pseudo-random numbers. Every generator takes its seed from one source, which is unpredictable in
+/// the game and fixed in tests, so that a seeded run repeats exactly.
+
+#include <cstdint>
+#include <random>
+
+namespace engine {
+
+class Random {
+  public:
+    /// A generator seeded from the shared seed source.
+    Random();
+    explicit Random(std::uint64_t seed) : engine(seed) {}
+
+    /// Uniform integer in [min, max); min when the range is empty.
+    int Range(int min, int max);
+    /// Uniform float in [min, max].
+    float Range(float min, float max);
+    /// Uniform float in [0, 1).
+    float Value();
+
+    /// Makes every later generator's seed follow from this one.
+    static void SeedAll(std::uint64_t seed);
+    /// Back to unpredictable seeds.
+    static void UnseedAll();
+    /// The next seed from the shared source.
+    static std::uint64_t NextSeed();
+
+  private:
+    std::mt19937_64 engine;
+};
+
+}  // namespace engine
