@@ -124,7 +124,11 @@ void Blit(Image& page, const Image& sprite, int px, int py, bool extrude) {
     for (int y = 0; y < sprite.height; ++y) {
         std::copy_n(sprite.At(0, y), sprite.width * 4, page.At(px, py + y));
     }
-    if (!extrude) return;
+    if (!extrude) {
+        BleedIntoClear(page, px - kPadding, py - kPadding, sprite.width + 2 * kPadding,
+                       sprite.height + 2 * kPadding, kPadding + 1);
+        return;
+    }
     // Tiles repeat their edge pixels into the padding so that filtering at any zoom finds the
     // tile's own colour beyond its edge rather than a transparent gap.
     for (int y = -kPadding; y < sprite.height + kPadding; ++y) {
@@ -151,7 +155,7 @@ struct PageFile {
 // Packs one group of one set; the atlas text is written at once, the pages are returned so that
 // all pages of all groups and sets compress in parallel.
 std::vector<PageFile> LayoutGroup(const std::string& group, const SetSpec& set,
-                                  std::vector<const Rendered*> sprites, const fs::path& dir) {
+                                  std::vector<const Rendered*> sprites, const fs::path& dir, int jobs) {
     std::sort(sprites.begin(), sprites.end(),
               [](const Rendered* a, const Rendered* b) { return a->output->name < b->output->name; });
     std::vector<Size> sizes;
@@ -166,10 +170,11 @@ std::vector<PageFile> LayoutGroup(const std::string& group, const SetSpec& set,
     std::vector<Image> pages;
     for (const auto& p : packing.pages)
         pages.emplace_back(p.w, p.h);
-    for (std::size_t i = 0; i < sprites.size(); ++i) {
+    // Sprites own disjoint rectangles of their page, so they can be laid in at the same time.
+    Parallel(sprites.size(), jobs, [&](std::size_t i) {
         const auto& at = packing.placements[i];
         Blit(pages[at.page], sprites[i]->image, at.x, at.y, sprites[i]->drawing->tile);
-    }
+    });
     const std::string stem = group + "@" + set.suffix;
     std::string text;
     for (std::size_t p = 0; p < pages.size(); ++p) {
@@ -278,7 +283,7 @@ std::vector<std::string> Build(const Options& options) {
             groups[r.drawing->group].push_back(&r);
         for (const auto& [group, sprites] : groups) {
             try {
-                auto more = LayoutGroup(group, kSets[s], sprites, atlas_dir);
+                auto more = LayoutGroup(group, kSets[s], sprites, atlas_dir, options.jobs);
                 for (auto& page : more)
                     pages.push_back(std::move(page));
             } catch (const ContentError& e) {
