@@ -222,6 +222,7 @@ void WriteContactSheets(const std::vector<Sheet>& sheets, const std::vector<Rend
 }  // namespace
 
 std::vector<std::string> Build(const Options& options) {
+    if (!fs::is_directory(options.art_dir)) return {options.art_dir + ": folder: does not exist"};
     Errors errors;
     std::vector<Sheet> sheets;
     for (const auto& path : FilesWith(options.art_dir, ".svg")) {
