@@ -32,7 +32,7 @@ struct SetSpec {
 };
 constexpr SetSpec kSets[] = {{"1x", 1.0}, {"2x", 2.0}};
 
-// Collects errors from many threads and keeps them in the order they were found per thread.
+// Collects errors from many threads; they are handed back sorted, so every run lists them alike.
 class Errors {
   public:
     void Add(std::string message) {
@@ -193,7 +193,9 @@ std::vector<PageFile> LayoutGroup(const std::string& group, const SetSpec& set,
             text += " " + std::to_string(std::lround(border * set.scale));
         text += "\n";
     }
-    std::ofstream(dir / (stem + ".atlas"), std::ios::binary) << text;
+    std::ofstream atlas_file(dir / (stem + ".atlas"), std::ios::binary);
+    if (!(atlas_file << text))
+        throw ContentError((dir / (stem + ".atlas")).string(), group, "cannot be written");
     std::vector<PageFile> files;
     for (std::size_t p = 0; p < pages.size(); ++p) {
         files.push_back({dir / (stem + "_" + std::to_string(p) + ".png"), std::move(pages[p])});
@@ -202,7 +204,7 @@ std::vector<PageFile> LayoutGroup(const std::string& group, const SetSpec& set,
 }
 
 void WriteContactSheets(const std::vector<Sheet>& sheets, const std::vector<Rendered>& rendered,
-                        const Options& options) {
+                        const Options& options, Errors& errors) {
     fs::create_directories(options.contact_dir);
     std::map<std::string, std::vector<std::pair<std::string, const Image*>>> by_sheet;
     for (const auto& r : rendered)
@@ -215,7 +217,11 @@ void WriteContactSheets(const std::vector<Sheet>& sheets, const std::vector<Rend
         if (it == by_sheet.end()) return;
         const fs::path out =
             fs::path(options.contact_dir) / (fs::path(list[i]->path).stem().string() + ".png");
-        WritePng(out.string(), ContactSheet(it->second));
+        try {
+            WritePng(out.string(), ContactSheet(it->second));
+        } catch (const std::exception& e) {
+            errors.Add(out.string() + ": contact sheet: " + e.what());
+        }
     });
 }
 
@@ -264,7 +270,8 @@ std::vector<std::string> Build(const Options& options) {
     if (!options.contact_dir.empty()) {
         const auto rendered = RenderAll(drawings, {options.contact_scale}, options.jobs, errors);
         if (errors.Any()) return errors.Take();
-        WriteContactSheets(sheets, rendered[0], options);
+        WriteContactSheets(sheets, rendered[0], options, errors);
+        if (errors.Any()) return errors.Take();
         return {};
     }
 
@@ -293,10 +300,18 @@ std::vector<std::string> Build(const Options& options) {
         }
     }
     if (errors.Any()) return errors.Take();
-    Parallel(pages.size(), options.jobs,
-             [&](std::size_t p) { WritePng(pages[p].path.string(), pages[p].image); });
+    Parallel(pages.size(), options.jobs, [&](std::size_t p) {
+        try {
+            WritePng(pages[p].path.string(), pages[p].image);
+        } catch (const std::exception& e) {
+            errors.Add(pages[p].path.string() + ": page: " + e.what());
+        }
+    });
+    if (errors.Any()) return errors.Take();
     // Written last: the build treats this file as the mark of a finished run.
-    std::ofstream(fs::path(options.out_dir) / "clips.txt", std::ios::binary) << FormatClips(clips);
+    std::ofstream clips_file(fs::path(options.out_dir) / "clips.txt", std::ios::binary);
+    if (!(clips_file << FormatClips(clips)))
+        return {options.out_dir + "/clips.txt: clips: cannot be written"};
     return {};
 }
 
