@@ -126,7 +126,7 @@ void Blit(Image& page, const Image& sprite, int px, int py, bool extrude) {
     }
     if (!extrude) {
         BleedIntoClear(page, px - kPadding, py - kPadding, sprite.width + 2 * kPadding,
-                       sprite.height + 2 * kPadding, kPadding + 1);
+                       sprite.height + 2 * kPadding, kPadding);
         return;
     }
     // Tiles repeat their edge pixels into the padding so that filtering at any zoom finds the

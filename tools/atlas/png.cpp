@@ -9,14 +9,16 @@
 namespace atlas {
 namespace {
 
-// Fast deflate: pages are rebuilt on every art change and the size difference is small.
-constexpr int kCompression = 2;
+// Fast deflate and one fixed filter: pages are rebuilt on every art change, the adaptive filter
+// search costs more than it saves, and the size difference is small.
+constexpr int kCompression = 3;
 
 void Encode(const Image& image, png_structp png, png_infop info) {
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
                  PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, kCompression);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
     png_write_info(png, info);
     for (int y = 0; y < image.height; ++y)
         png_write_row(png, image.At(0, y));
