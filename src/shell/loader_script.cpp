@@ -1,0 +1,5 @@
+#include "shell/loader_script.h"
+
+#include "engine/scene.h"
+
+void LoaderScript::Start() { GetWorld().LoadScene("SplashScene"); }
