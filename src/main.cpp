@@ -29,8 +29,8 @@ int Fail(const std::string& line) {
 
 bool ParseSize(const std::string& text, int& w, int& h) {
     int consumed = 0;
-    return std::sscanf(text.c_str(), "%dx%d%n", &w, &h, &consumed) == 2 && consumed == static_cast<int>(text.size()) &&
-           w >= 120 && h >= 120 && w <= 8192 && h <= 8192;
+    return std::sscanf(text.c_str(), "%dx%d%n", &w, &h, &consumed) == 2 &&
+           consumed == static_cast<int>(text.size()) && w >= 120 && h >= 120 && w <= 8192 && h <= 8192;
 }
 
 }  // namespace
@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     std::string size;
     long long frames = 0;
     std::string screenshot;
-    cli.add_option("--size", size, "Screen size in pixels, WIDTHxHEIGHT (default: the largest 10:16 that fits)");
+    cli.add_option("--size", size,
+                   "Screen size in pixels, WIDTHxHEIGHT (default: the largest 10:16 that fits)");
     cli.add_option("--frames", frames, "Quit after this many frames")->group("");
     cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file")->group("");
     cli.set_version_flag("--version", std::string("vellmoor ") + VELLMOOR_VERSION);
@@ -71,7 +72,8 @@ int main(int argc, char** argv) {
     auto& sprites = engine::SpriteLibrary::Instance();
     sprites.SetRenderer(window.get());
     int longer = std::max(window->Width(), window->Height());
-    if (!sprites.Load(content + "/atlas", longer <= 1280 ? "1x" : "2x")) return Fail("the sprite atlases are missing");
+    if (!sprites.Load(content + "/atlas", longer <= 1280 ? "1x" : "2x"))
+        return Fail("the sprite atlases are missing");
     engine::Localization::SetFolder(content + "/locale");
     engine::Localization::SetLanguage("en-us");
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 class App {
-public:
+  public:
     /// The window was minimised, hidden or is being closed (true), or came back (false).
     static inline Event<bool> Paused;
     /// The program is about to end.
@@ -26,7 +26,7 @@ public:
 
     static inline int TargetFrameRate = 30;
 
-private:
+  private:
     static inline bool background = false;
     static inline bool quitRequested = false;
 };

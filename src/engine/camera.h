@@ -10,7 +10,7 @@
 namespace engine {
 
 class Camera : public Component {
-public:
+  public:
     float OrthoSize = 480;
     /// Larger shows less: the visible height is 2 * OrthoSize / Zoom.
     float Zoom = 1;

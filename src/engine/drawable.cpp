@@ -18,7 +18,9 @@ std::vector<Drawable*>& Registry() {
 
 long long nextSequence = 0;
 
-std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::uint8_t Channel(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 /// The screen rectangle of the nearest clip region above the object, if any.
 bool ClipFor(const SceneObject& object, const DrawContext& context, PixelRect& out) {
@@ -26,8 +28,8 @@ bool ClipFor(const SceneObject& object, const DrawContext& context, PixelRect& o
         auto* region = o->GetComponent<ClipRegion>();
         if (!region || !region->Enabled()) continue;
         const Affine& t = o->WorldTransform();
-        glm::vec2 corners[4] = {t.Apply(region->Min), t.Apply({region->Max.x, region->Min.y}), t.Apply(region->Max),
-                                t.Apply({region->Min.x, region->Max.y})};
+        glm::vec2 corners[4] = {t.Apply(region->Min), t.Apply({region->Max.x, region->Min.y}),
+                                t.Apply(region->Max), t.Apply({region->Min.x, region->Max.y})};
         glm::vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
         for (auto c : corners) {
             glm::vec2 p = context.ToScreen(c);
@@ -35,7 +37,8 @@ bool ClipFor(const SceneObject& object, const DrawContext& context, PixelRect& o
             hi = glm::max(hi, p);
         }
         out = {static_cast<int>(std::floor(lo.x)), static_cast<int>(std::floor(lo.y)),
-               static_cast<int>(std::ceil(hi.x - std::floor(lo.x))), static_cast<int>(std::ceil(hi.y - std::floor(lo.y)))};
+               static_cast<int>(std::ceil(hi.x - std::floor(lo.x))),
+               static_cast<int>(std::ceil(hi.y - std::floor(lo.y)))};
         return true;
     }
     return false;
@@ -46,7 +49,8 @@ bool ClipFor(const SceneObject& object, const DrawContext& context, PixelRect& o
 Vertex DrawContext::At(glm::vec2 world, glm::vec2 uv, glm::vec4 colour) const {
     glm::vec2 p = ToScreen(world);
     float a = std::clamp(colour.a, 0.0f, 1.0f);
-    return {p.x, p.y, uv.x, uv.y, Channel(colour.r * a), Channel(colour.g * a), Channel(colour.b * a), Channel(a)};
+    return {p.x,       p.y, uv.x, uv.y, Channel(colour.r * a), Channel(colour.g * a), Channel(colour.b * a),
+            Channel(a)};
 }
 
 void DrawContext::LocalQuad(const Affine& t, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
@@ -76,7 +80,9 @@ void Drawable::OnDisable() {
     registryIndex = -1;
 }
 
-const std::vector<Drawable*>& Drawable::Enabled() { return Registry(); }
+const std::vector<Drawable*>& Drawable::Enabled() {
+    return Registry();
+}
 
 void BuildDrawList(DrawList& list) {
     list.Clear();
@@ -92,7 +98,10 @@ void BuildDrawList(DrawList& list) {
             return a->Sequence() < b->Sequence();
         });
         glm::vec3 at = camera->Object().Position();
-        DrawContext context{list, *camera, camera->PixelsPerUnit(), {at.x, at.y},
+        DrawContext context{list,
+                            *camera,
+                            camera->PixelsPerUnit(),
+                            {at.x, at.y},
                             {Screen::Width() / 2.0f, Screen::Height() / 2.0f}};
         for (Drawable* d : visible) {
             PixelRect clip;

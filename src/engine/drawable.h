@@ -26,7 +26,8 @@ struct DrawContext {
     const PixelRect* clip = nullptr;
 
     glm::vec2 ToScreen(glm::vec2 world) const {
-        return {screenHalf.x + (world.x - centre.x) * pixelsPerUnit, screenHalf.y - (world.y - centre.y) * pixelsPerUnit};
+        return {screenHalf.x + (world.x - centre.x) * pixelsPerUnit,
+                screenHalf.y - (world.y - centre.y) * pixelsPerUnit};
     }
     /// A vertex at a world point, colour premultiplied here.
     Vertex At(glm::vec2 world, glm::vec2 uv, glm::vec4 colour) const;
@@ -36,7 +37,7 @@ struct DrawContext {
 };
 
 class Drawable : public Component {
-public:
+  public:
     int SortOrder = 0;
 
     void OnEnable() override;
@@ -49,14 +50,14 @@ public:
     static const std::vector<Drawable*>& Enabled();
     long long Sequence() const { return sequence; }
 
-private:
+  private:
     long long sequence = 0;
     int registryIndex = -1;
 };
 
 /// Clips the drawables below its object to a rectangle in its local units (a scrolled list's window).
 class ClipRegion : public Component {
-public:
+  public:
     glm::vec2 Min{-100, -100};
     glm::vec2 Max{100, 100};
 };

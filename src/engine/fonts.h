@@ -11,7 +11,7 @@
 namespace engine {
 
 class Fonts {
-public:
+  public:
     virtual ~Fonts() = default;
 
     /// Width in pixels of one line of text at a pixel size.

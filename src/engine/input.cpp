@@ -19,15 +19,31 @@ State state;
 
 }  // namespace
 
-bool Input::PointerPressed() { return state.pressed; }
-bool Input::PointerReleased() { return state.released; }
-bool Input::PointerHeld() { return state.held; }
-glm::vec2 Input::PointerPosition() { return state.position; }
-bool Input::BackPressed() { return state.back; }
-bool Input::QueueEmpty() { return state.queue.empty(); }
+bool Input::PointerPressed() {
+    return state.pressed;
+}
+bool Input::PointerReleased() {
+    return state.released;
+}
+bool Input::PointerHeld() {
+    return state.held;
+}
+glm::vec2 Input::PointerPosition() {
+    return state.position;
+}
+bool Input::BackPressed() {
+    return state.back;
+}
+bool Input::QueueEmpty() {
+    return state.queue.empty();
+}
 
-void Input::QueuePress(glm::vec2 at) { state.queue.push_back({Kind::Press, at}); }
-void Input::QueueRelease(glm::vec2 at) { state.queue.push_back({Kind::Release, at}); }
+void Input::QueuePress(glm::vec2 at) {
+    state.queue.push_back({Kind::Press, at});
+}
+void Input::QueueRelease(glm::vec2 at) {
+    state.queue.push_back({Kind::Release, at});
+}
 void Input::QueueMove(glm::vec2 to) {
     // Moves in a row collapse into the last one.
     if (!state.queue.empty() && state.queue.back().kind == Kind::Move)
@@ -35,7 +51,9 @@ void Input::QueueMove(glm::vec2 to) {
     else
         state.queue.push_back({Kind::Move, to});
 }
-void Input::QueueBack() { state.queue.push_back({Kind::Back, {}}); }
+void Input::QueueBack() {
+    state.queue.push_back({Kind::Back, {}});
+}
 
 void Input::BeginFrame() {
     state.pressed = state.released = state.back = false;
@@ -68,6 +86,8 @@ void Input::BeginFrame() {
     }
 }
 
-void Input::Reset() { state = State{}; }
+void Input::Reset() {
+    state = State{};
+}
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Input {
-public:
+  public:
     /// The pointer went down this frame.
     static bool PointerPressed();
     /// The pointer came up this frame.

@@ -32,7 +32,8 @@ std::uint32_t Read32(const std::string& data, std::size_t at, bool swap) {
 
 }  // namespace
 
-bool Localization::ReadCatalogue(const std::string& path, std::vector<std::pair<std::string, std::string>>& entries) {
+bool Localization::ReadCatalogue(const std::string& path,
+                                 std::vector<std::pair<std::string, std::string>>& entries) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -40,7 +41,8 @@ bool Localization::ReadCatalogue(const std::string& path, std::vector<std::pair<
     std::uint32_t magic = Read32(data, 0, false);
     bool swap = magic == 0xde120495u;
     if (magic != 0x950412deu && !swap) return false;
-    std::uint32_t count = Read32(data, 8, swap), originals = Read32(data, 12, swap), translations = Read32(data, 16, swap);
+    std::uint32_t count = Read32(data, 8, swap), originals = Read32(data, 12, swap),
+                  translations = Read32(data, 16, swap);
     auto entry = [&](std::uint32_t table, std::uint32_t i, std::string& out) {
         std::size_t at = static_cast<std::size_t>(table) + 8ull * i;
         if (at + 8 > data.size()) return false;
@@ -59,7 +61,9 @@ bool Localization::ReadCatalogue(const std::string& path, std::vector<std::pair<
     return true;
 }
 
-void Localization::SetFolder(const std::string& folder) { Current().folder = folder; }
+void Localization::SetFolder(const std::string& folder) {
+    Current().folder = folder;
+}
 
 std::vector<std::string> Localization::Languages() {
     std::vector<std::string> codes;
@@ -79,13 +83,16 @@ bool Localization::SetLanguage(std::string_view code) {
         return false;
     }
     c.texts.clear();
-    for (auto& [key, text] : entries) c.texts.emplace(std::move(key), std::move(text));
+    for (auto& [key, text] : entries)
+        c.texts.emplace(std::move(key), std::move(text));
     c.language = code;
     Changed.emit();
     return true;
 }
 
-const std::string& Localization::Language() { return Current().language; }
+const std::string& Localization::Language() {
+    return Current().language;
+}
 
 std::optional<std::string> Localization::Translate(std::string_view term) {
     auto& texts = Current().texts;
@@ -95,13 +102,18 @@ std::optional<std::string> Localization::Translate(std::string_view term) {
     return std::nullopt;
 }
 
-std::string Localization::Text(std::string_view term) { return Translate(term).value_or(std::string(term)); }
+std::string Localization::Text(std::string_view term) {
+    return Translate(term).value_or(std::string(term));
+}
 
-bool Localization::Has(std::string_view term) { return Current().texts.count(std::string(term)) != 0; }
+bool Localization::Has(std::string_view term) {
+    return Current().texts.count(std::string(term)) != 0;
+}
 
 std::vector<std::string> Localization::Terms() {
     std::vector<std::string> keys;
-    for (auto& [key, text] : Current().texts) keys.push_back(key);
+    for (auto& [key, text] : Current().texts)
+        keys.push_back(key);
     std::sort(keys.begin(), keys.end());
     return keys;
 }
@@ -170,7 +182,8 @@ std::string Localization::Upper(std::string_view text) {
         } else if (c == 0xFF) {
             c = 0x178;
         } else if (c >= 0x100 && c <= 0x17F && c != 0x131 && c != 0x138 && c != 0x149) {
-            // Latin Extended-A pairs: even upper, odd lower, with a shifted run from 0x139 to 0x148 and 0x179 on.
+            // Latin Extended-A pairs: even upper, odd lower, with a shifted run from 0x139 to 0x148 and 0x179
+            // on.
             bool shifted = (c >= 0x139 && c <= 0x148) || c >= 0x179;
             if (shifted ? (c % 2 == 0) : (c % 2 == 1)) c -= 1;
         } else if (c >= 0x430 && c <= 0x44F) {

@@ -13,7 +13,7 @@
 namespace engine {
 
 class Localization {
-public:
+  public:
     /// Remembers the folder of the catalogues and lists the languages found there.
     static void SetFolder(const std::string& folder);
     static std::vector<std::string> Languages();
@@ -36,7 +36,8 @@ public:
     static inline Event<> Changed;
 
     /// Reads a compiled catalogue into pairs of key and text. False when the file is not one.
-    static bool ReadCatalogue(const std::string& path, std::vector<std::pair<std::string, std::string>>& entries);
+    static bool ReadCatalogue(const std::string& path,
+                              std::vector<std::pair<std::string, std::string>>& entries);
 };
 
 /// UTF-8 to code points and back; malformed bytes become U+FFFD.

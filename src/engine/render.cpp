@@ -35,7 +35,8 @@ void DrawList::UseTexture(TextureId texture, const PixelRect* clip) {
 void DrawList::Quad(const Vertex (&corners)[4]) {
     auto base = static_cast<std::uint32_t>(vertices.size());
     vertices.insert(vertices.end(), corners, corners + 4);
-    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+        indices.push_back(base + i);
     batches.back().indexCount += 6;
 }
 
@@ -44,14 +45,15 @@ void DrawList::Triangle(const Vertex& a, const Vertex& b, const Vertex& c) {
     vertices.push_back(a);
     vertices.push_back(b);
     vertices.push_back(c);
-    for (std::uint32_t i : {0u, 1u, 2u}) indices.push_back(base + i);
+    for (std::uint32_t i : {0u, 1u, 2u})
+        indices.push_back(base + i);
     batches.back().indexCount += 3;
 }
 
 namespace {
 
 class HeadlessRenderer : public Renderer {
-public:
+  public:
     HeadlessRenderer(int w, int h) : width(w), height(h) {}
     TextureId CreateTexture(const Image&) override { return ++next; }
     void DestroyTexture(TextureId) override {}
@@ -60,7 +62,7 @@ public:
     void Present(const DrawList&) override {}
     bool Capture(Image&) override { return false; }
 
-private:
+  private:
     int width, height;
     TextureId next = 0;
 };

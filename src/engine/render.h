@@ -60,7 +60,7 @@ bool ReadPng(const std::string& path, Image& image);
 
 /// The platform's drawing surface.
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     /// Uploads an image (straight alpha; the renderer premultiplies). Returns 0 on failure.
     virtual TextureId CreateTexture(const Image& image) = 0;

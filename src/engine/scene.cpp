@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/collider.h"
 #include "engine/log.h"
 #include "engine/routine_state.h"
 #include "engine/time.h"
@@ -360,6 +361,7 @@ void World::Frame(double realSeconds) {
         fixedAccumulator -= Time::FixedDeltaTime;
         RunList(Fixed);
         FixedStepped.emit(Time::FixedDeltaTime);
+        Physics::UpdateTriggers();
         RunStarts();
     }
     RunList(Update);

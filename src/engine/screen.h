@@ -4,7 +4,7 @@
 namespace engine {
 
 class Screen {
-public:
+  public:
     static int Width() { return width; }
     static int Height() { return height; }
     static void Set(int w, int h) {
@@ -12,7 +12,7 @@ public:
         height = h;
     }
 
-private:
+  private:
     static inline int width = 600;
     static inline int height = 960;
 };

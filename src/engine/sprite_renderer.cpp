@@ -32,7 +32,9 @@ void SpriteRenderer::OnDestroy() {
     allIndex = -1;
 }
 
-const std::vector<SpriteRenderer*>& SpriteRenderer::All() { return Registry(); }
+const std::vector<SpriteRenderer*>& SpriteRenderer::All() {
+    return Registry();
+}
 
 void SpriteRenderer::SetSprite(std::string_view name) {
     if (name == spriteName && generation == SpriteLibrary::Instance().Generation()) return;
@@ -128,8 +130,8 @@ void SpriteRenderer::DrawSliced(DrawContext& c, const Affine& t, glm::vec4 colou
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             if (xs[col + 1] - xs[col] <= 0 || ys[row] - ys[row + 1] <= 0) continue;
-            c.LocalQuad(t, {xs[col], ys[row + 1]}, {xs[col + 1], ys[row]}, {us[col], vs[row]}, {us[col + 1], vs[row + 1]},
-                        colour);
+            c.LocalQuad(t, {xs[col], ys[row + 1]}, {xs[col + 1], ys[row]}, {us[col], vs[row]},
+                        {us[col + 1], vs[row + 1]}, colour);
         }
 }
 
@@ -141,8 +143,10 @@ void SpriteRenderer::DrawTiled(DrawContext& c, const Affine& t, glm::vec4 colour
     for (float y = 0; y < size.y - 1e-3f; y += th)
         for (float x = 0; x < size.x - 1e-3f; x += tw) {
             float w = std::min(tw, size.x - x), h = std::min(th, size.y - y);
-            glm::vec2 uvMax{sprite->u0 + (sprite->u1 - sprite->u0) * w / tw, sprite->v0 + (sprite->v1 - sprite->v0) * h / th};
-            c.LocalQuad(t, {left + x, top - y - h}, {left + x + w, top - y}, {sprite->u0, sprite->v0}, uvMax, colour);
+            glm::vec2 uvMax{sprite->u0 + (sprite->u1 - sprite->u0) * w / tw,
+                            sprite->v0 + (sprite->v1 - sprite->v0) * h / th};
+            c.LocalQuad(t, {left + x, top - y - h}, {left + x + w, top - y}, {sprite->u0, sprite->v0}, uvMax,
+                        colour);
         }
 }
 
@@ -183,7 +187,8 @@ void SpriteRenderer::DrawRadial(DrawContext& c, const Affine& t, glm::vec4 colou
     glm::vec2 centre = (min + max) * 0.5f, half = (max - min) * 0.5f;
     auto uvAt = [&](glm::vec2 p) {
         glm::vec2 k = (p - min) / (max - min);
-        return glm::vec2{sprite->u0 + (sprite->u1 - sprite->u0) * k.x, sprite->v1 - (sprite->v1 - sprite->v0) * k.y};
+        return glm::vec2{sprite->u0 + (sprite->u1 - sprite->u0) * k.x,
+                         sprite->v1 - (sprite->v1 - sprite->v0) * k.y};
     };
     // A fan from the centre, clockwise from straight up, each ray cut at the rectangle's edge.
     auto edge = [&](float angle) {
@@ -196,7 +201,8 @@ void SpriteRenderer::DrawRadial(DrawContext& c, const Affine& t, glm::vec4 colou
     glm::vec2 prev = edge(0);
     for (int i = 1; i <= steps; ++i) {
         glm::vec2 next = edge(2 * Pi * f * i / steps);
-        c.list.Triangle(mid, c.At(t.Apply(prev), uvAt(prev), colour), c.At(t.Apply(next), uvAt(next), colour));
+        c.list.Triangle(mid, c.At(t.Apply(prev), uvAt(prev), colour),
+                        c.At(t.Apply(next), uvAt(next), colour));
         prev = next;
     }
 }

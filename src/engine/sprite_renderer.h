@@ -17,7 +17,7 @@ enum class SpriteMode { Simple, Sliced, Tiled, Filled, Radial };
 enum class FillOrigin { Left, Right, Bottom, Top };
 
 class SpriteRenderer : public Drawable {
-public:
+  public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(std::string_view sprite) { SetSprite(sprite); }
 
@@ -44,7 +44,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     void DrawSimple(DrawContext& c, const Affine& t, glm::vec4 colour);
     void DrawSliced(DrawContext& c, const Affine& t, glm::vec4 colour);
     void DrawTiled(DrawContext& c, const Affine& t, glm::vec4 colour);

@@ -15,7 +15,8 @@ SpriteLibrary& SpriteLibrary::Instance() {
 }
 
 void SpriteLibrary::Clear() {
-    for (auto& g : groups) UnloadGroup(g);
+    for (auto& g : groups)
+        UnloadGroup(g);
     groups.clear();
     sprites.clear();
     ++generation;
@@ -70,8 +71,8 @@ bool SpriteLibrary::LoadAtlas(const std::string& path, const std::string& groupN
         if (kind == "page") {
             int index, w, h;
             std::string file;
-            if (!(fields >> index >> file >> w >> h) || index != static_cast<int>(group.pageFiles.size()) || w <= 0 ||
-                h <= 0)
+            if (!(fields >> index >> file >> w >> h) || index != static_cast<int>(group.pageFiles.size()) ||
+                w <= 0 || h <= 0)
                 return bad();
             group.pageFiles.push_back(file);
             pageSizes.emplace_back(w, h);
@@ -79,7 +80,8 @@ bool SpriteLibrary::LoadAtlas(const std::string& path, const std::string& groupN
             Sprite s;
             int x, y, w, h;
             float px, py, l, t, r, b;
-            if (!(fields >> s.name >> s.page >> x >> y >> w >> h >> px >> py >> l >> t >> r >> b)) return bad();
+            if (!(fields >> s.name >> s.page >> x >> y >> w >> h >> px >> py >> l >> t >> r >> b))
+                return bad();
             if (s.page < 0 || s.page >= static_cast<int>(pageSizes.size())) return bad();
             auto [pw, ph] = pageSizes[s.page];
             s.group = groupIndex;
@@ -116,13 +118,15 @@ const Sprite* SpriteLibrary::Find(std::string_view name) {
 std::vector<std::string> SpriteLibrary::Names() const {
     std::vector<std::string> names;
     names.reserve(sprites.size());
-    for (auto& [name, sprite] : sprites) names.push_back(name);
+    for (auto& [name, sprite] : sprites)
+        names.push_back(name);
     std::sort(names.begin(), names.end());
     return names;
 }
 
 void SpriteLibrary::SetRenderer(Renderer* value) {
-    for (auto& g : groups) UnloadGroup(g);
+    for (auto& g : groups)
+        UnloadGroup(g);
     renderer = value;
 }
 
@@ -161,7 +165,8 @@ void SpriteLibrary::ReleaseUnused(const std::vector<int>& groupsInUse) {
 }
 
 int SpriteLibrary::LoadedGroupCount() const {
-    return static_cast<int>(std::count_if(groups.begin(), groups.end(), [](const Group& g) { return g.loaded; }));
+    return static_cast<int>(
+        std::count_if(groups.begin(), groups.end(), [](const Group& g) { return g.loaded; }));
 }
 
 }  // namespace engine

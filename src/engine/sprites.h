@@ -16,14 +16,14 @@ struct Sprite {
     std::string name;
     int group = 0;
     int page = 0;
-    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // texture coordinates of the packed rectangle
-    glm::vec2 size{0, 0};                  // design units
-    glm::vec2 pivot{0, 0};                 // design units from the top-left corner
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;            // texture coordinates of the packed rectangle
+    glm::vec2 size{0, 0};                            // design units
+    glm::vec2 pivot{0, 0};                           // design units from the top-left corner
     float left = 0, top = 0, right = 0, bottom = 0;  // slice borders, design units
 };
 
 class SpriteLibrary {
-public:
+  public:
     static SpriteLibrary& Instance();
 
     /// Reads every "<group>@<set>.atlas" in the folder. Returns false, with a line in the log, when an
@@ -47,7 +47,7 @@ public:
     void ReleaseUnused(const std::vector<int>& groupsInUse);
     int LoadedGroupCount() const;
 
-private:
+  private:
     struct Group {
         std::string name;
         std::vector<std::string> pageFiles;

@@ -23,7 +23,9 @@ std::vector<Span> ParseMarkup(const std::u32string& source, int baseSize) {
     std::vector<Span> spans{{U"", baseSize}};
     std::vector<int> sizes{baseSize};
     std::size_t i = 0;
-    auto startsWith = [&](std::size_t at, std::u32string_view tag) { return source.compare(at, tag.size(), tag) == 0; };
+    auto startsWith = [&](std::size_t at, std::u32string_view tag) {
+        return source.compare(at, tag.size(), tag) == 0;
+    };
     while (i < source.size()) {
         if (startsWith(i, U"</size>")) {
             if (sizes.size() > 1) sizes.pop_back();
@@ -71,7 +73,9 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 
 }  // namespace
 
-void TextLabel::Awake() { Localization::Changed.connect(sigc::mem_fun(*this, &TextLabel::Refresh)); }
+void TextLabel::Awake() {
+    Localization::Changed.connect(sigc::mem_fun(*this, &TextLabel::Refresh));
+}
 
 void TextLabel::SetText(std::string_view value) {
     term.clear();
@@ -88,7 +92,8 @@ void TextLabel::SetTerm(std::string_view key, std::vector<std::pair<std::string,
 void TextLabel::Refresh() {
     if (term.empty()) return;
     std::string translated = Localization::Text(term);
-    for (auto& [placeholder, value] : values) translated = ReplaceAll(translated, placeholder, value);
+    for (auto& [placeholder, value] : values)
+        translated = ReplaceAll(translated, placeholder, value);
     text = translated;
 }
 
@@ -112,7 +117,8 @@ bool TextLabel::LayoutAt(int size, float ppu, std::vector<Line>& out, float& hei
         (void)initialised;
         const std::string& language = Localization::Language();
         set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(all.data()), all.size(),
-                             language.rfind("zh", 0) == 0 ? "zh" : language.substr(0, 2).c_str(), breaks.data());
+                             language.rfind("zh", 0) == 0 ? "zh" : language.substr(0, 2).c_str(),
+                             breaks.data());
     }
     for (char32_t c : all)
         if (c != U'\n' && !fonts->Covers(c)) fit.missingGlyph = true;
@@ -122,7 +128,8 @@ bool TextLabel::LayoutAt(int size, float ppu, std::vector<Line>& out, float& hei
         std::size_t i = from;
         while (i < to) {
             std::size_t j = i;
-            while (j < to && sizeOf[j] == sizeOf[i]) ++j;
+            while (j < to && sizeOf[j] == sizeOf[i])
+                ++j;
             int px = PixelSize(sizeOf[i], ppu);
             w += fonts->Width(EncodeUtf8(all.substr(i, j - i)), px) / ppu;
             i = j;
@@ -162,13 +169,15 @@ bool TextLabel::LayoutAt(int size, float ppu, std::vector<Line>& out, float& hei
     if (lineStart < all.size() || lineRanges.empty()) lineRanges.emplace_back(lineStart, all.size());
 
     for (auto [from, to] : lineRanges) {
-        while (to > from && isSpace(to - 1)) --to;  // trailing spaces and breaks do not count
+        while (to > from && isSpace(to - 1))
+            --to;  // trailing spaces and breaks do not count
         Line line;
         int tallest = size;
         std::size_t i = from;
         while (i < to) {
             std::size_t j = i;
-            while (j < to && sizeOf[j] == sizeOf[i]) ++j;
+            while (j < to && sizeOf[j] == sizeOf[i])
+                ++j;
             Run run{EncodeUtf8(all.substr(i, j - i)), sizeOf[i], line.width, 0};
             run.width = fonts->Width(run.utf8, PixelSize(run.size, ppu)) / ppu;
             line.width += run.width;
@@ -204,7 +213,8 @@ void TextLabel::Layout(float ppu) {
     fit.fontSize = size;
     fit.overflows = !fits;
     float width = 0;
-    for (auto& line : lines) width = std::max(width, line.width);
+    for (auto& line : lines)
+        width = std::max(width, line.width);
     fit.size = {width, height};
 }
 
@@ -267,13 +277,14 @@ namespace {
 Fonts* instance = nullptr;
 
 class FixedWidthFonts : public Fonts {
-public:
+  public:
     float Width(std::string_view utf8, int px) override { return DecodeUtf8(utf8).size() * px * 0.5f; }
     float LineHeight(int px) override { return px * 1.2f; }
     float Ascent(int px) override { return px * 0.9f; }
     bool Covers(char32_t c) override { return c != 0xFFFD; }
     Line Render(std::string_view utf8, int px, int outline) override {
-        return {0, static_cast<int>(Width(utf8, px)) + 2 * outline, static_cast<int>(LineHeight(px)) + 2 * outline};
+        return {0, static_cast<int>(Width(utf8, px)) + 2 * outline,
+                static_cast<int>(LineHeight(px)) + 2 * outline};
     }
 };
 }  // namespace
@@ -283,8 +294,12 @@ Fonts* Fonts::Instance() {
     return instance ? instance : &fallback;
 }
 
-void Fonts::SetInstance(Fonts* fonts) { instance = fonts; }
+void Fonts::SetInstance(Fonts* fonts) {
+    instance = fonts;
+}
 
-std::unique_ptr<Fonts> MakeFixedWidthFonts() { return std::make_unique<FixedWidthFonts>(); }
+std::unique_ptr<Fonts> MakeFixedWidthFonts() {
+    return std::make_unique<FixedWidthFonts>();
+}
 
 }  // namespace engine

@@ -19,7 +19,7 @@ enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 
 class TextLabel : public Drawable {
-public:
+  public:
     /// Shows literal text (no term).
     void SetText(std::string_view text);
     /// Shows the term's text; "[X]" and "[Y]" in it are replaced by the values given.
@@ -43,10 +43,10 @@ public:
 
     /// How the last layout turned out, for the checks of the picture gallery.
     struct Fit {
-        int fontSize = 0;          // tenths, after shrinking
-        bool overflows = false;    // still larger than the box at the smallest size
+        int fontSize = 0;        // tenths, after shrinking
+        bool overflows = false;  // still larger than the box at the smallest size
         bool missingGlyph = false;
-        glm::vec2 size{0, 0};      // design units of the laid-out text
+        glm::vec2 size{0, 0};  // design units of the laid-out text
     };
     const Fit& LastFit();
     /// The laid-out text's rectangle in the object's local units.
@@ -55,12 +55,12 @@ public:
     void Awake() override;
     void Draw(DrawContext& context) override;
 
-private:
+  private:
     struct Run {
         std::string utf8;
-        int size;      // tenths
-        float x;       // design units from the line's left
-        float width;   // design units
+        int size;     // tenths
+        float x;      // design units from the line's left
+        float width;  // design units
     };
     struct Line {
         std::vector<Run> runs;

@@ -21,7 +21,8 @@ int RunGameLoop(SdlDisplay& display, engine::World& world, engine::Fonts& fonts,
     auto last = Clock::now();
     long long frames = 0;
     while (!engine::App::QuitRequested()) {
-        const auto frameLength = std::chrono::duration<double>(1.0 / std::max(1, engine::App::TargetFrameRate));
+        const auto frameLength =
+            std::chrono::duration<double>(1.0 / std::max(1, engine::App::TargetFrameRate));
         display.PumpEvents();
         engine::Input::BeginFrame();
         auto now = Clock::now();
@@ -37,7 +38,8 @@ int RunGameLoop(SdlDisplay& display, engine::World& world, engine::Fonts& fonts,
         ++frames;
         if (options.maxFrames > 0 && frames >= options.maxFrames) break;
         // Sleep until the next frame is due; longer while hidden.
-        auto due = now + std::chrono::duration_cast<Clock::duration>(frameLength * (display.Visible() ? 1 : 4));
+        auto due =
+            now + std::chrono::duration_cast<Clock::duration>(frameLength * (display.Visible() ? 1 : 4));
         std::this_thread::sleep_until(due);
     }
     engine::App::Quitting.emit();

@@ -21,6 +21,7 @@ struct LoopOptions {
 };
 
 /// Runs until the app quits. Returns the process exit status.
-int RunGameLoop(SdlDisplay& display, engine::World& world, engine::Fonts& fonts, const LoopOptions& options = {});
+int RunGameLoop(SdlDisplay& display, engine::World& world, engine::Fonts& fonts,
+                const LoopOptions& options = {});
 
 }  // namespace platform

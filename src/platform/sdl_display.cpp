@@ -34,14 +34,15 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const DisplayOptions& options, std:
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    display->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       display->width, display->height,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    display->window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         display->width, display->height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!display->window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    display->renderer = SDL_CreateRenderer(display->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    display->renderer =
+        SDL_CreateRenderer(display->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!display->renderer) {
         error = std::string("no accelerated renderer: ") + SDL_GetError();
         return nullptr;
@@ -50,8 +51,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const DisplayOptions& options, std:
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     auto target = [&](int w, int h) {
-        SDL_Texture* t = SDL_CreateTexture(display->renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
-                                           std::max(1, w), std::max(1, h));
+        SDL_Texture* t = SDL_CreateTexture(display->renderer, SDL_PIXELFORMAT_ABGR8888,
+                                           SDL_TEXTUREACCESS_TARGET, std::max(1, w), std::max(1, h));
         if (t) {
             SDL_SetTextureBlendMode(t, display->premultiplied);
             SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -71,7 +72,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const DisplayOptions& options, std:
 }
 
 SdlDisplay::~SdlDisplay() {
-    for (auto& [id, texture] : textures) SDL_DestroyTexture(texture);
+    for (auto& [id, texture] : textures)
+        SDL_DestroyTexture(texture);
     if (blurB) SDL_DestroyTexture(blurB);
     if (blurA) SDL_DestroyTexture(blurA);
     if (screen) SDL_DestroyTexture(screen);
@@ -82,8 +84,8 @@ SdlDisplay::~SdlDisplay() {
 
 engine::TextureId SdlDisplay::CreateTexture(const engine::Image& image) {
     if (image.width <= 0 || image.height <= 0) return 0;
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                             image.width, image.height);
     if (!texture) {
         engine::LogError(std::string("cannot create a texture: ") + SDL_GetError());
         return 0;
@@ -92,7 +94,8 @@ engine::TextureId SdlDisplay::CreateTexture(const engine::Image& image) {
     std::vector<std::uint8_t> pixels(image.pixels);
     for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
         unsigned a = pixels[i + 3];
-        for (int k = 0; k < 3; ++k) pixels[i + k] = static_cast<std::uint8_t>((pixels[i + k] * a + 127) / 255);
+        for (int k = 0; k < 3; ++k)
+            pixels[i + k] = static_cast<std::uint8_t>((pixels[i + k] * a + 127) / 255);
     }
     SDL_UpdateTexture(texture, nullptr, pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(texture, premultiplied);
@@ -143,8 +146,8 @@ void SdlDisplay::DrawBatches(const engine::DrawList& list, std::size_t from, std
         }
         for (std::uint32_t i = 0; i < batch.indexCount; ++i)
             indices.push_back(static_cast<int>(list.indices[batch.firstIndex + i] - lo));
-        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
+        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
         ++drawCalls;
     }
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -205,10 +208,12 @@ bool SdlDisplay::Capture(engine::Image& image) {
     image.width = width;
     image.height = height;
     image.pixels.assign(static_cast<std::size_t>(width) * height * 4, 0);
-    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, image.pixels.data(), width * 4) == 0;
+    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, image.pixels.data(),
+                                   width * 4) == 0;
     SDL_SetRenderTarget(renderer, nullptr);
     // The screen holds premultiplied colour over an opaque background, so alpha is already 255.
-    for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
+    for (std::size_t i = 3; i < image.pixels.size(); i += 4)
+        image.pixels[i] = 255;
     return ok;
 }
 
@@ -218,7 +223,8 @@ glm::vec2 SdlDisplay::ToScreen(int windowX, int windowY) const {
     SDL_GetRendererOutputSize(renderer, &pw, &ph);
     float sx = ww > 0 ? static_cast<float>(pw) / ww : 1, sy = wh > 0 ? static_cast<float>(ph) / wh : 1;
     SDL_Rect box = Letterbox();
-    return {(windowX * sx - box.x) * width / std::max(1, box.w), (windowY * sy - box.y) * height / std::max(1, box.h)};
+    return {(windowX * sx - box.x) * width / std::max(1, box.w),
+            (windowY * sy - box.y) * height / std::max(1, box.h)};
 }
 
 bool SdlDisplay::Visible() const {
@@ -237,7 +243,8 @@ void SdlDisplay::PumpEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
                     engine::App::SetBackground(true);
-                else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                         e.window.event == SDL_WINDOWEVENT_SHOWN)
                     engine::App::SetBackground(false);
                 else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                     engine::App::SetBackground(true);
@@ -245,10 +252,12 @@ void SdlDisplay::PumpEvents() {
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) engine::Input::QueuePress(ToScreen(e.button.x, e.button.y));
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    engine::Input::QueuePress(ToScreen(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT) engine::Input::QueueRelease(ToScreen(e.button.x, e.button.y));
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    engine::Input::QueueRelease(ToScreen(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEMOTION:
                 engine::Input::QueueMove(ToScreen(e.motion.x, e.motion.y));
@@ -258,7 +267,8 @@ void SdlDisplay::PumpEvents() {
             case SDL_FINGERMOTION: {
                 int ww = 0, wh = 0;
                 SDL_GetWindowSize(window, &ww, &wh);
-                glm::vec2 at = ToScreen(static_cast<int>(e.tfinger.x * ww), static_cast<int>(e.tfinger.y * wh));
+                glm::vec2 at =
+                    ToScreen(static_cast<int>(e.tfinger.x * ww), static_cast<int>(e.tfinger.y * wh));
                 if (e.type == SDL_FINGERDOWN)
                     engine::Input::QueuePress(at);
                 else if (e.type == SDL_FINGERUP)

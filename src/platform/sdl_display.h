@@ -21,7 +21,7 @@ struct DisplayOptions {
 };
 
 class SdlDisplay final : public engine::Renderer {
-public:
+  public:
     /// Opens the window, or returns null with a one-line reason.
     static std::unique_ptr<SdlDisplay> Open(const DisplayOptions& options, std::string& error);
     ~SdlDisplay() override;
@@ -41,7 +41,7 @@ public:
     int LastDrawCalls() const { return drawCalls; }
     SDL_Window* Window() const { return window; }
 
-private:
+  private:
     SdlDisplay() = default;
     void DrawBatches(const engine::DrawList& list, std::size_t from, std::size_t to);
     void BlurScreen(float amount);
@@ -50,9 +50,9 @@ private:
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* screen = nullptr;   // the game's screen, drawn into every frame
-    SDL_Texture* blurA = nullptr;    // quarter size
-    SDL_Texture* blurB = nullptr;    // eighth size
+    SDL_Texture* screen = nullptr;  // the game's screen, drawn into every frame
+    SDL_Texture* blurA = nullptr;   // quarter size
+    SDL_Texture* blurB = nullptr;   // eighth size
     SDL_BlendMode premultiplied{};
     int width = 0, height = 0;
     int drawCalls = 0;

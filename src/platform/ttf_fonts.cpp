@@ -42,7 +42,8 @@ std::unique_ptr<TtfFonts> TtfFonts::Open(const std::string& folder, std::string&
 TtfFonts::~TtfFonts() {
     for (auto& [key, cached] : lines)
         if (cached.line.texture && renderer) renderer->DestroyTexture(cached.line.texture);
-    for (auto& [key, font] : open) TTF_CloseFont(font);
+    for (auto& [key, font] : open)
+        TTF_CloseFont(font);
 }
 
 void TtfFonts::SetRenderer(engine::Renderer* value) {
@@ -90,7 +91,8 @@ float TtfFonts::Width(std::string_view utf8, int pixelSize) {
     float total = 0;
     for (auto& [face, text] : Runs(utf8, [this](char32_t c) { return FaceFor(c); })) {
         int w = 0, h = 0;
-        if (TTF_Font* f = Get(static_cast<Face>(face), pixelSize, 0); f && TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0)
+        if (TTF_Font* f = Get(static_cast<Face>(face), pixelSize, 0);
+            f && TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0)
             total += w;
     }
     return total;
@@ -110,7 +112,8 @@ bool TtfFonts::Covers(char32_t c) {
     if (c == U' ' || c == U'\n') return true;
     if (c > 0xFFFF) return false;
     for (Face face : {Main, Second})
-        if (TTF_Font* f = Get(face, 30, 0); f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(c))) return true;
+        if (TTF_Font* f = Get(face, 30, 0); f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(c)))
+            return true;
     return false;
 }
 
@@ -155,14 +158,16 @@ engine::Fonts::Line TtfFonts::Render(std::string_view utf8, int pixelSize, int o
                 int y = top + row;
                 if (y < 0 || y >= line.height) continue;
                 auto* src = static_cast<const std::uint8_t*>(p.surface->pixels) + row * p.surface->pitch;
-                std::copy(src, src + p.surface->w * 4, image.pixels.data() + (static_cast<std::size_t>(y) * width + x) * 4);
+                std::copy(src, src + p.surface->w * 4,
+                          image.pixels.data() + (static_cast<std::size_t>(y) * width + x) * 4);
             }
             SDL_UnlockSurface(p.surface);
             x += p.surface->w;
         }
         line.texture = renderer->CreateTexture(image);
     }
-    for (auto& p : pieces) SDL_FreeSurface(p.surface);
+    for (auto& p : pieces)
+        SDL_FreeSurface(p.surface);
     // The engine places a line by the main face's ascent; report the size it was laid out for.
     lines[key] = {line, frame};
     return line;

@@ -14,7 +14,7 @@
 namespace platform {
 
 class TtfFonts final : public engine::Fonts {
-public:
+  public:
     /// Opens both faces from the folder ("Lato-Black.ttf", "wqy-microhei.ttc"). Null when one is missing.
     static std::unique_ptr<TtfFonts> Open(const std::string& folder, std::string& error);
     ~TtfFonts() override;
@@ -29,7 +29,7 @@ public:
     Line Render(std::string_view utf8, int pixelSize, int outlinePixels) override;
     void EndFrame() override;
 
-private:
+  private:
     TtfFonts() = default;
     enum Face { Main = 0, Second = 1 };
     TTF_Font* Get(Face face, int pixelSize, int outline);

@@ -2,8 +2,8 @@
 #include "engine/scene.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
-#include "shell/splash_screen.h"
 #include "scenes/builders.h"
+#include "shell/splash_screen.h"
 
 namespace scenes {
 

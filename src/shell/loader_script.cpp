@@ -2,4 +2,6 @@
 
 #include "engine/scene.h"
 
-void LoaderScript::Start() { GetWorld().LoadScene("SplashScene"); }
+void LoaderScript::Start() {
+    GetWorld().LoadScene("SplashScene");
+}

@@ -4,6 +4,6 @@
 #include "engine/component.h"
 
 class LoaderScript : public engine::Component {
-public:
+  public:
     void Start() override;
 };

@@ -3,7 +3,9 @@
 #include "engine/scene.h"
 #include "engine/time.h"
 
-void SplashScreen::Start() { engine::Time::SetTimeScale(1); }
+void SplashScreen::Start() {
+    engine::Time::SetTimeScale(1);
+}
 
 void SplashScreen::Update() {
     waitCounter -= engine::Time::DeltaTime();

@@ -8,13 +8,13 @@ class Camera;
 }
 
 class SplashScreen : public engine::Component {
-public:
+  public:
     engine::Camera* MainCamera = nullptr;
 
     void Start() override;
     void Update() override;
 
-private:
+  private:
     float waitCounter = 1;
     bool leaving = false;
 };

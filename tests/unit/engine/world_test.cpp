@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/collider.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
 #include "engine/time.h"
@@ -251,6 +252,45 @@ TEST_F(WorldTest, ReplacingASceneKeepsPersistentObjects) {
     world.Frame(Frame30);
     EXPECT_NE(world.Find("a"), nullptr);
     EXPECT_NE(world.Find("b"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+struct TriggerLog : Component {
+    std::vector<std::string> events;
+    void OnTriggerEnter(Collider& other) override { events.push_back("enter " + other.Object().Name()); }
+    void OnTriggerExit(Collider& other) override { events.push_back("exit " + other.Object().Name()); }
+};
+
+TEST_F(WorldTest, TriggersReportCreationMovementRadiusAndReactivation) {
+    Scene& scene = world.CreateScene("s");
+    auto& tower = scene.Create("tower");
+    auto& range = tower.AddComponent<CircleCollider>(50.0f);
+    range.IsTrigger = true;
+    auto& log = tower.AddComponent<TriggerLog>();
+    auto& enemy = scene.Create("enemy");
+    enemy.AddComponent<CircleCollider>(10.0f);
+    enemy.SetLocalPosition({40, 0, 0});  // overlapping from the moment it exists
+    world.FlushCreated();
+    world.Frame(Frame30);
+    EXPECT_EQ(log.events, std::vector<std::string>{"enter enemy"});
+
+    enemy.SetLocalPosition({200, 0, 0});
+    world.Frame(Frame30);
+    range.Radius = 200;  // growing the range finds it again
+    world.Frame(Frame30);
+    enemy.SetActive(false);
+    world.Frame(Frame30);
+    enemy.SetActive(true);
+    world.Frame(Frame30);
+    world.Destroy(enemy);
+    world.Frame(Frame30);
+    world.Frame(Frame30);
+    std::vector<std::string> expected = {"enter enemy", "exit enemy", "enter enemy", "exit enemy",
+                                         "enter enemy"};
+    EXPECT_EQ(log.events, expected) << "a destroyed partner just drops out";
 }
 
 }  // namespace
