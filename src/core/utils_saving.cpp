@@ -86,6 +86,11 @@ bool Save() {
     return true;
 }
 
+engine::Routine Save(float delay) {
+    co_await engine::WaitForSeconds{delay};
+    Save();
+}
+
 void Load() {
     engine::Preferences* store = Preferences();
     if (store == nullptr) {

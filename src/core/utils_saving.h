@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "engine/routine.h"
+
 namespace Mox::Common::Utils {
 
 inline constexpr std::string_view PlayerSaveKey = "PlayerSave";
@@ -16,6 +18,9 @@ inline constexpr std::string_view UnreadableSuffix = ".Unreadable";
 /// Writes everything in one go. When the store cannot be written, the earlier save stays whole,
 /// the failure is logged and the result is false; play goes on.
 bool Save();
+/// Saves after a wait of game time. The caller runs it on one of its own components, so it is
+/// dropped when that component stops first.
+engine::Routine Save(float delay);
 /// Reads both records, or makes new ones, counts the start and saves.
 void Load();
 
