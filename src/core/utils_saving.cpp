@@ -114,7 +114,7 @@ void Load() {
     }
     Sanitise(*playerData);
 
-    playerData->TimesLoaded += 1;
+    if (playerData->TimesLoaded < INT32_MAX) playerData->TimesLoaded += 1;
     Save();
 }
 

@@ -68,6 +68,8 @@ TEST_F(Saving, StoredValuesCannotReachPastTheTables) {
     shortSave.TowerUpgrades.resize(1);
     shortSave.TowerUpgrades[0].SkillCount = 90;
     shortSave.LastTipMessage = 4000;
+    shortSave.TotalStars = shortSave.AvailableStars = 2147483647;
+    shortSave.LevelData[2].Stars = 9;
     PlayerData data;
     data.PrefferedCastle = 9;
     store.SetString(Utils::PlayerSaveKey, Utils::SerializeObject(shortSave));
@@ -81,6 +83,8 @@ TEST_F(Saving, StoredValuesCannotReachPastTheTables) {
     EXPECT_EQ(Utils::playerSave->TowerUpgrades[3].SkillCategory, Utils::SkillCategory::Earth);
     EXPECT_EQ(Utils::playerSave->TowerUpgrades[0].SkillCount, 16);
     EXPECT_EQ(Utils::playerSave->LastTipMessage, 0);
+    EXPECT_EQ(Utils::playerSave->TotalStars, 216);
+    EXPECT_EQ(Utils::playerSave->LevelData[2].Stars, 3);
     EXPECT_EQ(Utils::playerData->PrefferedCastle, 0);
     EXPECT_EQ(Utils::playerData->Diamonds, Utils::MaximumAllowedDiamonds);
     // A level beyond the shortened array is still a level the game can open.
