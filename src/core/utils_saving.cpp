@@ -50,8 +50,17 @@ std::unique_ptr<Record> LoadRecord(engine::Preferences& store, std::string_view 
 void Sanitise(PlayerSave& save) {
     save.CompleteArrays();
     if (save.LastTipMessage < 0 || save.LastTipMessage > NumberOfTipMessages) save.LastTipMessage = 0;
-    for (auto& tree : save.TowerUpgrades)
+    for (auto& tree : save.TowerUpgrades) {
         tree.SkillCount = std::clamp(tree.SkillCount, 0, TowerUpgrades::NodeCount);
+    }
+    // The balances are sums of what the levels hold; a larger one comes from a damaged text and
+    // would only run the sums past their ends.
+    for (auto& level : save.LevelData)
+        level.Stars = std::clamp(level.Stars, 0, 3);
+    save.TotalStars = std::clamp(save.TotalStars, 0, TotalNumberOfStarsInGame);
+    save.AvailableStars = std::clamp(save.AvailableStars, 0, save.TotalStars);
+    save.TotalRelics = std::clamp(save.TotalRelics, 0, TotalNumberOfRelicsInGame);
+    save.AvailableRelics = std::clamp(save.AvailableRelics, 0, save.TotalRelics);
 }
 
 void Sanitise(PlayerData& data) {
