@@ -63,7 +63,8 @@ website = "https://elsewhere.example/"
 
     EXPECT_EQ(loaded.log.size(), 3u) << "one line per bad entry";
     std::string all;
-    for (const auto& line : loaded.log) all += line + "\n";
+    for (const auto& line : loaded.log)
+        all += line + "\n";
     for (const char* key : {"news.colour", "advertising.banner_unit", "loose"})
         EXPECT_NE(all.find(key), std::string::npos) << key;
 }
