@@ -25,13 +25,13 @@ LocalGameService::LocalGameService(const std::filesystem::path& path) : db(Sqlit
 void LocalGameService::SignIn(Answer done) {
     if (signedIn) return Reply(std::move(done), true);
     if (signingIn) {  // answered with the sign-in already under way
-        answers.push_back([this, done = std::move(done)] {
+        answers.Add([this, done = std::move(done)] {
             if (done) done(signedIn);
         });
         return;
     }
     signingIn = true;
-    answers.push_back([this, done = std::move(done)] {
+    answers.Add([this, done = std::move(done)] {
         signingIn = false;
         signedIn = true;
         if (done) done(true);
@@ -79,14 +79,11 @@ std::optional<long long> LocalGameService::BestScore(std::string_view board) con
 void LocalGameService::Poll() {
     // An answer may ask for more (a sign-in handler that reports achievements); those wait for
     // the next poll.
-    auto ready = std::move(answers);
-    answers.clear();
-    for (auto& answer : ready)
-        answer();
+    answers.RunAll();
 }
 
 void LocalGameService::Reply(Answer done, bool success) {
-    if (done) answers.push_back([done = std::move(done), success] { done(success); });
+    if (done) answers.Add([done = std::move(done), success] { done(success); });
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/deferred_calls.h"
 #include "engine/game_service.h"
 #include "platform/sqlite_database.h"
 
@@ -31,7 +32,7 @@ class LocalGameService : public engine::GameService {
     std::unique_ptr<SqliteDatabase> db;
     bool signedIn = false;
     bool signingIn = false;
-    std::vector<std::function<void()>> answers;
+    engine::DeferredCalls answers;
 };
 
 }  // namespace platform
