@@ -71,8 +71,8 @@ ALenum FormatFor(int channels) {
     return channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
 }
 
-std::unique_ptr<OpenAlAudio> OpenAlAudio::OpenDefault(std::filesystem::path contentDir) {
-    auto device = MakeContext(alcOpenDevice(nullptr), nullptr, false);
+std::unique_ptr<OpenAlAudio> OpenAlAudio::OpenDevice(std::filesystem::path contentDir, const char* deviceName) {
+    auto device = MakeContext(alcOpenDevice(deviceName), nullptr, false);
     if (!device) return nullptr;
     return std::unique_ptr<OpenAlAudio>(new OpenAlAudio(std::move(device), std::move(contentDir)));
 }
@@ -150,8 +150,8 @@ int OpenAlAudio::SampleRate() const {
     return device->sampleRate;
 }
 
-std::unique_ptr<engine::Audio> CreateAudio(const std::filesystem::path& contentDir) {
-    if (auto audio = OpenAlAudio::OpenDefault(contentDir)) return audio;
+std::unique_ptr<engine::Audio> CreateAudio(const std::filesystem::path& contentDir, const char* deviceName) {
+    if (auto audio = OpenAlAudio::OpenDevice(contentDir, deviceName)) return audio;
     engine::Log("No sound device: the game plays in silence");
     const std::filesystem::path audioDir = contentDir / "audio";
     return std::make_unique<engine::SilentAudio>([audioDir](std::string_view name) {

@@ -17,8 +17,8 @@ struct AlDevice;
 
 class OpenAlAudio : public engine::Audio {
   public:
-    /// The default device, or nullptr when it does not open.
-    static std::unique_ptr<OpenAlAudio> OpenDefault(std::filesystem::path contentDir);
+    /// The named device (nullptr: the default one), or nullptr when it does not open.
+    static std::unique_ptr<OpenAlAudio> OpenDevice(std::filesystem::path contentDir, const char* deviceName = nullptr);
     /// A device that mixes only when asked, into memory: stereo float samples at `sampleRate`.
     static std::unique_ptr<OpenAlAudio> OpenLoopback(std::filesystem::path contentDir, int sampleRate);
     ~OpenAlAudio() override;
@@ -43,6 +43,6 @@ class OpenAlAudio : public engine::Audio {
 };
 
 /// The real device when there is one, else silence that still knows which files exist.
-std::unique_ptr<engine::Audio> CreateAudio(const std::filesystem::path& contentDir);
+std::unique_ptr<engine::Audio> CreateAudio(const std::filesystem::path& contentDir, const char* deviceName = nullptr);
 
 }  // namespace platform

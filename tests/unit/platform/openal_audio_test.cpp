@@ -191,4 +191,19 @@ TEST_F(AudioTest, UnloadedClipStaysWithTheSourcesThatHoldIt) {
     EXPECT_GT(Rms(Run(0.1)), 0.2);
 }
 
+TEST_F(AudioTest, WithoutADeviceTheGamePlaysOnInSilence) {
+    auto silent = platform::CreateAudio(folder.Path(), "no such sound card");
+    ASSERT_NE(silent, nullptr);
+    EXPECT_FALSE(silent->HasDevice());
+    EXPECT_NE(silent->LoadClip("Tone"), nullptr) << "the files are still known";
+    engine::ResetLogOnce();
+    EXPECT_EQ(silent->LoadClip("Nope"), nullptr);
+    engine::ResetLogOnce();
+    auto stream = silent->CreateStream();
+    ASSERT_TRUE(stream->Open("Noise"));
+    stream->Play();
+    silent->Update();
+    EXPECT_TRUE(stream->IsPlaying());
+}
+
 }  // namespace
