@@ -1,8 +1,14 @@
 // Web requests against a small server on this machine that the test runs itself.
 #include "platform/curl_web.h"
 
+#include "unit/temp_folder.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 
 #include <atomic>
 #include <chrono>
@@ -147,6 +153,59 @@ TEST_F(WebTest, DroppingARequestCancelsIt) {
     survivor.reset();
     EXPECT_TRUE(orphan->IsDone());
     EXPECT_FALSE(orphan->Succeeded());
+}
+
+/// Writes a certificate for localhost that nobody vouches for, and its key.
+void WriteSelfSignedCertificate(const std::filesystem::path& certificate, const std::filesystem::path& key) {
+    EVP_PKEY* pkey = EVP_EC_gen("P-256");
+    X509* x509 = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(x509), 1);
+    X509_gmtime_adj(X509_getm_notBefore(x509), 0);
+    X509_gmtime_adj(X509_getm_notAfter(x509), 3600);
+    X509_set_pubkey(x509, pkey);
+    X509_NAME* name = X509_get_subject_name(x509);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"),
+                               -1, -1, 0);
+    X509_set_issuer_name(x509, name);
+    X509_sign(x509, pkey, EVP_sha256());
+    std::FILE* out = std::fopen(certificate.c_str(), "wb");
+    PEM_write_X509(out, x509);
+    std::fclose(out);
+    out = std::fopen(key.c_str(), "wb");
+    PEM_write_PrivateKey(out, pkey, nullptr, nullptr, 0, nullptr, nullptr);
+    std::fclose(out);
+    X509_free(x509);
+    EVP_PKEY_free(pkey);
+}
+
+TEST(WebTlsTest, CertificateNobodyVouchesForIsRefused) {
+    test::TempFolder folder;
+    WriteSelfSignedCertificate(folder / "cert.pem", folder / "key.pem");
+    httplib::SSLServer server((folder / "cert.pem").c_str(), (folder / "key.pem").c_str());
+    ASSERT_TRUE(server.is_valid());
+    server.set_keep_alive_max_count(1);
+    server.Get("/news.txt", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("7:3,5", "text/plain");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { server.listen_after_bind(); });
+    for (int i = 0; i < 200 && !server.is_running(); ++i)
+        std::this_thread::sleep_for(5ms);
+
+    platform::CurlWeb web;
+    auto request = web.Get("https://localhost:" + std::to_string(port) + "/news.txt");
+    const auto until = std::chrono::steady_clock::now() + 5s;
+    while (!request->IsDone() && std::chrono::steady_clock::now() < until) {
+        web.Poll();
+        std::this_thread::sleep_for(5ms);
+    }
+    server.stop();
+    thread.join();
+
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_FALSE(request->Succeeded());
+    EXPECT_TRUE(request->Text().empty());
+    EXPECT_NE(request->Error().find("certificate"), std::string::npos) << request->Error();
 }
 
 }  // namespace
