@@ -45,9 +45,9 @@ std::string WhyRefused(std::string_view address) {
     if (address.find_first_of(" \t\r\n") != std::string_view::npos) return "address holds white space";
     // libcurl reads "https:///path" as a host named after the path's first part; an address built
     // from an empty host must fail here instead.
-    if (const auto slashes = address.find("://");
-        slashes == std::string_view::npos || address.substr(slashes + 3).starts_with('/') ||
-        slashes + 3 == address.size())
+    if (const auto slashes = address.find("://"); slashes == std::string_view::npos ||
+                                                  address.substr(slashes + 3).starts_with('/') ||
+                                                  slashes + 3 == address.size())
         return "no host";
     CURLU* url = curl_url();
     // Parsed by libcurl itself, so that the host judged here is the host it would connect to.

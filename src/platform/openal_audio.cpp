@@ -71,7 +71,8 @@ ALenum FormatFor(int channels) {
     return channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
 }
 
-std::unique_ptr<OpenAlAudio> OpenAlAudio::OpenDevice(std::filesystem::path contentDir, const char* deviceName) {
+std::unique_ptr<OpenAlAudio> OpenAlAudio::OpenDevice(std::filesystem::path contentDir,
+                                                     const char* deviceName) {
     auto device = MakeContext(alcOpenDevice(deviceName), nullptr, false);
     if (!device) return nullptr;
     return std::unique_ptr<OpenAlAudio>(new OpenAlAudio(std::move(device), std::move(contentDir)));

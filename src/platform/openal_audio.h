@@ -18,7 +18,8 @@ struct AlDevice;
 class OpenAlAudio : public engine::Audio {
   public:
     /// The named device (nullptr: the default one), or nullptr when it does not open.
-    static std::unique_ptr<OpenAlAudio> OpenDevice(std::filesystem::path contentDir, const char* deviceName = nullptr);
+    static std::unique_ptr<OpenAlAudio> OpenDevice(std::filesystem::path contentDir,
+                                                   const char* deviceName = nullptr);
     /// A device that mixes only when asked, into memory: stereo float samples at `sampleRate`.
     static std::unique_ptr<OpenAlAudio> OpenLoopback(std::filesystem::path contentDir, int sampleRate);
     ~OpenAlAudio() override;
@@ -43,6 +44,7 @@ class OpenAlAudio : public engine::Audio {
 };
 
 /// The real device when there is one, else silence that still knows which files exist.
-std::unique_ptr<engine::Audio> CreateAudio(const std::filesystem::path& contentDir, const char* deviceName = nullptr);
+std::unique_ptr<engine::Audio> CreateAudio(const std::filesystem::path& contentDir,
+                                           const char* deviceName = nullptr);
 
 }  // namespace platform
