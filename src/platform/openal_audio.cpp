@@ -100,7 +100,7 @@ std::unique_ptr<OpenAlAudio> OpenAlAudio::OpenLoopback(std::filesystem::path con
 }
 
 OpenAlAudio::OpenAlAudio(std::shared_ptr<AlDevice> device, std::filesystem::path contentDir)
-    : device(std::move(device)), audioDir(std::move(contentDir) / "audio") {}
+    : device(std::move(device)), audioDir(contentDir / "audio") {}
 
 OpenAlAudio::~OpenAlAudio() = default;
 
@@ -117,8 +117,8 @@ engine::ClipHandle OpenAlAudio::LoadClip(std::string_view name) {
     alGenBuffers(1, &buffer);
     alBufferData(buffer, FormatFor(reader->Channels()), pcm.data(),
                  static_cast<ALsizei>(pcm.size() * sizeof(ALshort)), reader->SampleRate());
-    const float length = static_cast<float>(samples.size() / static_cast<std::size_t>(reader->Channels())) /
-                         static_cast<float>(reader->SampleRate());
+    const std::size_t frames = samples.size() / static_cast<std::size_t>(reader->Channels());
+    const float length = static_cast<float>(frames) / static_cast<float>(reader->SampleRate());
     auto clip = std::make_shared<AlClip>(device, std::string(name), buffer, length);
     clips.emplace(std::string(name), clip);
     return clip;
