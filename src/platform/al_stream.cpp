@@ -55,8 +55,12 @@ void AlStream::Close() {
 }
 
 void AlStream::SetLowPassEnabled(bool enabled) {
-    if (enabled && !lowPassEnabled) filter.Reset();  // no stale samples from the last time it was on
+    if (enabled == lowPassEnabled) return;
     lowPassEnabled = enabled;
+    // The queued sound was decoded the old way. Switching is a deliberate moment (the level
+    // pauses), so it is heard at once: decode again from where the player is. A new cutoff is
+    // not worth that; it follows within the queue's length.
+    if (reader && (playing || paused)) StartAt(HeardFrame(), playing);
 }
 
 void AlStream::SetLowPassCutoff(float hertz) {
@@ -102,12 +106,14 @@ void AlStream::SetTime(float seconds) {
 
 float AlStream::Time() const {
     if (!reader) return 0;
-    if ((!playing && !paused) || queued.empty())
-        return static_cast<float>(pendingStartFrame) / static_cast<float>(reader->SampleRate());
+    return static_cast<float>(HeardFrame()) / static_cast<float>(reader->SampleRate());
+}
+
+long long AlStream::HeardFrame() const {
+    if ((!playing && !paused) || queued.empty()) return pendingStartFrame;
     ALint offset = 0;  // frames into the oldest queued buffer
     alGetSourcei(source, AL_SAMPLE_OFFSET, &offset);
-    const long long frame = (queued.front().startFrame + offset) % reader->TotalFrames();
-    return static_cast<float>(frame) / static_cast<float>(reader->SampleRate());
+    return (queued.front().startFrame + offset) % reader->TotalFrames();
 }
 
 void AlStream::Feed() {

@@ -66,6 +66,7 @@ class AlStream : public engine::AudioStream {
     void FillFreeBuffers();
     bool DecodeInto(ALuint buffer);
     ALint SourceState() const;
+    long long HeardFrame() const;
 
     std::shared_ptr<AlDevice> device;
     std::filesystem::path audioDir;

@@ -139,6 +139,7 @@ CurlWeb::~CurlWeb() {
         if (!transfer->done) transfer->Fail("the game stopped its downloads");
     }
     curl_multi_cleanup(multi);
+    curl_global_cleanup();  // counted, like the init: the last service out cleans up
 }
 
 std::unique_ptr<engine::WebRequest> CurlWeb::Get(std::string_view url, engine::WebLimits limits) {

@@ -164,7 +164,7 @@ TEST_F(AudioTest, StreamPauseHoldsItsPlaceAndFadeLowersIt) {
     EXPECT_NEAR(Rms(Run(0.1)) / full, 0.25, 0.05);
 }
 
-TEST_F(AudioTest, LowPassRemovesHighFrequencies) {
+TEST_F(AudioTest, LowPassRemovesHighFrequenciesAsSoonAsItIsSwitchedOn) {
     auto stream = audio->CreateStream();
     ASSERT_TRUE(stream->Open("Noise"));
     stream->SetLoop(true);
@@ -173,14 +173,19 @@ TEST_F(AudioTest, LowPassRemovesHighFrequencies) {
     const double openShare = ShareAbove({open.end() - 4096, open.end()}, 4000);
 
     stream->SetLowPassCutoff(800);
+    const float before = stream->Time();
     stream->SetLowPassEnabled(true);
-    Run(0.5);  // what was decoded before the filter went on plays out first
-    const auto muffled = Run(0.2);
-    const double muffledShare = ShareAbove({muffled.end() - 4096, muffled.end()}, 4000);
+    EXPECT_NEAR(stream->Time(), before, 0.01) << "switching the filter keeps the place in the track";
+    const auto muffled = Run(0.1);
+    const double muffledShare = ShareAbove({muffled.begin() + 512, muffled.begin() + 512 + 4096}, 4000);
 
     EXPECT_GT(openShare, 0.6) << "white noise has most of its energy above 4 kHz";
     EXPECT_LT(muffledShare, 0.01);
     EXPECT_GT(Rms(muffled), 0.01) << "the filter muffles, it does not silence";
+
+    stream->SetLowPassEnabled(false);
+    const auto clear = Run(0.1);
+    EXPECT_GT(ShareAbove({clear.begin() + 512, clear.begin() + 512 + 4096}, 4000), 0.6);
 }
 
 TEST_F(AudioTest, UnloadedClipStaysWithTheSourcesThatHoldIt) {
