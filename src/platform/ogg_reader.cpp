@@ -31,12 +31,14 @@ OggReader::~OggReader() = default;
 
 long long OggReader::Read(long long frames, std::vector<float>& out) {
     long long got = 0;
+    int holes = 0;
     while (got < frames) {
         float** pcm = nullptr;
         int section = 0;
         const int want = static_cast<int>(std::min<long long>(frames - got, 4096));
         const long n = ov_read_float(&file->vorbis, &pcm, want, &section);
-        if (n <= 0) break;  // the end, or a damaged page: either way no more sound
+        if (n == OV_HOLE && ++holes <= 8) continue;  // a damaged page: skip it, the sound goes on
+        if (n <= 0) break;                           // the end, or a file that cannot be read further
         for (long i = 0; i < n; ++i)
             for (int c = 0; c < channels; ++c)
                 out.push_back(pcm[c][i]);

@@ -96,6 +96,27 @@ TEST_F(AudioTest, ClipOnSourceSoundsUntilStoppedAndMutedIsSilent) {
     EXPECT_FALSE(source->IsPlaying()) << "a clip that does not loop ends by itself";
 }
 
+/// Frequency of the left channel, counted by its rising zero crossings.
+double Frequency(const std::vector<float>& mix) {
+    int crossings = 0;
+    for (std::size_t i = 2; i < mix.size(); i += 2)
+        if (mix[i - 2] < 0 && mix[i] >= 0) ++crossings;
+    return crossings / (double(mix.size() / 2) / Rate);
+}
+
+TEST_F(AudioTest, PitchAndLoopShapeWhatIsHeard) {
+    auto source = audio->CreateSource();
+    source->SetClip(audio->LoadClip("Tone"));
+    source->SetPitch(2);
+    source->SetLoop(true);
+    source->Play();
+    Run(1.0 / 30);
+    EXPECT_NEAR(Frequency(Run(0.2)), 880, 15) << "pitch 2 plays the 440 Hz tone an octave up";
+    Run(0.5);
+    EXPECT_TRUE(source->IsPlaying()) << "a looping clip goes on past its end";
+    EXPECT_GT(Rms(Run(0.1)), 0.2);
+}
+
 TEST_F(AudioTest, MissingClipIsLoggedOnceAndPlaysNothing) {
     engine::ResetLogOnce();
     EXPECT_EQ(audio->LoadClip("Nope"), nullptr);
