@@ -89,6 +89,9 @@ class Audio {
     virtual void Update() = 0;
     /// Whether sound really comes out of a device.
     virtual bool HasDevice() const = 0;
+    /// Silences everything while the game is in the background, without touching any channel's
+    /// own state; the game pauses and resumes its music itself.
+    virtual void SetSuspended(bool suspended) = 0;
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@ class SilentAudio : public Audio {
     std::unique_ptr<AudioStream> CreateStream() override;
     void Update() override {}
     bool HasDevice() const override { return false; }
+    void SetSuspended(bool) override {}
 
   private:
     std::function<bool(std::string_view)> exists;

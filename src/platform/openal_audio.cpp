@@ -141,6 +141,11 @@ void OpenAlAudio::Update() {
         stream->Feed();
 }
 
+void OpenAlAudio::SetSuspended(bool suspended) {
+    // The listener's gain sits above every source, so no channel's own volume is disturbed.
+    alListenerf(AL_GAIN, suspended ? 0.0f : 1.0f);
+}
+
 std::vector<float> OpenAlAudio::Render(int frames) {
     std::vector<float> mix(static_cast<std::size_t>(std::max(frames, 0)) * 2);
     if (device->loopback && frames > 0) Loopback().render(device->device, mix.data(), frames);

@@ -30,6 +30,7 @@ class OpenAlAudio : public engine::Audio {
     std::unique_ptr<engine::AudioStream> CreateStream() override;
     void Update() override;
     bool HasDevice() const override { return true; }
+    void SetSuspended(bool suspended) override;
 
     /// Loopback only: mixes the next `frames` frames (left and right interleaved).
     std::vector<float> Render(int frames);

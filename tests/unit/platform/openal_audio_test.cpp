@@ -104,7 +104,7 @@ double Frequency(const std::vector<float>& mix) {
     return crossings / (double(mix.size() / 2) / Rate);
 }
 
-TEST_F(AudioTest, PitchAndLoopShapeWhatIsHeard) {
+TEST_F(AudioTest, PitchLoopAndSuspensionShapeWhatIsHeard) {
     auto source = audio->CreateSource();
     source->SetClip(audio->LoadClip("Tone"));
     source->SetPitch(2);
@@ -114,6 +114,15 @@ TEST_F(AudioTest, PitchAndLoopShapeWhatIsHeard) {
     EXPECT_NEAR(Frequency(Run(0.2)), 880, 15) << "pitch 2 plays the 440 Hz tone an octave up";
     Run(0.5);
     EXPECT_TRUE(source->IsPlaying()) << "a looping clip goes on past its end";
+    EXPECT_GT(Rms(Run(0.1)), 0.2);
+
+    audio->SetSuspended(true);  // the window went to the background
+    Run(1.0 / 30);
+    EXPECT_LT(Rms(Run(0.1)), 1e-4);
+    EXPECT_TRUE(source->IsPlaying()) << "suspending leaves the channels as they were";
+    EXPECT_FLOAT_EQ(source->Volume(), 1);
+    audio->SetSuspended(false);
+    Run(1.0 / 30);
     EXPECT_GT(Rms(Run(0.1)), 0.2);
 }
 
