@@ -17,7 +17,7 @@
 //     gain <dB>  pan <-1..1>|random  wide  drive <amount>   level, place, split noise, saturation
 //     fm <ratio> <index> [> <index>]     phase modulation of a sine, for bells and metal
 //     tremolo <hz> <depth>  vibrato <hz> <cents>  wobble <hz> <depth>  drift <hz> <octaves>
-//     repeat <n> every <s>  scatter <n>  jitter <s> <semitones> <dB>  density <per s>
+//     repeat <n> every <s>  scatter <n> [within <s>]  jitter <s> <semitones> <dB>  density <per s>
 //
 // A voice without a length in a looping clip is a bed: it is crossfaded across the seam, and its
 // modulations repeat with the loop. Everything else that rings past the end of a loop is mixed onto

@@ -153,6 +153,7 @@ void ReadLayerProperty(LineReader& in, const std::string& key, Layer& layer) {
         layer.interval = in.Number("interval in seconds", 0.001, 60);
     } else if (key == "scatter") {
         layer.scatter = static_cast<int>(in.Number("scatter count", 1, 2000));
+        if (in.Accept("within")) layer.scatterSpan = in.Number("scatter span in seconds", 0.001, 120);
     } else if (key == "jitter") {
         layer.jitterTime = in.Number("time jitter in seconds", 0, 60);
         layer.jitterSemitones = in.Number("pitch jitter in semitones", 0, 48);

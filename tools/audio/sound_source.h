@@ -49,6 +49,7 @@ struct Layer {
     int repeat = 1;
     double interval = 0;
     int scatter = 0;
+    double scatterSpan = -1;  // seconds the grains spread over; below zero: all the room there is
     double jitterTime = 0, jitterSemitones = 0, jitterDb = 0;
     double drive = 0;
     double density = 200;

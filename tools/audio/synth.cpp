@@ -48,14 +48,23 @@ Timing TimingOf(const SoundSource& source, const Layer& layer) {
     return timing;
 }
 
-std::vector<Instance> InstancesOf(const SoundSource& source, const Layer& layer, std::mt19937& random) {
+/// Scattered grains spread over the given span; by default over the whole loop, or, in a one-shot,
+/// over as much of the clip as lets every grain finish before the end.
+double ScatterSpan(const SoundSource& source, const Layer& layer, const Timing& timing) {
+    if (layer.scatterSpan > 0) return layer.scatterSpan;
+    if (source.loop) return source.length;
+    return std::max(0.0, source.length - layer.start - timing.duration);
+}
+
+std::vector<Instance> InstancesOf(const SoundSource& source, const Layer& layer, const Timing& timing,
+                                  std::mt19937& random) {
     std::uniform_real_distribution<double> unit(-1, 1);
-    std::uniform_real_distribution<double> anywhere(0, source.length);
+    std::uniform_real_distribution<double> anywhere(0, ScatterSpan(source, layer, timing));
     const int count = layer.scatter > 0 ? layer.scatter : layer.repeat;
     std::vector<Instance> instances;
     for (int i = 0; i < count; ++i) {
         Instance it;
-        it.start = layer.scatter > 0 ? anywhere(random) : layer.start + i * layer.interval;
+        it.start = layer.start + (layer.scatter > 0 ? anywhere(random) : i * layer.interval);
         it.start += layer.jitterTime * unit(random);
         if (!source.loop) it.start = std::clamp(it.start, 0.0, source.length);
         it.pitchFactor = std::pow(2.0, layer.jitterSemitones * unit(random) / 12);
@@ -218,7 +227,7 @@ void MixLayer(const SoundSource& source, const Layer& layer, std::size_t index, 
     const Timing timing = TimingOf(source, layer);
     const bool tonal = layer.wave <= Wave::Square;
     Buffer& into = !timing.bed ? mix.extended : tonal ? mix.toneBeds : mix.noiseBeds;
-    for (const Instance& instance : InstancesOf(source, layer, random)) {
+    for (const Instance& instance : InstancesOf(source, layer, timing, random)) {
         const std::size_t at = static_cast<std::size_t>(std::max(0.0, instance.start) * SampleRate);
         const std::uint32_t seed = static_cast<std::uint32_t>(random());
         if (source.channels == 1) {
