@@ -58,7 +58,7 @@ void Encode(const Buffer& buffer, const std::string& out, int quality, const std
     audio::WriteWav(wav, buffer);
     int rc = 0;
     const std::string log = audio::RunProgram(
-        "oggenc -Q -q " + std::to_string(quality) + " -o " + audio::Quote(partial) + " " + audio::Quote(wav),
+        "oggenc -Q -s 1 -q " + std::to_string(quality) + " -o " + audio::Quote(partial) + " " + audio::Quote(wav),
         out + ".work.log", rc);
     std::remove(wav.c_str());
     std::ifstream encoded(partial, std::ios::binary | std::ios::ate);

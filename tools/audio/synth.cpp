@@ -164,47 +164,83 @@ class Generator {
     double spark = 0;
 };
 
-/// Renders one instance of a layer as mono samples.
-std::vector<float> RenderVoice(const Layer& layer, const Timing& timing, const Instance& instance,
-                               std::uint32_t seed) {
-    std::mt19937 random(seed);
-    const std::size_t frames = static_cast<std::size_t>(timing.duration * SampleRate);
-    Generator generator(layer, seed ^ 0x9e3779b9u);
-    std::vector<Biquad> filters(layer.filters.size());
-    const Wander wobble(layer.wobbleRate, timing.period, random);
-    const Wander drift(layer.driftRate, timing.period, random);
-    const double tremoloRate = Periodic(layer.tremoloRate, timing.period);
-    const double vibratoRate = Periodic(layer.vibratoRate, timing.period);
-    const double glide = layer.glide > 0 ? layer.glide : timing.duration;
-    Sweep pitch = layer.pitch;
-    if (timing.bed) pitch.from = pitch.to = Periodic(pitch.from, timing.period);
-    const double drive = layer.drive > 0 ? std::tanh(layer.drive) : 0;
+/// One instance of a layer being played: the generator, its filters and the modulations that
+/// move pitch, cutoff and amplitude over the voice's life.
+class Voice {
+  public:
+    Voice(const Layer& layer, const Timing& timing, const Instance& instance, std::uint32_t seed)
+        : layer(layer),
+          timing(timing),
+          instance(instance),
+          random(seed),
+          generator(layer, seed ^ 0x9e3779b9u),
+          filters(layer.filters.size()),
+          wobble(layer.wobbleRate, timing.period, random),
+          drift(layer.driftRate, timing.period, random),
+          tremoloRate(Periodic(layer.tremoloRate, timing.period)),
+          vibratoRate(Periodic(layer.vibratoRate, timing.period)),
+          glide(layer.glide > 0 ? layer.glide : timing.duration),
+          pitch(layer.pitch),
+          driveNorm(layer.drive > 0 ? std::tanh(layer.drive) : 0) {
+        if (timing.bed) pitch.from = pitch.to = Periodic(pitch.from, timing.period);
+    }
 
-    std::vector<float> out(frames);
-    for (std::size_t n = 0; n < frames; ++n) {
+    float Sample(std::size_t n) {
         const double t = static_cast<double>(n) / SampleRate;
         const double progress = t / timing.duration;
-        if (n % 16 == 0) {
-            const double sway = layer.driftRate > 0 ? std::pow(2.0, layer.driftOctaves * drift.At(t)) : 1;
-            for (std::size_t f = 0; f < filters.size(); ++f) {
-                const Filter& filter = layer.filters[f];
-                filters[f].Set(static_cast<Biquad::Kind>(filter.kind),
-                               SweepAt(filter.cutoff, progress, false) * sway, filter.q);
-            }
+        if (n % FilterUpdateFrames == 0) UpdateFilters(t, progress);
+        double x = generator.Next(Frequency(t), SweepAt(layer.fmIndex, progress, true));
+        for (Biquad& filter : filters)
+            x = filter.Process(x);
+        if (driveNorm > 0) x = std::tanh(layer.drive * x) / driveNorm;
+        return static_cast<float>(x * Amplitude(t));
+    }
+
+  private:
+    static constexpr std::size_t FilterUpdateFrames = 16;  // cutoffs move slowly next to the signal
+
+    void UpdateFilters(double t, double progress) {
+        const double sway = layer.driftRate > 0 ? std::pow(2.0, layer.driftOctaves * drift.At(t)) : 1;
+        for (std::size_t f = 0; f < filters.size(); ++f) {
+            const Filter& filter = layer.filters[f];
+            filters[f].Set(static_cast<Biquad::Kind>(filter.kind),
+                           SweepAt(filter.cutoff, progress, false) * sway, filter.q);
         }
+    }
+
+    double Frequency(double t) const {
         double frequency = SweepAt(pitch, t / glide, layer.linearGlide) * instance.pitchFactor;
         if (layer.vibratoRate > 0)
             frequency *= std::pow(2.0, layer.vibratoCents / 1200 * std::sin(Tau * vibratoRate * t));
-        double x = generator.Next(frequency, SweepAt(layer.fmIndex, progress, true));
-        for (Biquad& filter : filters)
-            x = filter.Process(x);
-        if (drive > 0) x = std::tanh(layer.drive * x) / drive;
+        return frequency;
+    }
+
+    double Amplitude(double t) const {
         double amplitude = Envelope(layer, timing, t) * instance.gain;
         if (layer.tremoloRate > 0)
             amplitude *= 1 - layer.tremoloDepth * (0.5 + 0.5 * std::sin(Tau * tremoloRate * t));
         if (layer.wobbleRate > 0) amplitude *= 1 - layer.wobbleDepth * (0.5 + 0.5 * wobble.At(t));
-        out[n] = static_cast<float>(x * amplitude);
+        return amplitude;
     }
+
+    const Layer& layer;
+    const Timing& timing;
+    const Instance& instance;
+    std::mt19937 random;
+    Generator generator;
+    std::vector<Biquad> filters;
+    Wander wobble, drift;
+    double tremoloRate, vibratoRate, glide;
+    Sweep pitch;
+    double driveNorm;
+};
+
+std::vector<float> RenderVoice(const Layer& layer, const Timing& timing, const Instance& instance,
+                               std::uint32_t seed) {
+    Voice voice(layer, timing, instance, seed);
+    std::vector<float> out(static_cast<std::size_t>(timing.duration * SampleRate));
+    for (std::size_t n = 0; n < out.size(); ++n)
+        out[n] = voice.Sample(n);
     return out;
 }
 
