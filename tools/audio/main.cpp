@@ -10,6 +10,9 @@
 //   seed <n>                             changes every random choice in the clip
 //   layer <wave> [<hz> [> <hz>]]         a new voice; tonal waves (sine triangle saw square) take a
 //                                        pitch, a sweep with '>'; noises: noise pink brown crackle
+//   layer note <program> <key> [<velocity>]   a General MIDI note from the sound font, held for
+//   layer drum <key> [<velocity>]        'for' seconds (or the envelope's attack and hold), heard
+//                                        until it has rung out
 //     at <s>  for <s>                    start and length (default: from 0 to the end of the clip)
 //     env <attack> <hold> <release> [curve]   amplitude shape; also sets the length when 'for' is absent
 //     glide <s> [linear]                 the pitch sweep takes this long instead of the whole voice
@@ -33,6 +36,7 @@
 #include "clip_level.h"
 #include "dsp.h"
 #include "music.h"
+#include "sound_font.h"
 #include "sound_source.h"
 #include "synth.h"
 #include "tools_run.h"
@@ -42,8 +46,6 @@ namespace {
 
 using audio::Buffer;
 using audio::RenderError;
-
-constexpr const char* DefaultSoundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 
 std::string ReadText(const std::string& path) {
     std::ifstream in(path);
@@ -57,9 +59,9 @@ void Encode(const Buffer& buffer, const std::string& out, int quality, const std
     const std::string partial = out + ".work.ogg";
     audio::WriteWav(wav, buffer);
     int rc = 0;
-    const std::string log = audio::RunProgram(
-        "oggenc -Q -s 1 -q " + std::to_string(quality) + " -o " + audio::Quote(partial) + " " + audio::Quote(wav),
-        out + ".work.log", rc);
+    const std::string log = audio::RunProgram("oggenc -Q -s 1 -q " + std::to_string(quality) + " -o " +
+                                                  audio::Quote(partial) + " " + audio::Quote(wav),
+                                              out + ".work.log", rc);
     std::remove(wav.c_str());
     std::ifstream encoded(partial, std::ios::binary | std::ios::ate);
     if (rc != 0 || !encoded || encoded.tellg() <= 0) throw RenderError{source, "oggenc failed: " + log};
@@ -68,7 +70,7 @@ void Encode(const Buffer& buffer, const std::string& out, int quality, const std
 
 void RenderSound(const std::string& in, const std::string& out) {
     const audio::SoundSource source = audio::ParseSoundSource(ReadText(in), in);
-    Buffer buffer = audio::Synthesise(source);
+    Buffer buffer = audio::Synthesise(source, {audio::DefaultSoundFont, out + ".work"});
     audio::SetLevel(buffer, source.level == audio::LevelKind::Rms, source.levelDb, in);
     Encode(buffer, out, source.channels == 2 ? 2 : 3, in);
 }
@@ -80,7 +82,8 @@ void RenderMusic(const std::string& in, const std::string& out, std::map<std::st
         throw RenderError{in, "music needs --volume and --loudness"};
     const double volume = std::stod(options["--volume"]);
     const double loudness = std::stod(options["--loudness"]);
-    const std::string font = options.contains("--soundfont") ? options["--soundfont"] : DefaultSoundFont;
+    const std::string font =
+        options.contains("--soundfont") ? options["--soundfont"] : audio::DefaultSoundFont;
     Buffer buffer = audio::RenderTune(in, font, out + ".work");
     audio::SetLevel(buffer, true, loudness - audio::GainToDb(volume), in);
     Encode(buffer, out, 3, in);

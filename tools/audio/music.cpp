@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "dsp.h"
+#include "sound_font.h"
 #include "tools_run.h"
 #include "wav_file.h"
 
@@ -18,23 +19,6 @@ std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw RenderError{path, "cannot be read"};
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void CheckSoundFont(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    char head[12] = {};
-    in.read(head, sizeof head);
-    if (!in || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "sfbk", 4) != 0)
-        throw RenderError{path, "the sound font is missing or is not a sound font"};
-}
-
-/// The first line of the program's output that reports a problem, or an empty string.
-std::string FirstComplaint(const std::string& output, const std::vector<std::string>& markers) {
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);)
-        for (const std::string& marker : markers)
-            if (line.find(marker) != std::string::npos) return line;
-    return {};
 }
 
 std::string MakeMidi(const std::string& abcPath, const std::string& midiPath) {
@@ -48,20 +32,6 @@ std::string MakeMidi(const std::string& abcPath, const std::string& midiPath) {
     std::ifstream midi(midiPath, std::ios::binary | std::ios::ate);
     if (!midi || midi.tellg() < 32) throw RenderError{abcPath, "abc2midi wrote no music"};
     return midiPath;
-}
-
-Buffer Synthesize(const std::string& abcPath, const std::string& soundFont, const std::string& midiPath,
-                  const std::string& wavPath) {
-    int rc = 0;
-    const std::string output = RunProgram("fluidsynth -ni -q -g 0.4 -r 44100 -o audio.file.format=float -F " +
-                                              Quote(wavPath) + " " + Quote(soundFont) + " " + Quote(midiPath),
-                                          wavPath + ".log", rc);
-    const std::string complaint = FirstComplaint(output, {"error", "Error"});
-    if (rc != 0 || !complaint.empty()) throw RenderError{abcPath, "fluidsynth: " + complaint};
-    Buffer render = ReadWav(wavPath);
-    std::remove(wavPath.c_str());
-    std::remove(midiPath.c_str());
-    return render;
 }
 
 /// A tune that plays once ends where its ringing has died away, with a short fade.
@@ -119,8 +89,8 @@ Buffer RenderTune(const std::string& abcPath, const std::string& soundFont, cons
     CheckSoundFont(soundFont);
     const TuneTiming timing = ReadTuneTiming(ReadFile(abcPath), abcPath);
     const std::string midi = MakeMidi(abcPath, workPrefix + ".mid");
-    Buffer render = Synthesize(abcPath, soundFont, midi, workPrefix + ".wav");
-    if (render.channels != 2) throw RenderError{abcPath, "the sound font render is not stereo"};
+    Buffer render = RenderMidi(midi, soundFont, workPrefix + ".wav", abcPath, false);
+    std::remove(midi.c_str());
     if (timing.loopBars == 0) {
         TrimTail(render);
         return render;

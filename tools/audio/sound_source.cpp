@@ -12,6 +12,7 @@ namespace {
 constexpr std::pair<const char*, Wave> WaveNames[] = {
     {"sine", Wave::Sine},   {"triangle", Wave::Triangle}, {"saw", Wave::Saw},     {"square", Wave::Square},
     {"noise", Wave::Noise}, {"pink", Wave::Pink},         {"brown", Wave::Brown}, {"crackle", Wave::Crackle},
+    {"note", Wave::Note},   {"drum", Wave::Drum},
 };
 
 constexpr std::pair<const char*, FilterKind> FilterNames[] = {
@@ -105,6 +106,12 @@ void ReadHeader(LineReader& in, const std::string& key, SoundSource& source) {
 void ReadLayerStart(LineReader& in, Layer& layer) {
     layer.wave = Lookup(WaveNames, in.Word("a wave"), in, "wave");
     if (IsTonal(layer.wave)) layer.pitch = in.SweepOf("frequency in Hz", 1, 20000);
+    if (layer.wave == Wave::Note) layer.program = static_cast<int>(in.Number("General MIDI program", 0, 127));
+    if (layer.wave == Wave::Note || layer.wave == Wave::Drum) {
+        layer.pitch = {1, 1};  // sampled: played at its own pitch, which jitter and vibrato still bend
+        layer.key = static_cast<int>(in.Number("MIDI key", 0, 127));
+        if (!in.AtEnd()) layer.velocity = static_cast<int>(in.Number("velocity", 1, 127));
+    }
 }
 
 void ReadLayerProperty(LineReader& in, const std::string& key, Layer& layer) {

@@ -6,7 +6,7 @@
 
 namespace audio {
 
-enum class Wave { Sine, Triangle, Saw, Square, Noise, Pink, Brown, Crackle };
+enum class Wave { Sine, Triangle, Saw, Square, Noise, Pink, Brown, Crackle, Note, Drum };
 enum class FilterKind { LowPass, HighPass, BandPass };
 enum class LevelKind { Peak, Rms };
 
@@ -53,6 +53,7 @@ struct Layer {
     double jitterTime = 0, jitterSemitones = 0, jitterDb = 0;
     double drive = 0;
     double density = 200;
+    int program = 0, key = 60, velocity = 100;  // a note or drum from the sound font
 };
 
 /// A whole effect or ambience as written in a `.sound` file.

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "dsp.h"
+#include "sound_font.h"
 
 namespace audio {
 namespace {
@@ -99,11 +100,11 @@ double Periodic(double rate, double period) {
     return std::max(1.0, std::round(rate * period)) / period;
 }
 
-/// The raw source of one voice: an oscillator or one of the noises.
+/// The raw source of one voice: an oscillator, one of the noises or a note from the sound font.
 class Generator {
   public:
-    Generator(const Layer& layer, std::uint32_t seed)
-        : layer(layer), random(seed), sparkChance(layer.density / SampleRate) {}
+    Generator(const Layer& layer, std::uint32_t seed, const std::vector<float>* sampled)
+        : layer(layer), random(seed), sparkChance(layer.density / SampleRate), sampled(sampled) {}
 
     double Next(double frequency, double fmIndex) {
         const double step = frequency / SampleRate;
@@ -145,6 +146,10 @@ class Generator {
                 spark *= 0.9985 - 0.004 * Unit();
                 out = spark * (0.5 + 0.5 * White());
                 break;
+            case Wave::Note:
+            case Wave::Drum:
+                out = Sampled(frequency);
+                break;
         }
         phase += step;
         phase -= std::floor(phase);
@@ -152,6 +157,15 @@ class Generator {
     }
 
   private:
+    /// Reads the note at `rate` times its own speed, between samples by straight lines.
+    double Sampled(double rate) {
+        const auto i = static_cast<std::size_t>(readAt);
+        const double within = readAt - static_cast<double>(i);
+        readAt += rate;
+        if (i + 1 >= sampled->size()) return 0;
+        return (*sampled)[i] * (1 - within) + (*sampled)[i + 1] * within;
+    }
+
     double Unit() { return std::uniform_real_distribution<double>(0, 1)(random); }
     double White() { return 2 * Unit() - 1; }
 
@@ -162,18 +176,21 @@ class Generator {
     double pink[3] = {};
     double brown = 0;
     double spark = 0;
+    const std::vector<float>* sampled;
+    double readAt = 0;
 };
 
 /// One instance of a layer being played: the generator, its filters and the modulations that
 /// move pitch, cutoff and amplitude over the voice's life.
 class Voice {
   public:
-    Voice(const Layer& layer, const Timing& timing, const Instance& instance, std::uint32_t seed)
+    Voice(const Layer& layer, const Timing& timing, const Instance& instance, std::uint32_t seed,
+          const std::vector<float>* sampled)
         : layer(layer),
           timing(timing),
           instance(instance),
           random(seed),
-          generator(layer, seed ^ 0x9e3779b9u),
+          generator(layer, seed ^ 0x9e3779b9u, sampled),
           filters(layer.filters.size()),
           wobble(layer.wobbleRate, timing.period, random),
           drift(layer.driftRate, timing.period, random),
@@ -236,8 +253,8 @@ class Voice {
 };
 
 std::vector<float> RenderVoice(const Layer& layer, const Timing& timing, const Instance& instance,
-                               std::uint32_t seed) {
-    Voice voice(layer, timing, instance, seed);
+                               std::uint32_t seed, const std::vector<float>* sampled) {
+    Voice voice(layer, timing, instance, seed, sampled);
     std::vector<float> out(static_cast<std::size_t>(timing.duration * SampleRate));
     for (std::size_t n = 0; n < out.size(); ++n)
         out[n] = voice.Sample(n);
@@ -258,21 +275,50 @@ struct Mix {
     }
 };
 
-void MixLayer(const SoundSource& source, const Layer& layer, std::size_t index, Mix& mix) {
+bool IsSampled(const Layer& layer) {
+    return layer.wave == Wave::Note || layer.wave == Wave::Drum;
+}
+
+/// Renders a layer's note once; every instance of the layer plays this render.
+std::vector<float> NoteOf(const SoundSource& source, const Layer& layer, std::size_t index,
+                          const SynthSettings& settings) {
+    Note note{layer.program, layer.key, layer.velocity, layer.wave == Wave::Drum, 0.3};
+    if (layer.duration > 0)
+        note.seconds = layer.duration;
+    else if (layer.hasEnvelope)
+        note.seconds = layer.attack + std::max(0.0, layer.hold);
+    const std::string font = settings.soundFont.empty() ? DefaultSoundFont : settings.soundFont;
+    const std::string prefix =
+        (settings.workPrefix.empty() ? std::string("/tmp/vellmoor_audio") : settings.workPrefix) + ".note" +
+        std::to_string(index);
+    return RenderNote(note, font, prefix, source.file);
+}
+
+void MixLayer(const SoundSource& source, const Layer& layer, std::size_t index, const SynthSettings& settings,
+              Mix& mix) {
     std::mt19937 random(source.seed * 7919u + static_cast<std::uint32_t>(index) * 104729u + 17u);
-    const Timing timing = TimingOf(source, layer);
+    Timing timing = TimingOf(source, layer);
+    std::vector<float> note;
+    if (IsSampled(layer)) {
+        // The voice lasts as long as the note rings, longer still when jitter may lower it.
+        note = NoteOf(source, layer, index, settings);
+        timing.bed = false;
+        timing.duration =
+            static_cast<double>(note.size()) / SampleRate * std::pow(2.0, layer.jitterSemitones / 12);
+    }
+    const std::vector<float>* sampled = IsSampled(layer) ? &note : nullptr;
     const bool tonal = layer.wave <= Wave::Square;
     Buffer& into = !timing.bed ? mix.extended : tonal ? mix.toneBeds : mix.noiseBeds;
     for (const Instance& instance : InstancesOf(source, layer, timing, random)) {
         const std::size_t at = static_cast<std::size_t>(std::max(0.0, instance.start) * SampleRate);
         const std::uint32_t seed = static_cast<std::uint32_t>(random());
         if (source.channels == 1) {
-            mix.Add(into, RenderVoice(layer, timing, instance, seed), at, 0, 1);
+            mix.Add(into, RenderVoice(layer, timing, instance, seed, sampled), at, 0, 1);
         } else if (layer.wide) {
-            mix.Add(into, RenderVoice(layer, timing, instance, seed), at, 0, std::sqrt(0.5));
-            mix.Add(into, RenderVoice(layer, timing, instance, seed + 1), at, 1, std::sqrt(0.5));
+            mix.Add(into, RenderVoice(layer, timing, instance, seed, sampled), at, 0, std::sqrt(0.5));
+            mix.Add(into, RenderVoice(layer, timing, instance, seed + 1, sampled), at, 1, std::sqrt(0.5));
         } else {
-            const std::vector<float> voice = RenderVoice(layer, timing, instance, seed);
+            const std::vector<float> voice = RenderVoice(layer, timing, instance, seed, sampled);
             const double angle = (instance.pan + 1) * std::numbers::pi / 4;
             mix.Add(into, voice, at, 0, std::cos(angle));
             mix.Add(into, voice, at, 1, std::sin(angle));
@@ -324,10 +370,10 @@ Buffer TrimOneShot(const SoundSource& source, Mix& mix) {
 
 }  // namespace
 
-Buffer Synthesise(const SoundSource& source) {
+Buffer Synthesise(const SoundSource& source, const SynthSettings& settings) {
     Mix mix{{source.channels, {}}, {source.channels, {}}, {source.channels, {}}};
     for (std::size_t i = 0; i < source.layers.size(); ++i)
-        MixLayer(source, source.layers[i], i, mix);
+        MixLayer(source, source.layers[i], i, settings, mix);
     return source.loop ? FoldLoop(source, mix) : TrimOneShot(source, mix);
 }
 

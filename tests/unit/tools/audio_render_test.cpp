@@ -171,6 +171,16 @@ TEST_F(TuneRender, MissingSoundFontIsAnError) {
               (dir / "none.sf2").string() + ": the sound font is missing or is not a sound font");
 }
 
+TEST_F(TuneRender, SoundFontNotesRingOutAndNeedTheFont) {
+    const audio::SoundSource source =
+        audio::ParseSoundSource("sound mono 1\nlayer note 8 84\n  for 0.05\n", "celesta.sound");
+    const Buffer b = audio::Synthesise(source, {SoundFont, (dir / "note").string()});
+    // Held for a twentieth of a second, the celesta still rings well past a quarter of a second.
+    EXPECT_GT(Rms(b, 11025, 13230), 0.001);
+    EXPECT_THROW(audio::Synthesise(source, {(dir / "none.sf2").string(), (dir / "note").string()}),
+                 RenderError);
+}
+
 TEST_F(TuneRender, ABarOfTheWrongLengthIsAnError) {
     // The converter only warns and still writes a file, with this voice drifting against the others.
     const std::string abc = "X:1\nT:t\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\nC D E F| C D E | F4 |\n";
