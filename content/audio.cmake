@@ -37,7 +37,7 @@ foreach(source ${sound_sources})
   get_filename_component(name "${source}" NAME_WE)
   set(clip "${audio_out}/${name}.ogg")
   add_custom_command(OUTPUT "${clip}"
-    COMMAND vellmoor_audio sound "${source}" "${clip}"
+    COMMAND vellmoor_audio sound "${source}" "${clip}" --soundfont "${audio_font}"
     DEPENDS vellmoor_audio "${source}"
     COMMENT "Rendering sound ${name}")
   list(APPEND audio_clips "${clip}")

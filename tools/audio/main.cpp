@@ -1,6 +1,6 @@
 // Renders one clip of the game's audio to Ogg Vorbis.
 //
-//   vellmoor_audio sound <name.sound> <out.ogg>
+//   vellmoor_audio sound <name.sound> <out.ogg> [--soundfont <file.sf2>]
 //   vellmoor_audio music <name.abc> <out.ogg> --volume <v> --loudness <dBFS> [--soundfont <file.sf2>]
 //
 // Effects and ambiences are `.sound` files, a small text format for layered synthesis:
@@ -68,9 +68,13 @@ void Encode(const Buffer& buffer, const std::string& out, int quality, const std
     if (std::rename(partial.c_str(), out.c_str()) != 0) throw RenderError{out, "cannot be written"};
 }
 
-void RenderSound(const std::string& in, const std::string& out) {
+std::string SoundFont(std::map<std::string, std::string>& options) {
+    return options.contains("--soundfont") ? options["--soundfont"] : audio::DefaultSoundFont;
+}
+
+void RenderSound(const std::string& in, const std::string& out, std::map<std::string, std::string>& options) {
     const audio::SoundSource source = audio::ParseSoundSource(ReadText(in), in);
-    Buffer buffer = audio::Synthesise(source, {audio::DefaultSoundFont, out + ".work"});
+    Buffer buffer = audio::Synthesise(source, {SoundFont(options), out + ".work"});
     audio::SetLevel(buffer, source.level == audio::LevelKind::Rms, source.levelDb, in);
     Encode(buffer, out, source.channels == 2 ? 2 : 3, in);
 }
@@ -82,9 +86,7 @@ void RenderMusic(const std::string& in, const std::string& out, std::map<std::st
         throw RenderError{in, "music needs --volume and --loudness"};
     const double volume = std::stod(options["--volume"]);
     const double loudness = std::stod(options["--loudness"]);
-    const std::string font =
-        options.contains("--soundfont") ? options["--soundfont"] : audio::DefaultSoundFont;
-    Buffer buffer = audio::RenderTune(in, font, out + ".work");
+    Buffer buffer = audio::RenderTune(in, SoundFont(options), out + ".work");
     audio::SetLevel(buffer, true, loudness - audio::GainToDb(volume), in);
     Encode(buffer, out, 3, in);
 }
@@ -102,7 +104,7 @@ int main(int argc, char** argv) {
         options[argv[i]] = argv[i + 1];
     try {
         if (kind == "sound") {
-            RenderSound(in, out);
+            RenderSound(in, out, options);
         } else if (kind == "music") {
             RenderMusic(in, out, options);
         } else {

@@ -1,11 +1,9 @@
 #include "music.h"
 
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <regex>
-#include <sstream>
 
 #include "dsp.h"
 #include "sound_font.h"
