@@ -19,7 +19,7 @@ enum class Kind { Effect, Sustained, Ambience, MusicLoop, MusicOnce };
 struct ClipInfo {
     const char* name;
     Kind kind;
-    double volume = 1;       // music: the volume the game plays it at
+    double volume = 1;       // music and ambiences: the volume the game plays it at
     double startOffset = 0;  // the game starts it this far in
 };
 
@@ -28,8 +28,9 @@ constexpr ClipInfo Clips[] = {
     {"M_Menu", Kind::MusicLoop, 0.39},       {"M_Game", Kind::MusicLoop, 0.39},
     {"M_FinalWave", Kind::MusicLoop, 0.43},  {"M_Victory", Kind::MusicLoop, 0.37},
     {"M_Defeat", Kind::MusicOnce, 0.37},     {"M_Credits", Kind::MusicLoop, 0.48},
-    {"ENV_Chapter00", Kind::Ambience}, {"ENV_Chapter01", Kind::Ambience}, {"ENV_Chapter02", Kind::Ambience},
-    {"ENV_Chapter03", Kind::Ambience}, {"ENV_Chapter04", Kind::Ambience}, {"ENV_Chapter05", Kind::Ambience},
+    {"ENV_Chapter00", Kind::Ambience, 0.15}, {"ENV_Chapter01", Kind::Ambience, 0.2},
+    {"ENV_Chapter02", Kind::Ambience, 0.5},  {"ENV_Chapter03", Kind::Ambience, 0.8},
+    {"ENV_Chapter04", Kind::Ambience, 0.5},  {"ENV_Chapter05", Kind::Ambience, 1.0},
     {"ITEM_MissileTravelling", Kind::Sustained}, {"ITEM_FireballTravelling", Kind::Sustained},
     {"SE_SurvivalScore", Kind::Sustained},
     {"MENU_LoadingWhoosh", Kind::Effect}, {"MENU_LoadingClang", Kind::Effect}, {"MENU_GetDiamonds", Kind::Effect},
@@ -148,21 +149,29 @@ TEST(AudioClips, LoopsHaveNoSeamAndNoGap) {
     }
 }
 
-TEST(AudioClips, MusicIsLongEnoughAndEquallyLoudAtItsVolume) {
-    const std::map<std::string, double> shortest = {
-        {"M_Menu", 60}, {"M_Game", 60}, {"M_FinalWave", 60}, {"M_Credits", 45}};
+/// The spread of loudness, in dB, across the clips of one kind as the game plays them.
+double PlayedLoudnessSpread(bool (*ofKind)(Kind)) {
     double lowest = 1e9, highest = -1e9;
     for (const ClipInfo& info : Clips) {
-        if (info.kind != Kind::MusicLoop && info.kind != Kind::MusicOnce) continue;
-        SCOPED_TRACE(info.name);
+        if (!ofKind(info.kind)) continue;
         const Clip& clip = Load(info.name);
-        if (auto it = shortest.find(info.name); it != shortest.end()) {
-            EXPECT_GE(clip.Frames() / 44100.0, it->second);
-        }
         const double played = Db(Rms(clip, 0, clip.Frames()) * info.volume);
         lowest = std::min(lowest, played), highest = std::max(highest, played);
     }
-    EXPECT_LT(highest - lowest, 1.0) << "loudest " << highest << " dBFS, quietest " << lowest << " dBFS";
+    return highest - lowest;
+}
+
+TEST(AudioClips, MusicIsLongEnoughAndEquallyLoudAtItsVolume) {
+    const std::map<std::string, double> shortest = {
+        {"M_Menu", 60}, {"M_Game", 60}, {"M_FinalWave", 60}, {"M_Credits", 45}};
+    for (const auto& [name, seconds] : shortest)
+        EXPECT_GE(Load(name).Frames() / 44100.0, seconds) << name;
+    EXPECT_LT(PlayedLoudnessSpread([](Kind k) { return k == Kind::MusicLoop || k == Kind::MusicOnce; }), 1.0);
+}
+
+// The chapters differ in character, not in how loud they sit under the battle.
+TEST(AudioClips, AmbiencesAreAboutEquallyLoudAtTheirChapterVolumes) {
+    EXPECT_LT(PlayedLoudnessSpread([](Kind k) { return k == Kind::Ambience; }), 3.0);
 }
 
 TEST(AudioClips, SoundsStartedPartWayInCarryTheirSoundAfterThatPoint) {
