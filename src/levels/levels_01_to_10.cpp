@@ -38,7 +38,7 @@ constexpr SpawnLine kLevel01Spawns[] = {
     {8,   "Weak2",     5,     45.0f,    3.0f,    "--R"},
 };
 
-// Level 2: Stone crowds both walls, so the tunnel runs down a narrow throat; the gold is spread wide, and the map lies on row 5 at the right wall; Fast1 arrives.
+// Level 2: the quick way is the rich one: 11 cells, 5 riches; map row 5 right wall; relics in 11 cells.
 constexpr CellRow kLevel02Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"X",      "D",      "D",      "(T_",    "D"},  // 1
@@ -63,7 +63,7 @@ constexpr SpawnLine kLevel02Spawns[] = {
     {8,   "Fast1",     14,    14.0f,    1.2f,    "L-R"},
 };
 
-// Level 3: A stone spine down the middle forks the rows into a left and a right way; the gold is spread wide, and the map lies on row 8 at the right wall; Norm1 arrives.
+// Level 3: down in 11 cells or 15 the long way for 8 riches; map row 8 right wall; relics in 13 cells.
 constexpr CellRow kLevel03Rows[] = {
     {"X",      "D",      "D",      "D",      "D"},  // 0
     {"CS",     "X",      "D",      "D",      "X"},  // 1
@@ -92,7 +92,7 @@ constexpr SpawnLine kLevel03Spawns[] = {
     {9,   "Weak2",     11,    15.0f,    1.4f,    "-C-"},
 };
 
-// Level 4: Loose stone all over; the shortest way down is rarely the richest; the gold is spread wide, and the map lies on row 7 in the centre column.
+// Level 4: down in 11 cells or 22 the long way for 6 riches; map row 7 centre; relics in 16 cells.
 constexpr CellRow kLevel04Rows[] = {
     {"X",      "X",      "D",      "X",      "X"},  // 0
     {"D",      "D",      "D",      "D",      "C"},  // 1
@@ -124,7 +124,7 @@ constexpr SpawnLine kLevel04Spawns[] = {
     {9,   "Norm1",     7,     28.0f,    1.6f,    "L-R"},
 };
 
-// Level 5: Stone steps slant across the shaft, each one a detour that lengthens the path; the gold gathers on the right, and the map lies on row 6 right of centre.
+// Level 5: down in 12 cells or 25 the long way for 9 riches; map row 6 right; relics in 15 cells.
 constexpr CellRow kLevel05Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"C",      "D",      "D",      "D",      "C"},  // 1
@@ -167,7 +167,7 @@ constexpr SpawnLine kLevel05Spawns[] = {
     {11,  "Norm1",     12,    61.0f,    2.0f,    "L-R"},
 };
 
-// Level 6: Stone shelves from alternate walls turn the dig into a zig-zag; the gold gathers on the right, and the map lies on row 7 at the left wall; Norm2 arrives.
+// Level 6: down in 12 cells or 22 the long way for 11 riches; map row 7 left wall; relics in 16 cells.
 constexpr CellRow kLevel06Rows[] = {
     {"X",      "D",      "D",      "D",      "JS"},  // 0
     {"X",      "X",      "X",      "D",      "G"},  // 1
@@ -204,7 +204,7 @@ constexpr SpawnLine kLevel06Spawns[] = {
     {10,  "Norm1",     11,    26.0f,    1.9f,    "-C-"},
 };
 
-// Level 7: Stone pillars split the shaft into lanes; the gold is spread wide, and the map lies on row 7 right of centre.
+// Level 7: down in 11 cells or 22 the long way for 11 riches; map row 7 right; relics in 15 cells.
 constexpr CellRow kLevel07Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "X",      "GS",     "D",      "D"},  // 1
@@ -239,7 +239,7 @@ constexpr SpawnLine kLevel07Spawns[] = {
     {11,  "Norm2",     13,    38.0f,    1.4f,    "LCR"},
 };
 
-// Level 8: Stone crowds both walls, so the tunnel runs down a narrow throat; the gold is spread wide, and the map lies on row 8 at the left wall; Armor1 arrives.
+// Level 8: down in 14 cells or 17 the long way for 8 riches; map row 8 left wall; relics in 18 cells.
 constexpr CellRow kLevel08Rows[] = {
     {"D",      "D",      "D",      "D",      "P"},  // 0
     {"D",      "X",      "CS",     "R1H)_",  "D"},  // 1
@@ -286,7 +286,7 @@ constexpr SpawnLine kLevel08Spawns[] = {
     {12,  "Norm1",     10,    60.0f,    1.5f,    "LCR"},
 };
 
-// Level 9: A stone spine down the middle forks the rows into a left and a right way; the gold is spread wide, and the map lies on row 8 right of centre.
+// Level 9: the quick way is the rich one: 14 cells, 7 riches; map row 8 right; relics in 18 cells.
 constexpr CellRow kLevel09Rows[] = {
     {"D",      "D",      "D",      "D",      "D"},  // 0
     {"D",      "D",      "X",      "D",      "G"},  // 1
@@ -331,7 +331,7 @@ constexpr SpawnLine kLevel09Spawns[] = {
     {12,  "Norm2",     9,     43.0f,    1.5f,    "-C-"},
 };
 
-// Level 10: Loose stone all over; the shortest way down is rarely the richest; the gold is spread wide, and the map lies on row 12 at the left wall; Tough1 arrives.
+// Level 10: down in 17 cells or 29 the long way for 11 riches; map row 12 left wall; relics in 21 cells.
 constexpr CellRow kLevel10Rows[] = {
     {"GS",     "D",      "D",      "D",      "(R1N_"},  // 0
     {"G",      "D",      "D",      "D",      "D"},  // 1

@@ -10,7 +10,7 @@ namespace Mox::Common::LevelDefinitions {
 namespace {
 
 // clang-format off
-// Level 11: Stone steps slant across the shaft, each one a detour that lengthens the path; the gold is spread wide, and the map lies on row 4 at the right wall.
+// Level 11: the quick way is the rich one: 18 cells, 8 riches; map row 4 right wall; relics in 20 cells.
 constexpr CellRow kLevel11Rows[] = {
     {"X",      "D",      "D",      "D",      "C"},  // 0
     {"G",      "D",      "JS",     "D",      "D"},  // 1
@@ -56,7 +56,7 @@ constexpr SpawnLine kLevel11Spawns[] = {
     {12,  "Tough1",    5,     75.0f,    6.3f,    "-C-"},
 };
 
-// Level 12: Stone shelves from alternate walls turn the dig into a zig-zag; the gold is spread wide, and the map lies on row 12 left of centre; Norm3 arrives.
+// Level 12: down in 16 cells or 26 the long way for 14 riches; map row 12 left; relics in 22 cells.
 constexpr CellRow kLevel12Rows[] = {
     {"D",      "C",      "D",      "X",      "D"},  // 0
     {"JS",     "D",      "X",      "X",      "D"},  // 1
@@ -102,7 +102,7 @@ constexpr SpawnLine kLevel12Spawns[] = {
     {13,  "Tough1",    6,     13.0f,    5.9f,    "-C-"},
 };
 
-// Level 13: Stone pillars split the shaft into lanes; the gold is spread wide, and the map lies on row 11 left of centre; Fast2 arrives.
+// Level 13: the quick way is the rich one: 16 cells, 6 riches; map row 11 left; relics in 22 cells.
 constexpr CellRow kLevel13Rows[] = {
     {"D",      "D",      "D",      "T)_",    "D"},  // 0
     {"D",      "D",      "D",      "T^)",    "D"},  // 1
@@ -134,7 +134,7 @@ constexpr SpawnLine kLevel13Spawns[] = {
     {13,  "Fast2",     60,    0.0f,     0.8f,    "LCR"},
 };
 
-// Level 14: Stone crowds both walls, so the tunnel runs down a narrow throat; the gold is spread wide, and the map lies on row 10 right of centre.
+// Level 14: down in 14 cells or 22 the long way for 14 riches; map row 10 right; relics in 18 cells.
 constexpr CellRow kLevel14Rows[] = {
     {"L",      "D",      "D",      "D",      "X"},  // 0
     {"L",      "JS",     "G",      "C",      "X"},  // 1
@@ -224,7 +224,7 @@ constexpr SpawnLine kLevel15Spawns[] = {
     {12,  "Fast2",     20,    365.0f,   1.0f,    "L-R"},
 };
 
-// Level 16: Loose stone all over; the shortest way down is rarely the richest; the gold gathers on the right, and the map lies on row 9 at the right wall; IE1 arrives.
+// Level 16: down in 15 cells or 20 the long way for 9 riches; map row 9 right wall; relics in 19 cells.
 constexpr CellRow kLevel16Rows[] = {
     {"C",      "D",      "D",      "P",      "D"},  // 0
     {"D",      "X",      "D",      "D",      "G"},  // 1
@@ -266,7 +266,7 @@ constexpr SpawnLine kLevel16Spawns[] = {
     {12,  "Taunt1",    5,     30.0f,    24.5f,   "--R"},
 };
 
-// Level 17: Stone steps slant across the shaft, each one a detour that lengthens the path; the gold gathers on the right, and the map lies on row 6 left of centre.
+// Level 17: down in 21 cells or 25 the long way for 9 riches; map row 6 left; relics in 18 cells.
 constexpr CellRow kLevel17Rows[] = {
     {"X",      "D",      "D",      "(R1H_",  "G"},  // 0
     {"X",      "G",      "X",      "D",      "D"},  // 1
@@ -313,7 +313,7 @@ constexpr SpawnLine kLevel17Spawns[] = {
     {13,  "Taunt1",    5,     48.0f,    23.3f,   "LCR"},
 };
 
-// Level 18: Stone shelves from alternate walls turn the dig into a zig-zag; the gold gathers on the left, and the map lies on row 6 at the right wall.
+// Level 18: down in 17 cells or 27 the long way for 13 riches; map row 6 right wall; relics in 19 cells.
 constexpr CellRow kLevel18Rows[] = {
     {"L",      "D",      "D",      "D",      "GS"},  // 0
     {"G",      "X",      "X",      "R1N^)",  "D"},  // 1
@@ -353,7 +353,7 @@ constexpr SpawnLine kLevel18Spawns[] = {
     {12,  "Taunt1",    5,     20.0f,    20.7f,   "L-R"},
 };
 
-// Level 19: Stone pillars split the shaft into lanes; the gold is spread wide, and the map lies on row 7 in the centre column.
+// Level 19: down in 14 cells or 23 the long way for 10 riches; map row 7 centre; relics in 17 cells.
 constexpr CellRow kLevel19Rows[] = {
     {"D",      "D",      "D",      "D",      "X"},  // 0
     {"X",      "P",      "D",      "X",      "D"},  // 1
@@ -392,7 +392,7 @@ constexpr SpawnLine kLevel19Spawns[] = {
     {13,  "Taunt1",    4,     1.5f,     19.7f,   "L-R"},
 };
 
-// Level 20: Stone crowds both walls, so the tunnel runs down a narrow throat; the gold is spread wide, and the map lies on row 12 in the centre column; Fast3 arrives.
+// Level 20: down in 14 cells or 28 the long way for 15 riches; map row 12 centre; relics in 19 cells.
 constexpr CellRow kLevel20Rows[] = {
     {"L",      "D",      "D",      "D",      "D"},  // 0
     {"X",      "D",      "D",      "D",      "X"},  // 1

@@ -46,7 +46,7 @@ constexpr SpawnLine kLevel21Spawns[] = {
     {9,   "Fast3",     12,    78.0f,    2.0f,    "-C-"},
 };
 
-// Level 22: Loose stone all over; the shortest way down is rarely the richest; the gold is spread wide, and the map lies on row 11 right of centre; Armor2 arrives.
+// Level 22: down in 16 cells or 22 the long way for 9 riches; map row 11 right; relics in 22 cells.
 constexpr CellRow kLevel22Rows[] = {
     {"T)_",    "(T)",    "D",      "JS",     "P"},  // 0
     {"R1S^_",  "D",      "D",      "D",      "X"},  // 1
@@ -91,7 +91,7 @@ constexpr SpawnLine kLevel22Spawns[] = {
     {13,  "Taunt1",    5,     56.3f,    21.4f,   "LCR"},
 };
 
-// Level 23: Stone steps slant across the shaft, each one a detour that lengthens the path; the gold is spread wide, and the map lies on row 9 right of centre.
+// Level 23: down in 20 cells or 23 the long way for 10 riches; map row 9 right; relics in 20 cells.
 constexpr CellRow kLevel23Rows[] = {
     {"X",      "D",      "D",      "X",      "D"},  // 0
     {"X",      "D",      "P",      "JS",     "X"},  // 1
@@ -133,7 +133,7 @@ constexpr SpawnLine kLevel23Spawns[] = {
     {13,  "Taunt1",    5,     57.0f,    20.2f,   "LCR"},
 };
 
-// Level 24: Stone shelves from alternate walls turn the dig into a zig-zag; the gold is spread wide, and the map lies on row 11 left of centre.
+// Level 24: down in 15 cells or 26 the long way for 14 riches; map row 11 left; relics in 19 cells.
 constexpr CellRow kLevel24Rows[] = {
     {"D",      "D",      "D",      "JS",     "D"},  // 0
     {"X",      "P",      "P",      "D",      "G"},  // 1
@@ -186,7 +186,7 @@ constexpr SpawnLine kLevel24Spawns[] = {
     {14,  "Fast3",     13,    80.0f,    0.9f,    "-C-"},
 };
 
-// Level 25: Stone pillars split the shaft into lanes; the gold gathers on the right, and the map lies on row 7 at the right wall.
+// Level 25: down in 11 cells or 22 the long way for 12 riches; map row 7 right wall; relics in 17 cells.
 constexpr CellRow kLevel25Rows[] = {
     {"X",      "D",      "D",      "G",      "G"},  // 0
     {"D",      "X",      "C",      "X",      "D"},  // 1
@@ -221,7 +221,7 @@ constexpr SpawnLine kLevel25Spawns[] = {
     {10,  "Tough1",    8,     140.0f,   6.5f,    "L-R"},
 };
 
-// Level 26: Stone crowds both walls, so the tunnel runs down a narrow throat; the gold gathers on the right, and the map lies on row 13 at the left wall.
+// Level 26: down in 15 cells or 29 the long way for 13 riches; map row 13 left wall; relics in 21 cells.
 constexpr CellRow kLevel26Rows[] = {
     {"X",      "D",      "D",      "GS",     "D"},  // 0
     {"D",      "C",      "G",      "D",      "X"},  // 1
@@ -272,7 +272,7 @@ constexpr SpawnLine kLevel26Spawns[] = {
     {14,  "Armor2",    10,    120.0f,   2.2f,    "LCR"},
 };
 
-// Level 27: A stone spine down the middle forks the rows into a left and a right way; the gold is spread wide, and the map lies on row 6 at the left wall; LE1 arrives.
+// Level 27: down in 13 cells or 23 the long way for 13 riches; map row 6 left wall; relics in 17 cells.
 constexpr CellRow kLevel27Rows[] = {
     {"P",      "D",      "D",      "X",      "L"},  // 0
     {"CS",     "C",      "L",      "JS",     "X"},  // 1
@@ -308,7 +308,7 @@ constexpr SpawnLine kLevel27Spawns[] = {
     {10,  "LE1",       10,    63.0f,    3.4f,    "-C-"},
 };
 
-// Level 28: Loose stone all over; the shortest way down is rarely the richest; the gold is spread wide, and the map lies on row 10 at the left wall.
+// Level 28: down in 15 cells or 25 the long way for 13 riches; map row 10 left wall; relics in 22 cells.
 constexpr CellRow kLevel28Rows[] = {
     {"X",      "C",      "D",      "X",      "X"},  // 0
     {"D",      "X",      "G",      "X",      "D"},  // 1
@@ -361,7 +361,7 @@ constexpr SpawnLine kLevel28Spawns[] = {
     {13,  "Taunt1",    4,     35.0f,    15.5f,   "L-R"},
 };
 
-// Level 29: Stone steps slant across the shaft, each one a detour that lengthens the path; the gold gathers on the left, and the map lies on row 9 at the left wall.
+// Level 29: down in 16 cells or 25 the long way for 14 riches; map row 9 left wall; relics in 21 cells.
 constexpr CellRow kLevel29Rows[] = {
     {"X",      "D",      "D",      "D",      "D"},  // 0
     {"D",      "D",      "CS",     "D",      "C"},  // 1
@@ -407,7 +407,7 @@ constexpr SpawnLine kLevel29Spawns[] = {
     {13,  "Armor2",    11,    90.0f,    3.0f,    "LCR"},
 };
 
-// Level 30: Stone shelves from alternate walls turn the dig into a zig-zag; the gold gathers on the left, and the map lies on row 7 at the left wall; EE1 arrives; one long wave from the boss row.
+// Level 30: the quick way is the rich one: 17 cells, 11 riches; map row 7 left wall; relics in 16 cells; one wave.
 constexpr CellRow kLevel30Rows[] = {
     {"L",      "CS",     "D",      "X",      "X"},  // 0
     {"P",      "D",      "C",      "D",      "C"},  // 1

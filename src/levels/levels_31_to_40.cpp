@@ -59,7 +59,7 @@ constexpr SpawnLine kLevel31Spawns[] = {
     {11,  "Fast3",     20,    80.0f,    0.8f,    "L-R"},
 };
 
-// Level 32: Stone crowds both walls, so the tunnel runs down a narrow throat; the gold is spread wide, and the map lies on row 10 left of centre.
+// Level 32: down in 14 cells or 26 the long way for 15 riches; map row 10 left; relics in 23 cells.
 constexpr CellRow kLevel32Rows[] = {
     {"D",      "D",      "D",      "P",      "D"},  // 0
     {"X",      "C",      "C",      "G",      "X"},  // 1
@@ -110,7 +110,7 @@ constexpr SpawnLine kLevel32Spawns[] = {
     {14,  "Fast3",     17,    130.0f,   1.1f,    "LCR"},
 };
 
-// Level 33: A stone spine down the middle forks the rows into a left and a right way; the gold gathers on the left, and the map lies on row 12 at the right wall; Taunt2 arrives.
+// Level 33: down in 21 cells or 27 the long way for 11 riches; map row 12 right wall; relics in 29 cells.
 constexpr CellRow kLevel33Rows[] = {
     {"D",      "T)_",    "D",      "D",      "X"},  // 0
     {"D",      "T^_",    "X",      "G",      "(T_"},  // 1
@@ -174,7 +174,7 @@ constexpr SpawnLine kLevel33Spawns[] = {
     {15,  "Norm3",     8,     48.0f,    1.5f,    "-C-"},
 };
 
-// Level 34: Loose stone all over; the shortest way down is rarely the richest; the gold is spread wide, and the map lies on row 8 right of centre.
+// Level 34: down in 14 cells or 18 the long way for 9 riches; map row 8 right; relics in 17 cells.
 constexpr CellRow kLevel34Rows[] = {
     {"G",      "D",      "D",      "X",      "D"},  // 0
     {"C",      "D",      "(T^",    "D",      "X"},  // 1
@@ -210,7 +210,7 @@ constexpr SpawnLine kLevel34Spawns[] = {
     {10,  "Fast2",     20,    60.0f,    0.8f,    "L-R"},
 };
 
-// Level 35: Stone steps slant across the shaft, each one a detour that lengthens the path; the gold is spread wide, and the map lies on row 7 in the centre column; Split1 and Split2 and Split3 and Split4 arrive.
+// Level 35: down in 17 cells or 26 the long way for 12 riches; map row 7 centre; relics in 23 cells.
 constexpr CellRow kLevel35Rows[] = {
     {"X",      "D",      "D",      "X",      "X"},  // 0
     {"X",      "G",      "X",      "X",      "P"},  // 1
@@ -255,7 +255,7 @@ constexpr SpawnLine kLevel35Spawns[] = {
     {14,  "Split4",    5,     60.0f,    2.5f,    "-C-"},
 };
 
-// Level 36: Stone shelves from alternate walls turn the dig into a zig-zag; the gold gathers on the left, and the map lies on row 8 in the centre column.
+// Level 36: down in 16 cells or 37 the long way for 19 riches; map row 8 centre; relics in 23 cells.
 constexpr CellRow kLevel36Rows[] = {
     {"D",      "D",      "D",      "C",      "D"},  // 0
     {"X",      "X",      "X",      "D",      "D"},  // 1
@@ -297,7 +297,7 @@ constexpr SpawnLine kLevel36Spawns[] = {
     {13,  "Split4",    9,     20.0f,    2.5f,    "-C-"},
 };
 
-// Level 37: Stone pillars split the shaft into lanes; the gold gathers on the left, and the map lies on row 9 right of centre.
+// Level 37: down in 12 cells or 20 the long way for 12 riches; map row 9 right; relics in 18 cells.
 constexpr CellRow kLevel37Rows[] = {
     {"X",      "X",      "D",      "X",      "D"},  // 0
     {"D",      "X",      "G",      "D",      "X"},  // 1
@@ -331,7 +331,7 @@ constexpr SpawnLine kLevel37Spawns[] = {
     {11,  "Fast3",     22,    60.0f,    1.2f,    "L-R"},
 };
 
-// Level 38: Stone crowds both walls, so the tunnel runs down a narrow throat; the gold gathers on the left, and the map lies on row 10 at the left wall.
+// Level 38: down in 14 cells or 24 the long way for 14 riches; map row 10 left wall; relics in 22 cells.
 constexpr CellRow kLevel38Rows[] = {
     {"D",      "G",      "D",      "D",      "D"},  // 0
     {"X",      "G",      "D",      "D",      "X"},  // 1
@@ -376,7 +376,7 @@ constexpr SpawnLine kLevel38Spawns[] = {
     {13,  "Split3",    12,    44.5f,    3.0f,    "-C-"},
 };
 
-// Level 39: A stone spine down the middle forks the rows into a left and a right way; the gold is spread wide, and the map lies on row 10 left of centre.
+// Level 39: the quick way is the rich one: 18 cells, 9 riches; map row 10 left; relics in 27 cells.
 constexpr CellRow kLevel39Rows[] = {
     {"T)_",    "C",      "D",      "(T)",    "(T_"},  // 0
     {"T^)",    "C",      "(T)",    "G",      "T^_"},  // 1

@@ -54,7 +54,7 @@ constexpr SpawnLine kLevel41Spawns[] = {
     {12,  "Fast3",     20,    32.0f,    3.0f,    "L-R"},
 };
 
-// Level 42: Stone shelves from alternate walls turn the dig into a zig-zag; the gold is spread wide, and the map lies on row 10 at the left wall; Armor3 arrives.
+// Level 42: down in 15 cells or 20 the long way for 7 riches; map row 10 left wall; relics in 26 cells.
 constexpr CellRow kLevel42Rows[] = {
     {"D",      "(T)",    "D",      "D",      "(T_"},  // 0
     {"D",      "CS",     "D",      "X",      "J"},  // 1
@@ -104,7 +104,7 @@ constexpr SpawnLine kLevel42Spawns[] = {
     {14,  "Armor3",    12,    37.0f,    2.1f,    "L-R"},
 };
 
-// Level 43: Stone pillars split the shaft into lanes; the gold gathers on the left, and the map lies on row 10 in the centre column.
+// Level 43: down in 16 cells or 38 the long way for 17 riches; map row 10 centre; relics in 28 cells.
 constexpr CellRow kLevel43Rows[] = {
     {"D",      "G",      "D",      "D",      "D"},  // 0
     {"G",      "D",      "D",      "D",      "D"},  // 1
@@ -158,7 +158,7 @@ constexpr SpawnLine kLevel43Spawns[] = {
     {14,  "IE1",       8,     60.0f,    4.4f,    "LCR"},
 };
 
-// Level 44: Stone crowds both walls, so the tunnel runs down a narrow throat; the gold gathers on the left, and the map lies on row 9 left of centre.
+// Level 44: down in 14 cells or 20 the long way for 9 riches; map row 9 left; relics in 19 cells.
 constexpr CellRow kLevel44Rows[] = {
     {"T)_",    "P",      "D",      "L",      "X"},  // 0
     {"T^)",    "GS",     "D",      "T)_",    "D"},  // 1
@@ -246,7 +246,7 @@ constexpr SpawnLine kLevel45Spawns[] = {
     {12,  "Fast3",     20,    280.0f,   2.0f,    "LCR"},
 };
 
-// Level 46: Loose stone all over; the shortest way down is rarely the richest; the gold is spread wide, and the map lies on row 12 at the left wall; Ghost1 arrives.
+// Level 46: the quick way is the rich one: 22 cells, 9 riches; map row 12 left wall; relics in 27 cells.
 constexpr CellRow kLevel46Rows[] = {
     {"GS",     "(R1N)",  "D",      "D",      "D"},  // 0
     {"D",      "D",      "X",      "D",      "X"},  // 1
@@ -297,7 +297,7 @@ constexpr SpawnLine kLevel46Spawns[] = {
     {14,  "Fast3",     19,    50.0f,    1.1f,    "L-R"},
 };
 
-// Level 47: Stone steps slant across the shaft, each one a detour that lengthens the path; the gold is spread wide, and the map lies on row 11 left of centre.
+// Level 47: the quick way is the rich one: 22 cells, 9 riches; map row 11 left; relics in 34 cells.
 constexpr CellRow kLevel47Rows[] = {
     {"D",      "X",      "D",      "D",      "X"},  // 0
     {"X",      "G",      "P",      "(T^",    "X"},  // 1
@@ -351,7 +351,7 @@ constexpr SpawnLine kLevel47Spawns[] = {
     {16,  "Fast3",     21,    50.0f,    0.8f,    "LCR"},
 };
 
-// Level 48: Stone shelves from alternate walls turn the dig into a zig-zag; the gold gathers on the left, and the map lies on row 13 at the left wall; Tough3 arrives.
+// Level 48: down in 20 cells or 29 the long way for 6 riches; map row 13 left wall; relics in 20 cells.
 constexpr CellRow kLevel48Rows[] = {
     {"D",      "D",      "D",      "D",      "D"},  // 0
     {"X",      "X",      "X",      "D",      "D"},  // 1
@@ -398,7 +398,7 @@ constexpr SpawnLine kLevel48Spawns[] = {
     {15,  "LE1",       10,    53.0f,    3.4f,    "L-R"},
 };
 
-// Level 49: Stone pillars split the shaft into lanes; the gold gathers on the left, and the map lies on row 6 at the right wall.
+// Level 49: down in 11 cells or 15 the long way for 6 riches; map row 6 right wall; relics in 20 cells.
 constexpr CellRow kLevel49Rows[] = {
     {"R1N)_",  "P",      "D",      "G",      "X"},  // 0
     {"G",      "X",      "D",      "D",      "D"},  // 1
@@ -439,7 +439,7 @@ constexpr SpawnLine kLevel49Spawns[] = {
     {9,   "Fast3",     9,     20.0f,    1.2f,    "LCR"},
 };
 
-// Level 50: Stone crowds both walls, so the tunnel runs down a narrow throat; the gold gathers on the left, and the map lies on row 15 left of centre; Ghost2 arrives.
+// Level 50: down in 19 cells or 23 the long way for 9 riches; map row 15 left; relics in 25 cells.
 constexpr CellRow kLevel50Rows[] = {
     {"X",      "D",      "D",      "X",      "D"},  // 0
     {"G",      "X",      "D",      "D",      "X"},  // 1

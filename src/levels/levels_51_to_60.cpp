@@ -50,7 +50,7 @@ constexpr SpawnLine kLevel51Spawns[] = {
     {12,  "Fast3",     10,    40.0f,    2.0f,    "L-R"},
 };
 
-// Level 52: Loose stone all over; the shortest way down is rarely the richest; the gold is spread wide, and the map lies on row 12 left of centre.
+// Level 52: down in 16 cells or 34 the long way for 16 riches; map row 12 left; relics in 22 cells.
 constexpr CellRow kLevel52Rows[] = {
     {"X",      "X",      "D",      "X",      "X"},  // 0
     {"D",      "X",      "P",      "D",      "C"},  // 1
@@ -85,7 +85,7 @@ constexpr SpawnLine kLevel52Spawns[] = {
     {9,   "Norm3",     7,     0.0f,     1.6f,    "--R"},
     {10,  "Norm3",     13,    0.0f,     1.4f,    "-C-"},
     {10,  "Tough2",    4,     7.5f,     6.8f,    "LCR"},
-    {11,  "Norm3",     5,     0.0f,     5.7f,    "-C-"},
+    {11,  "Tough2",    5,     0.0f,     5.7f,    "-C-"},
     {11,  "Norm3",     4,     7.31f,    5.2f,    "L-R"},
     {12,  "Taunt1",    4,     0.0f,     15.0f,   "L--"},
     {12,  "Taunt1",    4,     0.0f,     15.0f,   "--R"},
@@ -102,7 +102,7 @@ constexpr SpawnLine kLevel52Spawns[] = {
     {15,  "Tough2",    1,     10.0f,    5.7f,    "-C-"},
 };
 
-// Level 53: Stone steps slant across the shaft, each one a detour that lengthens the path; the gold gathers on the right, and the map lies on row 9 left of centre.
+// Level 53: the quick way is the rich one: 22 cells, 9 riches; map row 9 left; relics in 26 cells.
 constexpr CellRow kLevel53Rows[] = {
     {"T)_",    "D",      "D",      "G",      "D"},  // 0
     {"T^_",    "X",      "T)_",    "D",      "G"},  // 1
@@ -143,7 +143,7 @@ constexpr SpawnLine kLevel53Spawns[] = {
     {14,  "Fast3",     14,    25.0f,    0.8f,    "L-R"},
 };
 
-// Level 54: Stone shelves from alternate walls turn the dig into a zig-zag; the gold is spread wide, and the map lies on row 9 at the left wall.
+// Level 54: down in 18 cells or 26 the long way for 11 riches; map row 9 left wall; relics in 29 cells.
 constexpr CellRow kLevel54Rows[] = {
     {"C",      "X",      "D",      "X",      "D"},  // 0
     {"D",      "D",      "P",      "D",      "P"},  // 1
@@ -189,7 +189,7 @@ constexpr SpawnLine kLevel54Spawns[] = {
     {16,  "Fast3",     14,    70.0f,    1.2f,    "L-R"},
 };
 
-// Level 55: Stone pillars split the shaft into lanes; the gold is spread wide, and the map lies on row 11 at the right wall.
+// Level 55: down in 22 cells or 30 the long way for 8 riches; map row 11 right wall; relics in 24 cells.
 constexpr CellRow kLevel55Rows[] = {
     {"R1S)_",  "D",      "D",      "D",      "JS"},  // 0
     {"D",      "L",      "L",      "L",      "D"},  // 1
@@ -243,7 +243,7 @@ constexpr SpawnLine kLevel55Spawns[] = {
     {14,  "Fast3",     13,    105.0f,   1.0f,    "LCR"},
 };
 
-// Level 56: Stone crowds both walls, so the tunnel runs down a narrow throat; the gold gathers on the left, and the map lies on row 13 in the centre column.
+// Level 56: down in 16 cells or 28 the long way for 16 riches; map row 13 centre; relics in 29 cells.
 constexpr CellRow kLevel56Rows[] = {
     {"D",      "D",      "D",      "C",      "X"},  // 0
     {"X",      "R1S)^",  "(T)",    "D",      "D"},  // 1
@@ -297,7 +297,7 @@ constexpr SpawnLine kLevel56Spawns[] = {
     {15,  "Norm3",     11,    20.0f,    2.0f,    "L-R"},
 };
 
-// Level 57: A stone spine down the middle forks the rows into a left and a right way; the gold is spread wide, and the map lies on row 5 at the left wall.
+// Level 57: down in 11 cells or 19 the long way for 9 riches; map row 5 left wall; relics in 21 cells.
 constexpr CellRow kLevel57Rows[] = {
     {"R1N)_",  "GS",     "D",      "D",      "(T_"},  // 0
     {"T^_",    "X",      "GS",     "GS",     "(T^"},  // 1
@@ -334,7 +334,7 @@ constexpr SpawnLine kLevel57Spawns[] = {
     {9,   "Fast3",     14,    35.0f,    1.2f,    "-C-"},
 };
 
-// Level 58: Loose stone all over; the shortest way down is rarely the richest; the gold is spread wide, and the map lies on row 9 at the left wall.
+// Level 58: down in 16 cells or 25 the long way for 10 riches; map row 9 left wall; relics in 21 cells.
 constexpr CellRow kLevel58Rows[] = {
     {"L",      "D",      "D",      "D",      "D"},  // 0
     {"D",      "X",      "CS",     "D",      "GS"},  // 1
@@ -386,7 +386,7 @@ constexpr SpawnLine kLevel58Spawns[] = {
     {14,  "Fast3",     14,    90.0f,    1.2f,    "LCR"},
 };
 
-// Level 59: Stone steps slant across the shaft, each one a detour that lengthens the path; the gold is spread wide, and the map lies on row 12 in the centre column.
+// Level 59: down in 17 cells or 27 the long way for 10 riches; map row 12 centre; relics in 25 cells.
 constexpr CellRow kLevel59Rows[] = {
     {"T)_",    "D",      "D",      "D",      "P"},  // 0
     {"T^_",    "D",      "D",      "GS",     "D"},  // 1
@@ -436,7 +436,7 @@ constexpr SpawnLine kLevel59Spawns[] = {
     {15,  "LE1",       10,    110.0f,   3.0f,    "LCR"},
 };
 
-// Level 60: the campaign ends: the shaft narrows to one column of riches between lava, and the final boss waits.
+// Level 60: the campaign ends: the shaft narrows to one column between lava, and the final boss waits.
 constexpr CellRow kLevel60Rows[] = {
     {"X",      "X",      "D",      "X",      "X"},  // 0
     {"D",      "D",      "D",      "(R1G)",  "C"},  // 1

@@ -57,7 +57,7 @@ constexpr SpawnLine kLevel61Spawns[] = {
     {10,  "Tough3",    6,     0.0f,     4.0f,    "L-R"},
 };
 
-// Level 62: Stone crowds both walls, so the tunnel runs down a narrow throat; the gold gathers on the left, and the map lies on row 10 at the left wall.
+// Level 62: down in 15 cells or 22 the long way for 12 riches; map row 10 left wall; relics in 26 cells.
 constexpr CellRow kLevel62Rows[] = {
     {"G",      "(T_",    "D",      "D",      "D"},  // 0
     {"GS",     "(T^",    "D",      "D",      "D"},  // 1
@@ -99,7 +99,7 @@ constexpr SpawnLine kLevel62Spawns[] = {
     {14,  "Fast4",     17,    20.0f,    1.1f,    "-C-"},
 };
 
-// Level 63: A stone spine down the middle forks the rows into a left and a right way; the gold is spread wide, and the map lies on row 10 in the centre column.
+// Level 63: the quick way is the rich one: 21 cells, 6 riches; map row 10 centre; relics in 25 cells.
 constexpr CellRow kLevel63Rows[] = {
     {"C",      "(T_",    "D",      "D",      "(T_"},  // 0
     {"T^)",    "D",      "(T^",    "D",      "D"},  // 1
@@ -147,7 +147,7 @@ constexpr SpawnLine kLevel63Spawns[] = {
     {13,  "LE1",       9,     48.0f,    3.1f,    "-C-"},
 };
 
-// Level 64: Loose stone all over; the shortest way down is rarely the richest; the gold gathers on the left, and the map lies on row 9 at the right wall.
+// Level 64: down in 19 cells or 29 the long way for 13 riches; map row 9 right wall; relics in 27 cells.
 constexpr CellRow kLevel64Rows[] = {
     {"D",      "X",      "D",      "X",      "X"},  // 0
     {"C",      "D",      "D",      "D",      "D"},  // 1
@@ -203,7 +203,7 @@ constexpr SpawnLine kLevel64Spawns[] = {
     {15,  "Fast4",     12,    52.0f,    1.1f,    "LCR"},
 };
 
-// Level 65: Stone steps slant across the shaft, each one a detour that lengthens the path; the gold is spread wide, and the map lies on row 11 left of centre; Ogre1 arrives.
+// Level 65: down in 19 cells or 23 the long way for 6 riches; map row 11 left; relics in 23 cells.
 constexpr CellRow kLevel65Rows[] = {
     {"T)_",    "D",      "D",      "T)_",    "JS"},  // 0
     {"JS",     "D",      "(T_",    "CS",     "D"},  // 1
@@ -255,7 +255,7 @@ constexpr SpawnLine kLevel65Spawns[] = {
     {14,  "Fast4",     9,     68.0f,    0.8f,    "LCR"},
 };
 
-// Level 66: Stone shelves from alternate walls turn the dig into a zig-zag; the gold gathers on the right, and the map lies on row 13 in the centre column.
+// Level 66: down in 22 cells or 28 the long way for 14 riches; map row 13 centre; relics in 22 cells.
 constexpr CellRow kLevel66Rows[] = {
     {"D",      "D",      "D",      "X",      "X"},  // 0
     {"G",      "D",      "D",      "D",      "D"},  // 1
@@ -304,7 +304,7 @@ constexpr SpawnLine kLevel66Spawns[] = {
     {16,  "Fast4",     18,    48.0f,    0.8f,    "LCR"},
 };
 
-// Level 67: Stone pillars split the shaft into lanes; the gold is spread wide, and the map lies on row 14 left of centre.
+// Level 67: down in 15 cells or 23 the long way for 7 riches; map row 14 left; relics in 19 cells.
 constexpr CellRow kLevel67Rows[] = {
     {"D",      "CS",     "D",      "D",      "D"},  // 0
     {"X",      "L",      "D",      "L",      "L"},  // 1
@@ -358,7 +358,7 @@ constexpr SpawnLine kLevel67Spawns[] = {
     {15,  "Ogre1",     11,    80.0f,    2.8f,    "--R"},
 };
 
-// Level 68: Stone crowds both walls, so the tunnel runs down a narrow throat; the gold is spread wide, and the map lies on row 11 at the right wall; Destroy3 arrives.
+// Level 68: down in 16 cells or 25 the long way for 13 riches; map row 11 right wall; relics in 24 cells.
 constexpr CellRow kLevel68Rows[] = {
     {"D",      "D",      "D",      "P",      "D"},  // 0
     {"D",      "L",      "D",      "D",      "L"},  // 1
@@ -411,7 +411,7 @@ constexpr SpawnLine kLevel68Spawns[] = {
     {14,  "Fast4",     12,    105.0f,   1.1f,    "LCR"},
 };
 
-// Level 69: A stone spine down the middle forks the rows into a left and a right way; the gold gathers on the left, and the map lies on row 12 at the right wall.
+// Level 69: down in 23 cells or 36 the long way for 13 riches; map row 12 right wall; relics in 27 cells.
 constexpr CellRow kLevel69Rows[] = {
     {"T)_",    "(T_",    "D",      "L",      "JS"},  // 0
     {"GS",     "D",      "D",      "D",      "D"},  // 1
@@ -470,7 +470,7 @@ constexpr SpawnLine kLevel69Spawns[] = {
     {17,  "Ogre1",     8,     75.0f,    3.2f,    "LCR"},
 };
 
-// Level 70: Loose stone all over; the shortest way down is rarely the richest; the gold gathers on the right, and the map lies on row 13 at the right wall; Destroy4 arrives.
+// Level 70: down in 17 cells or 31 the long way for 11 riches; map row 13 right wall; relics in 27 cells.
 constexpr CellRow kLevel70Rows[] = {
     {"T)_",    "P",      "D",      "T)_",    "(T_"},  // 0
     {"C",      "D",      "D",      "D",      "(T^"},  // 1
@@ -522,7 +522,7 @@ constexpr SpawnLine kLevel70Spawns[] = {
     {16,  "Fast4",     16,    90.0f,    0.9f,    "LCR"},
 };
 
-// Level 71: Stone steps slant across the shaft, each one a detour that lengthens the path; the gold is spread wide, and the map lies on row 11 at the left wall.
+// Level 71: down in 20 cells or 25 the long way for 9 riches; map row 11 left wall; relics in 27 cells.
 constexpr CellRow kLevel71Rows[] = {
     {"D",      "D",      "D",      "D",      "X"},  // 0
     {"X",      "D",      "X",      "D",      "X"},  // 1
