@@ -5,6 +5,7 @@
 #include "engine/fonts.h"
 #include "engine/sprites.h"
 #include "platform/content_setup.h"
+#include "shell/app_services.h"
 #include "shell/loader_script.h"
 
 namespace app {
@@ -36,6 +37,15 @@ bool PrepareGame(GameStart& start, const std::string& content, int width, int he
     boot.deviceModel = s.device->Model();
     boot.systemMemoryMegabytes = s.device->SystemMemoryMegabytes();
     LoaderScript::SetBoot(std::move(boot));
+
+    AppServices& app = Services();
+    app.audio = s.audio.get();
+    app.web = s.web.get();
+    app.pictures = s.pictures.get();
+    app.gameService = s.gameService.get();
+    app.bannerAds = s.bannerAds.get();
+    app.videoAds = s.videoAds.get();
+    app.settings = &s.settings;
     return true;
 }
 
