@@ -7,6 +7,9 @@
 #include <sstream>
 
 #include "app/game_start.h"
+#include "core/game_state.h"
+#include "core/player_data.h"
+#include "core/utils_state.h"
 #include "engine/app.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
@@ -14,6 +17,7 @@
 #include "engine/drawable.h"
 #include "engine/input.h"
 #include "engine/localization.h"
+#include "engine/numbers.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/screen.h"
@@ -195,10 +199,30 @@ bool Harness::Shot(const std::string& path, std::string& error) {
 }
 
 std::string Harness::State() {
+    namespace Utils = Mox::Common::Utils;
+    using EndGameState = Mox::Common::GameState::EndGameState;
     std::ostringstream json;
     auto* scene = world->ActiveScene();
-    json << "{\"scene\":\"" << (scene ? scene->Name() : std::string())
-         << "\",\"frame\":" << engine::Time::FrameCount() << "}";
+    json << "{\"scene\":\"" << (scene ? scene->Name() : std::string()) << "\"";
+    json << ",\"level\":";
+    if (Utils::ActiveLevelNumber)
+        json << *Utils::ActiveLevelNumber;
+    else
+        json << "null";
+    json << ",\"diamonds\":" << (Utils::playerData ? Utils::playerData->Diamonds : 0);
+    if (const auto* state = Utils::gameState.get()) {
+        static constexpr const char* Ends[] = {"None", "BossKilled", "StonesZero", "DeadEnd", "Surrendered"};
+        json << ",\"gold\":" << engine::FormatShortest(state->Gold()) << ",\"crystal\":" << state->Crystal()
+             << ",\"wave\":" << state->WaveNumber << ",\"enemies\":" << state->ActiveEnemies.size()
+             << ",\"paused\":" << (state->Paused ? "true" : "false") << ",\"end_state\":\""
+             << Ends[static_cast<int>(state->EndState)] << "\"";
+        (void)EndGameState::None;
+    } else {
+        json << ",\"gold\":null,\"crystal\":null,\"wave\":null,\"enemies\":null,\"paused\":null,\"end_"
+                "state\":null";
+    }
+    // The castle's towers belong to the battle scene, which reports them once it exists.
+    json << ",\"towers_left\":null,\"frame\":" << engine::Time::FrameCount() << "}";
     return json.str();
 }
 
