@@ -36,10 +36,10 @@
 #include "clip_level.h"
 #include "dsp.h"
 #include "music.h"
+#include "run_program.h"
 #include "sound_font.h"
 #include "sound_source.h"
 #include "synth.h"
-#include "tools_run.h"
 #include "wav_file.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <regex>
 
 #include "dsp.h"
+#include "run_program.h"
 #include "sound_font.h"
-#include "tools_run.h"
 #include "wav_file.h"
 
 namespace audio {
