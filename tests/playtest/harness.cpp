@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "app/game_start.h"
 #include "engine/app.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
@@ -18,9 +19,7 @@
 #include "engine/screen.h"
 #include "engine/sprites.h"
 #include "engine/time.h"
-#include "platform/content_setup.h"
 #include "platform/sdl_display.h"
-#include "platform/ttf_fonts.h"
 #include "scenes/scenes.h"
 
 namespace playtest {
@@ -43,7 +42,7 @@ Harness::~Harness() {
     world.reset();
     engine::Fonts::SetInstance(nullptr);
     engine::SpriteLibrary::Instance().SetRenderer(nullptr);
-    fonts.reset();
+    game.reset();
     display.reset();
     if (ownData) {
         std::error_code ec;
@@ -81,11 +80,8 @@ bool Harness::Start(const Options& wanted, std::string& error) {
         error = "cannot find the built content (set VELLMOOR_CONTENT)";
         return false;
     }
-    fonts = platform::TtfFonts::Open(content + "/fonts", error);
-    if (!fonts) return false;
-    engine::Fonts::SetInstance(fonts.get());
-    int longer = std::max(options.width, options.height);
-    if (!platform::LoadContent(content, longer <= 1280 ? "1x" : "2x", error)) return false;
+    game = std::make_unique<app::GameStart>();
+    if (!app::PrepareGame(*game, content, options.width, options.height, nullptr, error)) return false;
     if (!engine::Localization::SetLanguage(CatalogueFor(options.language))) {
         error = "no texts for language " + options.language;
         return false;
@@ -105,6 +101,7 @@ engine::World& Harness::World() {
 void Harness::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         engine::Input::BeginFrame();
+        game->services->Poll();
         world->Frame(FrameSeconds);
     }
 }
@@ -184,7 +181,7 @@ bool Harness::Shot(const std::string& path, std::string& error) {
         display = platform::SdlDisplay::Open(size, error);
         if (!display) return false;
         engine::SpriteLibrary::Instance().SetRenderer(display.get());
-        fonts->SetRenderer(display.get());
+        game->fonts->SetRenderer(display.get());
     }
     engine::DrawList list;
     engine::BuildDrawList(list);

@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/sprite_animator.h"
 #include "engine/sprites.h"
+#include "playtest/gallery.h"
 #include "playtest/harness.h"
 #include "playtest/script.h"
 
@@ -50,6 +51,9 @@ int main(int argc, char** argv) {
         cli.add_subcommand("script", "Run script lines from a cold start (- reads standard input)");
     script->add_option("file", scriptFile)->required();
     auto* content = cli.add_subcommand("content", "List every sprite, clip, sound and term the build holds");
+    std::string galleryFolder;
+    auto* gallery = cli.add_subcommand("gallery", "Write a picture of every screen and check its texts");
+    gallery->add_option("folder", galleryFolder)->required();
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -62,6 +66,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "playtest: --size takes WIDTHxHEIGHT\n");
         return 2;
     }
+
+    if (*gallery) return playtest::RunGallery(options, galleryFolder) == 0 ? 0 : 1;
 
     playtest::Harness game;
     std::string error;

@@ -11,7 +11,8 @@ namespace {
 TEST(Particles, TablesParseStrictly) {
     ParticleSettings s;
     std::string error;
-    EXPECT_TRUE(EffectLibrary::Parse("sprites = ['Spark']\nburst = 12\nlife = [0.2, 0.4]\nsize = [1, 0]\n", s, error))
+    EXPECT_TRUE(
+        EffectLibrary::Parse("sprites = ['Spark']\nburst = 12\nlife = [0.2, 0.4]\nsize = [1, 0]\n", s, error))
         << error;
     EXPECT_EQ(s.burst, 12);
     EXPECT_FLOAT_EQ(s.lifeMax, 0.4f);
@@ -34,10 +35,12 @@ TEST(Particles, BurstsLiveTheirLifeInScaledTimeThenDie) {
     world.FlushCreated();
     EXPECT_EQ(fx.ParticleCount(), 20u);
     Time::SetTimeScale(0);
-    for (int i = 0; i < 30; ++i) world.Frame(1.0 / 30);
+    for (int i = 0; i < 30; ++i)
+        world.Frame(1.0 / 30);
     EXPECT_EQ(fx.ParticleCount(), 20u) << "a paused game freezes its effects";
     Time::SetTimeScale(1);
-    for (int i = 0; i < 16; ++i) world.Frame(1.0 / 30);
+    for (int i = 0; i < 16; ++i)
+        world.Frame(1.0 / 30);
     EXPECT_EQ(fx.ParticleCount(), 0u);
     EXPECT_FALSE(fx.IsAlive());
 }
