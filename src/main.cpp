@@ -11,6 +11,7 @@
 #include "engine/scene.h"
 #include "engine/screen.h"
 #include "engine/sprites.h"
+#include "platform/content_setup.h"
 #include "platform/game_loop.h"
 #include "platform/sdl_display.h"
 #include "platform/ttf_fonts.h"

@@ -142,7 +142,8 @@ Collider* Physics::Pick(const Camera& camera, glm::vec2 screenPixel, unsigned la
     double bestZ = 0;
     for (Collider* c : Registry()) {
         int layer = c->Object().Layer();
-        if (!((layerMask >> layer) & 1u) || !camera.Shows(layer) || !c->Contains(world)) continue;
+        if (c->IsTrigger || !((layerMask >> layer) & 1u) || !camera.Shows(layer) || !c->Contains(world))
+            continue;
         double z = c->Object().WorldTransform().z;
         if (!best || z < bestZ) {
             best = c;

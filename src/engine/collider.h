@@ -56,7 +56,7 @@ class BoxCollider : public Collider {
 class Physics {
   public:
     /// The collider under a screen point as the camera sees it, on the layers of the mask; the
-    /// one nearest the viewer wins. Null when nothing is there.
+    /// one nearest the viewer wins; triggers are passed over. Null when nothing is there.
     static Collider* Pick(const Camera& camera, glm::vec2 screenPixel, unsigned layerMask);
     /// Every collider whose shape overlaps the circle, on the layers of the mask.
     static void OverlapCircle(glm::vec2 centre, float radius, unsigned layerMask,

@@ -7,6 +7,7 @@
 #include "engine/camera.h"
 #include "engine/screen.h"
 #include "engine/sprite_renderer.h"
+#include "engine/sprites.h"
 
 namespace engine {
 namespace {
@@ -123,5 +124,7 @@ std::vector<int> SpriteGroupsInUse() {
     }
     return groups;
 }
+
+void ReleaseUnusedAssets() { SpriteLibrary::Instance().ReleaseUnused(SpriteGroupsInUse()); }
 
 }  // namespace engine

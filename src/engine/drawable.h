@@ -66,5 +66,7 @@ class ClipRegion : public Component {
 void BuildDrawList(DrawList& list);
 /// The sprite groups that any sprite renderer refers to, enabled or not.
 std::vector<int> SpriteGroupsInUse();
+/// Frees the atlas pages of every sprite group that nothing in the world refers to any more.
+void ReleaseUnusedAssets();
 
 }  // namespace engine

@@ -168,7 +168,11 @@ std::string EncodeUtf8(std::u32string_view text) {
 }
 
 std::string Localization::Upper(std::string_view text) {
-    bool turkish = Current().language.rfind("tr", 0) == 0;
+    return Upper(text, Current().language);
+}
+
+std::string Localization::Upper(std::string_view text, std::string_view language) {
+    bool turkish = language.substr(0, 2) == "tr";
     std::u32string cps = DecodeUtf8(text);
     for (char32_t& c : cps) {
         if (turkish && c == U'i') {

@@ -32,6 +32,7 @@ class Localization {
 
     /// Upper case as the current language writes it (the Turkish dotted i, Cyrillic, Greek, Latin).
     static std::string Upper(std::string_view text);
+    static std::string Upper(std::string_view text, std::string_view language);
 
     static inline Event<> Changed;
 

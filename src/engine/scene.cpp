@@ -352,10 +352,19 @@ void World::UnloadScene(Scene& scene) {
 
 // ---- World: the frame ----
 
+void World::AddSystem(const std::string& key, std::function<void()> system) {
+    for (auto& [k, f] : systems)
+        if (k == key) return;
+    systems.emplace_back(key, std::move(system));
+}
+
 void World::Frame(double realSeconds) {
     ApplySceneChanges();
     Time::BeginFrame(realSeconds);
     RunStarts();
+    for (std::size_t i = 0; i < systems.size(); ++i)
+        systems[i].second();
+    FlushCreated();
     fixedAccumulator += Time::DeltaTime();
     while (fixedAccumulator >= Time::FixedDeltaTime) {
         fixedAccumulator -= Time::FixedDeltaTime;

@@ -96,6 +96,9 @@ class World {
     /// Runs the creation steps of everything created since the last call.
     void FlushCreated();
 
+    /// Runs the function at the start of every frame, before any step; one per key.
+    void AddSystem(const std::string& key, std::function<void()> system);
+
     /// Called after each fixed step with the step length, for physics and triggers.
     Event<float> FixedStepped;
     /// Called once a frame after LateUpdate, before destructions.
@@ -124,6 +127,7 @@ class World {
     SceneObject* FindIf(const std::function<bool(const SceneObject&)>& match) const;
 
     std::map<std::string, SceneBuilder, std::less<>> builders;
+    std::vector<std::pair<std::string, std::function<void()>>> systems;
     std::vector<std::pair<std::string, LoadMode>> sceneRequests;
     std::vector<std::unique_ptr<Scene>> scenes;
     std::unique_ptr<Scene> persistent;

@@ -2,8 +2,6 @@
 
 namespace Mox::Common::LevelDefinitions {
 
-namespace {
-
 LevelDefinition GetDefinition(int levelNumber) {
     if (levelNumber <= 10) return GetLevel_00(levelNumber);
     if (levelNumber <= 20) return GetLevel_01(levelNumber);
@@ -14,8 +12,6 @@ LevelDefinition GetDefinition(int levelNumber) {
     if (levelNumber <= 72) return GetBonusLevel_01(levelNumber);
     return LevelDefinition(levelNumber);  // no such level: an empty shaft
 }
-
-}  // namespace
 
 std::unique_ptr<GameState> GetLevel(int levelNumber) {
     LevelDefinition definition = GetDefinition(levelNumber);

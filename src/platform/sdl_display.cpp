@@ -1,5 +1,7 @@
 #include "platform/sdl_display.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -9,6 +11,19 @@
 
 namespace platform {
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+/// The GL driver keeps allocations until the process ends and unloads itself first, which leaves
+/// the leak checker unable to name, and so to pass over, what it kept. Pinned, the names stay.
+void PinGraphicsDriver() {
+    for (const char* library :
+         {"libEGL_mesa.so.0", "libGLX_mesa.so.0", "libglapi.so.0", "libLLVM-15.so.1",
+          "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib/x86_64-linux-gnu/dri/kms_swrast_dri.so"})
+        dlopen(library, RTLD_LAZY | RTLD_NODELETE);
+}
+#else
+void PinGraphicsDriver() {}
+#endif
 
 /// The largest 10:16 screen that fits the usable desktop.
 void DefaultSize(int& w, int& h) {
@@ -22,6 +37,7 @@ void DefaultSize(int& w, int& h) {
 }  // namespace
 
 std::unique_ptr<SdlDisplay> SdlDisplay::Open(const DisplayOptions& options, std::string& error) {
+    PinGraphicsDriver();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display: ") + SDL_GetError();
         return nullptr;

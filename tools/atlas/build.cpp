@@ -89,31 +89,35 @@ struct Rendered {
     Image image;
 };
 
-// Every output of every drawing, at one scale. Empty drawings are errors: a renderer that meets
-// something it cannot draw often draws nothing and says nothing.
-std::vector<Rendered> RenderAll(const std::vector<const Drawing*>& drawings, double scale, int jobs,
-                                Errors& errors) {
-    std::vector<std::vector<Rendered>> per(drawings.size());
-    Parallel(drawings.size(), jobs, [&](std::size_t i) {
-        const Drawing& d = *drawings[i];
+// Every output of every drawing at every scale, on one pool of workers. Empty drawings are
+// errors: a renderer that meets something it cannot draw often draws nothing and says nothing.
+std::vector<std::vector<Rendered>> RenderAll(const std::vector<const Drawing*>& drawings,
+                                             const std::vector<double>& scales, int jobs, Errors& errors) {
+    const std::size_t n = drawings.size();
+    std::vector<std::vector<Rendered>> per(n * scales.size());
+    Parallel(per.size(), jobs, [&](std::size_t job) {
+        const Drawing& d = *drawings[job % n];
+        const std::size_t set = job / n;
         try {
-            Image image = Render(d, scale);
+            Image image = Render(d, scales[set]);
             if (image.FullyTransparent()) {
-                errors.Add(ContentError(d.sheet, d.outputs[0].name, "renders fully transparent").what());
+                if (set == 0)
+                    errors.Add(ContentError(d.sheet, d.outputs[0].name, "renders fully transparent").what());
                 return;
             }
-            for (const auto& output : d.outputs)
-                per[i].push_back({&d, &output, ApplyFilter(image, output.filter, scale)});
+            for (const auto& output : d.outputs) {
+                per[job].push_back({&d, &output, ApplyFilter(image, output.filter, scales[set])});
+            }
         } catch (const ContentError& e) {
-            errors.Add(e.what());
+            if (set == 0) errors.Add(e.what());
         }
     });
-    std::vector<Rendered> all;
-    for (auto& list : per) {
-        for (auto& r : list)
-            all.push_back(std::move(r));
+    std::vector<std::vector<Rendered>> sets(scales.size());
+    for (std::size_t job = 0; job < per.size(); ++job) {
+        for (auto& r : per[job])
+            sets[job / n].push_back(std::move(r));
     }
-    return all;
+    return sets;
 }
 
 void Blit(Image& page, const Image& sprite, int px, int py, bool extrude) {
@@ -139,8 +143,15 @@ std::string Number(double v) {
     return out.str();
 }
 
-int WriteGroup(const std::string& group, const SetSpec& set, std::vector<const Rendered*> sprites,
-               const fs::path& dir, int jobs) {
+struct PageFile {
+    fs::path path;
+    Image image;
+};
+
+// Packs one group of one set; the atlas text is written at once, the pages are returned so that
+// all pages of all groups and sets compress in parallel.
+std::vector<PageFile> LayoutGroup(const std::string& group, const SetSpec& set,
+                                  std::vector<const Rendered*> sprites, const fs::path& dir) {
     std::sort(sprites.begin(), sprites.end(),
               [](const Rendered* a, const Rendered* b) { return a->output->name < b->output->name; });
     std::vector<Size> sizes;
@@ -177,11 +188,12 @@ int WriteGroup(const std::string& group, const SetSpec& set, std::vector<const R
             text += " " + std::to_string(std::lround(border * set.scale));
         text += "\n";
     }
-    Parallel(pages.size(), jobs, [&](std::size_t p) {
-        WritePng((dir / (stem + "_" + std::to_string(p) + ".png")).string(), pages[p]);
-    });
     std::ofstream(dir / (stem + ".atlas"), std::ios::binary) << text;
-    return static_cast<int>(pages.size());
+    std::vector<PageFile> files;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        files.push_back({dir / (stem + "_" + std::to_string(p) + ".png"), std::move(pages[p])});
+    }
+    return files;
 }
 
 void WriteContactSheets(const std::vector<Sheet>& sheets, const std::vector<Rendered>& rendered,
@@ -244,34 +256,39 @@ std::vector<std::string> Build(const Options& options) {
         errors.Add(std::move(e));
 
     if (!options.contact_dir.empty()) {
-        const auto rendered = RenderAll(drawings, options.contact_scale, options.jobs, errors);
+        const auto rendered = RenderAll(drawings, {options.contact_scale}, options.jobs, errors);
         if (errors.Any()) return errors.Take();
-        WriteContactSheets(sheets, rendered, options);
+        WriteContactSheets(sheets, rendered[0], options);
         return {};
     }
 
-    std::vector<std::vector<Rendered>> sets;
-    for (const auto& set : kSets) {
-        sets.push_back(RenderAll(drawings, set.scale, options.jobs, errors));
-        if (errors.Any()) return errors.Take();
-    }
+    std::vector<double> scales;
+    for (const auto& set : kSets)
+        scales.push_back(set.scale);
+    const auto sets = RenderAll(drawings, scales, options.jobs, errors);
+    if (errors.Any()) return errors.Take();
 
     const fs::path atlas_dir = fs::path(options.out_dir) / "atlas";
     fs::remove_all(atlas_dir);  // the tool owns this folder: no page of an older layout may linger
     fs::create_directories(atlas_dir);
+    std::vector<PageFile> pages;
     for (std::size_t s = 0; s < std::size(kSets); ++s) {
         std::map<std::string, std::vector<const Rendered*>> groups;
         for (const auto& r : sets[s])
             groups[r.drawing->group].push_back(&r);
         for (const auto& [group, sprites] : groups) {
             try {
-                WriteGroup(group, kSets[s], sprites, atlas_dir, options.jobs);
+                auto more = LayoutGroup(group, kSets[s], sprites, atlas_dir);
+                for (auto& page : more)
+                    pages.push_back(std::move(page));
             } catch (const ContentError& e) {
                 errors.Add(e.what());
             }
         }
     }
     if (errors.Any()) return errors.Take();
+    Parallel(pages.size(), options.jobs,
+             [&](std::size_t p) { WritePng(pages[p].path.string(), pages[p].image); });
     // Written last: the build treats this file as the mark of a finished run.
     std::ofstream(fs::path(options.out_dir) / "clips.txt", std::ios::binary) << FormatClips(clips);
     return {};

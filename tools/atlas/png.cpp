@@ -10,7 +10,7 @@ namespace atlas {
 namespace {
 
 // Fast deflate: pages are rebuilt on every art change and the size difference is small.
-constexpr int kCompression = 4;
+constexpr int kCompression = 2;
 
 void Encode(const Image& image, png_structp png, png_infop info) {
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
@@ -114,10 +115,80 @@ void ApplyPose(const std::string& path, const std::string& name, pugi::xml_node 
     }
 }
 
+// The shared definitions of a sheet, indexed so that each sprite's document carries only the
+// definitions it reaches: librsvg parses every byte it is given, and sheets share a lot.
+struct SharedDefs {
+    std::vector<pugi::xml_node> styles;
+    std::vector<pugi::xml_node> items;         // top-level children of <defs>, in order
+    std::map<std::string, std::size_t> owner;  // any id inside an item -> that item
+    std::vector<std::set<std::size_t>> uses;   // items each item refers to
+};
+
+// Ids named by href="#id" and url(#id) anywhere under the node.
+void CollectRefs(pugi::xml_node node, const std::map<std::string, std::size_t>& owner,
+                 std::set<std::size_t>& out) {
+    const auto note = [&](std::string_view id) {
+        if (const auto it = owner.find(std::string(id)); it != owner.end()) out.insert(it->second);
+    };
+    for (auto n : node.select_nodes("descendant-or-self::*")) {
+        for (const auto& attr : n.node().attributes()) {
+            const std::string_view value = attr.value();
+            const std::string_view attr_name = attr.name();
+            if ((attr_name == "href" || attr_name == "xlink:href") && value.starts_with('#'))
+                note(value.substr(1));
+            for (auto at = value.find("url(#"); at != std::string_view::npos;
+                 at = value.find("url(#", at + 1)) {
+                const auto close = value.find(')', at);
+                if (close != std::string_view::npos) note(value.substr(at + 5, close - at - 5));
+            }
+        }
+    }
+}
+
+SharedDefs IndexShared(pugi::xml_node root) {
+    SharedDefs defs;
+    for (auto child : root.children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (std::string_view(child.name()) == "style") defs.styles.push_back(child);
+        if (std::string_view(child.name()) != "defs") continue;
+        for (auto item : child.children()) {
+            if (item.type() != pugi::node_element) continue;
+            if (std::string_view(item.name()) == "style") {
+                defs.styles.push_back(item);
+                continue;
+            }
+            for (auto n : item.select_nodes("descendant-or-self::*[@id]")) {
+                defs.owner[n.node().attribute("id").value()] = defs.items.size();
+            }
+            defs.items.push_back(item);
+        }
+    }
+    for (const auto& item : defs.items) {
+        defs.uses.emplace_back();
+        CollectRefs(item, defs.owner, defs.uses.back());
+    }
+    return defs;
+}
+
+// Every item the element reaches, directly or through other items, in sheet order.
+std::set<std::size_t> Reached(const SharedDefs& defs, pugi::xml_node element) {
+    std::set<std::size_t> reached;
+    CollectRefs(element, defs.owner, reached);
+    std::vector<std::size_t> todo(reached.begin(), reached.end());
+    while (!todo.empty()) {
+        const std::size_t i = todo.back();
+        todo.pop_back();
+        for (const std::size_t j : defs.uses[i]) {
+            if (reached.insert(j).second) todo.push_back(j);
+        }
+    }
+    return reached;
+}
+
 // The sprite alone in a document of its own: no id lookups across the sheet, nothing else drawn.
-std::string Standalone(pugi::xml_node sheet_root, const std::vector<pugi::xml_node>& shared,
-                       pugi::xml_node element, const Box& box, const std::string& path,
-                       const std::string& name, int frame, int frames) {
+std::string Standalone(pugi::xml_node sheet_root, const SharedDefs& shared, pugi::xml_node element,
+                       const Box& box, const std::string& path, const std::string& name, int frame,
+                       int frames) {
     pugi::xml_document doc;
     auto svg = doc.append_child("svg");
     for (const auto& attr : sheet_root.attributes()) {
@@ -130,8 +201,11 @@ std::string Standalone(pugi::xml_node sheet_root, const std::vector<pugi::xml_no
                                           .c_str();
     svg.append_attribute("width") = FormatNumber(box.w).c_str();
     svg.append_attribute("height") = FormatNumber(box.h).c_str();
-    for (const auto& node : shared)
-        svg.append_copy(node);
+    auto defs = svg.append_child("defs");
+    for (const auto& style : shared.styles)
+        defs.append_copy(style);
+    for (const std::size_t i : Reached(shared, element))
+        defs.append_copy(shared.items[i]);
     auto copy = svg.append_copy(element);
     if (frames > 0) ApplyPose(path, name, copy, frame, frames);
     for (const auto& hit : copy.select_nodes("descendant-or-self::*[@data-pose or @data-pose-opacity]")) {
@@ -219,10 +293,7 @@ Sheet ReadSheet(const std::string& path, std::string_view text) {
     sheet.group = root.attribute("data-group").value();
     if (sheet.group.empty()) throw ContentError(path, "sheet", "root <svg> has no data-group");
 
-    std::vector<pugi::xml_node> shared;
-    for (auto child : root.children()) {
-        if (child.type() == pugi::node_element && IsShared(child.name())) shared.push_back(child);
-    }
+    const SharedDefs shared = IndexShared(root);
     for (auto child : root.children()) {
         if (child.type() != pugi::node_element || IsShared(child.name()) || IsIgnored(child.name())) continue;
         const std::string name = child.attribute("id").value();

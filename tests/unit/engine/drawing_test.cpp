@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
@@ -19,7 +20,9 @@ namespace {
 
 /// A two-sprite atlas on disk: "Red" 10 x 10 units with a centred pivot, "Frame" sliced 8 units.
 struct DrawingTest : ::testing::Test {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "vellmoor-drawing-test";
+    // Tests run side by side in separate processes: each needs a folder of its own.
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vellmoor-drawing-test-" + std::to_string(::getpid()));
     std::unique_ptr<Renderer> renderer = MakeHeadlessRenderer(600, 960);
     World world;
 
@@ -123,6 +126,23 @@ TEST_F(DrawingTest, SlicedSpritesKeepTheirBordersAndClipRegionsClip) {
     EXPECT_NEAR(draw.vertices[1].x - draw.vertices[0].x, 8, 1e-3);
     ASSERT_TRUE(draw.batches[0].clipped);
     EXPECT_EQ(draw.batches[0].clip, (PixelRect{250, 430, 100, 100}));
+}
+
+TEST_F(DrawingTest, AtlasPagesLoadWhenDrawnAndGoWhenNothingUsesThem) {
+    auto& library = SpriteLibrary::Instance();
+    EXPECT_EQ(library.LoadedGroupCount(), 0);
+    auto& a = Sprite("a", {0, 0, 0});
+    world.FlushCreated();
+    DrawList list;
+    BuildDrawList(list);
+    EXPECT_EQ(library.LoadedGroupCount(), 1);
+    a.SetActive(false);
+    ReleaseUnusedAssets();
+    EXPECT_EQ(library.LoadedGroupCount(), 1) << "an inactive sprite still holds its group";
+    world.Destroy(a);
+    world.Frame(1.0 / 30);
+    ReleaseUnusedAssets();
+    EXPECT_EQ(library.LoadedGroupCount(), 0);
 }
 
 TEST_F(DrawingTest, MissingSpriteIsLoggedOnceAndDrawsNothing) {
