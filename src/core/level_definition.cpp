@@ -30,6 +30,22 @@ bool Unlocked(bool PlayerSave::*flag) {
     return Utils::playerSave != nullptr && (*Utils::playerSave).*flag;
 }
 
+using Locks = std::optional<std::vector<std::string>>;
+
+bool HasPosition(const Locks& locks, int position) {
+    return locks && position < static_cast<int>(locks->size());
+}
+
+bool Forbids(const Locks& locks, int position) {
+    return HasPosition(locks, position) && (*locks)[position] == "N";
+}
+
+// Forbidden by the level or not yet unlocked. Without the level's flag for the position there is
+// nothing to decide by, and the answer is "allowed".
+bool LockedByLevelOrFlag(const Locks& locks, int position, bool PlayerSave::*flag) {
+    return HasPosition(locks, position) && (Forbids(locks, position) || !Unlocked(flag));
+}
+
 }  // namespace
 
 LevelDefinition::LevelDefinition(int levelNumber) : LevelNumber(levelNumber) {}
@@ -81,29 +97,20 @@ void LevelDefinition::SetLocks(const std::string& towerLocks, const std::string&
     MineLocks = SplitLocks(mineLocks);
 }
 
-// A missing string or position decides nothing, so the answer there is "not locked".
-bool LevelDefinition::Forbids(const Locks& locks, int position) {
-    return locks && position < static_cast<int>(locks->size()) && (*locks)[position] == "N";
-}
-
 bool LevelDefinition::IsTowerLocked(Utils::TowerType type) const {
     using T = Utils::TowerType;
     using P = PlayerSave;
     // Only the level can forbid the ice bolt and the fire tower; every advanced tower follows its
     // unlock flag alone.
-    const auto levelOrFlag = [&](int position, bool P::*flag) {
-        if (!TowerLocks || position >= static_cast<int>(TowerLocks->size())) return false;
-        return Forbids(TowerLocks, position) || !Unlocked(flag);
-    };
     switch (type) {
         case T::IceBolt:
             return Forbids(TowerLocks, 0);
         case T::Fire:
             return Forbids(TowerLocks, 1);
         case T::Lightning:
-            return levelOrFlag(2, &P::Unlocked_Lightning);
+            return LockedByLevelOrFlag(TowerLocks, 2, &P::Unlocked_Lightning);
         case T::Earth:
-            return levelOrFlag(3, &P::Unlocked_Earth);
+            return LockedByLevelOrFlag(TowerLocks, 3, &P::Unlocked_Earth);
         case T::FrostBolt:
             return !Unlocked(&P::Unlocked_Frostbolt);
         case T::LongBolt:
@@ -129,19 +136,15 @@ bool LevelDefinition::IsTowerLocked(Utils::TowerType type) const {
 bool LevelDefinition::IsSupportLocked(Utils::SupportType type) const {
     using S = Utils::SupportType;
     using P = PlayerSave;
-    const auto levelOrFlag = [&](int position, bool P::*flag) {
-        if (!SupportLocks || position >= static_cast<int>(SupportLocks->size())) return false;
-        return Forbids(SupportLocks, position) || !Unlocked(flag);
-    };
     switch (type) {
         case S::Damage:
-            return levelOrFlag(0, &P::Unlocked_DamageSupport);
+            return LockedByLevelOrFlag(SupportLocks, 0, &P::Unlocked_DamageSupport);
         case S::Range:
-            return levelOrFlag(1, &P::Unlocked_RangeSupport);
+            return LockedByLevelOrFlag(SupportLocks, 1, &P::Unlocked_RangeSupport);
         case S::XP:
-            return levelOrFlag(2, &P::Unlocked_XPSupport);
+            return LockedByLevelOrFlag(SupportLocks, 2, &P::Unlocked_XPSupport);
         case S::Gold:
-            return levelOrFlag(3, &P::Unlocked_GoldSupport);
+            return LockedByLevelOrFlag(SupportLocks, 3, &P::Unlocked_GoldSupport);
         case S::None:
             return false;
     }
@@ -151,19 +154,15 @@ bool LevelDefinition::IsSupportLocked(Utils::SupportType type) const {
 bool LevelDefinition::IsMineLocked(Utils::MineType type) const {
     using M = Utils::MineType;
     using P = PlayerSave;
-    const auto levelOrFlag = [&](int position, bool P::*flag) {
-        if (!MineLocks || position >= static_cast<int>(MineLocks->size())) return false;
-        return Forbids(MineLocks, position) || !Unlocked(flag);
-    };
     switch (type) {
         case M::Damage:
-            return levelOrFlag(0, &P::Unlocked_DamageMine);
+            return LockedByLevelOrFlag(MineLocks, 0, &P::Unlocked_DamageMine);
         case M::Freeze:
-            return levelOrFlag(1, &P::Unlocked_FreezeMine);
+            return LockedByLevelOrFlag(MineLocks, 1, &P::Unlocked_FreezeMine);
         case M::Acid:
-            return levelOrFlag(2, &P::Unlocked_AcidMine);
+            return LockedByLevelOrFlag(MineLocks, 2, &P::Unlocked_AcidMine);
         case M::Sticky:
-            return levelOrFlag(3, &P::Unlocked_StickyMine);
+            return LockedByLevelOrFlag(MineLocks, 3, &P::Unlocked_StickyMine);
         case M::Exploded:
         case M::None:
             return false;

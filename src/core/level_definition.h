@@ -43,7 +43,6 @@ class LevelDefinition {
 
   private:
     using Locks = std::optional<std::vector<std::string>>;
-    static bool Forbids(const Locks& locks, int position);
 
     int RowLength = 30;
     Locks TowerLocks;    // Ice, Fire, Lightning, Earth

@@ -232,6 +232,7 @@ class PlayerSave {
     int LastSurvivalEnemyIndex8 = 0;
 
   private:
+    bool HasLevel(int levelNumber) const;
     /// The element tree at an index, or null when a damaged record lacks it.
     const Common::TowerUpgrades* Tree(int index) const;
 };

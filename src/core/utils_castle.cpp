@@ -21,6 +21,10 @@ bool Available(int castle) {
 
 }  // namespace
 
+void ResetSelectedCastle() {
+    SelectedCastle = 0;
+}
+
 int GetSelectedCastle() {
     return Available(SelectedCastle) ? SelectedCastle : 0;
 }

@@ -16,4 +16,7 @@ void SetSelectedCastle(int selected);
 
 extern engine::Event<> SelectedCastleChanged;
 
+/// Back to the default castle without telling anyone; for the start of a run.
+void ResetSelectedCastle();
+
 }  // namespace Mox::Common::Utils

@@ -27,7 +27,8 @@ class Device {
     virtual void Vibrate() = 0;
     /// Keeps the screen awake (true) or lets it sleep.
     virtual void SetScreenSleep(bool allowed) = 0;
-    /// Opens a web address in the user's browser. Only http and https addresses are opened.
+    /// Opens a web address in the user's browser, or a mailto: address in their mail program.
+    /// Nothing else is opened.
     virtual bool OpenUrl(std::string_view url) = 0;
     /// Tilt of the device in [-1, 1] per axis, zero where there is no sensor.
     virtual float TiltX() const { return 0; }

@@ -176,7 +176,131 @@ TEST(SavedRecords, HandWrittenProfileRoundTrips) {
     EXPECT_EQ(Utils::SerializeObject(*data), text);
 }
 
+// The whole text of a new campaign record, element by element, as a save holds it.
+std::string NewSaveText() {
+    std::string text = Lines(
+        {Declaration,
+         R"(<PlayerSave xmlns:xsd="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">)"});
+    const auto element = [&](std::string_view name, std::string_view value) {
+        text += "\n  <" + std::string(name) + ">" + std::string(value) + "</" + std::string(name) + ">";
+    };
+    for (auto name : {"AvailableStars", "TotalStars", "AvailableRelics", "TotalRelics", "LastTipMessage",
+                      "LastLevelPlayed", "SecondLastLevelPlayed", "SurvivalAttempts", "SurvivalSuccess"}) {
+        element(name, "0");
+    }
+    text += "\n  <LevelData>";
+    for (int i = 0; i < 500; ++i)
+        text += "\n" + LevelItem(i, i == 1);
+    text += "\n  </LevelData>\n  <TowerUpgrades>";
+    for (auto tree : {"Ice", "Fire", "Lightning", "Earth"}) {
+        text += "\n    <TowerUpgrades>\n      <SkillCategory>" + std::string(tree) +
+                "</SkillCategory>\n      <SkillCount>16</SkillCount>";
+        for (auto flag :
+             {"XPBonus1", "XPBonus2", "RangeBonus1", "RangeBonus2", "DamageBonus1", "DamageBonus2",
+              "CostBonus1", "CostBonus2", "AdvancedTower1", "AdvancedTower2", "StartingXPBonus", "StackBonus",
+              "Special1", "Special2", "XPBonus3", "RangeBonus3", "DamageBonus3", "CostBonus3"}) {
+            text += "\n      <" + std::string(flag) + ">false</" + std::string(flag) + ">";
+        }
+        text += "\n      <UnlockDamageBonus1>0</UnlockDamageBonus1>\n    </TowerUpgrades>";
+    }
+    text += "\n  </TowerUpgrades>";
+    for (auto name : {"Unlocked_TowerUpgrades",
+                      "Unlocked_Lightning",
+                      "Unlocked_Earth",
+                      "Unlocked_Frostbolt",
+                      "Unlocked_LongBolt",
+                      "Unlocked_Charging",
+                      "Unlocked_Branching",
+                      "Unlocked_Splash",
+                      "Unlocked_Concussion",
+                      "Unlocked_FireBomb",
+                      "Unlocked_Rapid",
+                      "Unlocked_Crystal",
+                      "Unlocked_Power",
+                      "Unlocked_DamageSupport",
+                      "Unlocked_RangeSupport",
+                      "Unlocked_XPSupport",
+                      "Unlocked_GoldSupport",
+                      "Unlocked_DamageMine",
+                      "Unlocked_FreezeMine",
+                      "Unlocked_AcidMine",
+                      "Unlocked_StickyMine",
+                      "Unlocked_Survival",
+                      "GoldBonus1",
+                      "GoldBonus2",
+                      "CrystalBonus1",
+                      "CrystalScavenger",
+                      "SupportDamageBonus1",
+                      "SupportRangeBonus1",
+                      "SupportXPBonus1",
+                      "SupportGoldBonus1",
+                      "DamageTrapUpgrade",
+                      "FreezeTrapUpgrade",
+                      "AcidTrapUpgrade",
+                      "StickyTrapUpgrade",
+                      "XPSupportSellBonus",
+                      "GoldMiningBonus1",
+                      "GoldMiningBonus2",
+                      "CrystalMiningBonus1",
+                      "CrystalMiningBonus2",
+                      "EnemyGoldBonus",
+                      "PowerOrbXPBonus",
+                      "PowerOrbPowerBonus",
+                      "PowerOrbPickupBonus",
+                      "RecycleTowers",
+                      "FreeFirstTrap",
+                      "ReducedSupportInflation",
+                      "TreasureMapGold",
+                      "ExplosiveFoundations",
+                      "FireballGate",
+                      "FreezeGate",
+                      "SeenGold",
+                      "SeenMap",
+                      "SeenRelic",
+                      "SeenPower",
+                      "SeenCrystal",
+                      "SeenDiamond",
+                      "CompletedUpgradeScreenTutorial",
+                      "SeenRelicUpgrades",
+                      "SeenRelicReminder1",
+                      "SeenRelicReminder2",
+                      "SeenRelicReminder3",
+                      "SeenBuildWelcome",
+                      "SeenBuildIceCastle"}) {
+        element(name, "false");
+    }
+    element("SeenWeak1", "true");
+    for (auto name : {"SeenWeak2",          "SeenFast1",        "SeenFast2",         "SeenFast3",
+                      "SeenFast4",          "SeenNormal1",      "SeenNormal2",       "SeenNormal3",
+                      "SeenTough1",         "SeenTough2",       "SeenTough3",        "SeenOgre1",
+                      "SeenSplitter1",      "SeenSplitter2",    "SeenSplitter3",     "SeenSplitter4",
+                      "SeenArmored1",       "SeenArmored2",     "SeenArmored3",      "SeenGhost1",
+                      "SeenGhost2",         "SeenIceElemental", "SeenFireElemental", "SeenLightningElemental",
+                      "SeenEarthElemental", "SeenTaunt1",       "SeenTaunt2",        "SeenSpawner1",
+                      "SeenSpawner2",       "SeenFinalBoss",    "SeenDestroyer1",    "SeenDestroyer2",
+                      "SeenDestroyer3",     "SeenDestroyer4",   "FinishedLevel15",   "FinishedLevel30",
+                      "FinishedLevel45",    "FinishedLevel60",  "SeenStar1Tip",      "SeenStar2Tip",
+                      "SeenStar3Tip"}) {
+        element(name, "false");
+    }
+    for (auto name : {"LastSurvivalIndex1", "LastSurvivalIndex2", "LastSurvivalIndex3", "LastSurvivalIndex4",
+                      "LastSurvivalEnemyIndex1", "LastSurvivalEnemyIndex2", "LastSurvivalEnemyIndex3",
+                      "LastSurvivalEnemyIndex4", "LastSurvivalEnemyIndex5", "LastSurvivalEnemyIndex6",
+                      "LastSurvivalEnemyIndex7", "LastSurvivalEnemyIndex8"}) {
+        element(name, "0");
+    }
+    return text + "\n</PlayerSave>";
+}
+
 TEST(SavedRecords, HandWrittenSaveRoundTrips) {
+    const std::string text = NewSaveText();
+    EXPECT_EQ(Utils::SerializeObject(PlayerSave()), text);
+    const auto save = SavedRecords::ReadPlayerSave(text);
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(Utils::SerializeObject(*save), text);
+}
+
+TEST(SavedRecords, ChangedSaveReadsBack) {
     PlayerSave expected;
     expected.TotalStars = expected.AvailableStars = 3;
     expected.LevelData[1].Stars = 3;

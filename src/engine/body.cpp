@@ -1,0 +1,113 @@
+#include "engine/body.h"
+
+#include <box2d/box2d.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene.h"
+#include "engine/scene_object.h"
+
+namespace engine {
+namespace {
+constexpr float UnitsPerMetre = 100;
+constexpr float Degrees = 57.2957795f;
+}  // namespace
+
+/// One simulation for all bodies, stepped with the world's fixed steps.
+struct BodyWorld {
+    std::unique_ptr<b2World> world = std::make_unique<b2World>(b2Vec2(0, -9.81f));
+    std::vector<RigidBody*> bodies;
+    World* hookedTo = nullptr;
+    sigc::connection step;
+
+    static BodyWorld& Get() {
+        static BodyWorld instance;
+        return instance;
+    }
+    void Hook(World& w) {
+        if (hookedTo == &w && step.connected()) return;
+        step.disconnect();
+        hookedTo = &w;
+        step = w.FixedStepped.connect([this](float dt) {
+            if (bodies.empty()) return;
+            world->Step(dt, 6, 2);
+            for (auto* b : bodies)
+                b->Sync();
+        });
+    }
+};
+
+void RigidBody::SetGravity(glm::vec2 g) {
+    BodyWorld::Get().world->SetGravity(b2Vec2(g.x / UnitsPerMetre, g.y / UnitsPerMetre));
+}
+
+int RigidBody::BodyCount() {
+    return static_cast<int>(BodyWorld::Get().bodies.size());
+}
+
+void RigidBody::OnEnable() {
+    auto& bw = BodyWorld::Get();
+    bw.Hook(GetWorld());
+    glm::vec3 at = Object().Position();
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position.Set(at.x / UnitsPerMetre, at.y / UnitsPerMetre);
+    def.angle = Object().Rotation() / Degrees;
+    def.gravityScale = GravityScale;
+    def.linearDamping = LinearDamping;
+    def.angularDamping = AngularDamping;
+    body = bw.world->CreateBody(&def);
+    b2CircleShape shape;
+    shape.m_radius = Radius / UnitsPerMetre;
+    b2FixtureDef fixture;
+    fixture.shape = &shape;
+    fixture.density = Density;
+    fixture.filter.maskBits = 0;  // remains fly through each other and everything else
+    body->CreateFixture(&fixture);
+    bw.bodies.push_back(this);
+}
+
+void RigidBody::OnDisable() {
+    if (!body) return;
+    auto& bw = BodyWorld::Get();
+    bw.world->DestroyBody(body);
+    body = nullptr;
+    std::erase(bw.bodies, this);
+}
+
+void RigidBody::OnDestroy() {
+    OnDisable();
+}
+
+void RigidBody::Sync() {
+    b2Vec2 p = body->GetPosition();
+    glm::vec3 at = Object().Position();
+    Object().SetPosition({p.x * UnitsPerMetre, p.y * UnitsPerMetre, at.z});
+    float parent = Object().Parent() ? Object().Parent()->Rotation() : 0;
+    Object().SetLocalRotation(body->GetAngle() * Degrees - parent);
+}
+
+void RigidBody::AddForce(glm::vec2 force) {
+    if (body) body->ApplyForceToCenter(b2Vec2(force.x / UnitsPerMetre, force.y / UnitsPerMetre), true);
+}
+
+void RigidBody::AddTorque(float torque) {
+    if (body) body->ApplyTorque(torque / Degrees, true);
+}
+
+void RigidBody::SetVelocity(glm::vec2 v) {
+    if (body) body->SetLinearVelocity(b2Vec2(v.x / UnitsPerMetre, v.y / UnitsPerMetre));
+}
+
+glm::vec2 RigidBody::Velocity() const {
+    if (!body) return {0, 0};
+    b2Vec2 v = body->GetLinearVelocity();
+    return {v.x * UnitsPerMetre, v.y * UnitsPerMetre};
+}
+
+float RigidBody::AngularVelocity() const {
+    return body ? body->GetAngularVelocity() * Degrees : 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+/// Thrown bodies: an object moved by 2D rigid-body physics (gravity, pushes, spin) for tumbling
+/// remains and the like. The simulation runs in metres, one metre being 100 design units, in the
+/// world's fixed steps, so it stops while the time scale is 0.
+
+#include <glm/vec2.hpp>
+
+#include "engine/component.h"
+
+class b2Body;
+
+namespace engine {
+
+class RigidBody : public Component {
+  public:
+    float Radius = 20;  // design units
+    float Density = 1;
+    float GravityScale = 1;
+    float LinearDamping = 0;
+    float AngularDamping = 0.5f;
+
+    /// Force in design units (the scale of the explosion pushes), applied at the centre.
+    void AddForce(glm::vec2 force);
+    /// Torque in degrees, as the spin pushes give it.
+    void AddTorque(float torque);
+    void SetVelocity(glm::vec2 unitsPerSecond);
+    glm::vec2 Velocity() const;
+    float AngularVelocity() const;  // degrees a second
+
+    /// Gravity of every body, design units a second squared.
+    static void SetGravity(glm::vec2 gravity);
+    static int BodyCount();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+  private:
+    friend struct BodyWorld;
+    void Sync();
+    b2Body* body = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "platform/game_loop.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/app.h"
+#include "engine/drawable.h"
+#include "engine/fonts.h"
+#include "engine/input.h"
+#include "engine/scene.h"
+#include "engine/sprites.h"
+#include "platform/sdl_display.h"
+
+namespace platform {
+
+int RunGameLoop(SdlDisplay& display, engine::World& world, engine::Fonts& fonts, const LoopOptions& options) {
+    using Clock = std::chrono::steady_clock;
+    engine::DrawList list;
+    auto last = Clock::now();
+    long long frames = 0;
+    while (!engine::App::QuitRequested()) {
+        const auto frameLength =
+            std::chrono::duration<double>(1.0 / std::max(1, engine::App::TargetFrameRate));
+        display.PumpEvents();
+        engine::Input::BeginFrame();
+        auto now = Clock::now();
+        double elapsed = std::chrono::duration<double>(now - last).count();
+        last = now;
+        world.Frame(elapsed);
+        if (display.Visible()) {
+            engine::BuildDrawList(list);
+            display.Present(list);
+            fonts.EndFrame();
+            if (options.afterFrame) options.afterFrame(frames);
+        }
+        ++frames;
+        if (options.maxFrames > 0 && frames >= options.maxFrames) break;
+        // Sleep until the next frame is due; longer while hidden.
+        auto due =
+            now + std::chrono::duration_cast<Clock::duration>(frameLength * (display.Visible() ? 1 : 4));
+        std::this_thread::sleep_until(due);
+    }
+    engine::App::Quitting.emit();
+    return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,126 @@
+#include "scenes/kit.h"
+
+#include <string>
+
+#include "engine/button.h"
+#include "engine/collider.h"
+#include "engine/scene.h"
+#include "engine/sprite_renderer.h"
+#include "engine/text_label.h"
+
+namespace kit {
+namespace {
+
+// Small steps of depth keep a window's parts in order without reaching into what lies in front.
+constexpr float Above = -0.001f;
+
+engine::SceneObject& Child(engine::SceneObject& parent, std::string_view name, float z = Above) {
+    auto& object = parent.GetScene().Create(std::string(name), &parent);
+    object.SetLocalPosition({0, 0, z});
+    object.SetLayer(parent.Layer());
+    return object;
+}
+
+engine::SpriteRenderer& Sliced(engine::SceneObject& object, std::string_view sprite, glm::vec2 size) {
+    auto& look = object.AddComponent<engine::SpriteRenderer>(sprite);
+    look.Mode = engine::SpriteMode::Sliced;
+    look.Size = size;
+    return look;
+}
+
+const char* ButtonSprite(Colour colour) {
+    switch (colour) {
+        case Colour::Green:
+            return "Menu_Button_Green";
+        case Colour::Grey:
+            return "Menu_Button_Grey";
+        case Colour::Blue:
+            return "Menu_Button_Blue";
+        case Colour::Red:
+            return "Menu_Button_Red";
+    }
+    return "Menu_Button_Green";
+}
+
+}  // namespace
+
+engine::SceneObject& Window(engine::SceneObject& parent, std::string_view name, glm::vec2 size) {
+    auto& window = Child(parent, name, 0);
+    Sliced(window, "UI_Window", size);
+    return window;
+}
+
+engine::SceneObject& Panel(engine::SceneObject& parent, std::string_view name, glm::vec2 size, bool dark) {
+    auto& panel = Child(parent, name);
+    Sliced(panel, dark ? "UI_Panel_Dark" : "UI_Panel_Paper", size);
+    return panel;
+}
+
+engine::SceneObject& Ribbon(engine::SceneObject& parent, std::string_view term, float width) {
+    auto& ribbon = Child(parent, "Title", Above * 2);
+    Sliced(ribbon, "UI_Window_Title", {width, 84});
+    auto& caption = Label(ribbon, "TitleLabel", term, 340, {width - 120, 56});
+    caption.Object().SetLocalPosition({0, 6, Above});
+    return ribbon;
+}
+
+engine::TextLabel& Label(engine::SceneObject& parent, std::string_view name, std::string_view term,
+                         int fontSize, glm::vec2 box, bool literal) {
+    auto& object = Child(parent, name);
+    auto& label = object.AddComponent<engine::TextLabel>();
+    label.FontSize = fontSize;
+    label.Box = box;
+    label.Outline = fontSize >= 250 ? 3.0f : 2.0f;
+    label.OutlineColor = Ink;
+    if (literal)
+        label.SetText(term);
+    else
+        label.SetTerm(term);
+    return label;
+}
+
+engine::TextLabel& InkLabel(engine::SceneObject& parent, std::string_view name, std::string_view term,
+                            int fontSize, glm::vec2 box) {
+    auto& label = Label(parent, name, term, fontSize, box);
+    label.Outline = 0;
+    label.Color = Ink;
+    return label;
+}
+
+engine::Button& TextButton(engine::SceneObject& parent, std::string_view name, std::string_view term,
+                           Colour colour, glm::vec2 size) {
+    auto& object = Child(parent, name);
+    Sliced(object, ButtonSprite(colour), size);
+    object.AddComponent<engine::BoxCollider>(size);
+    auto& button = object.AddComponent<engine::Button>();
+    button.PressedSprite = std::string(ButtonSprite(colour)) + "_Pressed";
+    auto& caption = Label(object, "Caption", term, 320, {size.x - 36, size.y - 26});
+    caption.Object().SetLocalPosition({0, 3, Above});
+    return button;
+}
+
+engine::Button& IconButton(engine::SceneObject& parent, std::string_view name, std::string_view sprite) {
+    auto& object = Child(parent, name);
+    auto& look = object.AddComponent<engine::SpriteRenderer>(sprite);
+    glm::vec2 size = look.NaturalSize();
+    // Small icons still get a finger-sized target.
+    object.AddComponent<engine::BoxCollider>(glm::vec2{std::max(size.x, 64.0f), std::max(size.y, 64.0f)});
+    return object.AddComponent<engine::Button>();
+}
+
+void SetAvailable(engine::Button& button, bool available) {
+    button.Interactable = available;
+    if (auto* look = button.Object().GetComponent<engine::SpriteRenderer>()) {
+        look->SetSprite(available ? "Menu_Button_Green" : "Menu_Button_Grey");
+        button.PressedSprite = available ? "Menu_Button_Green_Pressed" : "Menu_Button_Grey_Pressed";
+    }
+}
+
+engine::SpriteRenderer& Picture(engine::SceneObject& parent, std::string_view name, std::string_view sprite,
+                                glm::vec2 at, float z) {
+    auto& object = Child(parent, name, z);
+    object.SetLocalPosition({at.x, at.y, z});
+    return object.AddComponent<engine::SpriteRenderer>(sprite);
+}
+
+}  // namespace kit

@@ -1,0 +1,55 @@
+#pragma once
+/// The kit every screen is built from: windows, panels, ribbons, buttons and outlined labels in
+/// the game's one look, so that a screen's builder reads like a list of what is on it. Sizes are
+/// design units; font sizes are tenths of a unit.
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <string_view>
+
+namespace engine {
+class Button;
+class SceneObject;
+class SpriteRenderer;
+class TextLabel;
+}  // namespace engine
+
+namespace kit {
+
+enum class Colour { Green, Grey, Blue, Red };
+
+/// The colours of the look.
+inline constexpr glm::vec4 Ink{0.169f, 0.102f, 0.122f, 1};  // outlines and dark text
+inline constexpr glm::vec4 Paper{0.992f, 0.945f, 0.839f, 1};
+inline constexpr glm::vec4 White{1, 1, 1, 1};
+inline constexpr glm::vec4 Gold{1.0f, 0.914f, 0.541f, 1};
+
+/// A framed wooden window with a paper face, nine-sliced to its size.
+engine::SceneObject& Window(engine::SceneObject& parent, std::string_view name, glm::vec2 size);
+/// A plain panel inside a window: paper or dark.
+engine::SceneObject& Panel(engine::SceneObject& parent, std::string_view name, glm::vec2 size,
+                           bool dark = false);
+/// The red ribbon across a window's top with its title term.
+engine::SceneObject& Ribbon(engine::SceneObject& parent, std::string_view term, float width);
+
+/// A label showing a term (or, with literal, the text itself), white with a dark outline unless
+/// told otherwise.
+engine::TextLabel& Label(engine::SceneObject& parent, std::string_view name, std::string_view term,
+                         int fontSize, glm::vec2 box, bool literal = false);
+/// Dark text without outline, for paper.
+engine::TextLabel& InkLabel(engine::SceneObject& parent, std::string_view name, std::string_view term,
+                            int fontSize, glm::vec2 box);
+
+/// A coloured button with a caption; its object has the given name, so that taps dispatch on it.
+engine::Button& TextButton(engine::SceneObject& parent, std::string_view name, std::string_view term,
+                           Colour colour, glm::vec2 size = {220, 80});
+/// A button that is a single picture, for example a close cross; it sinks when pressed.
+engine::Button& IconButton(engine::SceneObject& parent, std::string_view name, std::string_view sprite);
+/// Shows a text button as able to be pressed (green) or not (grey, switched off).
+void SetAvailable(engine::Button& button, bool available);
+
+/// A picture.
+engine::SpriteRenderer& Picture(engine::SceneObject& parent, std::string_view name, std::string_view sprite,
+                                glm::vec2 at = {0, 0}, float z = 0);
+
+}  // namespace kit

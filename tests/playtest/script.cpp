@@ -1,0 +1,86 @@
+#include "playtest/script.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "engine/log.h"
+#include "playtest/harness.h"
+
+namespace playtest {
+namespace {
+
+constexpr int TenGameMinutes = 10 * 60 * 30;
+
+struct Line {
+    std::string source;
+    int number;
+};
+
+bool Fail(const Line& where, const std::string& why) {
+    std::fprintf(stderr, "%s:%d: %s\n", where.source.c_str(), where.number, why.c_str());
+    return false;
+}
+
+bool RunLine(Harness& game, const std::string& text, const Line& where) {
+    std::istringstream in(text);
+    std::string command;
+    in >> command;
+    if (command.empty() || command[0] == '#') return true;
+    if (command == "tap") {
+        std::string name, why;
+        in >> name;
+        return game.Tap(name, why) || Fail(where, why);
+    }
+    if (command == "drag") {
+        float x0, y0, x1, y1;
+        if (!(in >> x0 >> y0 >> x1 >> y1)) return Fail(where, "drag takes four numbers");
+        game.Drag({x0, y0}, {x1, y1});
+        return true;
+    }
+    if (command == "back") {
+        game.Back();
+        return true;
+    }
+    if (command == "wait") {
+        double seconds;
+        if (!(in >> seconds) || seconds < 0) return Fail(where, "wait takes seconds");
+        game.Wait(seconds);
+        return true;
+    }
+    if (command == "until") {
+        std::string name, why;
+        in >> name;
+        glm::vec2 at;
+        for (int frame = 0; frame < TenGameMinutes; ++frame) {
+            if (game.Locate(name, at, why)) return true;
+            game.Step(1);
+        }
+        return Fail(where, "after ten game minutes: " + why);
+    }
+    if (command == "shot") {
+        std::string path, why;
+        in >> path;
+        return game.Shot(path, why) || Fail(where, why);
+    }
+    if (command == "state") {
+        std::printf("%s\n", game.State().c_str());
+        return true;
+    }
+    return Fail(where, "unknown command " + command);
+}
+
+}  // namespace
+
+bool RunScript(Harness& game, std::istream& lines, const std::string& sourceName) {
+    std::string text;
+    int number = 0;
+    while (std::getline(lines, text)) {
+        ++number;
+        if (!RunLine(game, text, {sourceName, number})) return false;
+        if (engine::MissingContentCount() > 0)
+            return Fail({sourceName, number}, "something the game asked for is missing (see the log)");
+    }
+    return true;
+}
+
+}  // namespace playtest

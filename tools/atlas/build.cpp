@@ -1,0 +1,297 @@
+#include "atlas/build.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "atlas/clips.h"
+#include "atlas/contact.h"
+#include "atlas/error.h"
+#include "atlas/filters.h"
+#include "atlas/pack.h"
+#include "atlas/png.h"
+#include "atlas/render.h"
+
+namespace atlas {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr int kPadding = 2;
+constexpr int kMaxPage = 4096;
+
+struct SetSpec {
+    const char* suffix;
+    double scale;
+};
+constexpr SetSpec kSets[] = {{"1x", 1.0}, {"2x", 2.0}};
+
+// Collects errors from many threads and keeps them in the order they were found per thread.
+class Errors {
+  public:
+    void Add(std::string message) {
+        std::lock_guard lock(mutex_);
+        list_.push_back(std::move(message));
+    }
+    bool Any() const { return !list_.empty(); }
+    std::vector<std::string> Take() {
+        std::sort(list_.begin(), list_.end());
+        return std::move(list_);
+    }
+
+  private:
+    std::mutex mutex_;
+    std::vector<std::string> list_;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<fs::path> FilesWith(const fs::path& dir, const std::string& extension) {
+    std::vector<fs::path> files;
+    if (!fs::is_directory(dir)) return files;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.is_regular_file() && entry.path().extension() == extension) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Runs `work(i)` for every i below `count` on `jobs` threads.
+template <typename F>
+void Parallel(std::size_t count, int jobs, F&& work) {
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> threads;
+    const int n = std::max(1, std::min<int>(jobs, static_cast<int>(count)));
+    for (int t = 0; t < n; ++t) {
+        threads.emplace_back([&] {
+            for (std::size_t i = next++; i < count; i = next++)
+                work(i);
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+}
+
+struct Rendered {
+    const Drawing* drawing = nullptr;
+    const Output* output = nullptr;
+    Image image;
+};
+
+// Every output of every drawing at every scale, on one pool of workers. Empty drawings are
+// errors: a renderer that meets something it cannot draw often draws nothing and says nothing.
+std::vector<std::vector<Rendered>> RenderAll(const std::vector<const Drawing*>& drawings,
+                                             const std::vector<double>& scales, int jobs, Errors& errors) {
+    const std::size_t n = drawings.size();
+    std::vector<std::vector<Rendered>> per(n * scales.size());
+    Parallel(per.size(), jobs, [&](std::size_t job) {
+        const Drawing& d = *drawings[job % n];
+        const std::size_t set = job / n;
+        try {
+            Image image = Render(d, scales[set]);
+            if (image.FullyTransparent()) {
+                if (set == 0)
+                    errors.Add(ContentError(d.sheet, d.outputs[0].name, "renders fully transparent").what());
+                return;
+            }
+            for (const auto& output : d.outputs) {
+                per[job].push_back({&d, &output, ApplyFilter(image, output.filter, scales[set])});
+            }
+        } catch (const ContentError& e) {
+            if (set == 0) errors.Add(e.what());
+        }
+    });
+    std::vector<std::vector<Rendered>> sets(scales.size());
+    for (std::size_t job = 0; job < per.size(); ++job) {
+        for (auto& r : per[job])
+            sets[job / n].push_back(std::move(r));
+    }
+    return sets;
+}
+
+void Blit(Image& page, const Image& sprite, int px, int py, bool extrude) {
+    for (int y = 0; y < sprite.height; ++y) {
+        std::copy_n(sprite.At(0, y), sprite.width * 4, page.At(px, py + y));
+    }
+    if (!extrude) return;
+    // Tiles repeat their edge pixels into the padding so that filtering at any zoom finds the
+    // tile's own colour beyond its edge rather than a transparent gap.
+    for (int y = -kPadding; y < sprite.height + kPadding; ++y) {
+        for (int x = -kPadding; x < sprite.width + kPadding; ++x) {
+            if (x >= 0 && y >= 0 && x < sprite.width && y < sprite.height) continue;
+            const int sx = std::clamp(x, 0, sprite.width - 1), sy = std::clamp(y, 0, sprite.height - 1);
+            std::copy_n(sprite.At(sx, sy), 4, page.At(px + x, py + y));
+        }
+    }
+}
+
+std::string Number(double v) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << v;
+    return out.str();
+}
+
+struct PageFile {
+    fs::path path;
+    Image image;
+};
+
+// Packs one group of one set; the atlas text is written at once, the pages are returned so that
+// all pages of all groups and sets compress in parallel.
+std::vector<PageFile> LayoutGroup(const std::string& group, const SetSpec& set,
+                                  std::vector<const Rendered*> sprites, const fs::path& dir) {
+    std::sort(sprites.begin(), sprites.end(),
+              [](const Rendered* a, const Rendered* b) { return a->output->name < b->output->name; });
+    std::vector<Size> sizes;
+    for (const auto* r : sprites) {
+        if (r->image.width + 2 * kPadding > kMaxPage || r->image.height + 2 * kPadding > kMaxPage) {
+            throw ContentError(r->drawing->sheet, r->output->name, "is too large for an atlas page");
+        }
+        sizes.push_back({r->image.width, r->image.height});
+    }
+    const Packing packing = Pack(sizes, kPadding, kMaxPage);
+
+    std::vector<Image> pages;
+    for (const auto& p : packing.pages)
+        pages.emplace_back(p.w, p.h);
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        const auto& at = packing.placements[i];
+        Blit(pages[at.page], sprites[i]->image, at.x, at.y, sprites[i]->drawing->tile);
+    }
+    const std::string stem = group + "@" + set.suffix;
+    std::string text;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        text += "page " + std::to_string(p) + " " + stem + "_" + std::to_string(p) + ".png " +
+                std::to_string(pages[p].width) + " " + std::to_string(pages[p].height) + "\n";
+    }
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        const Rendered& r = *sprites[i];
+        const auto& at = packing.placements[i];
+        const Box& box = r.drawing->box;
+        text += "sprite " + r.output->name + " " + std::to_string(at.page) + " " + std::to_string(at.x) +
+                " " + std::to_string(at.y) + " " + std::to_string(r.image.width) + " " +
+                std::to_string(r.image.height) + " " + Number(0.0 - box.x * set.scale) + " " +
+                Number(0.0 - box.y * set.scale);
+        for (const double border : r.drawing->slice)
+            text += " " + std::to_string(std::lround(border * set.scale));
+        text += "\n";
+    }
+    std::ofstream(dir / (stem + ".atlas"), std::ios::binary) << text;
+    std::vector<PageFile> files;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        files.push_back({dir / (stem + "_" + std::to_string(p) + ".png"), std::move(pages[p])});
+    }
+    return files;
+}
+
+void WriteContactSheets(const std::vector<Sheet>& sheets, const std::vector<Rendered>& rendered,
+                        const Options& options) {
+    fs::create_directories(options.contact_dir);
+    std::map<std::string, std::vector<std::pair<std::string, const Image*>>> by_sheet;
+    for (const auto& r : rendered)
+        by_sheet[r.drawing->sheet].push_back({r.output->name, &r.image});
+    std::vector<const Sheet*> list;
+    for (const auto& s : sheets)
+        list.push_back(&s);
+    Parallel(list.size(), options.jobs, [&](std::size_t i) {
+        const auto it = by_sheet.find(list[i]->path);
+        if (it == by_sheet.end()) return;
+        const fs::path out =
+            fs::path(options.contact_dir) / (fs::path(list[i]->path).stem().string() + ".png");
+        WritePng(out.string(), ContactSheet(it->second));
+    });
+}
+
+}  // namespace
+
+std::vector<std::string> Build(const Options& options) {
+    Errors errors;
+    std::vector<Sheet> sheets;
+    for (const auto& path : FilesWith(options.art_dir, ".svg")) {
+        try {
+            sheets.push_back(ReadSheet(path.string(), ReadFile(path)));
+        } catch (const ContentError& e) {
+            errors.Add(e.what());
+        }
+    }
+    std::vector<Clip> clips;
+    for (const auto& path : FilesWith(options.art_dir, ".clips")) {
+        try {
+            auto more = ReadClips(path.string(), ReadFile(path));
+            clips.insert(clips.end(), more.begin(), more.end());
+        } catch (const ContentError& e) {
+            errors.Add(e.what());
+        }
+    }
+
+    // Names are global: the game asks for a sprite by name, whatever its group.
+    std::map<std::string, std::string> owner;
+    std::vector<const Drawing*> drawings;
+    for (const auto& sheet : sheets) {
+        for (const auto& d : sheet.drawings) {
+            drawings.push_back(&d);
+            for (const auto& output : d.outputs) {
+                const auto [it, fresh] = owner.emplace(output.name, d.sheet);
+                if (!fresh)
+                    errors.Add(ContentError(d.sheet, output.name, "name also used in " + it->second).what());
+            }
+        }
+    }
+    std::set<std::string> names;
+    for (const auto& [name, file] : owner)
+        names.insert(name);
+    for (auto& e : CheckClips(clips, names))
+        errors.Add(std::move(e));
+
+    if (!options.contact_dir.empty()) {
+        const auto rendered = RenderAll(drawings, {options.contact_scale}, options.jobs, errors);
+        if (errors.Any()) return errors.Take();
+        WriteContactSheets(sheets, rendered[0], options);
+        return {};
+    }
+
+    std::vector<double> scales;
+    for (const auto& set : kSets)
+        scales.push_back(set.scale);
+    const auto sets = RenderAll(drawings, scales, options.jobs, errors);
+    if (errors.Any()) return errors.Take();
+
+    const fs::path atlas_dir = fs::path(options.out_dir) / "atlas";
+    fs::remove_all(atlas_dir);  // the tool owns this folder: no page of an older layout may linger
+    fs::create_directories(atlas_dir);
+    std::vector<PageFile> pages;
+    for (std::size_t s = 0; s < std::size(kSets); ++s) {
+        std::map<std::string, std::vector<const Rendered*>> groups;
+        for (const auto& r : sets[s])
+            groups[r.drawing->group].push_back(&r);
+        for (const auto& [group, sprites] : groups) {
+            try {
+                auto more = LayoutGroup(group, kSets[s], sprites, atlas_dir);
+                for (auto& page : more)
+                    pages.push_back(std::move(page));
+            } catch (const ContentError& e) {
+                errors.Add(e.what());
+            }
+        }
+    }
+    if (errors.Any()) return errors.Take();
+    Parallel(pages.size(), options.jobs,
+             [&](std::size_t p) { WritePng(pages[p].path.string(), pages[p].image); });
+    // Written last: the build treats this file as the mark of a finished run.
+    std::ofstream(fs::path(options.out_dir) / "clips.txt", std::ios::binary) << FormatClips(clips);
+    return {};
+}
+
+}  // namespace atlas
