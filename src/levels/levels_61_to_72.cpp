@@ -57,22 +57,22 @@ constexpr SpawnLine kLevel61Spawns[] = {
     {10,  "Tough3",    6,     0.0f,     4.0f,    "L-R"},
 };
 
-// Level 62: down in 15 cells or 22 the long way for 12 riches; map row 10 left wall; relics in 26 cells.
+// Level 62: down in 15 cells or 26 the long way for 13 riches; map row 10 left wall; relics in 23 cells.
 constexpr CellRow kLevel62Rows[] = {
-    {"G",      "(T_",    "D",      "D",      "D"},  // 0
-    {"GS",     "(T^",    "D",      "D",      "D"},  // 1
-    {"D",      "D",      "C",      "C",      "T^_"},  // 2
-    {"X",      "D",      "X",      "CS",     "T^_"},  // 3
-    {"X",      "G",      "D",      "D",      "D"},  // 4
-    {"D",      "CS",     "X",      "D",      "D"},  // 5
-    {"X",      "D",      "D",      "D",      "T^_"},  // 6
-    {"X",      "P",      "(T)",    "G",      "(R1H^"},  // 7
-    {"X",      "P",      "(T)",    "J",      "D"},  // 8
-    {"D",      "CS",     "(T)",    "CS",     "D"},  // 9
-    {"M",      "D",      "D",      "C",      "X"},  // 10
-    {"D",      "GS",     "(R2G)",  "(T_",    "D"},  // 11
-    {"D",      "D",      "CS",     "D",      "X"},  // 12
-    {"P",      "CS",     "(R3H)",  "(T)",    "D"},  // 13
+    {"CS",     "(T_",    "D",      "D",      "D"},  // 0
+    {"D",      "(T^",    "X",      "D",      "CS"},  // 1
+    {"D",      "D",      "D",      "D",      "T^_"},  // 2
+    {"X",      "D",      "X",      "D",      "T^_"},  // 3
+    {"X",      "D",      "D",      "D",      "C"},  // 4
+    {"G",      "D",      "X",      "CS",     "D"},  // 5
+    {"X",      "D",      "X",      "D",      "T^_"},  // 6
+    {"X",      "J",      "(T)",    "C",      "(R1H^"},  // 7
+    {"D",      "G",      "(T)",    "C",      "G"},  // 8
+    {"D",      "CS",     "(T)",    "GS",     "D"},  // 9
+    {"M",      "D",      "D",      "P",      "CS"},  // 10
+    {"X",      "T)_",    "(R2G)",  "P",      "D"},  // 11
+    {"CS",     "P",      "D",      "D",      "D"},  // 12
+    {"GS",     "(T)",    "(R3H)",  "D",      "D"},  // 13
     {"B",      "B",      "B",      "B",      "B"},  // 14
 };
 constexpr SpawnLine kLevel62Spawns[] = {
@@ -203,22 +203,22 @@ constexpr SpawnLine kLevel64Spawns[] = {
     {15,  "Tough3",    7,     52.0f,    5.4f,    "--R"},
 };
 
-// Level 65: down in 19 cells or 23 the long way for 6 riches; map row 11 left; relics in 23 cells.
+// Level 65: down in 18 cells or 22 the long way for 10 riches; map row 11 left; relics in 22 cells.
 constexpr CellRow kLevel65Rows[] = {
-    {"T)_",    "D",      "D",      "T)_",    "JS"},  // 0
-    {"JS",     "D",      "(T_",    "CS",     "D"},  // 1
-    {"D",      "R1S^)",  "G",      "D",      "D"},  // 2
-    {"C",      "D",      "D",      "D",      "D"},  // 3
-    {"D",      "D",      "D",      "P",      "D"},  // 4
+    {"D",      "JS",     "D",      "X",      "D"},  // 0
+    {"D",      "T^_",    "D",      "X",      "D"},  // 1
+    {"D",      "R1S^)",  "P",      "C",      "X"},  // 2
+    {"GS",     "D",      "T^_",    "D",      "X"},  // 3
+    {"D",      "D",      "G",      "D",      "X"},  // 4
     {"X",      "D",      "D",      "D",      "D"},  // 5
-    {"X",      "X",      "D",      "R2G)_",  "D"},  // 6
-    {"G",      "T)_",    "P",      "T^_",    "GS"},  // 7
-    {"D",      "GS",     "D",      "D",      "D"},  // 8
-    {"L",      "L",      "D",      "D",      "L"},  // 9
-    {"T)_",    "(R3N)",  "G",      "X",      "C"},  // 10
-    {"C",      "M",      "D",      "T)_",    "(T^"},  // 11
-    {"X",      "D",      "L",      "CS",     "L"},  // 12
-    {"X",      "D",      "D",      "GS",     "D"},  // 13
+    {"D",      "D",      "R2G)_",  "GS",     "L"},  // 6
+    {"D",      "D",      "D",      "D",      "L"},  // 7
+    {"D",      "D",      "L",      "L",      "D"},  // 8
+    {"D",      "D",      "C",      "(T)",    "P"},  // 9
+    {"D",      "(R3N)",  "C",      "L",      "D"},  // 10
+    {"CS",     "M",      "JS",     "(T)",    "CS"},  // 11
+    {"D",      "(T_",    "D",      "GS",     "(T_"},  // 12
+    {"D",      "T^)",    "G",      "G",      "(T^"},  // 13
     {"B",      "B",      "B",      "B",      "B"},  // 14
 };
 constexpr SpawnLine kLevel65Spawns[] = {
@@ -470,24 +470,24 @@ constexpr SpawnLine kLevel69Spawns[] = {
     {17,  "Ogre1",     10,    75.0f,    2.8f,    "LCR"},
 };
 
-// Level 70: down in 17 cells or 31 the long way for 11 riches; map row 13 right wall; relics in 27 cells.
+// Level 70: down in 18 cells or 23 the long way for 8 riches; map row 13 right wall; relics in 29 cells.
 constexpr CellRow kLevel70Rows[] = {
-    {"T)_",    "P",      "D",      "T)_",    "(T_"},  // 0
-    {"C",      "D",      "D",      "D",      "(T^"},  // 1
-    {"D",      "L",      "D",      "X",      "D"},  // 2
-    {"D",      "D",      "D",      "L",      "X"},  // 3
-    {"L",      "L",      "D",      "D",      "X"},  // 4
-    {"D",      "D",      "D",      "(T)",    "GS"},  // 5
-    {"D",      "D",      "G",      "(T)",    "C"},  // 6
-    {"R1H)_",  "(T)",    "D",      "(T)",    "JS"},  // 7
-    {"G",      "P",      "G",      "(T)",    "JS"},  // 8
-    {"D",      "D",      "D",      "D",      "D"},  // 9
-    {"D",      "L",      "G",      "(R2S)",  "(T_"},  // 10
+    {"T)_",    "CS",     "D",      "T)_",    "(T_"},  // 0
+    {"G",      "D",      "D",      "D",      "(T^"},  // 1
+    {"L",      "D",      "D",      "D",      "D"},  // 2
+    {"D",      "X",      "L",      "D",      "D"},  // 3
+    {"D",      "D",      "C",      "D",      "D"},  // 4
+    {"D",      "D",      "GS",     "(T)",    "G"},  // 5
+    {"X",      "L",      "CS",     "(T)",    "CS"},  // 6
+    {"R1H)_",  "G",      "D",      "(T)",    "JS"},  // 7
+    {"T^_",    "X",      "G",      "(T)",    "G"},  // 8
+    {"D",      "D",      "D",      "L",      "D"},  // 9
+    {"D",      "P",      "(T)",    "(R2S)",  "P"},  // 10
     {"D",      "D",      "D",      "D",      "D"},  // 11
-    {"D",      "D",      "(R3H)",  "G",      "G"},  // 12
-    {"D",      "D",      "D",      "D",      "M"},  // 13
-    {"CS",     "D",      "L",      "D",      "X"},  // 14
-    {"X",      "CS",     "(R4S)",  "CS",     "D"},  // 15
+    {"L",      "D",      "(R3H)",  "G",      "D"},  // 12
+    {"D",      "D",      "D",      "L",      "M"},  // 13
+    {"D",      "D",      "D",      "X",      "D"},  // 14
+    {"X",      "C",      "(R4S)",  "JS",     "D"},  // 15
     {"B",      "B",      "B",      "B",      "B"},  // 16
 };
 constexpr SpawnLine kLevel70Spawns[] = {
