@@ -38,7 +38,8 @@ constexpr SpawnLine kLevel01Spawns[] = {
     {8,   "Weak2",     5,     45.0f,    3.0f,    "--R"},
 };
 
-// Level 2: the quick way is the rich one: 11 cells, 5 riches; map row 5 right wall; relics in 11 cells.
+// Level 2: the quick way is the rich one: 11 cells, 5 riches; map row 5 right wall; the relics cost 2 cells
+//   more.
 constexpr CellRow kLevel02Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"X",      "D",      "D",      "(T_",    "D"},  // 1
@@ -63,7 +64,8 @@ constexpr SpawnLine kLevel02Spawns[] = {
     {8,   "Fast1",     15,    14.0f,    1.2f,    "L-R"},
 };
 
-// Level 3: down in 11 cells or 15 the long way for 8 riches; map row 8 right wall; relics in 13 cells.
+// Level 3: down in 11 cells or 15 the long way for 8 riches; map row 8 right wall; the relics cost 2 cells
+//   more.
 constexpr CellRow kLevel03Rows[] = {
     {"X",      "D",      "D",      "D",      "D"},  // 0
     {"CS",     "X",      "D",      "D",      "X"},  // 1
@@ -92,7 +94,7 @@ constexpr SpawnLine kLevel03Spawns[] = {
     {9,   "Weak2",     13,    15.0f,    1.3f,    "LCR"},
 };
 
-// Level 4: down in 11 cells or 22 the long way for 6 riches; map row 7 centre; relics in 16 cells.
+// Level 4: down in 11 cells or 22 the long way for 6 riches; map row 7 centre; the relics cost 5 cells more.
 constexpr CellRow kLevel04Rows[] = {
     {"X",      "X",      "D",      "X",      "X"},  // 0
     {"D",      "D",      "D",      "D",      "C"},  // 1
@@ -124,7 +126,7 @@ constexpr SpawnLine kLevel04Spawns[] = {
     {9,   "Weak2",     9,     28.0f,    1.4f,    "L-R"},
 };
 
-// Level 5: down in 12 cells or 25 the long way for 9 riches; map row 6 right; relics in 15 cells.
+// Level 5: down in 12 cells or 25 the long way for 9 riches; map row 6 right; the relics cost 3 cells more.
 constexpr CellRow kLevel05Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"C",      "D",      "D",      "D",      "C"},  // 1
@@ -167,7 +169,8 @@ constexpr SpawnLine kLevel05Spawns[] = {
     {11,  "Norm1",     13,    61.0f,    1.9f,    "LCR"},
 };
 
-// Level 6: down in 12 cells or 22 the long way for 11 riches; map row 7 left wall; relics in 16 cells.
+// Level 6: down in 12 cells or 22 the long way for 11 riches; map row 7 left wall; the relics cost 4 cells
+//   more.
 constexpr CellRow kLevel06Rows[] = {
     {"X",      "D",      "D",      "D",      "JS"},  // 0
     {"X",      "X",      "X",      "D",      "G"},  // 1
@@ -204,7 +207,7 @@ constexpr SpawnLine kLevel06Spawns[] = {
     {10,  "Fast1",     16,    26.0f,    0.8f,    "-C-"},
 };
 
-// Level 7: down in 11 cells or 22 the long way for 11 riches; map row 7 right; relics in 15 cells.
+// Level 7: down in 11 cells or 22 the long way for 11 riches; map row 7 right; the relics cost 4 cells more.
 constexpr CellRow kLevel07Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "X",      "GS",     "D",      "D"},  // 1
@@ -239,7 +242,8 @@ constexpr SpawnLine kLevel07Spawns[] = {
     {11,  "Norm2",     14,    38.0f,    1.5f,    "LCR"},
 };
 
-// Level 8: down in 14 cells or 17 the long way for 8 riches; map row 8 left wall; relics in 18 cells.
+// Level 8: down in 14 cells or 17 the long way for 8 riches; map row 8 left wall; the relics cost 4 cells
+//   more.
 constexpr CellRow kLevel08Rows[] = {
     {"D",      "D",      "D",      "D",      "P"},  // 0
     {"D",      "X",      "CS",     "R1H)_",  "D"},  // 1
@@ -286,7 +290,7 @@ constexpr SpawnLine kLevel08Spawns[] = {
     {12,  "Norm1",     10,    60.0f,    2.0f,    "L-R"},
 };
 
-// Level 9: the quick way is the rich one: 14 cells, 7 riches; map row 8 right; relics in 18 cells.
+// Level 9: the quick way is the rich one: 14 cells, 7 riches; map row 8 right; the relics cost 5 cells more.
 constexpr CellRow kLevel09Rows[] = {
     {"D",      "D",      "D",      "D",      "D"},  // 0
     {"D",      "D",      "X",      "D",      "G"},  // 1
@@ -331,7 +335,8 @@ constexpr SpawnLine kLevel09Spawns[] = {
     {12,  "Fast1",     16,    43.0f,    1.2f,    "-C-"},
 };
 
-// Level 10: down in 17 cells or 29 the long way for 11 riches; map row 12 left wall; relics in 21 cells.
+// Level 10: down in 17 cells or 29 the long way for 11 riches; map row 12 left wall; the relics cost 4 cells
+//   more.
 constexpr CellRow kLevel10Rows[] = {
     {"GS",     "D",      "D",      "D",      "(R1N_"},  // 0
     {"G",      "D",      "D",      "D",      "D"},  // 1

@@ -10,7 +10,8 @@ namespace Mox::Common::LevelDefinitions {
 namespace {
 
 // clang-format off
-// Level 11: the quick way is the rich one: 18 cells, 8 riches; map row 4 right wall; relics in 20 cells.
+// Level 11: the quick way is the rich one: 18 cells, 8 riches; map row 4 right wall; the relics cost 4 cells
+//   more.
 constexpr CellRow kLevel11Rows[] = {
     {"X",      "D",      "D",      "D",      "C"},  // 0
     {"G",      "D",      "JS",     "D",      "D"},  // 1
@@ -56,7 +57,8 @@ constexpr SpawnLine kLevel11Spawns[] = {
     {12,  "Weak1",     16,    75.0f,    1.0f,    "LCR"},
 };
 
-// Level 12: down in 16 cells or 26 the long way for 14 riches; map row 12 left; relics in 22 cells.
+// Level 12: down in 16 cells or 26 the long way for 14 riches; map row 12 left; the relics cost 6 cells
+//   more.
 constexpr CellRow kLevel12Rows[] = {
     {"D",      "C",      "D",      "X",      "D"},  // 0
     {"JS",     "D",      "X",      "X",      "D"},  // 1
@@ -102,7 +104,8 @@ constexpr SpawnLine kLevel12Spawns[] = {
     {13,  "Norm3",     11,    13.0f,    2.0f,    "LCR"},
 };
 
-// Level 13: the quick way is the rich one: 16 cells, 6 riches; map row 11 left; relics in 22 cells.
+// Level 13: the quick way is the rich one: 16 cells, 6 riches; map row 11 left; the relics cost 7 cells
+//   more.
 constexpr CellRow kLevel13Rows[] = {
     {"D",      "D",      "D",      "T)_",    "D"},  // 0
     {"D",      "D",      "D",      "T^)",    "D"},  // 1
@@ -134,7 +137,8 @@ constexpr SpawnLine kLevel13Spawns[] = {
     {13,  "Fast2",     60,    0.0f,     0.8f,    "LCR"},
 };
 
-// Level 14: down in 14 cells or 22 the long way for 14 riches; map row 10 right; relics in 18 cells.
+// Level 14: down in 14 cells or 22 the long way for 14 riches; map row 10 right; the relics cost 4 cells
+//   more.
 constexpr CellRow kLevel14Rows[] = {
     {"L",      "D",      "D",      "D",      "X"},  // 0
     {"L",      "JS",     "G",      "C",      "X"},  // 1
@@ -224,7 +228,8 @@ constexpr SpawnLine kLevel15Spawns[] = {
     {12,  "Fast2",     20,    365.0f,   1.0f,    "L-R"},
 };
 
-// Level 16: down in 15 cells or 20 the long way for 9 riches; map row 9 right wall; relics in 19 cells.
+// Level 16: down in 15 cells or 20 the long way for 9 riches; map row 9 right wall; the relics cost 4 cells
+//   more.
 constexpr CellRow kLevel16Rows[] = {
     {"C",      "D",      "D",      "P",      "D"},  // 0
     {"D",      "X",      "D",      "D",      "G"},  // 1
@@ -266,7 +271,7 @@ constexpr SpawnLine kLevel16Spawns[] = {
     {12,  "Taunt1",    5,     30.0f,    21.6f,   "-C-"},
 };
 
-// Level 17: down in 21 cells or 25 the long way for 9 riches; map row 6 left; relics in 18 cells.
+// Level 17: down in 21 cells or 25 the long way for 9 riches; map row 6 left; the relics lie on the way.
 constexpr CellRow kLevel17Rows[] = {
     {"X",      "D",      "D",      "(R1H_",  "G"},  // 0
     {"X",      "G",      "X",      "D",      "D"},  // 1
@@ -313,7 +318,8 @@ constexpr SpawnLine kLevel17Spawns[] = {
     {13,  "Taunt1",    5,     48.0f,    24.9f,   "-C-"},
 };
 
-// Level 18: down in 17 cells or 27 the long way for 13 riches; map row 6 right wall; relics in 19 cells.
+// Level 18: down in 17 cells or 27 the long way for 13 riches; map row 6 right wall; the relics cost 2 cells
+//   more.
 constexpr CellRow kLevel18Rows[] = {
     {"L",      "D",      "D",      "D",      "GS"},  // 0
     {"G",      "X",      "X",      "R1N^)",  "D"},  // 1
@@ -353,7 +359,8 @@ constexpr SpawnLine kLevel18Spawns[] = {
     {12,  "Fast2",     22,    20.0f,    1.2f,    "-C-"},
 };
 
-// Level 19: down in 14 cells or 23 the long way for 10 riches; map row 7 centre; relics in 17 cells.
+// Level 19: down in 14 cells or 23 the long way for 10 riches; map row 7 centre; the relics cost 3 cells
+//   more.
 constexpr CellRow kLevel19Rows[] = {
     {"D",      "D",      "D",      "D",      "X"},  // 0
     {"X",      "P",      "D",      "X",      "D"},  // 1
@@ -392,7 +399,8 @@ constexpr SpawnLine kLevel19Spawns[] = {
     {13,  "IE1",       7,     1.5f,     4.7f,    "L-R"},
 };
 
-// Level 20: down in 14 cells or 28 the long way for 15 riches; map row 12 centre; relics in 19 cells.
+// Level 20: down in 14 cells or 28 the long way for 15 riches; map row 12 centre; the relics cost 5 cells
+//   more.
 constexpr CellRow kLevel20Rows[] = {
     {"L",      "D",      "D",      "D",      "D"},  // 0
     {"X",      "D",      "D",      "D",      "X"},  // 1

@@ -46,7 +46,8 @@ constexpr SpawnLine kLevel21Spawns[] = {
     {9,   "Fast3",     12,    78.0f,    2.0f,    "-C-"},
 };
 
-// Level 22: down in 16 cells or 22 the long way for 9 riches; map row 11 right; relics in 22 cells.
+// Level 22: down in 16 cells or 22 the long way for 9 riches; map row 11 right; the relics cost 6 cells
+//   more.
 constexpr CellRow kLevel22Rows[] = {
     {"T)_",    "(T)",    "D",      "JS",     "P"},  // 0
     {"R1S^_",  "D",      "D",      "D",      "X"},  // 1
@@ -91,7 +92,7 @@ constexpr SpawnLine kLevel22Spawns[] = {
     {13,  "Armor2",    12,    56.3f,    2.0f,    "-C-"},
 };
 
-// Level 23: down in 20 cells or 23 the long way for 10 riches; map row 9 right; relics in 20 cells.
+// Level 23: down in 20 cells or 23 the long way for 10 riches; map row 9 right; the relics lie on the way.
 constexpr CellRow kLevel23Rows[] = {
     {"X",      "D",      "D",      "X",      "D"},  // 0
     {"X",      "D",      "P",      "JS",     "X"},  // 1
@@ -133,7 +134,8 @@ constexpr SpawnLine kLevel23Spawns[] = {
     {13,  "Armor2",    16,    57.0f,    2.9f,    "L-R"},
 };
 
-// Level 24: down in 15 cells or 26 the long way for 14 riches; map row 11 left; relics in 19 cells.
+// Level 24: down in 15 cells or 26 the long way for 14 riches; map row 11 left; the relics cost 4 cells
+//   more.
 constexpr CellRow kLevel24Rows[] = {
     {"D",      "D",      "D",      "JS",     "D"},  // 0
     {"X",      "P",      "P",      "D",      "G"},  // 1
@@ -186,7 +188,8 @@ constexpr SpawnLine kLevel24Spawns[] = {
     {14,  "IE1",       9,     80.0f,    3.4f,    "-C-"},
 };
 
-// Level 25: down in 11 cells or 22 the long way for 12 riches; map row 7 right wall; relics in 17 cells.
+// Level 25: down in 11 cells or 22 the long way for 12 riches; map row 7 right wall; the relics cost 6 cells
+//   more.
 constexpr CellRow kLevel25Rows[] = {
     {"X",      "D",      "D",      "G",      "G"},  // 0
     {"D",      "X",      "C",      "X",      "D"},  // 1
@@ -221,7 +224,8 @@ constexpr SpawnLine kLevel25Spawns[] = {
     {10,  "Tough1",    8,     140.0f,   7.2f,    "-C-"},
 };
 
-// Level 26: down in 15 cells or 29 the long way for 13 riches; map row 13 left wall; relics in 21 cells.
+// Level 26: down in 15 cells or 29 the long way for 13 riches; map row 13 left wall; the relics cost 6 cells
+//   more.
 constexpr CellRow kLevel26Rows[] = {
     {"X",      "D",      "D",      "GS",     "D"},  // 0
     {"D",      "C",      "G",      "D",      "X"},  // 1
@@ -272,7 +276,8 @@ constexpr SpawnLine kLevel26Spawns[] = {
     {14,  "Armor2",    12,    120.0f,   2.0f,    "-C-"},
 };
 
-// Level 27: down in 13 cells or 23 the long way for 13 riches; map row 6 left wall; relics in 17 cells.
+// Level 27: down in 13 cells or 23 the long way for 13 riches; map row 6 left wall; the relics cost 4 cells
+//   more.
 constexpr CellRow kLevel27Rows[] = {
     {"P",      "D",      "D",      "X",      "L"},  // 0
     {"CS",     "C",      "L",      "JS",     "X"},  // 1
@@ -308,7 +313,8 @@ constexpr SpawnLine kLevel27Spawns[] = {
     {10,  "LE1",       10,    63.0f,    2.6f,    "-C-"},
 };
 
-// Level 28: down in 15 cells or 25 the long way for 13 riches; map row 10 left wall; relics in 22 cells.
+// Level 28: down in 15 cells or 25 the long way for 13 riches; map row 10 left wall; the relics cost 7 cells
+//   more.
 constexpr CellRow kLevel28Rows[] = {
     {"X",      "C",      "D",      "X",      "X"},  // 0
     {"D",      "X",      "G",      "X",      "D"},  // 1
@@ -361,7 +367,8 @@ constexpr SpawnLine kLevel28Spawns[] = {
     {13,  "Taunt1",    5,     35.0f,    16.7f,   "L-R"},
 };
 
-// Level 29: down in 16 cells or 25 the long way for 14 riches; map row 9 left wall; relics in 21 cells.
+// Level 29: down in 16 cells or 25 the long way for 14 riches; map row 9 left wall; the relics cost 5 cells
+//   more.
 constexpr CellRow kLevel29Rows[] = {
     {"X",      "D",      "D",      "D",      "D"},  // 0
     {"D",      "D",      "CS",     "D",      "C"},  // 1
@@ -407,7 +414,8 @@ constexpr SpawnLine kLevel29Spawns[] = {
     {13,  "LE1",       10,    90.0f,    2.7f,    "LCR"},
 };
 
-// Level 30: the quick way is the rich one: 17 cells, 11 riches; map row 7 left wall; relics in 16 cells; one wave.
+// Level 30: the quick way is the rich one: 17 cells, 11 riches; map row 7 left wall; the relics cost 1 cell
+//   more; one wave.
 constexpr CellRow kLevel30Rows[] = {
     {"L",      "CS",     "D",      "X",      "X"},  // 0
     {"P",      "D",      "C",      "D",      "C"},  // 1

@@ -59,7 +59,8 @@ constexpr SpawnLine kLevel31Spawns[] = {
     {11,  "Fast3",     20,    80.0f,    0.8f,    "L-R"},
 };
 
-// Level 32: down in 14 cells or 26 the long way for 15 riches; map row 10 left; relics in 23 cells.
+// Level 32: down in 14 cells or 26 the long way for 15 riches; map row 10 left; the relics cost 9 cells
+//   more.
 constexpr CellRow kLevel32Rows[] = {
     {"D",      "D",      "D",      "P",      "D"},  // 0
     {"X",      "C",      "C",      "G",      "X"},  // 1
@@ -110,7 +111,8 @@ constexpr SpawnLine kLevel32Spawns[] = {
     {14,  "Fast3",     18,    130.0f,   1.1f,    "LCR"},
 };
 
-// Level 33: down in 21 cells or 27 the long way for 11 riches; map row 12 right wall; relics in 29 cells.
+// Level 33: down in 21 cells or 27 the long way for 11 riches; map row 12 right wall; the relics cost 8
+//   cells more.
 constexpr CellRow kLevel33Rows[] = {
     {"D",      "T)_",    "D",      "D",      "X"},  // 0
     {"D",      "T^_",    "X",      "G",      "(T_"},  // 1
@@ -174,7 +176,7 @@ constexpr SpawnLine kLevel33Spawns[] = {
     {15,  "Norm3",     10,    48.0f,    1.7f,    "-C-"},
 };
 
-// Level 34: down in 14 cells or 18 the long way for 9 riches; map row 8 right; relics in 17 cells.
+// Level 34: down in 14 cells or 18 the long way for 9 riches; map row 8 right; the relics cost 3 cells more.
 constexpr CellRow kLevel34Rows[] = {
     {"G",      "D",      "D",      "X",      "D"},  // 0
     {"C",      "D",      "(T^",    "D",      "X"},  // 1
@@ -210,7 +212,8 @@ constexpr SpawnLine kLevel34Spawns[] = {
     {10,  "Fast2",     20,    60.0f,    0.8f,    "L-R"},
 };
 
-// Level 35: down in 17 cells or 26 the long way for 12 riches; map row 7 centre; relics in 23 cells.
+// Level 35: down in 17 cells or 26 the long way for 12 riches; map row 7 centre; the relics cost 6 cells
+//   more.
 constexpr CellRow kLevel35Rows[] = {
     {"X",      "D",      "D",      "X",      "X"},  // 0
     {"X",      "G",      "X",      "X",      "P"},  // 1
@@ -255,7 +258,8 @@ constexpr SpawnLine kLevel35Spawns[] = {
     {14,  "Split4",    6,     60.0f,    2.8f,    "-C-"},
 };
 
-// Level 36: down in 16 cells or 37 the long way for 19 riches; map row 8 centre; relics in 23 cells.
+// Level 36: down in 16 cells or 37 the long way for 19 riches; map row 8 centre; the relics cost 7 cells
+//   more.
 constexpr CellRow kLevel36Rows[] = {
     {"D",      "D",      "D",      "C",      "D"},  // 0
     {"X",      "X",      "X",      "D",      "D"},  // 1
@@ -297,7 +301,8 @@ constexpr SpawnLine kLevel36Spawns[] = {
     {13,  "Split4",    10,    20.0f,    3.5f,    "-C-"},
 };
 
-// Level 37: down in 12 cells or 20 the long way for 12 riches; map row 9 right; relics in 18 cells.
+// Level 37: down in 12 cells or 20 the long way for 12 riches; map row 9 right; the relics cost 6 cells
+//   more.
 constexpr CellRow kLevel37Rows[] = {
     {"X",      "X",      "D",      "X",      "D"},  // 0
     {"D",      "X",      "G",      "D",      "X"},  // 1
@@ -331,7 +336,8 @@ constexpr SpawnLine kLevel37Spawns[] = {
     {11,  "Fast3",     21,    60.0f,    1.2f,    "-C-"},
 };
 
-// Level 38: down in 14 cells or 24 the long way for 14 riches; map row 10 left wall; relics in 22 cells.
+// Level 38: down in 14 cells or 24 the long way for 14 riches; map row 10 left wall; the relics cost 8 cells
+//   more.
 constexpr CellRow kLevel38Rows[] = {
     {"D",      "G",      "D",      "D",      "D"},  // 0
     {"X",      "G",      "D",      "D",      "X"},  // 1
@@ -376,7 +382,8 @@ constexpr SpawnLine kLevel38Spawns[] = {
     {13,  "Split3",    14,    44.5f,    3.6f,    "-C-"},
 };
 
-// Level 39: the quick way is the rich one: 18 cells, 9 riches; map row 10 left; relics in 27 cells.
+// Level 39: the quick way is the rich one: 18 cells, 9 riches; map row 10 left; the relics cost 10 cells
+//   more.
 constexpr CellRow kLevel39Rows[] = {
     {"T)_",    "C",      "D",      "(T)",    "(T_"},  // 0
     {"T^)",    "C",      "(T)",    "G",      "T^_"},  // 1

@@ -54,7 +54,8 @@ constexpr SpawnLine kLevel41Spawns[] = {
     {12,  "Fast3",     20,    32.0f,    3.0f,    "L-R"},
 };
 
-// Level 42: down in 15 cells or 20 the long way for 7 riches; map row 10 left wall; relics in 26 cells.
+// Level 42: down in 15 cells or 20 the long way for 7 riches; map row 10 left wall; the relics cost 11 cells
+//   more.
 constexpr CellRow kLevel42Rows[] = {
     {"D",      "(T)",    "D",      "D",      "(T_"},  // 0
     {"D",      "CS",     "D",      "X",      "J"},  // 1
@@ -104,7 +105,8 @@ constexpr SpawnLine kLevel42Spawns[] = {
     {14,  "Armor3",    12,    37.0f,    2.4f,    "L-R"},
 };
 
-// Level 43: down in 16 cells or 38 the long way for 17 riches; map row 10 centre; relics in 28 cells.
+// Level 43: down in 16 cells or 38 the long way for 17 riches; map row 10 centre; the relics cost 12 cells
+//   more.
 constexpr CellRow kLevel43Rows[] = {
     {"D",      "G",      "D",      "D",      "D"},  // 0
     {"G",      "D",      "D",      "D",      "D"},  // 1
@@ -158,7 +160,7 @@ constexpr SpawnLine kLevel43Spawns[] = {
     {14,  "Taunt2",    5,     60.0f,    20.0f,   "L-R"},
 };
 
-// Level 44: down in 14 cells or 20 the long way for 9 riches; map row 9 left; relics in 19 cells.
+// Level 44: down in 14 cells or 20 the long way for 9 riches; map row 9 left; the relics cost 5 cells more.
 constexpr CellRow kLevel44Rows[] = {
     {"T)_",    "P",      "D",      "L",      "X"},  // 0
     {"T^)",    "GS",     "D",      "T)_",    "D"},  // 1
@@ -246,7 +248,8 @@ constexpr SpawnLine kLevel45Spawns[] = {
     {12,  "Fast3",     20,    280.0f,   2.0f,    "LCR"},
 };
 
-// Level 46: the quick way is the rich one: 22 cells, 9 riches; map row 12 left wall; relics in 27 cells.
+// Level 46: the quick way is the rich one: 22 cells, 9 riches; map row 12 left wall; the relics cost 7 cells
+//   more.
 constexpr CellRow kLevel46Rows[] = {
     {"GS",     "(R1N)",  "D",      "D",      "D"},  // 0
     {"D",      "D",      "X",      "D",      "X"},  // 1
@@ -297,7 +300,8 @@ constexpr SpawnLine kLevel46Spawns[] = {
     {14,  "Taunt2",    5,     50.0f,    20.0f,   "-C-"},
 };
 
-// Level 47: the quick way is the rich one: 22 cells, 9 riches; map row 11 left; relics in 34 cells.
+// Level 47: the quick way is the rich one: 22 cells, 9 riches; map row 11 left; the relics cost 12 cells
+//   more.
 constexpr CellRow kLevel47Rows[] = {
     {"D",      "X",      "D",      "D",      "X"},  // 0
     {"X",      "G",      "P",      "(T^",    "X"},  // 1
@@ -351,7 +355,8 @@ constexpr SpawnLine kLevel47Spawns[] = {
     {16,  "Fast3",     21,    50.0f,    1.0f,    "LCR"},
 };
 
-// Level 48: down in 20 cells or 29 the long way for 6 riches; map row 13 left wall; relics in 20 cells.
+// Level 48: down in 20 cells or 29 the long way for 6 riches; map row 13 left wall; the relics lie on the
+//   way.
 constexpr CellRow kLevel48Rows[] = {
     {"D",      "D",      "D",      "D",      "D"},  // 0
     {"X",      "X",      "X",      "D",      "D"},  // 1
@@ -398,7 +403,8 @@ constexpr SpawnLine kLevel48Spawns[] = {
     {15,  "LE1",       10,    53.0f,    2.7f,    "L-R"},
 };
 
-// Level 49: down in 11 cells or 15 the long way for 6 riches; map row 6 right wall; relics in 20 cells.
+// Level 49: down in 11 cells or 15 the long way for 6 riches; map row 6 right wall; the relics cost 9 cells
+//   more.
 constexpr CellRow kLevel49Rows[] = {
     {"R1N)_",  "P",      "D",      "G",      "X"},  // 0
     {"G",      "X",      "D",      "D",      "D"},  // 1
@@ -439,7 +445,7 @@ constexpr SpawnLine kLevel49Spawns[] = {
     {9,   "Fast3",     11,    20.0f,    1.2f,    "LCR"},
 };
 
-// Level 50: down in 19 cells or 23 the long way for 9 riches; map row 15 left; relics in 25 cells.
+// Level 50: down in 19 cells or 23 the long way for 9 riches; map row 15 left; the relics cost 6 cells more.
 constexpr CellRow kLevel50Rows[] = {
     {"X",      "D",      "D",      "X",      "D"},  // 0
     {"G",      "X",      "D",      "D",      "X"},  // 1

@@ -50,7 +50,8 @@ constexpr SpawnLine kLevel51Spawns[] = {
     {12,  "Fast3",     10,    40.0f,    2.0f,    "L-R"},
 };
 
-// Level 52: down in 16 cells or 34 the long way for 16 riches; map row 12 left; relics in 22 cells.
+// Level 52: down in 16 cells or 34 the long way for 16 riches; map row 12 left; the relics cost 6 cells
+//   more.
 constexpr CellRow kLevel52Rows[] = {
     {"X",      "X",      "D",      "X",      "X"},  // 0
     {"D",      "X",      "P",      "D",      "C"},  // 1
@@ -102,7 +103,7 @@ constexpr SpawnLine kLevel52Spawns[] = {
     {15,  "Tough2",    1,     10.0f,    7.5f,    "-C-"},
 };
 
-// Level 53: the quick way is the rich one: 22 cells, 9 riches; map row 9 left; relics in 26 cells.
+// Level 53: the quick way is the rich one: 22 cells, 9 riches; map row 9 left; the relics cost 4 cells more.
 constexpr CellRow kLevel53Rows[] = {
     {"T)_",    "D",      "D",      "G",      "D"},  // 0
     {"T^_",    "X",      "T)_",    "D",      "G"},  // 1
@@ -143,7 +144,8 @@ constexpr SpawnLine kLevel53Spawns[] = {
     {14,  "Fast3",     14,    25.0f,    1.2f,    "LCR"},
 };
 
-// Level 54: down in 18 cells or 26 the long way for 11 riches; map row 9 left wall; relics in 29 cells.
+// Level 54: down in 18 cells or 26 the long way for 11 riches; map row 9 left wall; the relics cost 11 cells
+//   more.
 constexpr CellRow kLevel54Rows[] = {
     {"C",      "X",      "D",      "X",      "D"},  // 0
     {"D",      "D",      "P",      "D",      "P"},  // 1
@@ -189,7 +191,8 @@ constexpr SpawnLine kLevel54Spawns[] = {
     {16,  "Fast3",     14,    70.0f,    1.2f,    "L-R"},
 };
 
-// Level 55: down in 22 cells or 30 the long way for 8 riches; map row 11 right wall; relics in 24 cells.
+// Level 55: down in 22 cells or 30 the long way for 8 riches; map row 11 right wall; the relics cost 2 cells
+//   more.
 constexpr CellRow kLevel55Rows[] = {
     {"R1S)_",  "D",      "D",      "D",      "JS"},  // 0
     {"D",      "L",      "L",      "L",      "D"},  // 1
@@ -243,7 +246,8 @@ constexpr SpawnLine kLevel55Spawns[] = {
     {14,  "Fast3",     15,    105.0f,   0.9f,    "LCR"},
 };
 
-// Level 56: down in 16 cells or 28 the long way for 16 riches; map row 13 centre; relics in 29 cells.
+// Level 56: down in 16 cells or 28 the long way for 16 riches; map row 13 centre; the relics cost 13 cells
+//   more.
 constexpr CellRow kLevel56Rows[] = {
     {"D",      "D",      "D",      "C",      "X"},  // 0
     {"X",      "R1S)^",  "(T)",    "D",      "D"},  // 1
@@ -297,7 +301,8 @@ constexpr SpawnLine kLevel56Spawns[] = {
     {15,  "Norm3",     11,    20.0f,    2.0f,    "L-R"},
 };
 
-// Level 57: down in 11 cells or 19 the long way for 9 riches; map row 5 left wall; relics in 21 cells.
+// Level 57: down in 11 cells or 19 the long way for 9 riches; map row 5 left wall; the relics cost 10 cells
+//   more.
 constexpr CellRow kLevel57Rows[] = {
     {"R1N)_",  "GS",     "D",      "D",      "(T_"},  // 0
     {"T^_",    "X",      "GS",     "GS",     "(T^"},  // 1
@@ -334,7 +339,8 @@ constexpr SpawnLine kLevel57Spawns[] = {
     {9,   "Fast3",     15,    35.0f,    1.1f,    "L-R"},
 };
 
-// Level 58: down in 16 cells or 25 the long way for 10 riches; map row 9 left wall; relics in 21 cells.
+// Level 58: down in 16 cells or 25 the long way for 10 riches; map row 9 left wall; the relics cost 5 cells
+//   more.
 constexpr CellRow kLevel58Rows[] = {
     {"L",      "D",      "D",      "D",      "D"},  // 0
     {"D",      "X",      "CS",     "D",      "GS"},  // 1
@@ -386,7 +392,8 @@ constexpr SpawnLine kLevel58Spawns[] = {
     {14,  "Fast3",     15,    90.0f,    1.2f,    "--R"},
 };
 
-// Level 59: down in 17 cells or 27 the long way for 10 riches; map row 12 centre; relics in 25 cells.
+// Level 59: down in 17 cells or 27 the long way for 10 riches; map row 12 centre; the relics cost 8 cells
+//   more.
 constexpr CellRow kLevel59Rows[] = {
     {"T)_",    "D",      "D",      "D",      "P"},  // 0
     {"T^_",    "D",      "D",      "GS",     "D"},  // 1

@@ -57,7 +57,8 @@ constexpr SpawnLine kLevel61Spawns[] = {
     {10,  "Tough3",    6,     0.0f,     4.0f,    "L-R"},
 };
 
-// Level 62: down in 15 cells or 26 the long way for 13 riches; map row 10 left wall; relics in 23 cells.
+// Level 62: down in 15 cells or 26 the long way for 13 riches; map row 10 left wall; the relics cost 8 cells
+//   more.
 constexpr CellRow kLevel62Rows[] = {
     {"CS",     "(T_",    "D",      "D",      "D"},  // 0
     {"D",      "(T^",    "X",      "D",      "CS"},  // 1
@@ -99,7 +100,8 @@ constexpr SpawnLine kLevel62Spawns[] = {
     {14,  "Fast4",     19,    20.0f,    0.9f,    "-C-"},
 };
 
-// Level 63: the quick way is the rich one: 21 cells, 6 riches; map row 10 centre; relics in 25 cells.
+// Level 63: the quick way is the rich one: 21 cells, 6 riches; map row 10 centre; the relics cost 4 cells
+//   more.
 constexpr CellRow kLevel63Rows[] = {
     {"C",      "(T_",    "D",      "D",      "(T_"},  // 0
     {"T^)",    "D",      "(T^",    "D",      "D"},  // 1
@@ -147,7 +149,8 @@ constexpr SpawnLine kLevel63Spawns[] = {
     {13,  "LE1",       9,     48.0f,    3.1f,    "-C-"},
 };
 
-// Level 64: down in 19 cells or 29 the long way for 13 riches; map row 9 right wall; relics in 27 cells.
+// Level 64: down in 19 cells or 29 the long way for 13 riches; map row 9 right wall; the relics cost 8 cells
+//   more.
 constexpr CellRow kLevel64Rows[] = {
     {"D",      "X",      "D",      "X",      "X"},  // 0
     {"C",      "D",      "D",      "D",      "D"},  // 1
@@ -203,7 +206,8 @@ constexpr SpawnLine kLevel64Spawns[] = {
     {15,  "Tough3",    7,     52.0f,    5.4f,    "--R"},
 };
 
-// Level 65: down in 18 cells or 22 the long way for 10 riches; map row 11 left; relics in 22 cells.
+// Level 65: down in 18 cells or 22 the long way for 10 riches; map row 11 left; the relics cost 4 cells
+//   more.
 constexpr CellRow kLevel65Rows[] = {
     {"D",      "JS",     "D",      "X",      "D"},  // 0
     {"D",      "T^_",    "D",      "X",      "D"},  // 1
@@ -255,7 +259,7 @@ constexpr SpawnLine kLevel65Spawns[] = {
     {14,  "Fast4",     10,    68.0f,    0.8f,    "LCR"},
 };
 
-// Level 66: down in 22 cells or 28 the long way for 14 riches; map row 13 centre; relics in 22 cells.
+// Level 66: down in 22 cells or 28 the long way for 14 riches; map row 13 centre; the relics lie on the way.
 constexpr CellRow kLevel66Rows[] = {
     {"D",      "D",      "D",      "X",      "X"},  // 0
     {"G",      "D",      "D",      "D",      "D"},  // 1
@@ -304,7 +308,7 @@ constexpr SpawnLine kLevel66Spawns[] = {
     {16,  "Ogre1",     12,    48.0f,    3.5f,    "LCR"},
 };
 
-// Level 67: down in 15 cells or 23 the long way for 7 riches; map row 14 left; relics in 19 cells.
+// Level 67: down in 15 cells or 23 the long way for 7 riches; map row 14 left; the relics cost 4 cells more.
 constexpr CellRow kLevel67Rows[] = {
     {"D",      "CS",     "D",      "D",      "D"},  // 0
     {"X",      "L",      "D",      "L",      "L"},  // 1
@@ -358,7 +362,8 @@ constexpr SpawnLine kLevel67Spawns[] = {
     {15,  "Ogre1",     10,    80.0f,    3.6f,    "-C-"},
 };
 
-// Level 68: down in 16 cells or 25 the long way for 13 riches; map row 11 right wall; relics in 24 cells.
+// Level 68: down in 16 cells or 25 the long way for 13 riches; map row 11 right wall; the relics cost 8
+//   cells more.
 constexpr CellRow kLevel68Rows[] = {
     {"D",      "D",      "D",      "P",      "D"},  // 0
     {"D",      "L",      "D",      "D",      "L"},  // 1
@@ -411,7 +416,8 @@ constexpr SpawnLine kLevel68Spawns[] = {
     {14,  "FE1",       9,     105.0f,   4.8f,    "LCR"},
 };
 
-// Level 69: down in 23 cells or 36 the long way for 13 riches; map row 12 right wall; relics in 27 cells.
+// Level 69: down in 23 cells or 36 the long way for 13 riches; map row 12 right wall; the relics cost 4
+//   cells more.
 constexpr CellRow kLevel69Rows[] = {
     {"T)_",    "(T_",    "D",      "L",      "JS"},  // 0
     {"GS",     "D",      "D",      "D",      "D"},  // 1
@@ -470,7 +476,8 @@ constexpr SpawnLine kLevel69Spawns[] = {
     {17,  "Ogre1",     10,    75.0f,    2.8f,    "LCR"},
 };
 
-// Level 70: down in 18 cells or 23 the long way for 8 riches; map row 13 right wall; relics in 29 cells.
+// Level 70: down in 18 cells or 23 the long way for 8 riches; map row 13 right wall; the relics cost 11
+//   cells more.
 constexpr CellRow kLevel70Rows[] = {
     {"T)_",    "CS",     "D",      "T)_",    "(T_"},  // 0
     {"G",      "D",      "D",      "D",      "(T^"},  // 1
@@ -522,7 +529,8 @@ constexpr SpawnLine kLevel70Spawns[] = {
     {16,  "Fast4",     16,    90.0f,    0.9f,    "LCR"},
 };
 
-// Level 71: down in 20 cells or 25 the long way for 9 riches; map row 11 left wall; relics in 27 cells.
+// Level 71: down in 20 cells or 25 the long way for 9 riches; map row 11 left wall; the relics cost 7 cells
+//   more.
 constexpr CellRow kLevel71Rows[] = {
     {"D",      "D",      "D",      "D",      "X"},  // 0
     {"X",      "D",      "X",      "D",      "X"},  // 1
