@@ -100,22 +100,22 @@ constexpr SpawnLine kLevel62Spawns[] = {
     {14,  "Fast4",     19,    20.0f,    0.9f,    "-C-"},
 };
 
-// Level 63: the quick way is the rich one: 21 cells, 6 riches; map row 10 centre; the relics cost 4 cells
+// Level 63: the quick way is the rich one: 23 cells, 7 riches; map row 10 centre; the relics cost 4 cells
 //   more.
 constexpr CellRow kLevel63Rows[] = {
-    {"C",      "(T_",    "D",      "D",      "(T_"},  // 0
-    {"T^)",    "D",      "(T^",    "D",      "D"},  // 1
-    {"GS",     "G",      "D",      "(R1S)",  "C"},  // 2
-    {"D",      "D",      "(T^",    "D",      "GS"},  // 3
-    {"T^_",    "D",      "J",      "D",      "T^_"},  // 4
-    {"GS",     "T^)",    "CS",     "D",      "D"},  // 5
-    {"D",      "D",      "D",      "D",      "(T_"},  // 6
-    {"T^_",    "D",      "D",      "T^_",    "CS"},  // 7
-    {"CS",     "D",      "(R2S)",  "D",      "G"},  // 8
+    {"CS",     "(T_",    "D",      "J",      "(T_"},  // 0
+    {"T^)",    "GS",     "(T^",    "CS",     "D"},  // 1
+    {"D",      "D",      "CS",     "(R1S)",  "D"},  // 2
+    {"D",      "G",      "(T^",    "C",      "D"},  // 3
+    {"T^_",    "D",      "D",      "D",      "T^_"},  // 4
+    {"CS",     "T^)",    "P",      "D",      "D"},  // 5
+    {"D",      "D",      "D",      "P",      "(T_"},  // 6
+    {"T^_",    "D",      "D",      "T^_",    "JS"},  // 7
+    {"D",      "D",      "(R2S)",  "D",      "D"},  // 8
     {"D",      "(T^",    "D",      "D",      "T^_"},  // 9
-    {"CS",     "D",      "M",      "(T_",    "JS"},  // 10
-    {"T^)",    "D",      "D",      "D",      "T^_"},  // 11
-    {"P",      "T_)",    "D",      "(R3N)",  "P"},  // 12
+    {"G",      "D",      "M",      "(T_",    "GS"},  // 10
+    {"T^)",    "C",      "D",      "D",      "T^_"},  // 11
+    {"D",      "T_)",    "D",      "(R3N)",  "GS"},  // 12
     {"B",      "B",      "B",      "B",      "B"},  // 13
 };
 constexpr SpawnLine kLevel63Spawns[] = {
