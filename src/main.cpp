@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/game_start.h"
 #include "engine/app.h"
 #include "engine/content.h"
 #include "engine/localization.h"
@@ -11,10 +12,8 @@
 #include "engine/scene.h"
 #include "engine/screen.h"
 #include "engine/sprites.h"
-#include "platform/content_setup.h"
 #include "platform/game_loop.h"
 #include "platform/sdl_display.h"
-#include "platform/ttf_fonts.h"
 #include "scenes/scenes.h"
 
 #ifndef VELLMOOR_VERSION
@@ -60,23 +59,17 @@ int main(int argc, char** argv) {
     std::string content = engine::ContentFolder(argv[0]);
     if (content.empty()) return Fail("cannot find the game's content beside the program");
 
+    // The save is taken before the window opens, so that a second copy leaves without a trace.
+    app::GameStart game;
     std::string error;
+    game.services = platform::StartServices(content, error);
+    if (!game.services) return Fail(error);
+
     auto window = platform::SdlDisplay::Open(display, error);
     if (!window) return Fail(error);
     engine::Screen::Set(window->Width(), window->Height());
-
-    auto fonts = platform::TtfFonts::Open(content + "/fonts", error);
-    if (!fonts) return Fail(error);
-    fonts->SetRenderer(window.get());
-    engine::Fonts::SetInstance(fonts.get());
-
-    auto& sprites = engine::SpriteLibrary::Instance();
-    sprites.SetRenderer(window.get());
-    int longer = std::max(window->Width(), window->Height());
-    if (!sprites.Load(content + "/atlas", longer <= 1280 ? "1x" : "2x"))
-        return Fail("the sprite atlases are missing");
-    engine::Localization::SetFolder(content + "/locale");
-    engine::Localization::SetLanguage("en-us");
+    if (!app::PrepareGame(game, content, window->Width(), window->Height(), window.get(), error))
+        return Fail(error);
 
     int status = 0;
     {
@@ -85,6 +78,7 @@ int main(int argc, char** argv) {
         world.LoadScene(scenes::BootScene);
         platform::LoopOptions loop;
         loop.maxFrames = frames;
+        loop.beforeFrame = [&] { game.services->Poll(); };
         if (!screenshot.empty())
             loop.afterFrame = [&](long long frame) {
                 if (frames > 0 && frame + 1 < frames) return;
@@ -92,9 +86,9 @@ int main(int argc, char** argv) {
                 if (!window->Capture(image) || !engine::WritePng(image, screenshot))
                     engine::LogError("cannot write " + screenshot);
             };
-        status = platform::RunGameLoop(*window, world, *fonts, loop);
+        status = platform::RunGameLoop(*window, world, *game.fonts, loop);
     }
     engine::Fonts::SetInstance(nullptr);
-    sprites.SetRenderer(nullptr);
+    engine::SpriteLibrary::Instance().SetRenderer(nullptr);
     return status;
 }

@@ -12,7 +12,8 @@ namespace engine {
 class Camera : public Component {
   public:
     float OrthoSize = 480;
-    /// Larger shows less: the visible height is 2 * OrthoSize / Zoom.
+    /// Larger shows less: the visible height is 2 * OrthoSize / Zoom. With OrthoSize at half the
+    /// screen's height in pixels, Zoom is screen pixels per design unit.
     float Zoom = 1;
     int Depth = 0;
     unsigned CullingMask = ~0u;

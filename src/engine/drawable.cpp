@@ -125,6 +125,8 @@ std::vector<int> SpriteGroupsInUse() {
     return groups;
 }
 
-void ReleaseUnusedAssets() { SpriteLibrary::Instance().ReleaseUnused(SpriteGroupsInUse()); }
+void ReleaseUnusedAssets() {
+    SpriteLibrary::Instance().ReleaseUnused(SpriteGroupsInUse());
+}
 
 }  // namespace engine

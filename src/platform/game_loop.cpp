@@ -25,6 +25,7 @@ int RunGameLoop(SdlDisplay& display, engine::World& world, engine::Fonts& fonts,
             std::chrono::duration<double>(1.0 / std::max(1, engine::App::TargetFrameRate));
         display.PumpEvents();
         engine::Input::BeginFrame();
+        if (options.beforeFrame) options.beforeFrame();
         auto now = Clock::now();
         double elapsed = std::chrono::duration<double>(now - last).count();
         last = now;

@@ -16,6 +16,8 @@ class SdlDisplay;
 struct LoopOptions {
     /// Stops after this many frames (0: until the player quits). Used by smoke tests.
     long long maxFrames = 0;
+    /// Called before each frame's steps, for example to poll the services.
+    std::function<void()> beforeFrame;
     /// Called after each drawn frame, for example to write a screenshot.
     std::function<void(long long frame)> afterFrame;
 };

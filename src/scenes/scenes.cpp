@@ -13,9 +13,10 @@ engine::Camera& MakeCamera(engine::Scene& scene) {
     auto& object = scene.Create("Main Camera");
     object.SetTag("MainCamera");
     auto& camera = object.AddComponent<engine::Camera>();
-    // 600 x 960 always shows; a wider or taller screen sees more around it.
-    float aspect = static_cast<float>(engine::Screen::Width()) / std::max(1, engine::Screen::Height());
-    camera.OrthoSize = aspect >= 600.0f / 960.0f ? 480.0f : 300.0f / aspect;
+    // Zoom is screen pixels per design unit: 600 x 960 always shows, a wider or taller screen sees
+    // more around it.
+    camera.OrthoSize = engine::Screen::Height() / 2.0f;
+    camera.Zoom = std::min(engine::Screen::Width() / 600.0f, engine::Screen::Height() / 960.0f);
     return camera;
 }
 

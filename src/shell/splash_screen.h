@@ -11,6 +11,7 @@ class SplashScreen : public engine::Component {
   public:
     engine::Camera* MainCamera = nullptr;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
 

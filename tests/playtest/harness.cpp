@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <sstream>
 
+#include "app/game_start.h"
+#include "core/game_state.h"
+#include "core/player_data.h"
+#include "core/utils_state.h"
 #include "engine/app.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
@@ -13,14 +17,13 @@
 #include "engine/drawable.h"
 #include "engine/input.h"
 #include "engine/localization.h"
+#include "engine/numbers.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/screen.h"
 #include "engine/sprites.h"
 #include "engine/time.h"
-#include "platform/content_setup.h"
 #include "platform/sdl_display.h"
-#include "platform/ttf_fonts.h"
 #include "scenes/scenes.h"
 
 namespace playtest {
@@ -43,7 +46,7 @@ Harness::~Harness() {
     world.reset();
     engine::Fonts::SetInstance(nullptr);
     engine::SpriteLibrary::Instance().SetRenderer(nullptr);
-    fonts.reset();
+    game.reset();
     display.reset();
     if (ownData) {
         std::error_code ec;
@@ -81,11 +84,8 @@ bool Harness::Start(const Options& wanted, std::string& error) {
         error = "cannot find the built content (set VELLMOOR_CONTENT)";
         return false;
     }
-    fonts = platform::TtfFonts::Open(content + "/fonts", error);
-    if (!fonts) return false;
-    engine::Fonts::SetInstance(fonts.get());
-    int longer = std::max(options.width, options.height);
-    if (!platform::LoadContent(content, longer <= 1280 ? "1x" : "2x", error)) return false;
+    game = std::make_unique<app::GameStart>();
+    if (!app::PrepareGame(*game, content, options.width, options.height, nullptr, error)) return false;
     if (!engine::Localization::SetLanguage(CatalogueFor(options.language))) {
         error = "no texts for language " + options.language;
         return false;
@@ -105,6 +105,7 @@ engine::World& Harness::World() {
 void Harness::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         engine::Input::BeginFrame();
+        game->services->Poll();
         world->Frame(FrameSeconds);
     }
 }
@@ -184,7 +185,7 @@ bool Harness::Shot(const std::string& path, std::string& error) {
         display = platform::SdlDisplay::Open(size, error);
         if (!display) return false;
         engine::SpriteLibrary::Instance().SetRenderer(display.get());
-        fonts->SetRenderer(display.get());
+        game->fonts->SetRenderer(display.get());
     }
     engine::DrawList list;
     engine::BuildDrawList(list);
@@ -198,10 +199,30 @@ bool Harness::Shot(const std::string& path, std::string& error) {
 }
 
 std::string Harness::State() {
+    namespace Utils = Mox::Common::Utils;
+    using EndGameState = Mox::Common::GameState::EndGameState;
     std::ostringstream json;
     auto* scene = world->ActiveScene();
-    json << "{\"scene\":\"" << (scene ? scene->Name() : std::string())
-         << "\",\"frame\":" << engine::Time::FrameCount() << "}";
+    json << "{\"scene\":\"" << (scene ? scene->Name() : std::string()) << "\"";
+    json << ",\"level\":";
+    if (Utils::ActiveLevelNumber)
+        json << *Utils::ActiveLevelNumber;
+    else
+        json << "null";
+    json << ",\"diamonds\":" << (Utils::playerData ? Utils::playerData->Diamonds : 0);
+    if (const auto* state = Utils::gameState.get()) {
+        static constexpr const char* Ends[] = {"None", "BossKilled", "StonesZero", "DeadEnd", "Surrendered"};
+        json << ",\"gold\":" << engine::FormatShortest(state->Gold()) << ",\"crystal\":" << state->Crystal()
+             << ",\"wave\":" << state->WaveNumber << ",\"enemies\":" << state->ActiveEnemies.size()
+             << ",\"paused\":" << (state->Paused ? "true" : "false") << ",\"end_state\":\""
+             << Ends[static_cast<int>(state->EndState)] << "\"";
+        (void)EndGameState::None;
+    } else {
+        json << ",\"gold\":null,\"crystal\":null,\"wave\":null,\"enemies\":null,\"paused\":null,\"end_"
+                "state\":null";
+    }
+    // The castle's towers belong to the battle scene, which reports them once it exists.
+    json << ",\"towers_left\":null,\"frame\":" << engine::Time::FrameCount() << "}";
     return json.str();
 }
 

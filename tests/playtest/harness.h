@@ -13,8 +13,11 @@ class SceneObject;
 
 namespace platform {
 class SdlDisplay;
-class TtfFonts;
 }  // namespace platform
+
+namespace app {
+struct GameStart;
+}
 
 namespace playtest {
 
@@ -54,7 +57,7 @@ class Harness {
     Options options;
     std::string dataFolder;
     bool ownData = false;
-    std::unique_ptr<platform::TtfFonts> fonts;
+    std::unique_ptr<app::GameStart> game;
     std::unique_ptr<platform::SdlDisplay> display;
     std::unique_ptr<engine::World> world;
 };

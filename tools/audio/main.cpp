@@ -28,6 +28,7 @@
 // Every clip is refused when it comes out silent or clipping, and the error names the source.
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -36,10 +37,10 @@
 #include "clip_level.h"
 #include "dsp.h"
 #include "music.h"
+#include "run_program.h"
 #include "sound_font.h"
 #include "sound_source.h"
 #include "synth.h"
-#include "tools_run.h"
 #include "wav_file.h"
 
 namespace {
@@ -91,6 +92,17 @@ void RenderMusic(const std::string& in, const std::string& out, std::map<std::st
     Encode(buffer, out, 3, in);
 }
 
+/// Removes what a failed render left behind (`<out>.work...`), so nothing half-made reaches the game.
+void RemoveWorkFiles(const std::string& out) {
+    const std::filesystem::path path(out);
+    const std::string prefix = path.filename().string() + ".work";
+    std::error_code ignored;
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        if (entry.path().filename().string().starts_with(prefix))
+            std::filesystem::remove(entry.path(), ignored);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,9 +124,11 @@ int main(int argc, char** argv) {
         }
     } catch (const RenderError& error) {
         std::fprintf(stderr, "%s: error: %s\n", error.file.c_str(), error.what.c_str());
+        RemoveWorkFiles(out);
         return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: error: %s\n", in.c_str(), error.what());
+        RemoveWorkFiles(out);
         return 1;
     }
     return 0;

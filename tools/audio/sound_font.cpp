@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-#include "tools_run.h"
+#include "run_program.h"
 #include "wav_file.h"
 
 namespace audio {

@@ -28,11 +28,13 @@ TEST(BuiltContent, AtlasesClipsAndEffectsLoadAndNameOnlyExistingSprites) {
     auto& clips = engine::ClipLibrary::Instance();
     ASSERT_TRUE(clips.Load(content + "/clips.txt"));
     for (auto& name : clips.Names())
-        for (auto& frame : clips.Find(name)->frames) EXPECT_TRUE(sprites.Has(frame)) << name << ": " << frame;
+        for (auto& frame : clips.Find(name)->frames)
+            EXPECT_TRUE(sprites.Has(frame)) << name << ": " << frame;
     auto& effects = engine::EffectLibrary::Instance();
     EXPECT_TRUE(effects.Load(content + "/effects"));
     for (auto& name : effects.Names())
-        for (auto& sprite : effects.Find(name)->sprites) EXPECT_TRUE(sprites.Has(sprite)) << name << ": " << sprite;
+        for (auto& sprite : effects.Find(name)->sprites)
+            EXPECT_TRUE(sprites.Has(sprite)) << name << ": " << sprite;
     EXPECT_EQ(engine::MissingContentCount(), 0);
     sprites.Clear();
 }

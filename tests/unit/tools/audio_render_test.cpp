@@ -188,4 +188,21 @@ TEST_F(TuneRender, ABarOfTheWrongLengthIsAnError) {
     EXPECT_NE(error.find("Bar 1 has 3 time units"), std::string::npos) << error;
 }
 
+TEST_F(TuneRender, ALoopMustBeItsBarsAndOneBarOfRest) {
+    // The converter passes a short first bar as a pickup; the loop would be cut a beat late.
+    const std::string header = "X:1\nT:t\nM:4/4\nL:1/4\nQ:1/4=120\n";
+    const struct {
+        const char* body;
+        const char* error;
+    } cases[] = {
+        {"%%loop-bars 2\nK:C\nC D E | F G A B | z4 |]\n", "the voices last 2.7"},
+        {"%%loop-bars 3\nK:C\nC D E F | F G A B | z4 |]\n", "a 3-bar loop needs 4"},
+        {"%%loop-bars 2\nK:C\nC D E F | F G A B |]\n", "a 2-bar loop needs 3 with its closing bar of rest"},
+    };
+    for (const auto& c : cases) {
+        const std::string error = Error(header + c.body, SoundFont);
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.body << " gave " << error;
+    }
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "tools_run.h"
+#include "run_program.h"
 
 #include <sys/wait.h>
 #include <cstdlib>
