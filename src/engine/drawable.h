@@ -60,6 +60,14 @@ class ClipRegion : public Component {
   public:
     glm::vec2 Min{-100, -100};
     glm::vec2 Max{100, 100};
+
+    void OnEnable() override { ++enabledCount; }
+    void OnDisable() override { --enabledCount; }
+    /// While no region is on, drawing need not look for one.
+    static int EnabledCount() { return enabledCount; }
+
+  private:
+    static inline int enabledCount = 0;
 };
 
 /// Builds the frame's draw list from every enabled camera.
