@@ -76,7 +76,7 @@ void Drawable::OnDisable() {
     Drawables().Remove(this, &Drawable::registryIndex);
 }
 
-const std::vector<Drawable*>& Drawable::Enabled() {
+const std::vector<Drawable*>& Drawable::AllEnabled() {
     return Drawables().Items();
 }
 

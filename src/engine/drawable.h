@@ -47,7 +47,8 @@ class Drawable : public Component {
     /// Sprite groups this drawable refers to, so that their pages stay loaded.
     virtual int SpriteGroup() const { return -1; }
 
-    static const std::vector<Drawable*>& Enabled();
+    /// Every enabled drawable, in no order.
+    static const std::vector<Drawable*>& AllEnabled();
     long long Sequence() const { return sequence; }
 
   private:
