@@ -80,6 +80,7 @@ void EnemyScript::SetUpBoss() {
     if (ed.Type == EnemyType::FinalBoss && ShieldSprite != nullptr) {
         // The final boss wears its armour where others show a shield; it cannot be shielded.
         ShieldSprite->SetSprite("Enemies_Boss-Final-Shield");
+        ShieldSprite->Object().SetLocalPosition({0, 0, 0.02f});
         ShieldSprite->Object().SetLocalScale(1);
         ShieldSprite->Object().SetActive(true);
     }

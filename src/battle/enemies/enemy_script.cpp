@@ -33,6 +33,10 @@ void SetShown(engine::SpriteRenderer* sprite, bool shown) {
 }  // namespace
 
 void EnemyScript::Awake() {
+    BindParts();
+}
+
+void EnemyScript::BindParts() {
     enemyGrowScript = Object().GetComponent<EnemyGrow>();
     if (ShieldSprite != nullptr) shieldGrowScript = ShieldSprite->Object().GetComponent<EnemyGrow>();
     engine::SpriteRenderer* fading[8] = {FreezeSprite, ShieldSprite, IgniteSprite, SlowSprite,
@@ -45,6 +49,8 @@ void EnemyScript::Start() {
 }
 
 void EnemyScript::Activate(std::unique_ptr<Common::EnemyData> data) {
+    // The level may activate an enemy in the frame it was made, before its creation step.
+    BindParts();
     Data = std::move(data);
     Common::EnemyData& ed = *Data;
     ed.SetSpriteAndAnimationNames();
@@ -80,6 +86,7 @@ void EnemyScript::Activate(std::unique_ptr<Common::EnemyData> data) {
     ed.CurrentAngle = ed.CurrentAngleDestination;
 
     SetShown(HealthBarBackground, false);
+    PlaceHealthBar();
     Object().SetActive(true);
     UpdateHealthBar();
     for (engine::SpriteRenderer* icon :
@@ -167,6 +174,14 @@ void EnemyScript::Update() {
     if (EnemySpeedTrail != nullptr) EnemySpeedTrail->Lifetime = 0.8f;
 
     RunAbilities();
+}
+
+void EnemyScript::PlaceHealthBar() {
+    if (HealthBarBackground == nullptr || EnemySprite == nullptr) return;
+    // Just above the body, whatever its size.
+    const float top = std::max(EnemySprite->NaturalSize().y / 2, 16.0f);
+    const glm::vec3 at = HealthBarBackground->Object().LocalPosition();
+    HealthBarBackground->Object().SetLocalPosition({at.x, top + 4, at.z});
 }
 
 void EnemyScript::TurnBodyTo(float angle) {

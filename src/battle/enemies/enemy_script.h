@@ -143,6 +143,8 @@ class EnemyScript : public engine::Component, public Common::EnemyActor {
     void PlayAnimation(std::string_view name);
     void OnClipFinished(engine::SpriteAnimator& animator);
 
+    void BindParts();
+    void PlaceHealthBar();
     void SetAlphaOfBody(float alpha);
     void TurnBodyTo(float angle);
 
