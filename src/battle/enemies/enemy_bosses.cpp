@@ -58,6 +58,9 @@ struct TowerAttack {
 };
 constexpr TowerAttack ExposedDestroyerAttack[2] = {{27, 250}, {20, 350}};
 
+/// Seconds of game time between the freezes an enemy with that gift casts on the towers.
+constexpr float TowerFreezeInterval = 5;
+
 /// Releases come three at a time.
 constexpr int BurstSize = 3;
 
@@ -192,6 +195,16 @@ void EnemyScript::RunAbilities() {
     if (ed.IsSpawner && !held) RunReleases();
     if (ed.IsSpeedUp && !held) RunSpeedUp();
     if (ed.IsDestroyTower) RunTowerDestruction();
+    if (ed.IsFreeze) RunTowerFreeze();
+}
+
+void EnemyScript::RunTowerFreeze() {
+    // Unlike the other abilities this one keeps time while the enemy itself is held.
+    Common::EnemyData& ed = *Data;
+    ed.FreezeCounter -= modifiedDeltaTime;
+    if (ed.FreezeCounter > 0) return;
+    ed.FreezeCounter += TowerFreezeInterval;
+    FreezeTower.emit(*this);
 }
 
 void EnemyScript::RunReleases() {

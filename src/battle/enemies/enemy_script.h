@@ -139,6 +139,7 @@ class EnemyScript : public engine::Component, public Common::EnemyActor {
     void Release();
     void RunSpeedUp();
     void RunTowerDestruction();
+    void RunTowerFreeze();
     void ReplaceInAnimationName(std::string_view from, std::string_view to);
     void PlayAnimation(std::string_view name);
     void OnClipFinished(engine::SpriteAnimator& animator);
