@@ -52,38 +52,11 @@ void EnemyScript::Activate(std::unique_ptr<Common::EnemyData> data) {
     // The level may activate an enemy in the frame it was made, before its creation step.
     BindParts();
     Data = std::move(data);
-    Common::EnemyData& ed = *Data;
-    ed.SetSpriteAndAnimationNames();
-    if (gameState) ed.ZIndex = gameState->GetEnemyZIndex(ed.IsFlying, false);
-
-    if (EnemySprite != nullptr) {
-        EnemySprite->Tint = {0, 0, 0};
-        if (ed.AnimationName && EnemyAnimation != nullptr) {
-            EnemyAnimation->Stop();
-            EnemyAnimation->Play(*ed.AnimationName);
-        } else if (!ed.SpriteName.empty()) {
-            EnemySprite->SetSprite(ed.SpriteName);
-        }
-    }
-    if (ShadowSprite != nullptr) {
-        if (ed.ShadowName) {
-            ShadowSprite->SetSprite(*ed.ShadowName);
-            // Flyers cast their shadow down and to the left; the big bosses stand on theirs.
-            const bool offset =
-                ed.IsFlying && ed.Type != EnemyType::Destroyer && ed.Type != EnemyType::FinalBoss;
-            const float z = ShadowSprite->Object().LocalPosition().z;
-            ShadowSprite->Object().SetLocalPosition(offset ? glm::vec3{-6, -8, z} : glm::vec3{0, 0, z});
-            SetShown(ShadowSprite, true);
-        } else {
-            SetShown(ShadowSprite, false);
-        }
-    }
-
-    ed.SetCurrentLocation(ed.CurrentLocation());
-    Object().SetLocalPosition(ed.CurrentLocation());
-    ed.SetOffsetDestination();
-    TurnBodyTo(ed.CurrentAngleDestination);
-    ed.CurrentAngle = ed.CurrentAngleDestination;
+    Data->SetSpriteAndAnimationNames();
+    if (gameState) Data->ZIndex = gameState->GetEnemyZIndex(Data->IsFlying, false);
+    ShowBody();
+    ShowShadow();
+    PlaceOnPath();
 
     SetShown(HealthBarBackground, false);
     PlaceHealthBar();
@@ -93,27 +66,66 @@ void EnemyScript::Activate(std::unique_ptr<Common::EnemyData> data) {
          {FreezeSprite, ShieldSprite, IgniteSprite, SlowSprite, AcidSprite, StunSprite})
         SetShown(icon, false);
 
-    if (ed.Type == EnemyType::IceBolt && EnemySprite != nullptr) {
-        const Common::TemplateBuilder& trail = ed.Level == 1 ? IceBoltTrailLevel1 : IceBoltTrailLevel2;
-        if (trail) {
-            engine::SceneObject& made = trail(EnemySprite->Object());
-            made.SetLocalPosition({0, 5, 0.0001f});
-            made.SetLocalScale(1);
-            made.SetLocalRotation(0);
-            EnemyTrail = made.GetComponent<engine::TrailRenderer>();
-        }
-    }
-
+    if (Data->Type == EnemyType::IceBolt) AttachIceBoltTrail();
     if (EnemySpeedTrail != nullptr) EnemySpeedTrail->Object().SetActive(false);
     if (enemyGrowScript != nullptr) enemyGrowScript->GrowIn();
-
     SetUpBoss();
+    ScaleEffectIcons();
+}
 
-    if (EffectScale != nullptr) {
-        glm::vec3 at = EffectScale->LocalPosition();
-        EffectScale->SetLocalPosition({at.x, at.y + ed.EffectScaleOffset, at.z});
-        EffectScale->SetLocalScale({ed.EffectScaleX, ed.EffectScaleY, 1});
+void EnemyScript::ShowBody() {
+    if (EnemySprite == nullptr) return;
+    // Black adds nothing to the artwork: no effect shows yet.
+    EnemySprite->Tint = {0, 0, 0};
+    if (Data->AnimationName && EnemyAnimation != nullptr) {
+        EnemyAnimation->Stop();
+        EnemyAnimation->Play(*Data->AnimationName);
+    } else if (!Data->SpriteName.empty()) {
+        EnemySprite->SetSprite(Data->SpriteName);
     }
+}
+
+void EnemyScript::ShowShadow() {
+    if (ShadowSprite == nullptr) return;
+    const Common::EnemyData& ed = *Data;
+    if (!ed.ShadowName) {
+        SetShown(ShadowSprite, false);
+        return;
+    }
+    ShadowSprite->SetSprite(*ed.ShadowName);
+    // Flyers cast their shadow down and to the left; the big bosses stand on theirs.
+    const bool offset = ed.IsFlying && ed.Type != EnemyType::Destroyer && ed.Type != EnemyType::FinalBoss;
+    const float z = ShadowSprite->Object().LocalPosition().z;
+    ShadowSprite->Object().SetLocalPosition(offset ? glm::vec3{-6, -8, z} : glm::vec3{0, 0, z});
+    SetShown(ShadowSprite, true);
+}
+
+void EnemyScript::PlaceOnPath() {
+    Common::EnemyData& ed = *Data;
+    ed.SetCurrentLocation(ed.CurrentLocation());  // into its own drawing layer
+    Object().SetLocalPosition(ed.CurrentLocation());
+    ed.SetOffsetDestination();
+    // It comes out of the portal already facing its first leg.
+    ed.CurrentAngle = ed.CurrentAngleDestination;
+    TurnBodyTo(ed.CurrentAngle);
+}
+
+void EnemyScript::AttachIceBoltTrail() {
+    const Common::TemplateBuilder& trail = Data->Level == 1 ? IceBoltTrailLevel1 : IceBoltTrailLevel2;
+    if (!trail || EnemySprite == nullptr) return;
+    engine::SceneObject& made = trail(EnemySprite->Object());
+    made.SetLocalPosition({0, 5, 0.0001f});
+    made.SetLocalScale(1);
+    made.SetLocalRotation(0);
+    EnemyTrail = made.GetComponent<engine::TrailRenderer>();
+    if (EnemyTrail != nullptr) EnemyTrail->Lifetime = 0.45f;
+}
+
+void EnemyScript::ScaleEffectIcons() {
+    if (EffectScale == nullptr) return;
+    const glm::vec3 at = EffectScale->LocalPosition();
+    EffectScale->SetLocalPosition({at.x, at.y + Data->EffectScaleOffset, at.z});
+    EffectScale->SetLocalScale({Data->EffectScaleX, Data->EffectScaleY, 1});
 }
 
 void EnemyScript::Deactivate() {
@@ -136,44 +148,42 @@ glm::vec2 EnemyScript::Position_World2D() const {
 
 void EnemyScript::Update() {
     if (!Data || !gameState || gameState->Paused) return;
-    Common::EnemyData& ed = *Data;
     modifiedDeltaTime = engine::Time::DeltaTime() * gameState->SpeedModifier();
 
     RunStatusTimers();
     // A burn tick may have killed the enemy: a dead enemy walks no further.
     if (!IsActive()) return;
-    if (ed.Type == EnemyType::Taunt) ShieldNeighbours();
+    if (Data->Type == EnemyType::Taunt) ShieldNeighbours();
 
     const float f = SpeedFactor();
     RunGhostCounters();
-
-    // The clips play at their own rate at speed factor 1.
-    float animationSpeed = f;
-    float distance = f * engine::Time::DeltaTime() * static_cast<float>(ed.Speed);
-    if (ed.Type == EnemyType::Ogre && ed.MaxHealth > 0) {
-        // An ogre runs faster the more it is hurt, up to twice its speed near death.
-        const float rage = 1 + static_cast<float>((ed.MaxHealth - ed.Health) / ed.MaxHealth);
-        distance *= rage;
-        animationSpeed *= rage;
-    }
-    if (ed.Type == EnemyType::Destroyer) animationSpeed = std::max(animationSpeed, 1.0f);
-    if (EnemyAnimation != nullptr) EnemyAnimation->Speed = animationSpeed;
-
-    if (ed.MovingInCircle)
+    const float distance = f * engine::Time::DeltaTime() * static_cast<float>(Data->Speed) * Rage();
+    Animate(f);
+    if (Data->MovingInCircle)
         MoveCircular(distance);
     else
         Move(distance);
-    // An enemy that reached the castle is gone.
+    // One that reached the castle is gone.
     if (!IsActive()) return;
-    Object().SetLocalPosition(ed.CurrentLocation());
-
-    if (distance > 0 && ed.CurrentAngle != ed.CurrentAngleDestination) TurnTowardsDestination();
-    TurnBodyTo(ed.CurrentAngle);
-
-    if (EnemyTrail != nullptr) EnemyTrail->Lifetime = 0.45f;
-    if (EnemySpeedTrail != nullptr) EnemySpeedTrail->Lifetime = 0.8f;
+    Object().SetLocalPosition(Data->CurrentLocation());
+    if (distance > 0 && Data->CurrentAngle != Data->CurrentAngleDestination) TurnTowardsDestination();
+    TurnBodyTo(Data->CurrentAngle);
 
     RunAbilities();
+}
+
+float EnemyScript::Rage() const {
+    // An ogre runs faster the more it is hurt, up to twice its pace near death.
+    if (Data->Type != EnemyType::Ogre || Data->MaxHealth <= 0) return 1;
+    return 1 + static_cast<float>((Data->MaxHealth - Data->Health) / Data->MaxHealth);
+}
+
+void EnemyScript::Animate(float speedFactor) {
+    if (EnemyAnimation == nullptr) return;
+    // The clips play at their own rate at speed factor 1; the Destroyer never slows its stride.
+    float speed = speedFactor * Rage();
+    if (Data->Type == EnemyType::Destroyer) speed = std::max(speed, 1.0f);
+    EnemyAnimation->Speed = speed;
 }
 
 void EnemyScript::PlaceHealthBar() {

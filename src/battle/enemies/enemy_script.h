@@ -107,6 +107,8 @@ class EnemyScript : public engine::Component, public Common::EnemyActor {
   private:
     // Walking (enemy_movement.cpp).
     float SpeedFactor() const;
+    float Rage() const;
+    void Animate(float speedFactor);
     void Move(float distance);
     void MoveCircular(float distance);
     void StepTowards(float distance);
@@ -145,6 +147,11 @@ class EnemyScript : public engine::Component, public Common::EnemyActor {
     void OnClipFinished(engine::SpriteAnimator& animator);
 
     void BindParts();
+    void ShowBody();
+    void ShowShadow();
+    void PlaceOnPath();
+    void AttachIceBoltTrail();
+    void ScaleEffectIcons();
     void PlaceHealthBar();
     void SetAlphaOfBody(float alpha);
     void TurnBodyTo(float angle);

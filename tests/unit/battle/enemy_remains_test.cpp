@@ -46,6 +46,14 @@ TEST_F(EnemyRemains, ABlastPushesOnlyTheBodiesWithinItsReach) {
     EXPECT_GT(near.PhysicsBody->Velocity().x, 0);
     EXPECT_NEAR(near.PhysicsBody->Velocity().y / near.PhysicsBody->Velocity().x, 0, 0.2);
     EXPECT_EQ(far.PhysicsBody->Velocity(), glm::vec2(0, 0));
+
+    // A blast of no size on the body's own spot still throws it, by the base push alone.
+    EnemyRagdollScript& under = Ragdoll({-100, 0});
+    under.ApplyExplosiveForce(Mox::Common::ExplosionForce({-100, 0}, 60, 0));
+    world.Frame(Frame30);
+    const glm::vec2 thrown = under.PhysicsBody->Velocity();
+    EXPECT_TRUE(std::isfinite(thrown.x) && std::isfinite(thrown.y));
+    EXPECT_GT(glm::length(thrown), 0);
 }
 
 TEST_F(EnemyRemains, ABodyAtTheTunnelEndWaitsForDeeperDiggingBeforeItSettles) {
