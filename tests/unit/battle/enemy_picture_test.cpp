@@ -3,6 +3,7 @@
 // VELLMOOR_CONTENT); otherwise it is skipped.
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -37,25 +38,61 @@ class EnemyPicture : public EnemyFixture {
             if (opens(dx, dy)) sides += side;
         return "Dirt_Tunnel-" + sides + (path[i]->Y % 2 == 0 ? "-L" : "-D");
     }
+    /// Opens an offscreen display and loads the built content; false when pictures are not asked for.
+    bool OpenDisplay() {
+        const char* content = std::getenv("VELLMOOR_CONTENT");
+        folder = std::getenv("VELLMOOR_PICTURES");
+        if (folder == nullptr || content == nullptr) return false;
+        std::string error;
+        EXPECT_TRUE(platform::LoadContent(content, "1x", error)) << error;
+        engine::EffectLibrary::Instance().Load(std::string(content) + "/effects");
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        platform::DisplayOptions size;
+        size.width = 600;
+        size.height = 960;
+        display = platform::SdlDisplay::Open(size, error);
+        EXPECT_TRUE(display) << error;
+        engine::Screen::Set(600, 960);
+        engine::SpriteLibrary::Instance().SetRenderer(display.get());
+        scenes::MakeCamera(scene);
+        return display != nullptr;
+    }
+    void TearDown() override {
+        engine::SpriteLibrary::Instance().SetRenderer(nullptr);
+        EnemyFixture::TearDown();
+    }
+
+    /// Lays the ground and the tunnel along the dug path.
+    void DrawGround(int rows) {
+        ground.SetLocalPosition({0, 200, 1});
+        for (int row = 0; row <= rows; ++row)
+            for (int column = 0; column < 5; ++column) {
+                auto& dirt = scene.Create("Dirt", &ground);
+                dirt.SetLocalPosition({100.0f * column - 200, 242 - 100.0f * row, 0.5f});
+                dirt.AddComponent<engine::SpriteRenderer>(row % 2 == 0 ? "Dirt_Dirt-L" : "Dirt_Dirt-D");
+            }
+        for (std::size_t i = 0; i < State().Path.size(); ++i) {
+            auto& tunnel = scene.Create("Tunnel", &ground);
+            tunnel.SetLocalPosition(State().Path[i]->Position() + glm::vec3(0, 0, 0.4f));
+            tunnel.AddComponent<engine::SpriteRenderer>(TunnelSprite(i));
+        }
+    }
+
+    void Snap(const std::string& name) {
+        engine::DrawList list;
+        engine::BuildDrawList(list);
+        display->Present(list);
+        engine::Image image;
+        ASSERT_TRUE(display->Capture(image));
+        EXPECT_TRUE(engine::WritePng(image, std::string(folder) + "/" + name));
+    }
+
+    const char* folder = nullptr;
+    std::unique_ptr<platform::SdlDisplay> display;
 };
 
 TEST_F(EnemyPicture, EveryKindWalkingTheTunnel) {
-    const char* folder = std::getenv("VELLMOOR_PICTURES");
-    const char* content = std::getenv("VELLMOOR_CONTENT");
-    if (folder == nullptr || content == nullptr) GTEST_SKIP() << "VELLMOOR_PICTURES is not set";
-    std::string error;
-    ASSERT_TRUE(platform::LoadContent(content, "1x", error)) << error;
-    engine::EffectLibrary::Instance().Load(std::string(content) + "/effects");
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    platform::DisplayOptions size;
-    size.width = 600;
-    size.height = 960;
-    auto display = platform::SdlDisplay::Open(size, error);
-    ASSERT_TRUE(display) << error;
-    engine::Screen::Set(600, 960);
-    engine::SpriteLibrary::Instance().SetRenderer(display.get());
-    scenes::MakeCamera(scene);
-
+    if (!OpenDisplay()) GTEST_SKIP() << "VELLMOOR_PICTURES is not set";
     Dig({{2, 0},
          {2, 1},
          {1, 1},
@@ -73,18 +110,7 @@ TEST_F(EnemyPicture, EveryKindWalkingTheTunnel) {
          {2, 6},
          {2, 7},
          {2, 8}});
-    ground.SetLocalPosition({0, 200, 1});
-    for (int row = 0; row <= 8; ++row)
-        for (int column = 0; column < 5; ++column) {
-            auto& dirt = scene.Create("Dirt", &ground);
-            dirt.SetLocalPosition({100.0f * column - 200, 242 - 100.0f * row, 0.5f});
-            dirt.AddComponent<engine::SpriteRenderer>(row % 2 == 0 ? "Dirt_Dirt-L" : "Dirt_Dirt-D");
-        }
-    for (std::size_t i = 0; i < State().Path.size(); ++i) {
-        auto& tunnel = scene.Create("Tunnel", &ground);
-        tunnel.SetLocalPosition(State().Path[i]->Position() + glm::vec3(0, 0, 0.4f));
-        tunnel.AddComponent<engine::SpriteRenderer>(TunnelSprite(i));
-    }
+    DrawGround(8);
 
     struct Kind {
         E type;
@@ -128,13 +154,32 @@ TEST_F(EnemyPicture, EveryKindWalkingTheTunnel) {
     enemies[15]->Hit(Shot(5000, P::Fire));
     Run(0.3);
 
-    engine::DrawList list;
-    engine::BuildDrawList(list);
-    display->Present(list);
-    engine::Image image;
-    ASSERT_TRUE(display->Capture(image));
-    EXPECT_TRUE(engine::WritePng(image, std::string(folder) + "/enemies.png"));
-    engine::SpriteLibrary::Instance().SetRenderer(nullptr);
+    Snap("enemies.png");
+}
+
+TEST_F(EnemyPicture, TheBossesAtWork) {
+    if (!OpenDisplay()) GTEST_SKIP() << "VELLMOOR_PICTURES is not set";
+    Dig({{2, 0}, {2, 1}, {2, 2}, {3, 2}, {3, 3}, {3, 4}, {2, 4}, {1, 4}, {1, 5}, {1, 6}, {1, 7}});
+    DrawGround(8);
+    // A Destroyer shedding its armour, a final boss without its helmet, and the ice bolts it
+    // threw hurrying up the tunnel with the small fry.
+    EnemyScript& destroyer = Spawn(E::Destroyer, 2, 0);
+    Run(2);
+    EnemyScript& boss = Spawn(E::FinalBoss, 1, 0);
+    boss.Data->Speed = 0;
+    for (int i = 0; i < 3; ++i) {
+        Spawn(i == 1 ? E::IceBolt : E::Fast, i == 1 ? 1 : 2, i == 1 ? -14.0f : 14.0f).Data->Speed = 150;
+        Run(0.4);
+    }
+    EnemyScript& bolt = Spawn(E::IceBolt, 2, 0);
+    bolt.Data->Speed = 150;
+    bolt.SpeedUp(10);
+    Run(0.4);
+    boss.Hit(Shot(boss.Data->MaxHealth * 0.4, P::Fire));
+    boss.Hit(Shot(boss.Data->MaxHealth * 0.3, P::Fire));
+    destroyer.Hit(Shot(destroyer.Data->MaxHealth * 0.4, P::Fire));
+    Run(0.4);
+    Snap("bosses.png");
 }
 
 }  // namespace
