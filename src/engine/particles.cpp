@@ -29,10 +29,10 @@ bool EffectLibrary::Parse(std::string_view text, ParticleSettings& s, std::strin
         error = std::string(e.description());
         return false;
     }
-    static const char* known[] = {"sprites",     "burst",     "rate",      "duration",    "loop",
-                                  "life",        "speed",     "direction", "spread",      "radius",
-                                  "gravity",     "drag",      "size",      "size_jitter", "spin",
-                                  "color_start", "color_end", "additive",  "world_space"};
+    static const char* known[] = {
+        "sprites",   "burst",       "rate",      "duration", "loop",        "life",     "speed",
+        "direction", "spread",      "radius",    "gravity",  "drag",        "size",     "size_jitter",
+        "spin",      "color_start", "color_end", "additive", "world_space", "rotation", "align"};
     for (auto& entry : t) {
         std::string_view key = entry.first.str();
         if (std::find(std::begin(known), std::end(known), key) == std::end(known)) {
@@ -74,6 +74,8 @@ bool EffectLibrary::Parse(std::string_view text, ParticleSettings& s, std::strin
     pair("size", s.sizeStart, s.sizeEnd);
     s.sizeJitter = t["size_jitter"].value_or(s.sizeJitter);
     pair("spin", s.spinMin, s.spinMax);
+    pair("rotation", s.rotationMin, s.rotationMax);
+    s.align = t["align"].value_or(s.align);
     colour("color_start", s.colorStart);
     colour("color_end", s.colorEnd);
     s.additive = t["additive"].value_or(s.additive);
@@ -155,7 +157,7 @@ void ParticleSystem::Emit(int count) {
         p.age = 0;
         p.life = random.Range(s.lifeMin, s.lifeMax);
         p.size = 1 + random.Range(-s.sizeJitter, s.sizeJitter);
-        p.rotation = random.Range(0.0f, 360.0f);
+        p.rotation = s.align ? glm::degrees(angle) : random.Range(s.rotationMin, s.rotationMax);
         p.spin = random.Range(s.spinMin, s.spinMax);
         p.sprite = random.Range(0, static_cast<int>(s.sprites.size()));
         particles.push_back(p);
@@ -180,6 +182,7 @@ void ParticleSystem::Update() {
         p.velocity = (p.velocity + s.gravity * dt) * keep;
         p.position += p.velocity * dt;
         p.rotation += p.spin * dt;
+        if (s.align) p.rotation = glm::degrees(std::atan2(p.velocity.y, p.velocity.x));
     }
     std::erase_if(particles, [](const Particle& p) { return p.age >= p.life; });
 }

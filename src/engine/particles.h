@@ -26,10 +26,12 @@ struct ParticleSettings {
     float direction = 90, spread = 360;   // degrees
     float radius = 0;                     // particles start within this distance
     glm::vec2 gravity{0, 0};
-    float drag = 0;                    // share of speed lost a second
-    float sizeStart = 1, sizeEnd = 1;  // scale of the sprite
-    float sizeJitter = 0;              // ± share of the size, per particle
-    float spinMin = 0, spinMax = 0;    // degrees a second
+    float drag = 0;                            // share of speed lost a second
+    float sizeStart = 1, sizeEnd = 1;          // scale of the sprite
+    float sizeJitter = 0;                      // ± share of the size, per particle
+    float spinMin = 0, spinMax = 0;            // degrees a second
+    float rotationMin = 0, rotationMax = 360;  // degrees at birth; flames want to stand upright
+    bool align = false;                        // the sprite's x axis follows its flight, as sparks do
     glm::vec4 colorStart{1, 1, 1, 1}, colorEnd{1, 1, 1, 0};
     bool additive = false;   // adds light instead of covering
     bool worldSpace = true;  // particles stay where they were released

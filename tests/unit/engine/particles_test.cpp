@@ -17,6 +17,12 @@ TEST(Particles, TablesParseStrictly) {
     EXPECT_EQ(s.burst, 12);
     EXPECT_FLOAT_EQ(s.lifeMax, 0.4f);
     EXPECT_FLOAT_EQ(s.sizeEnd, 0);
+    ParticleSettings upright;
+    EXPECT_TRUE(
+        EffectLibrary::Parse("sprites = ['Flame']\nrotation = [-10, 10]\nalign = true\n", upright, error))
+        << error;
+    EXPECT_FLOAT_EQ(upright.rotationMin, -10);
+    EXPECT_TRUE(upright.align);
     ParticleSettings t;
     EXPECT_FALSE(EffectLibrary::Parse("sprites = ['Spark']\nbrust = 12\n", t, error));
     EXPECT_NE(error.find("brust"), std::string::npos) << "a misspelt key is named";
