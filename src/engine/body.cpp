@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,6 +14,8 @@ namespace engine {
 namespace {
 constexpr float UnitsPerMetre = 100;
 constexpr float Degrees = 57.2957795f;
+constexpr std::uint16_t MovingCategory = 1;
+constexpr std::uint16_t StillCategory = 2;
 }  // namespace
 
 /// One simulation for all bodies, stepped with the world's fixed steps.
@@ -58,13 +62,20 @@ void RigidBody::OnEnable() {
     def.linearDamping = LinearDamping;
     def.angularDamping = AngularDamping;
     body = bw.world->CreateBody(&def);
-    b2CircleShape shape;
-    shape.m_radius = Radius / UnitsPerMetre;
+    b2CircleShape circle;
+    circle.m_radius = Radius / UnitsPerMetre;
+    b2PolygonShape box;
+    box.SetAsBox(Size.x / 2 / UnitsPerMetre, Size.y / 2 / UnitsPerMetre);
     b2FixtureDef fixture;
-    fixture.shape = &shape;
+    fixture.shape = Size.x > 0 && Size.y > 0 ? static_cast<b2Shape*>(&box) : &circle;
     fixture.density = Density;
-    fixture.filter.maskBits = 0;  // remains fly through each other and everything else
+    fixture.friction = 0.6f;
+    fixture.restitution = 0.2f;
+    // Bodies land on the still shapes but pass through each other, so remains never pile up.
+    fixture.filter.categoryBits = MovingCategory;
+    fixture.filter.maskBits = StillCategory;
     body->CreateFixture(&fixture);
+    frozen = false;
     bw.bodies.push_back(this);
 }
 
@@ -77,6 +88,42 @@ void RigidBody::OnDisable() {
 }
 
 void RigidBody::OnDestroy() {
+    OnDisable();
+}
+
+void RigidBody::Freeze() {
+    OnDisable();
+    frozen = true;
+}
+
+void StaticBody::OnEnable() {
+    auto& bw = BodyWorld::Get();
+    bw.Hook(GetWorld());
+    glm::vec2 at = Object().WorldTransform().Apply(Offset);
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position.Set(at.x / UnitsPerMetre, at.y / UnitsPerMetre);
+    def.angle = Object().Rotation() / Degrees;
+    body = bw.world->CreateBody(&def);
+    b2PolygonShape box;
+    glm::vec2 scale = Object().LossyScale();
+    box.SetAsBox(std::abs(Size.x * scale.x) / 2 / UnitsPerMetre,
+                 std::abs(Size.y * scale.y) / 2 / UnitsPerMetre);
+    b2FixtureDef fixture;
+    fixture.shape = &box;
+    fixture.friction = 0.8f;
+    fixture.filter.categoryBits = StillCategory;
+    fixture.filter.maskBits = MovingCategory;
+    body->CreateFixture(&fixture);
+}
+
+void StaticBody::OnDisable() {
+    if (!body) return;
+    BodyWorld::Get().world->DestroyBody(body);
+    body = nullptr;
+}
+
+void StaticBody::OnDestroy() {
     OnDisable();
 }
 

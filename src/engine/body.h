@@ -1,7 +1,7 @@
 #pragma once
 /// Thrown bodies: an object moved by 2D rigid-body physics (gravity, pushes, spin) for tumbling
-/// remains and the like. The simulation runs in metres, one metre being 100 design units, in the
-/// world's fixed steps, so it stops while the time scale is 0.
+/// remains and the like, and the still shapes they land on. The simulation runs in metres, one
+/// metre being 100 design units, in the world's fixed steps, so it stops while the time scale is 0.
 
 #include <glm/vec2.hpp>
 
@@ -13,7 +13,9 @@ namespace engine {
 
 class RigidBody : public Component {
   public:
-    float Radius = 20;  // design units
+    /// The shape: a box when Size is set, else a circle of Radius (design units).
+    float Radius = 20;
+    glm::vec2 Size{0, 0};
     float Density = 1;
     float GravityScale = 1;
     float LinearDamping = 0;
@@ -26,6 +28,9 @@ class RigidBody : public Component {
     void SetVelocity(glm::vec2 unitsPerSecond);
     glm::vec2 Velocity() const;
     float AngularVelocity() const;  // degrees a second
+    /// Stops being moved by the simulation: the object stays where it lies.
+    void Freeze();
+    bool Frozen() const { return frozen; }
 
     /// Gravity of every body, design units a second squared.
     static void SetGravity(glm::vec2 gravity);
@@ -38,6 +43,22 @@ class RigidBody : public Component {
   private:
     friend struct BodyWorld;
     void Sync();
+    b2Body* body = nullptr;
+    bool frozen = false;
+};
+
+/// A still box that thrown bodies land on and bounce off, such as the undug ground.
+class StaticBody : public Component {
+  public:
+    explicit StaticBody(glm::vec2 size = {100, 100}) : Size(size) {}
+    glm::vec2 Size;
+    glm::vec2 Offset{0, 0};
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+  private:
     b2Body* body = nullptr;
 };
 
