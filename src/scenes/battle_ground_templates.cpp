@@ -1,0 +1,102 @@
+#include "battle/ground/boss_tile_script.h"
+#include "battle/ground/fow_script.h"
+#include "battle/ground/ground_tile_script.h"
+#include "battle/ground/ground_tile_side_script.h"
+#include "battle/ground/spawn_point_script.h"
+#include "engine/collider.h"
+#include "engine/scene.h"
+#include "engine/scene_object.h"
+#include "engine/sprite_renderer.h"
+#include "scenes/builders.h"
+#include "scenes/kit.h"
+
+namespace scenes {
+
+Mox::GroundTileScript& BuildGroundTile(engine::SceneObject& parent) {
+    auto& tile = parent.GetScene().Create("GroundTile", &parent);
+    tile.SetLayer(engine::Layers::Get("GroundTiles"));
+    tile.AddComponent<engine::BoxCollider>(glm::vec2{100, 100});
+    auto& script = tile.AddComponent<Mox::GroundTileScript>();
+    script.GroundSprite = &kit::Picture(tile, "GroundSprite", "Dirt_Dirt-L");
+    return script;
+}
+
+Mox::GroundTileSideScript& BuildGroundTileSide(engine::SceneObject& parent) {
+    auto& side = parent.GetScene().Create("GroundTileSide", &parent);
+    return side.AddComponent<Mox::GroundTileSideScript>();
+}
+
+engine::SceneObject& BuildFourStoneMask(engine::SceneObject& parent) {
+    return kit::Picture(parent, "FourStoneMask", "Dirt_Mask-Stone-Four").Object();
+}
+
+Mox::BossTileScript& BuildBossCavern(engine::SceneObject& parent) {
+    auto& cavern = parent.GetScene().Create("BossTile", &parent);
+    cavern.SetTag("BossTile");
+    auto& script = cavern.AddComponent<Mox::BossTileScript>();
+    // The cavern's bands lie behind everything, as the dug tunnel's walls do.
+    auto band = [&](const char* name, const char* sprite, float y) {
+        auto& picture = kit::Picture(cavern, name, sprite, {0, y}, 9.8f);
+        picture.Mode = engine::SpriteMode::Tiled;
+        picture.Size = {700, 100};
+        return &picture.Object();
+    };
+    script.BackgroundRow0_Dark = band("BackgroundRow0_Dark", "Dirt_Tunnel-BG-01-D", 100);
+    script.BackgroundRow1_Light = band("BackgroundRow1_Light", "Dirt_Tunnel-BG-01-L", 0);
+    script.BackgroundRow2_Dark = band("BackgroundRow2_Dark", "Dirt_Tunnel-BG-01-D", -100);
+    script.BackgroundRow3_Light = band("BackgroundRow3_Light", "Dirt_Tunnel-BG-01-L", -200);
+    // The roof hangs from the last ground row's lower edge.
+    constexpr const char* Pieces[] = {"Roof00", "Roof01", "Roof02", "Roof03", "Roof04"};
+    for (int column = 0; column < 5; ++column)
+        script.Roof[column] =
+            &kit::Picture(cavern, Pieces[column], "Dirt_Cavern-Dirt-Top-D", {100.0f * column - 200, 150})
+                 .Object();
+    kit::Picture(cavern, "RoofLeft", "Dirt_Cavern-Dirt-Top-D", {-300, 150});
+    kit::Picture(cavern, "RoofRight", "Dirt_Cavern-Dirt-Top-D", {300, 150});
+    script.DugSprite = &kit::Picture(cavern, "Opening", "Dirt_Cavern-Opening-D", {0, 150}, -0.001f);
+    kit::Picture(cavern, "BossFogLeft", "Game_Portal_Mist", {-190, 40}, -0.5f);
+    kit::Picture(cavern, "BossFogRight", "Game_Portal_Mist", {190, 40}, -0.5f);
+    return script;
+}
+
+Mox::FOWScript& BuildFog(engine::SceneObject& parent) {
+    auto& fog = parent.GetScene().Create("FOW", &parent);
+    fog.SetTag("FOW");
+    fog.SetLocalPosition({0, 0, -2});
+    auto& script = fog.AddComponent<Mox::FOWScript>();
+    script.Overlay_Ice = &kit::Picture(fog, "Overlay_Ice", "Game_Fog_Edge", {0, 0}, -0.01f);
+    // The body reaches far below the deepest shaft, so its bottom is never seen.
+    auto& body = kit::Picture(fog, "Overlay_Mid", "Game_Fog_Body", {0, -1510});
+    body.Mode = engine::SpriteMode::Sliced;
+    body.Size = {512, 3000};
+    body.Color = {1, 1, 1, script.midAlpha};
+    script.Overlay_Mid = &body;
+    script.IceFogPortal = &kit::Picture(fog, "IceFogPortal", "Game_Portal_Mist", {0, -20}, -0.02f).Object();
+    script.IceFogPortal->SetActive(false);
+    return script;
+}
+
+Mox::SpawnPointScript& BuildSpawnPoint(engine::SceneObject& parent) {
+    auto& point = parent.GetScene().Create("SpawnPoint", &parent);
+    point.SetTag("SpawnPoint");
+    point.SetLocalPosition({0, 0, -5});
+    const int buttons = engine::Layers::Get("GameButton");
+    auto control = [&](const char* name, const char* sprite, float degrees, float radius) {
+        auto& picture = kit::Picture(point, name, sprite);
+        picture.Object().SetLocalRotation(degrees);
+        picture.Object().SetLayer(buttons);
+        picture.Object().AddComponent<engine::CircleCollider>(radius);
+        return &picture;
+    };
+    // The arrows are drawn pointing east and turned to their sides.
+    control("DigModeButton", "Game_HUD_DigMode", 0, 32);
+    control("DigEastButton", "Game_HUD_Shovel_Red", 0, 28);
+    control("DigWestButton", "Game_HUD_Shovel_Red", 180, 28);
+    control("DigSouthButton", "Game_HUD_Shovel_Red", -90, 28);
+    auto& script = point.AddComponent<Mox::SpawnPointScript>();
+    script.PortalBlackHole = &kit::Picture(point, "PortalBlackHole", "Game_Portal_Disc", {0, 0}, 1);
+    script.PortalBlackHole->Object().SetActive(false);
+    return script;
+}
+
+}  // namespace scenes
