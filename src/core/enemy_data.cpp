@@ -86,17 +86,11 @@ void EnemyData::SetOriginalLocations() {
 }
 
 void EnemyData::SetSpriteAndAnimationNames() {
-    const Names names = NamesOf(Type, Level);
-    if (Type == E::None || static_cast<int>(Type) > static_cast<int>(E::Destroyer)) {
-        SpriteName.clear();
-        ShadowName.reset();
-        AnimationName.reset();
-        return;
-    }
-    SpriteName = names.sprite;
-    if (names.ragdoll) RagdollName = *names.ragdoll;
-    ShadowName = names.shadow;
-    AnimationName = names.animation;
+    Names names = NamesOf(Type, Level);
+    SpriteName = std::move(names.sprite);
+    if (names.ragdoll) RagdollName = std::move(*names.ragdoll);
+    ShadowName = std::move(names.shadow);
+    AnimationName = std::move(names.animation);
     if (names.flying) IsFlying = true;
 }
 

@@ -32,6 +32,9 @@ class GameState {
     static constexpr int MaximumPowerCrystals = 99;
 
     explicit GameState(Common::LevelDefinition definition);
+    // The running groups point into the level's own list, so a state stays where it was made.
+    GameState(const GameState&) = delete;
+    GameState& operator=(const GameState&) = delete;
 
     /// Every timer of the level runs at the frame time times this.
     float SpeedModifier() const { return speedMode ? 3.5f : 1.5f; }

@@ -32,6 +32,7 @@ class PlayerData {
     void IncrementTrapsBuilt();
     void IncrementEnemiesKilled();
     int GetTotalTowersBuilt() const;
+    int totalEnemiesKilled() const { return _totalEnemiesKilled; }
 
     int Diamonds = 0;              // kept under its own key, not in the record's text
     int SurvivalHighestScore = 0;  // likewise

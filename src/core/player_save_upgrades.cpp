@@ -20,34 +20,36 @@ using P = PlayerSave;
 
 // The relic tree; its prices add up to the 72 relics of the game. Every node owns the flag its
 // text names, so what the screen offers is what the player gets.
+// clang-format off
 constexpr std::array<RelicNode, 25> RelicNodes{{
-    // key                                       cost  opened by   owned flag
-    {"Upgrade/Relic_GoldBonus1", 1, -1, -1, &P::GoldBonus1},
-    {"Upgrade/Relic_DamageTrapUpgrade", 2, 0, -1, &P::DamageTrapUpgrade},
-    {"Upgrade/Relic_FreezeTrapUpgrade", 2, 1, -1, &P::FreezeTrapUpgrade},
-    {"Upgrade/Relic_SupportRangeBonus1", 3, 0, -1, &P::SupportRangeBonus1},
-    {"Upgrade/Relic_SupportXPBonus1", 3, 3, -1, &P::SupportXPBonus1},
-    {"Upgrade/Relic_GoldBonus2", 2, 2, 4, &P::GoldBonus2},
-    {"Upgrade/Relic_GoldMiningBonus1", 3, 5, -1, &P::GoldMiningBonus1},
-    {"Upgrade/Relic_StickyTrapUpgrade", 2, 6, -1, &P::StickyTrapUpgrade},
-    {"Upgrade/Relic_CrystalMiningBonus1", 3, 5, -1, &P::CrystalMiningBonus1},
-    {"Upgrade/Relic_SupportDamageBonus1", 3, 8, -1, &P::SupportDamageBonus1},
-    {"Upgrade/Relic_CrystalBonus1", 2, 7, 9, &P::CrystalBonus1},
-    {"Upgrade/Relic_AcidTrapUpgrade", 2, 10, -1, &P::AcidTrapUpgrade},
-    {"Upgrade/Relic_GoldMiningBonus2", 4, 11, -1, &P::GoldMiningBonus2},
-    {"Upgrade/Relic_SupportGoldBonus1", 3, 10, -1, &P::SupportGoldBonus1},
-    {"Upgrade/Relic_CrystalMiningBonus2", 4, 13, -1, &P::CrystalMiningBonus2},
-    {"Upgrade/Relic_RecycleRubble", 5, 12, 14, &P::RecycleTowers},
-    {"Upgrade/Relic_XPSupportSellBonus", 3, 0, -1, &P::XPSupportSellBonus},
-    {"Upgrade/Relic_PowerOrbXPBonus", 2, 0, -1, &P::PowerOrbXPBonus},
-    {"Upgrade/Relic_CrystalScavenger", 2, 5, -1, &P::CrystalScavenger},
-    {"Upgrade/Relic_PowerOrbPickupBonus", 3, 5, -1, &P::PowerOrbPickupBonus},
-    {"Upgrade/Relic_EnemyGoldBonus", 4, 10, -1, &P::EnemyGoldBonus},
-    {"Upgrade/Relic_PowerOrbBonus", 2, 10, -1, &P::PowerOrbPowerBonus},
-    {"Upgrade/Relic_FreeFirstTrap", 3, 15, -1, &P::FreeFirstTrap},
+    // text key, cost in relics, the two nodes that open it, the flag it owns
+    {"Upgrade/Relic_GoldBonus1",              1, -1, -1, &P::GoldBonus1},
+    {"Upgrade/Relic_DamageTrapUpgrade",       2, 0,  -1, &P::DamageTrapUpgrade},
+    {"Upgrade/Relic_FreezeTrapUpgrade",       2, 1,  -1, &P::FreezeTrapUpgrade},
+    {"Upgrade/Relic_SupportRangeBonus1",      3, 0,  -1, &P::SupportRangeBonus1},
+    {"Upgrade/Relic_SupportXPBonus1",         3, 3,  -1, &P::SupportXPBonus1},
+    {"Upgrade/Relic_GoldBonus2",              2, 2,  4,  &P::GoldBonus2},
+    {"Upgrade/Relic_GoldMiningBonus1",        3, 5,  -1, &P::GoldMiningBonus1},
+    {"Upgrade/Relic_StickyTrapUpgrade",       2, 6,  -1, &P::StickyTrapUpgrade},
+    {"Upgrade/Relic_CrystalMiningBonus1",     3, 5,  -1, &P::CrystalMiningBonus1},
+    {"Upgrade/Relic_SupportDamageBonus1",     3, 8,  -1, &P::SupportDamageBonus1},
+    {"Upgrade/Relic_CrystalBonus1",           2, 7,  9,  &P::CrystalBonus1},
+    {"Upgrade/Relic_AcidTrapUpgrade",         2, 10, -1, &P::AcidTrapUpgrade},
+    {"Upgrade/Relic_GoldMiningBonus2",        4, 11, -1, &P::GoldMiningBonus2},
+    {"Upgrade/Relic_SupportGoldBonus1",       3, 10, -1, &P::SupportGoldBonus1},
+    {"Upgrade/Relic_CrystalMiningBonus2",     4, 13, -1, &P::CrystalMiningBonus2},
+    {"Upgrade/Relic_RecycleRubble",           5, 12, 14, &P::RecycleTowers},
+    {"Upgrade/Relic_XPSupportSellBonus",      3, 0,  -1, &P::XPSupportSellBonus},
+    {"Upgrade/Relic_PowerOrbXPBonus",         2, 0,  -1, &P::PowerOrbXPBonus},
+    {"Upgrade/Relic_CrystalScavenger",        2, 5,  -1, &P::CrystalScavenger},
+    {"Upgrade/Relic_PowerOrbPickupBonus",     3, 5,  -1, &P::PowerOrbPickupBonus},
+    {"Upgrade/Relic_EnemyGoldBonus",          4, 10, -1, &P::EnemyGoldBonus},
+    {"Upgrade/Relic_PowerOrbBonus",           2, 10, -1, &P::PowerOrbPowerBonus},
+    {"Upgrade/Relic_FreeFirstTrap",           3, 15, -1, &P::FreeFirstTrap},
     {"Upgrade/Relic_ReducedSupportInflation", 5, 15, -1, &P::ReducedSupportInflation},
-    {"Upgrade/Relic_TreasureMapGold", 4, 22, 23, &P::TreasureMapGold},
+    {"Upgrade/Relic_TreasureMapGold",         4, 22, 23, &P::TreasureMapGold},
 }};
+// clang-format on
 
 // The two advanced kinds of each element, in tree order.
 struct AdvancedKind {

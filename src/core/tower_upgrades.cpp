@@ -17,25 +17,27 @@ struct ElementNode {
 };
 
 // The four element trees share one shape; their prices add up to 54 stars each.
+// clang-format off
 constexpr std::array<ElementNode, TowerUpgrades::NodeCount> ElementNodes{{
-    //  name               cost  opened by
-    {"XPBonus1", 1, -1, -1},
-    {"XPBonus2", 2, 0, -1},
-    {"RangeBonus1", 2, 0, -1},
-    {"CostBonus1", 3, 1, -1},
-    {"DamageBonus1", 3, 2, -1},
-    {"StartingXPBonus", 3, 3, 4},
-    {"AdvancedTower1", 3, 5, -1},
-    {"AdvancedTower2", 4, 5, -1},
-    {"CostBonus2", 4, 6, -1},
-    {"RangeBonus2", 3, 7, -1},
-    {"Special1", 4, 8, 9},
-    {"StackBonus", 4, 10, -1},
-    {"DamageBonus2", 4, 10, -1},
-    {"Special2", 5, 11, 12},
-    {"", 3, 13, -1},
-    {"", 6, 13, -1},
+    // name after the tree's prefix, cost in stars, the two nodes that open it
+    {"XPBonus1",        1, -1, -1},
+    {"XPBonus2",        2, 0,  -1},
+    {"RangeBonus1",     2, 0,  -1},
+    {"CostBonus1",      3, 1,  -1},
+    {"DamageBonus1",    3, 2,  -1},
+    {"StartingXPBonus", 3, 3,  4},
+    {"AdvancedTower1",  3, 5,  -1},
+    {"AdvancedTower2",  4, 5,  -1},
+    {"CostBonus2",      4, 6,  -1},
+    {"RangeBonus2",     3, 7,  -1},
+    {"Special1",        4, 8,  9},
+    {"StackBonus",      4, 10, -1},
+    {"DamageBonus2",    4, 10, -1},
+    {"Special2",        5, 11, 12},
+    {"",                3, 13, -1},
+    {"",                6, 13, -1},
 }};
+// clang-format on
 
 bool IsElement(SkillCategory category) {
     return category == SkillCategory::Ice || category == SkillCategory::Fire ||

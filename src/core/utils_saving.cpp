@@ -30,9 +30,8 @@ void KeepUnreadable(engine::Preferences& store, std::string_view key, const std:
 
 template <typename Record, typename Reader>
 std::unique_ptr<Record> LoadRecord(engine::Preferences& store, std::string_view key, Reader read,
-                                   std::string_view failure, bool& unreadable) {
+                                   std::string_view failure) {
     const std::string text = store.GetString(key).value_or("");
-    unreadable = false;
     if (text.empty()) return std::make_unique<Record>();
     try {
         if (auto record = read(text)) return record;
@@ -41,7 +40,6 @@ std::unique_ptr<Record> LoadRecord(engine::Preferences& store, std::string_view 
         engine::LogError(std::string(key) + ": " + error.what());
         engine::LogError(failure);
         KeepUnreadable(store, key, text);
-        unreadable = true;
         return std::make_unique<Record>();
     }
 }
@@ -107,14 +105,13 @@ void Load() {
         playerData = std::make_unique<PlayerData>();
         return;
     }
-    bool unreadable = false;
     playerSave = LoadRecord<PlayerSave>(*store, PlayerSaveKey, SavedRecords::ReadPlayerSave,
-                                        "PLAYER SAVE FILE FAILED TO LOAD", unreadable);
+                                        "PLAYER SAVE FILE FAILED TO LOAD");
     Sanitise(*playerSave);
 
     const bool hasProfileText = !store->GetString(PlayerDataKey).value_or("").empty();
     playerData = LoadRecord<PlayerData>(*store, PlayerDataKey, SavedRecords::ReadPlayerData,
-                                        "PLAYER DATA FILE FAILED TO LOAD", unreadable);
+                                        "PLAYER DATA FILE FAILED TO LOAD");
     // The balance and the best score have keys of their own; they are still good when the
     // profile's text is not, so only a profile that was never written starts them at 0.
     if (hasProfileText) {

@@ -1,5 +1,5 @@
 #pragma once
-/// Small text, progress and colour helpers shared by the screens.
+/// Small text, progress and colour functions that the screens share.
 
 #include <string>
 

@@ -1,5 +1,7 @@
 #include "core/utils_towers.h"
 
+#include "core/tower_tables.h"
+
 #include "core/battle_actors.h"
 #include "core/game_state.h"
 #include "core/player_save.h"
@@ -10,67 +12,6 @@
 namespace Mox::Common::Utils {
 
 namespace {
-
-struct TowerTable {
-    std::string_view name;
-    std::array<double, 4> lowDamage;  // entry 0 is no level
-    std::array<double, 4> highDamage;
-    std::array<float, 4> cooldown;
-    std::array<float, 4> range;
-    std::array<float, 4> speed;
-};
-
-// By kind, in the order of TowerType from IceBolt on.
-constexpr std::array<TowerTable, 12> Towers{{
-    //  kind          low damage         high damage         cooldown                       range speed
-    {"IceBolt",
-     {0, 7, 11, 18},
-     {0, 9, 13, 20},
-     {0, 1.5f, 1.5f, 1.5f},
-     {0, 185, 195, 205},
-     {0, 380, 380, 380}},
-    {"FrostBolt",
-     {0, 26, 40, 54},
-     {0, 32, 46, 60},
-     {0, 1.245f, 1.11f, 1.0f},
-     {0, 210, 215, 220},
-     {0, 320, 320, 320}},
-    {"LongBolt", {0, 62, 100, 150}, {0, 70, 110, 165}, {0, 3, 3, 3}, {0, 235, 245, 255}, {0, 420, 420, 420}},
-    {"Fire", {0, 4, 5, 8}, {0, 5, 7, 10}, {0, 0.57f, 0.54f, 0.5f}, {0, 135, 140, 145}, {0, 290, 290, 290}},
-    {"Rapid",
-     {0, 12, 18, 24},
-     {0, 14, 20, 26},
-     {0, 0.375f, 0.33375f, 0.3f},
-     {0, 155, 160, 165},
-     {0, 330, 330, 330}},
-    {"FireBomb",
-     {0, 36, 58, 85},
-     {0, 48, 72, 100},
-     {0, 3.75f, 3.75f, 3.75f},
-     {0, 165, 175, 185},
-     {0, 330, 330, 330}},
-    {"Lightning", {0, 4, 7, 12}, {0, 7, 10, 15}, {0, 1.5f, 1.5f, 1.5f}, {0, 150, 160, 170}, {0, 0, 0, 0}},
-    {"Branching",
-     {0, 18, 30, 45},
-     {0, 24, 38, 55},
-     {0, 2.25f, 2.25f, 2.25f},
-     {0, 180, 185, 190},
-     {0, 0, 0, 0}},
-    {"Charging",
-     {0, 28, 46, 70},
-     {0, 36, 55, 80},
-     {0, 2.25f, 2.25f, 2.25f},
-     {0, 190, 195, 200},
-     {0, 0, 0, 0}},
-    {"Earth", {0, 10, 14, 26}, {0, 18, 26, 38}, {0, 3, 3, 3}, {0, 165, 175, 185}, {0, 400, 400, 400}},
-    {"Splash", {0, 38, 60, 90}, {0, 52, 80, 115}, {0, 3, 3, 3}, {0, 195, 205, 215}, {0, 400, 400, 400}},
-    {"Concussion",
-     {0, 60, 95, 145},
-     {0, 70, 110, 160},
-     {0, 3.75f, 3.75f, 3.75f},
-     {0, 195, 205, 215},
-     {0, 400, 400, 400}},
-}};
 
 const TowerTable* TableOf(TowerType type) {
     const int kind = static_cast<int>(type);

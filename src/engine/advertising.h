@@ -49,6 +49,8 @@ class Advertising {
     /// Whether this device can show advertising at all.
     virtual bool IsSupported() const = 0;
     virtual void Initialize(std::string_view appId, Initialized done) = 0;
+    /// An Initialize has succeeded.
+    virtual bool IsInitialized() const = 0;
     /// Banners and videos must not outlive the service that made them.
     virtual std::unique_ptr<BannerAd> CreateBanner(std::string_view unitId) = 0;
     virtual std::unique_ptr<RewardedVideo> CreateRewardedVideo(std::string_view unitId) = 0;

@@ -7,13 +7,14 @@
 
 #include "engine/camera.h"
 #include "engine/handle.h"
+#include "engine/registry.h"
 #include "engine/scene_object.h"
 
 namespace engine {
 namespace {
 
-std::vector<Collider*>& Registry() {
-    static std::vector<Collider*> all;
+engine::Registry<Collider>& Colliders() {
+    static engine::Registry<Collider> all;
     return all;
 }
 
@@ -83,21 +84,15 @@ glm::vec2 Collider::WorldCentre() const {
 }
 
 void Collider::OnEnable() {
-    registryIndex = static_cast<int>(Registry().size());
-    Registry().push_back(this);
+    Colliders().Add(this, &Collider::registryIndex);
 }
 
 void Collider::OnDisable() {
-    auto& all = Registry();
-    if (registryIndex < 0) return;
-    all[registryIndex] = all.back();
-    all[registryIndex]->registryIndex = registryIndex;
-    all.pop_back();
-    registryIndex = -1;
+    Colliders().Remove(this, &Collider::registryIndex);
 }
 
 const std::vector<Collider*>& Collider::Enabled() {
-    return Registry();
+    return Colliders().Items();
 }
 
 float CircleCollider::WorldRadius() const {
@@ -140,7 +135,7 @@ Collider* Physics::Pick(const Camera& camera, glm::vec2 screenPixel, unsigned la
     glm::vec2 world = camera.ScreenToWorld(screenPixel);
     Collider* best = nullptr;
     double bestZ = 0;
-    for (Collider* c : Registry()) {
+    for (Collider* c : Colliders().Items()) {
         int layer = c->Object().Layer();
         if (c->IsTrigger || !((layerMask >> layer) & 1u) || !camera.Shows(layer) || !c->Contains(world))
             continue;
@@ -155,7 +150,7 @@ Collider* Physics::Pick(const Camera& camera, glm::vec2 screenPixel, unsigned la
 
 void Physics::OverlapCircle(glm::vec2 centre, float radius, unsigned layerMask, std::vector<Collider*>& out) {
     out.clear();
-    for (Collider* c : Registry()) {
+    for (Collider* c : Colliders().Items()) {
         if (!((layerMask >> c->Object().Layer()) & 1u)) continue;
         glm::vec2 lo, hi;
         c->Bounds(lo, hi);
@@ -172,7 +167,7 @@ void Physics::OverlapCircle(glm::vec2 centre, float radius, unsigned layerMask, 
 }
 
 void Physics::UpdateTriggers() {
-    auto& all = Registry();
+    const auto& all = Colliders().Items();
     // Sweep along x: sort by the left edge, compare only with boxes that reach across.
     struct Entry {
         Collider* c;

@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 
 #include "engine/camera.h"
+#include "engine/registry.h"
 #include "engine/screen.h"
 #include "engine/sprite_renderer.h"
 #include "engine/sprites.h"
@@ -12,9 +13,9 @@
 namespace engine {
 namespace {
 
-std::vector<Drawable*>& Registry() {
-    static std::vector<Drawable*> drawables;
-    return drawables;
+Registry<Drawable>& Drawables() {
+    static Registry<Drawable> all;
+    return all;
 }
 
 long long nextSequence = 0;
@@ -68,21 +69,15 @@ void DrawContext::LocalQuad(const Affine& t, glm::vec2 min, glm::vec2 max, glm::
 
 void Drawable::OnEnable() {
     sequence = nextSequence++;
-    registryIndex = static_cast<int>(Registry().size());
-    Registry().push_back(this);
+    Drawables().Add(this, &Drawable::registryIndex);
 }
 
 void Drawable::OnDisable() {
-    auto& all = Registry();
-    if (registryIndex < 0) return;
-    all[registryIndex] = all.back();
-    all[registryIndex]->registryIndex = registryIndex;
-    all.pop_back();
-    registryIndex = -1;
+    Drawables().Remove(this, &Drawable::registryIndex);
 }
 
 const std::vector<Drawable*>& Drawable::Enabled() {
-    return Registry();
+    return Drawables().Items();
 }
 
 void BuildDrawList(DrawList& list) {
@@ -90,7 +85,7 @@ void BuildDrawList(DrawList& list) {
     std::vector<Drawable*> visible;
     for (Camera* camera : Camera::All()) {
         visible.clear();
-        for (Drawable* d : Registry())
+        for (Drawable* d : Drawables().Items())
             if (camera->Shows(d->Object().Layer())) visible.push_back(d);
         std::sort(visible.begin(), visible.end(), [](Drawable* a, Drawable* b) {
             double za = a->Object().WorldTransform().z, zb = b->Object().WorldTransform().z;

@@ -11,6 +11,7 @@ class NoAdvertising : public Advertising {
   public:
     bool IsSupported() const override { return false; }
     void Initialize(std::string_view appId, Initialized done) override;
+    bool IsInitialized() const override { return false; }
     std::unique_ptr<BannerAd> CreateBanner(std::string_view unitId) override;
     std::unique_ptr<RewardedVideo> CreateRewardedVideo(std::string_view unitId) override;
     void Poll() override { answers.RunAll(); }

@@ -10,10 +10,11 @@ class ScriptedVideo;
 struct ScriptedAdvertising::State {
     DeferredCalls answers;
     std::string appId;
-    Initialized initialized;
+    Initialized initializedDone;
     std::vector<ScriptedBanner*> banners;
     std::vector<ScriptedVideo*> videos;
     float height = 0;
+    bool initialized = false;
     int bannerLoads = 0, videoLoads = 0, videoShows = 0;
 };
 
@@ -117,7 +118,7 @@ ScriptedAdvertising::~ScriptedAdvertising() = default;
 
 void ScriptedAdvertising::Initialize(std::string_view appId, Initialized done) {
     state->appId = appId;
-    state->initialized = std::move(done);
+    state->initializedDone = done ? std::move(done) : [](bool, const std::string&) {};
 }
 
 std::unique_ptr<BannerAd> ScriptedAdvertising::CreateBanner(std::string_view) {
@@ -134,8 +135,17 @@ void ScriptedAdvertising::Poll() {
 }
 
 void ScriptedAdvertising::AnswerInitialize(bool ok, const std::string& message) {
-    if (!state->initialized) return;
-    state->answers.Add([done = std::exchange(state->initialized, {}), ok, message] { done(ok, message); });
+    if (!state->initializedDone) return;
+    // Held weakly: the answer waits inside the state it changes.
+    state->answers.Add(
+        [weak = std::weak_ptr<State>(state), done = std::exchange(state->initializedDone, {}), ok, message] {
+            if (auto held = weak.lock()) held->initialized = ok;
+            done(ok, message);
+        });
+}
+
+bool ScriptedAdvertising::IsInitialized() const {
+    return state->initialized;
 }
 
 void ScriptedAdvertising::AnswerBanners(bool loaded, const std::string& error) {

@@ -19,6 +19,7 @@ class ScriptedAdvertising : public Advertising {
 
     bool IsSupported() const override { return supported; }
     void Initialize(std::string_view appId, Initialized done) override;
+    bool IsInitialized() const override;
     std::unique_ptr<BannerAd> CreateBanner(std::string_view unitId) override;
     std::unique_ptr<RewardedVideo> CreateRewardedVideo(std::string_view unitId) override;
     void Poll() override;

@@ -4,13 +4,14 @@
 #include <cmath>
 #include <glm/common.hpp>
 
+#include "engine/registry.h"
 #include "engine/sprites.h"
 
 namespace engine {
 namespace {
 
-std::vector<SpriteRenderer*>& Registry() {
-    static std::vector<SpriteRenderer*> all;
+Registry<SpriteRenderer>& Renderers() {
+    static Registry<SpriteRenderer> all;
     return all;
 }
 
@@ -19,21 +20,15 @@ constexpr float Pi = 3.14159265358979f;
 }  // namespace
 
 void SpriteRenderer::Awake() {
-    allIndex = static_cast<int>(Registry().size());
-    Registry().push_back(this);
+    Renderers().Add(this, &SpriteRenderer::allIndex);
 }
 
 void SpriteRenderer::OnDestroy() {
-    auto& all = Registry();
-    if (allIndex < 0) return;
-    all[allIndex] = all.back();
-    all[allIndex]->allIndex = allIndex;
-    all.pop_back();
-    allIndex = -1;
+    Renderers().Remove(this, &SpriteRenderer::allIndex);
 }
 
 const std::vector<SpriteRenderer*>& SpriteRenderer::All() {
-    return Registry();
+    return Renderers().Items();
 }
 
 void SpriteRenderer::SetSprite(std::string_view name) {

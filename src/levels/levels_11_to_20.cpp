@@ -10,7 +10,8 @@ namespace Mox::Common::LevelDefinitions {
 namespace {
 
 // clang-format off
-// Level 11: the quick way is the rich one: 18 cells, 8 riches; map row 4 right wall; relics in 20 cells.
+// Level 11: the quick way is the rich one: 18 cells, 8 riches; map row 4 right wall; the relics cost 4 cells
+//   more.
 constexpr CellRow kLevel11Rows[] = {
     {"X",      "D",      "D",      "D",      "C"},  // 0
     {"G",      "D",      "JS",     "D",      "D"},  // 1
@@ -29,34 +30,35 @@ constexpr CellRow kLevel11Rows[] = {
 constexpr SpawnLine kLevel11Spawns[] = {
     // row  enemy        count  start     every    lanes
     {3,   "Weak1",     4,     0.0f,     1.3f,    "-C-"},
-    {3,   "Weak1",     4,     2.0f,     1.3f,    "LCR"},
-    {4,   "Weak1",     4,     0.0f,     1.0f,    "LCR"},
-    {4,   "Weak1",     4,     1.5f,     1.4f,    "L-R"},
+    {3,   "Weak1",     4,     5.5f,     1.0f,    "LCR"},
+    {4,   "Weak1",     5,     0.0f,     1.4f,    "LCR"},
+    {4,   "Weak1",     5,     2.5f,     1.1f,    "L-R"},
     {5,   "Weak1",     5,     0.0f,     1.1f,    "L--"},
     {5,   "Weak1",     5,     0.0f,     1.1f,    "--R"},
-    {6,   "Weak1",     6,     0.0f,     1.1f,    "-C-"},
-    {6,   "Weak1",     6,     5.5f,     1.3f,    "-C-"},
-    {7,   "Weak1",     6,     0.0f,     1.1f,    "L-R"},
-    {7,   "Weak1",     6,     2.5f,     1.3f,    "L-R"},
-    {8,   "Weak1",     6,     0.0f,     1.5f,    "L-R"},
-    {8,   "Weak1",     7,     6.0f,     1.0f,    "-C-"},
-    {9,   "Weak1",     8,     0.0f,     0.9f,    "-C-"},
-    {9,   "Weak1",     8,     4.0f,     1.2f,    "LCR"},
-    {10,  "Weak1",     7,     0.0f,     1.2f,    "L-R"},
-    {10,  "Weak1",     8,     4.0f,     1.2f,    "LCR"},
-    {11,  "Weak1",     9,     0.0f,     1.3f,    "L-R"},
-    {11,  "Weak1",     9,     7.0f,     1.2f,    "L--"},
-    {11,  "Weak1",     9,     7.0f,     1.2f,    "--R"},
-    {12,  "Weak1",     16,    0.0f,     1.4f,    "LCR"},
-    {12,  "Weak1",     16,    17.0f,    1.1f,    "L--"},
-    {12,  "Weak1",     16,    17.0f,    1.1f,    "--R"},
-    {12,  "Fast1",     14,    38.0f,    0.9f,    "LCR"},
-    {12,  "Fast1",     14,    44.5f,    0.9f,    "L-R"},
-    {12,  "Tough1",    5,     53.0f,    4.7f,    "LCR"},
-    {12,  "Tough1",    5,     75.0f,    6.3f,    "-C-"},
+    {6,   "Weak1",     6,     0.0f,     1.3f,    "-C-"},
+    {6,   "Weak1",     6,     6.5f,     1.1f,    "-C-"},
+    {7,   "Fast1",     5,     0.0f,     1.1f,    "L-R"},
+    {7,   "Weak1",     7,     6.0f,     1.5f,    "L-R"},
+    {8,   "Fast1",     7,     0.0f,     0.9f,    "L-R"},
+    {8,   "Weak1",     8,     5.0f,     0.9f,    "-C-"},
+    {9,   "Weak1",     8,     0.0f,     1.2f,    "-C-"},
+    {9,   "Weak1",     8,     5.5f,     1.2f,    "LCR"},
+    {10,  "Weak1",     9,     0.0f,     1.2f,    "L-R"},
+    {10,  "Weak1",     9,     6.0f,     1.3f,    "LCR"},
+    {11,  "Tough1",    3,     0.0f,     5.9f,    "L--"},
+    {11,  "Tough1",    3,     0.0f,     5.9f,    "--R"},
+    {11,  "Fast1",     8,     18.5f,    1.2f,    "L-R"},
+    {12,  "Weak1",     17,    0.0f,     1.1f,    "LCR"},
+    {12,  "Weak1",     17,    15.0f,    1.1f,    "LCR"},
+    {12,  "Fast1",     15,    34.5f,    0.9f,    "-C-"},
+    {12,  "Weak1",     17,    43.5f,    0.9f,    "L-R"},
+    {12,  "Tough1",    5,     60.0f,    6.3f,    "L--"},
+    {12,  "Tough1",    5,     60.0f,    6.3f,    "--R"},
+    {12,  "Weak1",     16,    75.0f,    1.0f,    "LCR"},
 };
 
-// Level 12: down in 16 cells or 26 the long way for 14 riches; map row 12 left; relics in 22 cells.
+// Level 12: down in 16 cells or 26 the long way for 14 riches; map row 12 left; the relics cost 6 cells
+//   more.
 constexpr CellRow kLevel12Rows[] = {
     {"D",      "C",      "D",      "X",      "D"},  // 0
     {"JS",     "D",      "X",      "X",      "D"},  // 1
@@ -75,34 +77,35 @@ constexpr CellRow kLevel12Rows[] = {
 };
 constexpr SpawnLine kLevel12Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {3,   "Weak1",     4,     0.0f,     1.0f,    "L-R"},
-    {3,   "Weak1",     4,     2.5f,     1.3f,    "-C-"},
-    {4,   "Weak1",     5,     0.0f,     1.0f,    "LCR"},
-    {4,   "Weak1",     5,     3.5f,     1.3f,    "LCR"},
-    {5,   "Weak1",     6,     0.0f,     1.5f,    "L--"},
-    {5,   "Weak1",     6,     0.0f,     1.5f,    "--R"},
-    {6,   "Weak1",     7,     0.0f,     1.2f,    "L-R"},
-    {6,   "Weak1",     7,     4.0f,     1.1f,    "LCR"},
-    {7,   "Weak1",     8,     0.0f,     1.0f,    "L--"},
-    {7,   "Weak1",     8,     0.0f,     1.0f,    "--R"},
-    {8,   "Weak1",     8,     0.0f,     0.9f,    "-C-"},
-    {8,   "Weak1",     8,     6.0f,     1.1f,    "-C-"},
-    {9,   "Weak1",     9,     0.0f,     0.9f,    "-C-"},
-    {9,   "Weak1",     8,     4.5f,     1.2f,    "L-R"},
-    {10,  "Weak1",     10,    0.0f,     1.0f,    "L-R"},
-    {10,  "Weak1",     10,    4.5f,     1.0f,    "L-R"},
-    {11,  "Weak1",     11,    0.0f,     1.4f,    "LCR"},
-    {11,  "Weak1",     11,    13.0f,    1.1f,    "LCR"},
-    {12,  "Fast1",     10,    0.0f,     0.8f,    "L--"},
-    {12,  "Fast1",     10,    0.0f,     0.8f,    "--R"},
-    {13,  "Armor1",    10,    0.0f,     3.0f,    "LCR"},
-    {13,  "Norm3",     9,     5.0f,     2.0f,    "L-R"},
-    {13,  "Norm3",     9,     7.0f,     2.2f,    "-C-"},
-    {13,  "Armor1",    10,    10.5f,    1.9f,    "-C-"},
-    {13,  "Tough1",    6,     13.0f,    5.9f,    "-C-"},
+    {3,   "Weak1",     6,     0.0f,     1.5f,    "L-R"},
+    {3,   "Weak1",     6,     9.5f,     1.5f,    "-C-"},
+    {4,   "Weak1",     7,     0.0f,     1.4f,    "LCR"},
+    {4,   "Weak1",     7,     4.5f,     1.2f,    "LCR"},
+    {5,   "Fast1",     7,     0.0f,     0.9f,    "L--"},
+    {5,   "Fast1",     7,     0.0f,     0.9f,    "--R"},
+    {6,   "Fast1",     8,     0.0f,     1.0f,    "L-R"},
+    {6,   "Weak1",     8,     5.5f,     1.3f,    "LCR"},
+    {7,   "Fast1",     8,     0.0f,     1.0f,    "L--"},
+    {7,   "Fast1",     8,     0.0f,     1.0f,    "--R"},
+    {8,   "Armor1",    6,     0.0f,     2.1f,    "-C-"},
+    {8,   "Armor1",    5,     13.0f,    2.9f,    "-C-"},
+    {9,   "Weak1",     12,    0.0f,     1.1f,    "-C-"},
+    {9,   "Armor1",    6,     9.0f,     3.1f,    "L-R"},
+    {10,  "Norm3",     6,     0.0f,     1.7f,    "L-R"},
+    {10,  "Weak1",     13,    10.5f,    1.2f,    "L-R"},
+    {11,  "Fast1",     12,    0.0f,     1.2f,    "LCR"},
+    {11,  "Norm3",     6,     10.5f,    1.6f,    "LCR"},
+    {12,  "Tough1",    5,     0.0f,     5.9f,    "L--"},
+    {12,  "Tough1",    5,     0.0f,     5.9f,    "--R"},
+    {13,  "Armor1",    13,    0.0f,     2.6f,    "L-R"},
+    {13,  "Norm3",     11,    3.0f,     2.0f,    "-C-"},
+    {13,  "Tough1",    8,     5.0f,     6.3f,    "-C-"},
+    {13,  "Tough1",    8,     9.5f,     5.8f,    "-C-"},
+    {13,  "Norm3",     11,    13.0f,    2.0f,    "LCR"},
 };
 
-// Level 13: the quick way is the rich one: 16 cells, 6 riches; map row 11 left; relics in 22 cells.
+// Level 13: the quick way is the rich one: 16 cells, 6 riches; map row 11 left; the relics cost 7 cells
+//   more.
 constexpr CellRow kLevel13Rows[] = {
     {"D",      "D",      "D",      "T)_",    "D"},  // 0
     {"D",      "D",      "D",      "T^)",    "D"},  // 1
@@ -134,7 +137,8 @@ constexpr SpawnLine kLevel13Spawns[] = {
     {13,  "Fast2",     60,    0.0f,     0.8f,    "LCR"},
 };
 
-// Level 14: down in 14 cells or 22 the long way for 14 riches; map row 10 right; relics in 18 cells.
+// Level 14: down in 14 cells or 22 the long way for 14 riches; map row 10 right; the relics cost 4 cells
+//   more.
 constexpr CellRow kLevel14Rows[] = {
     {"L",      "D",      "D",      "D",      "X"},  // 0
     {"L",      "JS",     "G",      "C",      "X"},  // 1
@@ -153,37 +157,37 @@ constexpr CellRow kLevel14Rows[] = {
 };
 constexpr SpawnLine kLevel14Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak1",     4,     0.0f,     1.0f,    "L-R"},
-    {4,   "Weak1",     4,     3.0f,     1.4f,    "LCR"},
-    {5,   "Weak1",     5,     0.0f,     1.0f,    "-C-"},
-    {5,   "Weak1",     5,     4.0f,     1.5f,    "LCR"},
-    {6,   "Weak1",     6,     0.0f,     1.1f,    "L--"},
-    {6,   "Weak1",     6,     0.0f,     1.1f,    "--R"},
-    {7,   "Weak1",     6,     0.0f,     1.4f,    "LCR"},
-    {7,   "Weak1",     7,     6.5f,     1.3f,    "LCR"},
+    {4,   "Weak1",     5,     0.0f,     1.0f,    "L-R"},
+    {4,   "Weak1",     4,     5.0f,     1.4f,    "LCR"},
+    {5,   "Weak1",     6,     0.0f,     1.0f,    "-C-"},
+    {5,   "Weak1",     6,     4.0f,     1.5f,    "LCR"},
+    {6,   "Weak1",     7,     0.0f,     1.1f,    "L--"},
+    {6,   "Weak1",     7,     0.0f,     1.1f,    "--R"},
+    {7,   "Weak1",     7,     0.0f,     1.4f,    "LCR"},
+    {7,   "Weak1",     8,     4.0f,     1.3f,    "LCR"},
     {8,   "Weak1",     8,     0.0f,     1.2f,    "L-R"},
-    {8,   "Weak1",     8,     4.5f,     1.1f,    "-C-"},
-    {9,   "Weak1",     8,     0.0f,     1.1f,    "LCR"},
-    {9,   "Weak1",     8,     6.0f,     1.0f,    "LCR"},
-    {9,   "Weak1",     8,     9.0f,     1.0f,    "L-R"},
-    {10,  "Weak1",     9,     0.0f,     1.4f,    "L-R"},
-    {10,  "Weak1",     9,     6.5f,     1.2f,    "L-R"},
-    {10,  "Weak1",     9,     13.0f,    1.3f,    "LCR"},
+    {8,   "Weak1",     8,     3.5f,     1.1f,    "-C-"},
+    {9,   "Fast1",     8,     0.0f,     0.9f,    "LCR"},
+    {9,   "Fast1",     8,     7.5f,     0.9f,    "LCR"},
+    {9,   "Weak1",     9,     12.0f,    1.0f,    "L-R"},
+    {10,  "Weak1",     10,    0.0f,     1.4f,    "L-R"},
+    {10,  "Fast1",     9,     5.0f,     1.0f,    "L-R"},
+    {10,  "Fast1",     9,     10.5f,    1.1f,    "LCR"},
     {11,  "Weak1",     10,    0.0f,     1.1f,    "L-R"},
-    {11,  "Weak1",     10,    7.5f,     1.5f,    "L--"},
-    {11,  "Weak1",     10,    7.5f,     1.5f,    "--R"},
-    {12,  "Weak1",     11,    0.0f,     1.1f,    "-C-"},
-    {12,  "Weak1",     11,    8.0f,     1.3f,    "L--"},
-    {12,  "Weak1",     11,    8.0f,     1.3f,    "--R"},
-    {13,  "Weak1",     19,    0.0f,     1.4f,    "-C-"},
-    {13,  "Weak1",     19,    17.0f,    1.3f,    "-C-"},
-    {13,  "Fast1",     16,    28.0f,    1.1f,    "-C-"},
-    {13,  "Fast2",     12,    41.5f,    0.8f,    "L-R"},
-    {13,  "Fast1",     16,    46.0f,    1.0f,    "-C-"},
-    {13,  "Weak1",     19,    60.0f,    1.1f,    "L-R"},
-    {13,  "Fast1",     16,    68.5f,    0.9f,    "LCR"},
-    {13,  "Weak1",     19,    80.0f,    1.4f,    "L--"},
-    {13,  "Weak1",     19,    80.0f,    1.4f,    "--R"},
+    {11,  "Fast1",     10,    6.5f,     1.2f,    "L--"},
+    {11,  "Fast1",     10,    6.5f,     1.2f,    "--R"},
+    {12,  "Fast2",     8,     0.0f,     1.0f,    "L--"},
+    {12,  "Fast2",     8,     0.0f,     1.0f,    "--R"},
+    {12,  "Weak1",     12,    8.5f,     1.3f,    "-C-"},
+    {13,  "Weak1",     21,    0.0f,     1.4f,    "L-R"},
+    {13,  "Fast1",     18,    17.0f,    1.0f,    "-C-"},
+    {13,  "Fast1",     18,    30.5f,    1.1f,    "-C-"},
+    {13,  "Fast2",     13,    44.0f,    0.8f,    "L--"},
+    {13,  "Fast2",     13,    44.0f,    0.8f,    "--R"},
+    {13,  "Weak1",     21,    51.0f,    1.2f,    "-C-"},
+    {13,  "Fast2",     13,    60.5f,    0.9f,    "-C-"},
+    {13,  "Weak1",     21,    69.5f,    1.1f,    "LCR"},
+    {13,  "Fast2",     13,    80.0f,    1.2f,    "L-R"},
 };
 
 // Level 15: the chapter ends in one long wave: nothing comes until the boss row, then six minutes of it.
@@ -224,7 +228,8 @@ constexpr SpawnLine kLevel15Spawns[] = {
     {12,  "Fast2",     20,    365.0f,   1.0f,    "L-R"},
 };
 
-// Level 16: down in 15 cells or 20 the long way for 9 riches; map row 9 right wall; relics in 19 cells.
+// Level 16: down in 15 cells or 20 the long way for 9 riches; map row 9 right wall; the relics cost 4 cells
+//   more.
 constexpr CellRow kLevel16Rows[] = {
     {"C",      "D",      "D",      "P",      "D"},  // 0
     {"D",      "X",      "D",      "D",      "G"},  // 1
@@ -242,31 +247,31 @@ constexpr CellRow kLevel16Rows[] = {
 };
 constexpr SpawnLine kLevel16Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {3,   "Weak1",     6,     0.0f,     1.2f,    "-C-"},
-    {4,   "Weak1",     7,     0.0f,     1.2f,    "LCR"},
-    {4,   "Weak1",     7,     4.0f,     1.4f,    "-C-"},
-    {5,   "Weak1",     8,     0.0f,     1.4f,    "-C-"},
-    {5,   "Weak1",     8,     9.5f,     1.1f,    "-C-"},
-    {6,   "Weak1",     9,     0.0f,     0.9f,    "L--"},
-    {6,   "Weak1",     9,     0.0f,     0.9f,    "--R"},
-    {7,   "Weak1",     11,    0.0f,     1.5f,    "L-R"},
-    {7,   "Weak1",     11,    7.0f,     1.5f,    "LCR"},
-    {8,   "Weak1",     12,    0.0f,     0.9f,    "LCR"},
-    {8,   "Weak1",     12,    4.0f,     1.0f,    "LCR"},
-    {9,   "Weak1",     13,    0.0f,     1.4f,    "L-R"},
-    {9,   "Weak1",     13,    11.0f,    1.1f,    "-C-"},
-    {10,  "Weak1",     14,    0.0f,     1.3f,    "L-R"},
-    {10,  "Weak1",     14,    11.5f,    1.0f,    "L-R"},
-    {11,  "Weak1",     15,    0.0f,     1.3f,    "L--"},
-    {11,  "Weak1",     15,    0.0f,     1.3f,    "--R"},
-    {12,  "Fast1",     22,    0.0f,     1.0f,    "-C-"},
-    {12,  "Fast1",     22,    7.5f,     0.8f,    "LCR"},
-    {12,  "IE1",       7,     13.5f,    4.7f,    "L-R"},
-    {12,  "Taunt1",    5,     30.0f,    24.5f,   "L--"},
-    {12,  "Taunt1",    5,     30.0f,    24.5f,   "--R"},
+    {3,   "Weak1",     7,     0.0f,     1.2f,    "-C-"},
+    {4,   "Weak1",     8,     0.0f,     1.2f,    "LCR"},
+    {4,   "Weak1",     9,     4.5f,     1.5f,    "-C-"},
+    {5,   "Weak1",     9,     0.0f,     1.1f,    "-C-"},
+    {5,   "Weak1",     11,    6.0f,     1.2f,    "-C-"},
+    {6,   "Fast1",     9,     0.0f,     1.2f,    "L--"},
+    {6,   "Fast1",     9,     0.0f,     1.2f,    "--R"},
+    {7,   "Fast1",     10,    0.0f,     0.8f,    "L-R"},
+    {7,   "Weak1",     12,    6.0f,     0.9f,    "LCR"},
+    {8,   "IE1",       3,     0.0f,     3.6f,    "LCR"},
+    {8,   "Fast1",     11,    11.5f,    0.8f,    "LCR"},
+    {9,   "Fast1",     12,    0.0f,     0.9f,    "L-R"},
+    {9,   "Fast1",     12,    5.5f,     0.9f,    "-C-"},
+    {10,  "Weak1",     15,    0.0f,     1.1f,    "L-R"},
+    {10,  "Fast1",     15,    10.5f,    1.0f,    "L-R"},
+    {11,  "Taunt1",    3,     0.0f,     19.1f,   "L--"},
+    {11,  "Taunt1",    3,     0.0f,     19.1f,   "--R"},
+    {12,  "Fast1",     25,    0.0f,     0.8f,    "L-R"},
+    {12,  "IE1",       7,     10.0f,    4.3f,    "LCR"},
+    {12,  "Fast1",     25,    20.0f,    1.1f,    "L--"},
+    {12,  "Fast1",     25,    20.0f,    1.1f,    "--R"},
+    {12,  "Taunt1",    5,     30.0f,    21.6f,   "-C-"},
 };
 
-// Level 17: down in 21 cells or 25 the long way for 9 riches; map row 6 left; relics in 18 cells.
+// Level 17: down in 21 cells or 25 the long way for 9 riches; map row 6 left; the relics lie on the way.
 constexpr CellRow kLevel17Rows[] = {
     {"X",      "D",      "D",      "(R1H_",  "G"},  // 0
     {"X",      "G",      "X",      "D",      "D"},  // 1
@@ -285,35 +290,36 @@ constexpr CellRow kLevel17Rows[] = {
 };
 constexpr SpawnLine kLevel17Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {3,   "Weak1",     5,     0.0f,     1.1f,    "LCR"},
-    {3,   "Weak1",     5,     2.5f,     1.4f,    "LCR"},
-    {4,   "Weak1",     6,     0.0f,     1.3f,    "L-R"},
-    {4,   "Weak1",     6,     3.5f,     1.2f,    "LCR"},
-    {5,   "Weak1",     7,     0.0f,     1.3f,    "L--"},
-    {5,   "Weak1",     7,     0.0f,     1.3f,    "--R"},
-    {6,   "Weak1",     8,     0.0f,     1.3f,    "L-R"},
-    {6,   "Weak1",     8,     8.5f,     1.2f,    "L-R"},
-    {7,   "Weak1",     9,     0.0f,     1.2f,    "-C-"},
-    {7,   "Fast1",     9,     6.0f,     1.2f,    "LCR"},
-    {8,   "Fast1",     9,     0.0f,     1.1f,    "-C-"},
-    {8,   "Weak1",     11,    5.0f,     1.0f,    "L-R"},
-    {9,   "Fast1",     10,    0.0f,     1.1f,    "LCR"},
-    {9,   "Fast1",     10,    7.5f,     1.1f,    "L-R"},
-    {10,  "Weak1",     12,    0.0f,     1.1f,    "-C-"},
-    {10,  "Fast1",     11,    8.5f,     1.0f,    "L-R"},
-    {11,  "Fast1",     11,    0.0f,     1.0f,    "LCR"},
-    {11,  "Fast1",     11,    5.0f,     1.1f,    "L-R"},
-    {12,  "Fast2",     9,     0.0f,     1.0f,    "L--"},
-    {12,  "Fast2",     9,     0.0f,     1.0f,    "--R"},
-    {13,  "Armor1",    12,    0.0f,     3.1f,    "L--"},
-    {13,  "Armor1",    12,    0.0f,     3.1f,    "--R"},
-    {13,  "Armor1",    12,    9.0f,     2.6f,    "-C-"},
-    {13,  "IE1",       6,     18.5f,    4.2f,    "-C-"},
-    {13,  "Taunt1",    5,     23.0f,    23.5f,   "-C-"},
-    {13,  "Taunt1",    5,     48.0f,    23.3f,   "LCR"},
+    {3,   "Weak1",     6,     0.0f,     1.0f,    "LCR"},
+    {3,   "Weak1",     6,     6.5f,     1.1f,    "LCR"},
+    {4,   "Fast1",     7,     0.0f,     1.0f,    "LCR"},
+    {4,   "Weak1",     8,     7.5f,     1.1f,    "L-R"},
+    {5,   "Fast1",     8,     0.0f,     0.9f,    "L--"},
+    {5,   "Fast1",     8,     0.0f,     0.9f,    "--R"},
+    {6,   "Weak1",     10,    0.0f,     1.4f,    "L-R"},
+    {6,   "Weak1",     10,    10.5f,    1.3f,    "L-R"},
+    {7,   "Fast2",     7,     0.0f,     1.0f,    "-C-"},
+    {7,   "Fast2",     7,     7.5f,     1.1f,    "LCR"},
+    {8,   "Armor1",    5,     0.0f,     2.8f,    "L-R"},
+    {8,   "Fast1",     11,    14.5f,    1.0f,    "-C-"},
+    {9,   "Armor1",    7,     0.0f,     2.5f,    "LCR"},
+    {9,   "Fast1",     12,    9.5f,     1.2f,    "L-R"},
+    {10,  "IE1",       4,     0.0f,     4.4f,    "L-R"},
+    {10,  "Fast2",     9,     18.5f,    0.8f,    "-C-"},
+    {11,  "Armor1",    8,     0.0f,     2.7f,    "LCR"},
+    {11,  "Weak1",     16,    9.5f,     1.4f,    "L-R"},
+    {12,  "Taunt1",    4,     0.0f,     18.5f,   "L--"},
+    {12,  "Taunt1",    4,     0.0f,     18.5f,   "--R"},
+    {13,  "Armor1",    14,    0.0f,     2.4f,    "-C-"},
+    {13,  "Armor1",    14,    11.5f,    2.6f,    "LCR"},
+    {13,  "Armor1",    14,    24.0f,    2.7f,    "L--"},
+    {13,  "Armor1",    14,    24.0f,    2.7f,    "--R"},
+    {13,  "IE1",       7,     33.5f,    4.1f,    "-C-"},
+    {13,  "Taunt1",    5,     48.0f,    24.9f,   "-C-"},
 };
 
-// Level 18: down in 17 cells or 27 the long way for 13 riches; map row 6 right wall; relics in 19 cells.
+// Level 18: down in 17 cells or 27 the long way for 13 riches; map row 6 right wall; the relics cost 2 cells
+//   more.
 constexpr CellRow kLevel18Rows[] = {
     {"L",      "D",      "D",      "D",      "GS"},  // 0
     {"G",      "X",      "X",      "R1N^)",  "D"},  // 1
@@ -331,29 +337,30 @@ constexpr CellRow kLevel18Rows[] = {
 };
 constexpr SpawnLine kLevel18Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {2,   "Weak1",     6,     0.0f,     1.3f,    "L-R"},
-    {3,   "Weak1",     7,     0.0f,     1.4f,    "L-R"},
-    {4,   "Weak1",     8,     0.0f,     1.0f,    "-C-"},
-    {5,   "Weak1",     10,    0.0f,     1.4f,    "LCR"},
-    {6,   "Weak1",     10,    0.0f,     1.3f,    "L-R"},
-    {7,   "Weak1",     11,    0.0f,     1.4f,    "LCR"},
-    {8,   "Weak1",     12,    0.0f,     1.2f,    "L--"},
-    {8,   "Weak1",     12,    0.0f,     1.2f,    "--R"},
-    {9,   "Weak1",     13,    0.0f,     1.4f,    "L--"},
-    {9,   "Weak1",     13,    0.0f,     1.4f,    "--R"},
-    {10,  "Weak1",     14,    0.0f,     1.4f,    "-C-"},
-    {10,  "Weak1",     14,    13.5f,    1.4f,    "-C-"},
-    {11,  "Weak1",     15,    0.0f,     1.5f,    "LCR"},
-    {11,  "Fast1",     13,    16.0f,    1.0f,    "LCR"},
-    {12,  "Fast2",     17,    0.0f,     0.8f,    "-C-"},
-    {12,  "IE1",       7,     2.5f,     4.6f,    "-C-"},
-    {12,  "Fast2",     17,    10.5f,    1.2f,    "-C-"},
-    {12,  "Fast2",     17,    13.0f,    0.8f,    "LCR"},
-    {12,  "Fast2",     17,    16.5f,    0.9f,    "L-R"},
-    {12,  "Taunt1",    5,     20.0f,    20.7f,   "L-R"},
+    {2,   "Weak1",     7,     0.0f,     1.4f,    "L-R"},
+    {3,   "Weak1",     9,     0.0f,     1.4f,    "L-R"},
+    {4,   "Weak1",     10,    0.0f,     1.0f,    "-C-"},
+    {5,   "Fast1",     10,    0.0f,     1.0f,    "LCR"},
+    {6,   "Weak1",     13,    0.0f,     1.4f,    "L-R"},
+    {7,   "Fast1",     12,    0.0f,     0.9f,    "LCR"},
+    {8,   "Fast2",     10,    0.0f,     1.1f,    "L--"},
+    {8,   "Fast2",     10,    0.0f,     1.1f,    "--R"},
+    {9,   "Fast1",     15,    0.0f,     1.1f,    "L--"},
+    {9,   "Fast1",     15,    0.0f,     1.1f,    "--R"},
+    {10,  "IE1",       5,     0.0f,     4.6f,    "-C-"},
+    {10,  "Fast1",     16,    17.0f,    1.0f,    "-C-"},
+    {11,  "Taunt1",    4,     0.0f,     24.0f,   "LCR"},
+    {11,  "Fast2",     13,    12.5f,    1.2f,    "LCR"},
+    {12,  "Fast2",     22,    0.0f,     1.2f,    "LCR"},
+    {12,  "IE1",       9,     2.5f,     5.0f,    "-C-"},
+    {12,  "Fast2",     22,    7.5f,     1.0f,    "L-R"},
+    {12,  "Taunt1",    5,     10.0f,    15.4f,   "-C-"},
+    {12,  "IE1",       9,     16.0f,    4.6f,    "L-R"},
+    {12,  "Fast2",     22,    20.0f,    1.2f,    "-C-"},
 };
 
-// Level 19: down in 14 cells or 23 the long way for 10 riches; map row 7 centre; relics in 17 cells.
+// Level 19: down in 14 cells or 23 the long way for 10 riches; map row 7 centre; the relics cost 3 cells
+//   more.
 constexpr CellRow kLevel19Rows[] = {
     {"D",      "D",      "D",      "D",      "X"},  // 0
     {"X",      "P",      "D",      "X",      "D"},  // 1
@@ -372,27 +379,28 @@ constexpr CellRow kLevel19Rows[] = {
 };
 constexpr SpawnLine kLevel19Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak1",     5,     0.0f,     0.9f,    "L-R"},
-    {5,   "Weak1",     6,     0.0f,     0.9f,    "-C-"},
-    {6,   "Weak1",     7,     0.0f,     1.3f,    "-C-"},
-    {7,   "Weak1",     7,     0.0f,     1.4f,    "L-R"},
-    {8,   "Weak1",     8,     0.0f,     1.5f,    "L--"},
-    {8,   "Weak1",     8,     0.0f,     1.5f,    "--R"},
-    {9,   "Weak1",     9,     0.0f,     1.0f,    "-C-"},
-    {9,   "Weak1",     9,     0.96f,    0.9f,    "L-R"},
-    {10,  "Weak1",     10,    0.0f,     0.9f,    "LCR"},
-    {10,  "Weak1",     10,    1.17f,    1.2f,    "LCR"},
-    {11,  "Weak1",     11,    0.0f,     1.3f,    "LCR"},
-    {11,  "Weak1",     11,    1.2f,     1.3f,    "LCR"},
-    {12,  "Weak1",     12,    0.0f,     1.4f,    "L--"},
-    {12,  "Weak1",     12,    0.0f,     1.4f,    "--R"},
-    {13,  "Fast1",     18,    0.0f,     1.2f,    "-C-"},
-    {13,  "IE1",       5,     0.5f,     4.7f,    "-C-"},
-    {13,  "Fast1",     18,    1.0f,     1.0f,    "L-R"},
-    {13,  "Taunt1",    4,     1.5f,     19.7f,   "L-R"},
+    {4,   "Weak1",     7,     0.0f,     1.0f,    "L-R"},
+    {5,   "Weak1",     8,     0.0f,     1.2f,    "-C-"},
+    {6,   "Weak1",     9,     0.0f,     1.4f,    "-C-"},
+    {7,   "Weak1",     10,    0.0f,     0.9f,    "L-R"},
+    {8,   "Fast1",     11,    0.0f,     0.8f,    "L--"},
+    {8,   "Fast1",     11,    0.0f,     0.8f,    "--R"},
+    {9,   "Weak1",     13,    0.0f,     1.3f,    "-C-"},
+    {9,   "Weak1",     13,    1.0f,     1.4f,    "L-R"},
+    {10,  "IE1",       5,     0.0f,     5.0f,    "LCR"},
+    {10,  "IE1",       4,     1.0f,     3.4f,    "LCR"},
+    {11,  "Fast1",     13,    0.0f,     0.8f,    "LCR"},
+    {11,  "Weak1",     16,    1.0f,     0.9f,    "LCR"},
+    {12,  "Taunt1",    3,     0.0f,     20.4f,   "L--"},
+    {12,  "Taunt1",    3,     0.0f,     20.4f,   "--R"},
+    {13,  "Fast1",     25,    0.0f,     1.1f,    "L-R"},
+    {13,  "IE1",       7,     0.5f,     4.3f,    "-C-"},
+    {13,  "Taunt1",    5,     0.5f,     22.6f,   "-C-"},
+    {13,  "IE1",       7,     1.5f,     4.7f,    "L-R"},
 };
 
-// Level 20: down in 14 cells or 28 the long way for 15 riches; map row 12 centre; relics in 19 cells.
+// Level 20: down in 14 cells or 28 the long way for 15 riches; map row 12 centre; the relics cost 5 cells
+//   more.
 constexpr CellRow kLevel20Rows[] = {
     {"L",      "D",      "D",      "D",      "D"},  // 0
     {"X",      "D",      "D",      "D",      "X"},  // 1
@@ -411,17 +419,17 @@ constexpr CellRow kLevel20Rows[] = {
 };
 constexpr SpawnLine kLevel20Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak1",     15,    0.0f,     1.1f,    "LCR"},
-    {5,   "Weak1",     16,    0.0f,     1.1f,    "L-R"},
-    {6,   "Weak1",     20,    0.0f,     1.1f,    "LCR"},
-    {7,   "Fast1",     20,    0.0f,     1.1f,    "-C-"},
-    {8,   "Weak1",     25,    0.0f,     0.9f,    "-C-"},
-    {9,   "Fast2",     18,    0.0f,     0.8f,    "L-R"},
-    {10,  "Fast1",     26,    0.0f,     0.9f,    "LCR"},
-    {11,  "Fast1",     29,    0.0f,     0.9f,    "-C-"},
-    {12,  "Fast3",     17,    0.0f,     0.8f,    "L-R"},
-    {13,  "IE1",       40,    0.0f,     4.3f,    "LCR"},
-    {13,  "Taunt1",    32,    60.0f,    24.2f,   "L-R"},
+    {4,   "Weak1",     21,    0.0f,     1.5f,    "LCR"},
+    {5,   "Weak1",     24,    0.0f,     1.2f,    "L-R"},
+    {6,   "Fast1",     24,    0.0f,     1.1f,    "LCR"},
+    {7,   "Fast2",     22,    0.0f,     1.0f,    "-C-"},
+    {8,   "Fast2",     23,    0.0f,     1.1f,    "-C-"},
+    {9,   "Fast3",     18,    0.0f,     1.0f,    "L-R"},
+    {10,  "IE1",       10,    0.0f,     4.1f,    "LCR"},
+    {11,  "Fast1",     39,    0.0f,     1.1f,    "-C-"},
+    {12,  "Taunt1",    5,     0.0f,     16.2f,   "L-R"},
+    {13,  "IE1",       40,    0.0f,     4.7f,    "LCR"},
+    {13,  "Taunt1",    32,    60.0f,    24.0f,   "L-R"},
 };
 
 constexpr LevelTable kChapter[] = {

@@ -46,7 +46,8 @@ constexpr SpawnLine kLevel21Spawns[] = {
     {9,   "Fast3",     12,    78.0f,    2.0f,    "-C-"},
 };
 
-// Level 22: down in 16 cells or 22 the long way for 9 riches; map row 11 right; relics in 22 cells.
+// Level 22: down in 16 cells or 22 the long way for 9 riches; map row 11 right; the relics cost 6 cells
+//   more.
 constexpr CellRow kLevel22Rows[] = {
     {"T)_",    "(T)",    "D",      "JS",     "P"},  // 0
     {"R1S^_",  "D",      "D",      "D",      "X"},  // 1
@@ -65,33 +66,33 @@ constexpr CellRow kLevel22Rows[] = {
 };
 constexpr SpawnLine kLevel22Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {6,   "Weak1",     6,     0.0f,     1.3f,    "LCR"},
-    {6,   "Weak1",     6,     5.5f,     1.1f,    "LCR"},
-    {7,   "Weak1",     7,     0.0f,     1.0f,    "L-R"},
-    {7,   "Weak1",     7,     3.5f,     1.3f,    "L-R"},
-    {8,   "Weak1",     9,     0.0f,     1.0f,    "L--"},
-    {8,   "Weak1",     9,     0.0f,     1.0f,    "--R"},
-    {9,   "Weak1",     10,    0.0f,     1.4f,    "L--"},
-    {9,   "Weak1",     10,    0.0f,     1.4f,    "--R"},
-    {10,  "Fast1",     9,     0.0f,     0.8f,    "LCR"},
-    {10,  "Fast1",     10,    3.5f,     1.1f,    "-C-"},
-    {10,  "Fast1",     9,     8.5f,     1.0f,    "L-R"},
-    {11,  "Weak1",     12,    0.0f,     1.3f,    "L--"},
-    {11,  "Weak1",     12,    0.0f,     1.3f,    "--R"},
-    {11,  "Weak1",     12,    5.5f,     1.4f,    "L-R"},
-    {12,  "Fast1",     11,    0.0f,     0.9f,    "L-R"},
-    {12,  "Fast1",     11,    4.5f,     1.1f,    "L-R"},
-    {12,  "Fast3",     6,     11.0f,    1.2f,    "-C-"},
-    {13,  "Armor2",    9,     0.0f,     2.0f,    "-C-"},
-    {13,  "Tough1",    7,     4.0f,     5.1f,    "-C-"},
-    {13,  "Taunt1",    5,     7.5f,     24.1f,   "-C-"},
-    {13,  "Armor2",    9,     26.5f,    2.3f,    "-C-"},
-    {13,  "Tough1",    7,     31.0f,    6.9f,    "LCR"},
-    {13,  "Taunt1",    5,     38.0f,    21.4f,   "LCR"},
-    {13,  "Taunt1",    5,     56.3f,    21.4f,   "LCR"},
+    {6,   "Weak1",     8,     0.0f,     1.1f,    "LCR"},
+    {6,   "Weak1",     8,     9.0f,     1.5f,    "LCR"},
+    {7,   "Fast1",     8,     0.0f,     1.1f,    "L-R"},
+    {7,   "Weak1",     10,    9.0f,     1.2f,    "L-R"},
+    {8,   "Fast1",     10,    0.0f,     1.0f,    "L--"},
+    {8,   "Fast1",     10,    0.0f,     1.0f,    "--R"},
+    {9,   "Fast3",     6,     0.0f,     0.9f,    "L--"},
+    {9,   "Fast3",     6,     0.0f,     0.9f,    "--R"},
+    {10,  "Armor2",    6,     0.0f,     2.1f,    "L-R"},
+    {10,  "Weak1",     14,    13.0f,    1.0f,    "LCR"},
+    {10,  "Fast3",     7,     22.0f,    0.9f,    "-C-"},
+    {11,  "Tough1",    5,     0.0f,     6.1f,    "L-R"},
+    {11,  "Armor2",    6,     32.0f,    3.0f,    "L--"},
+    {11,  "Armor2",    6,     32.0f,    3.0f,    "--R"},
+    {12,  "Taunt1",    5,     0.0f,     21.3f,   "-C-"},
+    {12,  "Armor2",    7,     47.0f,    2.1f,    "L-R"},
+    {12,  "Fast1",     15,    49.5f,    1.2f,    "L-R"},
+    {13,  "Armor2",    12,    0.0f,     2.2f,    "LCR"},
+    {13,  "Armor2",    12,    5.0f,     3.1f,    "LCR"},
+    {13,  "Tough1",    8,     12.0f,    7.4f,    "LCR"},
+    {13,  "Taunt1",    5,     24.0f,    17.7f,   "-C-"},
+    {13,  "Taunt1",    5,     39.0f,    18.1f,   "-C-"},
+    {13,  "Armor2",    12,    53.5f,    2.0f,    "-C-"},
+    {13,  "Armor2",    12,    56.3f,    2.0f,    "-C-"},
 };
 
-// Level 23: down in 20 cells or 23 the long way for 10 riches; map row 9 right; relics in 20 cells.
+// Level 23: down in 20 cells or 23 the long way for 10 riches; map row 9 right; the relics lie on the way.
 constexpr CellRow kLevel23Rows[] = {
     {"X",      "D",      "D",      "X",      "D"},  // 0
     {"X",      "D",      "P",      "JS",     "X"},  // 1
@@ -110,30 +111,31 @@ constexpr CellRow kLevel23Rows[] = {
 };
 constexpr SpawnLine kLevel23Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak1",     8,     0.0f,     1.3f,    "LCR"},
-    {5,   "Weak1",     11,    0.0f,     1.0f,    "L-R"},
-    {6,   "Weak1",     10,    0.0f,     1.1f,    "-C-"},
-    {6,   "Weak1",     10,    6.5f,     1.2f,    "-C-"},
-    {7,   "Fast1",     11,    0.0f,     1.0f,    "-C-"},
-    {7,   "Fast1",     10,    4.5f,     1.1f,    "L-R"},
-    {8,   "Fast1",     11,    0.0f,     1.2f,    "L--"},
-    {8,   "Fast1",     11,    0.0f,     1.2f,    "--R"},
-    {9,   "Weak1",     14,    0.0f,     1.0f,    "L-R"},
-    {9,   "Fast1",     14,    7.0f,     1.1f,    "L-R"},
-    {10,  "Armor1",    8,     0.0f,     2.1f,    "L--"},
-    {10,  "Armor1",    8,     0.0f,     2.1f,    "--R"},
-    {11,  "Fast1",     15,    0.0f,     1.1f,    "LCR"},
-    {11,  "Armor1",    9,     12.5f,    2.7f,    "-C-"},
-    {12,  "Weak1",     19,    0.0f,     1.2f,    "LCR"},
-    {12,  "Fast3",     9,     15.5f,    0.8f,    "-C-"},
-    {13,  "Armor2",    13,    0.0f,     2.8f,    "-C-"},
-    {13,  "IE1",       8,     9.0f,     3.1f,    "LCR"},
-    {13,  "Armor2",    12,    16.0f,    2.6f,    "L-R"},
-    {13,  "Taunt1",    5,     25.5f,    15.6f,   "L-R"},
-    {13,  "Taunt1",    5,     57.0f,    20.2f,   "LCR"},
+    {4,   "Weak1",     10,    0.0f,     1.3f,    "LCR"},
+    {5,   "Weak1",     13,    0.0f,     1.3f,    "L-R"},
+    {6,   "Fast1",     12,    0.0f,     0.9f,    "-C-"},
+    {6,   "Fast1",     12,    11.5f,    1.0f,    "-C-"},
+    {7,   "Armor1",    10,    0.0f,     1.9f,    "-C-"},
+    {7,   "Armor1",    8,     20.0f,    3.0f,    "L-R"},
+    {8,   "Fast3",     9,     0.0f,     0.9f,    "L--"},
+    {8,   "Fast3",     9,     0.0f,     0.9f,    "--R"},
+    {9,   "Fast3",     9,     0.0f,     1.0f,    "L-R"},
+    {9,   "Fast3",     10,    5.5f,     0.8f,    "L-R"},
+    {10,  "Armor2",    8,     0.0f,     2.9f,    "L--"},
+    {10,  "Armor2",    8,     0.0f,     2.9f,    "--R"},
+    {11,  "IE1",       9,     0.0f,     4.9f,    "-C-"},
+    {11,  "Fast1",     20,    46.5f,    1.0f,    "LCR"},
+    {12,  "Taunt1",    5,     0.0f,     17.3f,   "-C-"},
+    {12,  "IE1",       6,     45.0f,    3.6f,    "LCR"},
+    {13,  "Armor2",    16,    0.0f,     2.2f,    "LCR"},
+    {13,  "IE1",       10,    12.0f,    4.0f,    "-C-"},
+    {13,  "Taunt1",    5,     20.5f,    21.7f,   "L-R"},
+    {13,  "Armor2",    16,    39.5f,    2.9f,    "LCR"},
+    {13,  "Armor2",    16,    57.0f,    2.9f,    "L-R"},
 };
 
-// Level 24: down in 15 cells or 26 the long way for 14 riches; map row 11 left; relics in 19 cells.
+// Level 24: down in 15 cells or 26 the long way for 14 riches; map row 11 left; the relics cost 4 cells
+//   more.
 constexpr CellRow kLevel24Rows[] = {
     {"D",      "D",      "D",      "JS",     "D"},  // 0
     {"X",      "P",      "P",      "D",      "G"},  // 1
@@ -153,40 +155,41 @@ constexpr CellRow kLevel24Rows[] = {
 };
 constexpr SpawnLine kLevel24Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak1",     6,     0.0f,     1.1f,    "L-R"},
-    {4,   "Weak1",     6,     5.0f,     1.2f,    "-C-"},
-    {5,   "Weak1",     7,     0.0f,     1.0f,    "LCR"},
-    {5,   "Weak1",     7,     6.0f,     1.0f,    "-C-"},
-    {6,   "Weak1",     7,     0.0f,     1.3f,    "L--"},
-    {6,   "Weak1",     7,     0.0f,     1.3f,    "--R"},
-    {7,   "Weak1",     9,     0.0f,     1.4f,    "L--"},
-    {7,   "Weak1",     9,     0.0f,     1.4f,    "--R"},
-    {8,   "Weak1",     10,    0.0f,     1.2f,    "L--"},
-    {8,   "Weak1",     10,    0.0f,     1.2f,    "--R"},
-    {9,   "Weak1",     11,    0.0f,     1.1f,    "-C-"},
-    {9,   "Weak1",     11,    5.5f,     1.0f,    "LCR"},
-    {10,  "Weak1",     12,    0.0f,     1.4f,    "LCR"},
-    {10,  "Weak1",     12,    12.0f,    1.3f,    "L-R"},
-    {11,  "Weak1",     13,    0.0f,     1.4f,    "L-R"},
-    {11,  "Weak1",     13,    7.0f,     1.0f,    "LCR"},
-    {12,  "Weak1",     14,    0.0f,     1.0f,    "LCR"},
-    {12,  "Weak1",     14,    11.0f,    1.3f,    "-C-"},
-    {12,  "Weak1",     14,    23.0f,    1.0f,    "L-R"},
-    {13,  "Weak1",     15,    0.0f,     1.5f,    "LCR"},
-    {13,  "Fast1",     13,    14.5f,    1.0f,    "L--"},
-    {13,  "Fast1",     13,    14.5f,    1.0f,    "--R"},
-    {14,  "Fast3",     13,    0.0f,     1.0f,    "-C-"},
-    {14,  "Armor2",    10,    6.0f,     2.0f,    "L-R"},
-    {14,  "IE1",       7,     17.0f,    3.8f,    "LCR"},
-    {14,  "IE1",       7,     29.0f,    3.9f,    "L-R"},
-    {14,  "Armor2",    10,    40.5f,    2.7f,    "-C-"},
-    {14,  "Armor2",    10,    55.5f,    2.2f,    "L-R"},
-    {14,  "Fast3",     13,    68.0f,    1.0f,    "LCR"},
-    {14,  "IE1",       6,     73.0f,    4.6f,    "-C-"},
-    {14,  "Fast3",     13,    80.0f,    0.9f,    "-C-"},
+    {4,   "Weak1",     8,     0.0f,     1.4f,    "L-R"},
+    {4,   "Weak1",     8,     12.0f,    1.4f,    "-C-"},
+    {5,   "Weak1",     9,     0.0f,     1.1f,    "LCR"},
+    {5,   "Weak1",     9,     5.0f,     1.1f,    "-C-"},
+    {6,   "Fast1",     9,     0.0f,     1.2f,    "L--"},
+    {6,   "Fast1",     9,     0.0f,     1.2f,    "--R"},
+    {7,   "Fast1",     10,    0.0f,     0.9f,    "L--"},
+    {7,   "Fast1",     10,    0.0f,     0.9f,    "--R"},
+    {8,   "Weak1",     13,    0.0f,     1.1f,    "L--"},
+    {8,   "Weak1",     13,    0.0f,     1.1f,    "--R"},
+    {9,   "Fast3",     7,     0.0f,     1.1f,    "LCR"},
+    {9,   "Fast1",     13,    8.0f,     1.1f,    "-C-"},
+    {10,  "Fast3",     8,     0.0f,     1.1f,    "LCR"},
+    {10,  "Fast1",     14,    3.0f,     1.1f,    "L-R"},
+    {11,  "Fast3",     8,     0.0f,     1.1f,    "L-R"},
+    {11,  "Fast3",     8,     3.0f,     0.9f,    "LCR"},
+    {12,  "Armor2",    7,     0.0f,     2.4f,    "LCR"},
+    {12,  "Fast3",     9,     17.5f,    0.9f,    "-C-"},
+    {12,  "Fast1",     17,    21.0f,    1.0f,    "L-R"},
+    {13,  "IE1",       5,     0.0f,     3.3f,    "L--"},
+    {13,  "IE1",       5,     0.0f,     3.3f,    "--R"},
+    {13,  "Fast3",     10,    17.5f,    1.2f,    "LCR"},
+    {14,  "Fast3",     17,    0.0f,     1.1f,    "-C-"},
+    {14,  "Armor2",    13,    7.5f,     3.0f,    "-C-"},
+    {14,  "IE1",       9,     22.5f,    4.5f,    "LCR"},
+    {14,  "Armor2",    13,    34.5f,    2.2f,    "L-R"},
+    {14,  "Armor2",    13,    42.5f,    2.1f,    "-C-"},
+    {14,  "Fast3",     17,    49.0f,    1.2f,    "L-R"},
+    {14,  "IE1",       9,     57.5f,    4.1f,    "LCR"},
+    {14,  "Armor2",    13,    71.5f,    2.5f,    "L-R"},
+    {14,  "IE1",       9,     80.0f,    3.4f,    "-C-"},
 };
 
-// Level 25: down in 11 cells or 22 the long way for 12 riches; map row 7 right wall; relics in 17 cells.
+// Level 25: down in 11 cells or 22 the long way for 12 riches; map row 7 right wall; the relics cost 6 cells
+//   more.
 constexpr CellRow kLevel25Rows[] = {
     {"X",      "D",      "D",      "G",      "G"},  // 0
     {"D",      "X",      "C",      "X",      "D"},  // 1
@@ -202,26 +205,27 @@ constexpr CellRow kLevel25Rows[] = {
 };
 constexpr SpawnLine kLevel25Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {6,   "Weak1",     10,    0.0f,     1.0f,    "LCR"},
-    {6,   "Weak1",     10,    6.0f,     1.0f,    "-C-"},
-    {6,   "Weak1",     10,    14.0f,    1.4f,    "-C-"},
-    {7,   "Weak1",     12,    0.0f,     1.2f,    "LCR"},
-    {7,   "Weak1",     12,    9.5f,     1.2f,    "L--"},
-    {7,   "Weak1",     12,    9.5f,     1.2f,    "--R"},
-    {8,   "Weak1",     14,    0.0f,     1.4f,    "LCR"},
-    {8,   "Weak1",     14,    14.5f,    1.4f,    "LCR"},
-    {8,   "Weak1",     14,    21.5f,    1.1f,    "-C-"},
-    {8,   "Weak1",     15,    28.5f,    1.3f,    "L-R"},
-    {9,   "Weak1",     17,    0.0f,     1.0f,    "L-R"},
-    {9,   "Weak1",     16,    13.0f,    1.1f,    "L--"},
-    {9,   "Weak1",     16,    13.0f,    1.1f,    "--R"},
-    {9,   "Fast1",     14,    26.0f,    1.2f,    "L-R"},
-    {10,  "Fast3",     14,    0.0f,     1.2f,    "-C-"},
-    {10,  "Armor2",    11,    77.5f,    1.9f,    "-C-"},
-    {10,  "Tough1",    8,     140.0f,   6.5f,    "L-R"},
+    {6,   "Weak1",     12,    0.0f,     1.0f,    "LCR"},
+    {6,   "Weak1",     12,    12.5f,    1.2f,    "-C-"},
+    {6,   "Weak1",     12,    18.5f,    1.2f,    "-C-"},
+    {7,   "Fast1",     12,    0.0f,     1.2f,    "LCR"},
+    {7,   "Weak1",     14,    15.0f,    1.4f,    "L--"},
+    {7,   "Weak1",     14,    15.0f,    1.4f,    "--R"},
+    {8,   "Fast3",     8,     0.0f,     0.8f,    "LCR"},
+    {8,   "Armor2",    6,     6.5f,     1.9f,    "L-R"},
+    {8,   "Fast1",     14,    18.5f,    0.8f,    "LCR"},
+    {8,   "Weak1",     16,    27.0f,    1.5f,    "-C-"},
+    {9,   "Tough1",    8,     0.0f,     5.5f,    "L-R"},
+    {9,   "Weak1",     19,    46.0f,    1.4f,    "L-R"},
+    {9,   "Fast1",     17,    61.0f,    1.0f,    "L--"},
+    {9,   "Fast1",     17,    61.0f,    1.0f,    "--R"},
+    {10,  "Fast3",     17,    0.0f,     0.8f,    "L-R"},
+    {10,  "Armor2",    13,    40.5f,    2.5f,    "-C-"},
+    {10,  "Tough1",    8,     140.0f,   7.2f,    "-C-"},
 };
 
-// Level 26: down in 15 cells or 29 the long way for 13 riches; map row 13 left wall; relics in 21 cells.
+// Level 26: down in 15 cells or 29 the long way for 13 riches; map row 13 left wall; the relics cost 6 cells
+//   more.
 constexpr CellRow kLevel26Rows[] = {
     {"X",      "D",      "D",      "GS",     "D"},  // 0
     {"D",      "C",      "G",      "D",      "X"},  // 1
@@ -241,38 +245,39 @@ constexpr CellRow kLevel26Rows[] = {
 };
 constexpr SpawnLine kLevel26Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak1",     6,     0.0f,     1.0f,    "LCR"},
-    {4,   "Weak1",     5,     3.0f,     1.3f,    "LCR"},
-    {5,   "Weak1",     7,     0.0f,     1.4f,    "L-R"},
-    {5,   "Weak1",     7,     7.0f,     1.4f,    "-C-"},
-    {6,   "Weak1",     8,     0.0f,     1.3f,    "L-R"},
-    {6,   "Weak1",     8,     6.5f,     1.5f,    "L-R"},
-    {7,   "Weak1",     9,     0.0f,     1.0f,    "L--"},
-    {7,   "Weak1",     9,     0.0f,     1.0f,    "--R"},
-    {8,   "Weak1",     10,    0.0f,     1.4f,    "L--"},
-    {8,   "Weak1",     10,    0.0f,     1.4f,    "--R"},
-    {9,   "Weak1",     10,    0.0f,     1.3f,    "-C-"},
-    {9,   "Weak1",     11,    6.5f,     1.5f,    "LCR"},
-    {10,  "Weak1",     11,    0.0f,     0.9f,    "LCR"},
-    {10,  "Weak1",     11,    8.5f,     1.0f,    "-C-"},
-    {11,  "Weak1",     13,    0.0f,     1.2f,    "L--"},
-    {11,  "Weak1",     13,    0.0f,     1.2f,    "--R"},
-    {12,  "Weak1",     13,    0.0f,     1.5f,    "LCR"},
-    {12,  "Weak1",     14,    11.5f,    1.2f,    "L-R"},
-    {13,  "Weak1",     15,    0.0f,     1.3f,    "-C-"},
-    {13,  "Weak1",     15,    14.5f,    1.5f,    "LCR"},
-    {13,  "Fast1",     13,    30.5f,    1.1f,    "L-R"},
-    {14,  "Armor1",    13,    0.0f,     2.8f,    "L-R"},
-    {14,  "Armor2",    10,    32.0f,    2.8f,    "-C-"},
-    {14,  "FE1",       7,     45.5f,    3.6f,    "-C-"},
-    {14,  "Armor2",    10,    60.0f,    2.2f,    "L--"},
-    {14,  "Armor2",    10,    60.0f,    2.2f,    "--R"},
-    {14,  "Armor2",    10,    78.0f,    2.6f,    "-C-"},
-    {14,  "Armor1",    13,    101.5f,   1.9f,    "L-R"},
-    {14,  "Armor2",    10,    120.0f,   2.2f,    "LCR"},
+    {4,   "Weak1",     7,     0.0f,     0.9f,    "LCR"},
+    {4,   "Weak1",     7,     6.5f,     1.2f,    "LCR"},
+    {5,   "Weak1",     8,     0.0f,     1.1f,    "L-R"},
+    {5,   "Weak1",     8,     5.0f,     1.5f,    "-C-"},
+    {6,   "Fast1",     8,     0.0f,     0.9f,    "L-R"},
+    {6,   "Fast1",     8,     7.5f,     1.2f,    "L-R"},
+    {7,   "Fast1",     10,    0.0f,     0.9f,    "L--"},
+    {7,   "Fast1",     10,    0.0f,     0.9f,    "--R"},
+    {8,   "Fast1",     11,    0.0f,     0.9f,    "L--"},
+    {8,   "Fast1",     11,    0.0f,     0.9f,    "--R"},
+    {9,   "Armor1",    7,     0.0f,     2.8f,    "-C-"},
+    {9,   "Armor1",    7,     20.5f,    2.4f,    "LCR"},
+    {10,  "Armor1",    7,     0.0f,     2.7f,    "LCR"},
+    {10,  "Armor1",    8,     8.5f,     2.5f,    "-C-"},
+    {11,  "Fast1",     14,    0.0f,     1.2f,    "L--"},
+    {11,  "Fast1",     14,    0.0f,     1.2f,    "--R"},
+    {12,  "Armor2",    7,     0.0f,     2.8f,    "LCR"},
+    {12,  "Fast1",     15,    20.5f,    1.0f,    "L-R"},
+    {13,  "FE1",       6,     0.0f,     4.3f,    "L-R"},
+    {13,  "Fast1",     17,    27.0f,    1.1f,    "-C-"},
+    {13,  "Armor2",    7,     39.5f,    3.0f,    "LCR"},
+    {14,  "Armor1",    16,    0.0f,     2.5f,    "LCR"},
+    {14,  "Armor1",    16,    28.0f,    2.0f,    "-C-"},
+    {14,  "Armor2",    12,    41.0f,    3.0f,    "L-R"},
+    {14,  "FE1",       8,     54.5f,    4.6f,    "-C-"},
+    {14,  "Armor2",    12,    80.0f,    2.3f,    "L--"},
+    {14,  "Armor2",    12,    80.0f,    2.3f,    "--R"},
+    {14,  "Armor1",    16,    92.0f,    2.8f,    "L-R"},
+    {14,  "Armor2",    12,    120.0f,   2.0f,    "-C-"},
 };
 
-// Level 27: down in 13 cells or 23 the long way for 13 riches; map row 6 left wall; relics in 17 cells.
+// Level 27: down in 13 cells or 23 the long way for 13 riches; map row 6 left wall; the relics cost 4 cells
+//   more.
 constexpr CellRow kLevel27Rows[] = {
     {"P",      "D",      "D",      "X",      "L"},  // 0
     {"CS",     "C",      "L",      "JS",     "X"},  // 1
@@ -288,27 +293,28 @@ constexpr CellRow kLevel27Rows[] = {
 };
 constexpr SpawnLine kLevel27Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {5,   "LE1",       4,     0.0f,     2.5f,    "-C-"},
-    {5,   "LE1",       6,     4.0f,     3.3f,    "-C-"},
-    {6,   "LE1",       5,     0.0f,     3.3f,    "L-R"},
-    {6,   "LE1",       7,     13.0f,    3.0f,    "-C-"},
-    {6,   "LE1",       6,     22.0f,    3.1f,    "-C-"},
-    {7,   "LE1",       7,     0.0f,     3.5f,    "L-R"},
-    {7,   "LE1",       6,     13.0f,    2.5f,    "LCR"},
-    {7,   "LE1",       6,     19.5f,    3.5f,    "LCR"},
-    {8,   "LE1",       7,     0.0f,     3.3f,    "LCR"},
-    {8,   "LE1",       7,     15.0f,    3.2f,    "LCR"},
-    {8,   "LE1",       9,     23.0f,    2.7f,    "LCR"},
-    {9,   "LE1",       7,     0.0f,     3.6f,    "L--"},
-    {9,   "LE1",       7,     0.0f,     3.6f,    "--R"},
-    {9,   "LE1",       8,     14.5f,    2.6f,    "L-R"},
-    {10,  "LE1",       10,    0.0f,     2.8f,    "L-R"},
-    {10,  "LE1",       10,    25.0f,    2.6f,    "L--"},
-    {10,  "LE1",       10,    25.0f,    2.6f,    "--R"},
-    {10,  "LE1",       10,    63.0f,    3.4f,    "-C-"},
+    {5,   "LE1",       5,     0.0f,     3.0f,    "-C-"},
+    {5,   "LE1",       6,     16.0f,    3.4f,    "-C-"},
+    {6,   "LE1",       5,     0.0f,     3.5f,    "L-R"},
+    {6,   "LE1",       6,     8.5f,     2.5f,    "-C-"},
+    {6,   "LE1",       6,     19.5f,    3.3f,    "-C-"},
+    {7,   "LE1",       7,     0.0f,     3.3f,    "L-R"},
+    {7,   "LE1",       6,     12.5f,    3.0f,    "LCR"},
+    {7,   "LE1",       6,     26.5f,    3.1f,    "LCR"},
+    {8,   "LE1",       7,     0.0f,     3.5f,    "LCR"},
+    {8,   "LE1",       8,     16.0f,    2.5f,    "LCR"},
+    {8,   "LE1",       9,     26.5f,    3.5f,    "LCR"},
+    {9,   "LE1",       7,     0.0f,     3.3f,    "L--"},
+    {9,   "LE1",       7,     0.0f,     3.3f,    "--R"},
+    {9,   "LE1",       7,     19.5f,    3.2f,    "L-R"},
+    {10,  "LE1",       10,    0.0f,     2.7f,    "L-R"},
+    {10,  "LE1",       10,    19.5f,    3.6f,    "L--"},
+    {10,  "LE1",       10,    19.5f,    3.6f,    "--R"},
+    {10,  "LE1",       10,    63.0f,    2.6f,    "-C-"},
 };
 
-// Level 28: down in 15 cells or 25 the long way for 13 riches; map row 10 left wall; relics in 22 cells.
+// Level 28: down in 15 cells or 25 the long way for 13 riches; map row 10 left wall; the relics cost 7 cells
+//   more.
 constexpr CellRow kLevel28Rows[] = {
     {"X",      "C",      "D",      "X",      "X"},  // 0
     {"D",      "X",      "G",      "X",      "D"},  // 1
@@ -327,41 +333,42 @@ constexpr CellRow kLevel28Rows[] = {
 };
 constexpr SpawnLine kLevel28Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak1",     5,     0.0f,     1.1f,    "L-R"},
-    {4,   "Weak1",     5,     2.0f,     1.0f,    "-C-"},
-    {5,   "Weak1",     6,     0.0f,     1.1f,    "LCR"},
-    {5,   "Weak1",     6,     3.5f,     1.3f,    "-C-"},
-    {6,   "Weak1",     7,     0.0f,     1.1f,    "L--"},
-    {6,   "Weak1",     7,     0.0f,     1.1f,    "--R"},
-    {6,   "Weak1",     7,     5.5f,     1.3f,    "L-R"},
-    {7,   "Weak1",     8,     0.0f,     1.3f,    "-C-"},
-    {7,   "Weak1",     8,     4.5f,     1.0f,    "L--"},
-    {7,   "Weak1",     8,     4.5f,     1.0f,    "--R"},
-    {8,   "Weak1",     9,     0.0f,     1.1f,    "L--"},
-    {8,   "Weak1",     9,     0.0f,     1.1f,    "--R"},
-    {8,   "Weak1",     9,     6.0f,     1.3f,    "LCR"},
-    {9,   "Weak1",     10,    0.0f,     1.4f,    "-C-"},
-    {9,   "Weak1",     10,    7.5f,     1.4f,    "LCR"},
-    {9,   "Weak1",     10,    13.0f,    1.4f,    "L-R"},
-    {10,  "Weak1",     10,    0.0f,     0.9f,    "-C-"},
-    {10,  "Weak1",     10,    4.0f,     1.3f,    "LCR"},
-    {10,  "Weak1",     10,    14.5f,    1.0f,    "-C-"},
-    {11,  "Weak1",     11,    0.0f,     1.0f,    "LCR"},
-    {11,  "Weak1",     11,    8.5f,     1.4f,    "-C-"},
-    {11,  "Weak1",     11,    15.0f,    1.4f,    "LCR"},
-    {12,  "Weak1",     12,    0.0f,     1.1f,    "L--"},
-    {12,  "Weak1",     12,    0.0f,     1.1f,    "--R"},
-    {12,  "Fast1",     11,    5.5f,     1.1f,    "-C-"},
-    {13,  "Fast3",     10,    0.0f,     1.2f,    "-C-"},
-    {13,  "Armor2",    8,     5.0f,     2.8f,    "LCR"},
-    {13,  "Armor2",    8,     10.0f,    3.0f,    "L-R"},
-    {13,  "Armor2",    8,     20.0f,    2.7f,    "L-R"},
-    {13,  "Fast3",     10,    28.0f,    1.2f,    "L-R"},
-    {13,  "Fast3",     10,    31.5f,    1.0f,    "L-R"},
-    {13,  "Taunt1",    4,     35.0f,    15.5f,   "L-R"},
+    {4,   "Weak1",     6,     0.0f,     1.3f,    "L-R"},
+    {4,   "Weak1",     6,     8.0f,     1.0f,    "-C-"},
+    {5,   "Weak1",     7,     0.0f,     1.1f,    "LCR"},
+    {5,   "Weak1",     7,     5.5f,     1.0f,    "-C-"},
+    {6,   "Fast1",     7,     0.0f,     1.1f,    "L-R"},
+    {6,   "Weak1",     8,     8.0f,     1.3f,    "L--"},
+    {6,   "Weak1",     8,     8.0f,     1.3f,    "--R"},
+    {7,   "Fast1",     8,     0.0f,     1.1f,    "-C-"},
+    {7,   "Fast1",     8,     4.5f,     0.9f,    "L--"},
+    {7,   "Fast1",     8,     4.5f,     0.9f,    "--R"},
+    {8,   "Fast1",     10,    0.0f,     0.8f,    "L--"},
+    {8,   "Fast1",     10,    0.0f,     0.8f,    "--R"},
+    {8,   "Fast1",     9,     6.5f,     1.0f,    "LCR"},
+    {9,   "Fast3",     6,     0.0f,     0.9f,    "-C-"},
+    {9,   "Weak1",     12,    5.5f,     1.2f,    "LCR"},
+    {9,   "Fast3",     6,     12.0f,    0.9f,    "L-R"},
+    {10,  "Armor2",    5,     0.0f,     2.4f,    "-C-"},
+    {10,  "Fast3",     6,     12.5f,    0.8f,    "-C-"},
+    {10,  "Weak1",     13,    14.0f,    1.2f,    "LCR"},
+    {11,  "Fast1",     13,    0.0f,     1.1f,    "LCR"},
+    {11,  "Fast1",     12,    8.5f,     1.2f,    "-C-"},
+    {11,  "Fast3",     7,     18.0f,    0.8f,    "LCR"},
+    {12,  "Taunt1",    3,     0.0f,     17.8f,   "-C-"},
+    {12,  "Fast1",     13,    20.5f,    1.2f,    "L--"},
+    {12,  "Fast1",     13,    20.5f,    1.2f,    "--R"},
+    {13,  "Fast3",     13,    0.0f,     1.1f,    "L-R"},
+    {13,  "Armor2",    10,    2.0f,     2.8f,    "L-R"},
+    {13,  "Fast3",     13,    7.5f,     0.9f,    "-C-"},
+    {13,  "Taunt1",    5,     8.5f,     21.5f,   "L-R"},
+    {13,  "Armor2",    10,    27.5f,    2.5f,    "L-R"},
+    {13,  "Fast3",     13,    33.0f,    0.8f,    "LCR"},
+    {13,  "Taunt1",    5,     35.0f,    16.7f,   "L-R"},
 };
 
-// Level 29: down in 16 cells or 25 the long way for 14 riches; map row 9 left wall; relics in 21 cells.
+// Level 29: down in 16 cells or 25 the long way for 14 riches; map row 9 left wall; the relics cost 5 cells
+//   more.
 constexpr CellRow kLevel29Rows[] = {
     {"X",      "D",      "D",      "D",      "D"},  // 0
     {"D",      "D",      "CS",     "D",      "C"},  // 1
@@ -380,34 +387,35 @@ constexpr CellRow kLevel29Rows[] = {
 };
 constexpr SpawnLine kLevel29Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {5,   "Weak1",     7,     0.0f,     1.0f,    "L--"},
-    {5,   "Weak1",     7,     0.0f,     1.0f,    "--R"},
-    {6,   "Weak1",     10,    0.0f,     1.4f,    "L-R"},
-    {6,   "Weak1",     9,     8.5f,     1.2f,    "-C-"},
-    {7,   "Weak1",     10,    0.0f,     1.2f,    "-C-"},
-    {7,   "Weak1",     10,    8.5f,     1.2f,    "-C-"},
-    {8,   "Weak1",     12,    0.0f,     1.5f,    "L-R"},
-    {8,   "Weak1",     12,    8.5f,     1.4f,    "L-R"},
-    {9,   "Fast1",     11,    0.0f,     0.8f,    "L-R"},
-    {9,   "Fast1",     11,    6.5f,     1.0f,    "L-R"},
-    {10,  "Fast1",     12,    0.0f,     1.2f,    "L--"},
-    {10,  "Fast1",     12,    0.0f,     1.2f,    "--R"},
-    {11,  "Fast1",     14,    0.0f,     0.9f,    "-C-"},
-    {11,  "Fast1",     14,    9.0f,     0.9f,    "L--"},
-    {11,  "Fast1",     14,    9.0f,     0.9f,    "--R"},
-    {12,  "Fast1",     15,    0.0f,     0.9f,    "L-R"},
-    {12,  "Weak1",     17,    8.5f,     0.9f,    "LCR"},
-    {12,  "Fast3",     8,     17.0f,    1.1f,    "-C-"},
-    {13,  "Armor2",    11,    0.0f,     2.8f,    "LCR"},
-    {13,  "LE1",       9,     8.5f,     3.6f,    "L-R"},
-    {13,  "LE1",       9,     24.0f,    3.2f,    "LCR"},
-    {13,  "Armor2",    11,    33.0f,    2.8f,    "-C-"},
-    {13,  "LE1",       9,     47.0f,    3.2f,    "LCR"},
-    {13,  "Taunt1",    5,     55.0f,    17.1f,   "LCR"},
-    {13,  "Armor2",    11,    90.0f,    3.0f,    "LCR"},
+    {5,   "Weak1",     12,    0.0f,     1.0f,    "L--"},
+    {5,   "Weak1",     12,    0.0f,     1.0f,    "--R"},
+    {6,   "Weak1",     13,    0.0f,     1.0f,    "L-R"},
+    {6,   "Weak1",     13,    7.0f,     1.1f,    "-C-"},
+    {7,   "Fast1",     12,    0.0f,     1.2f,    "-C-"},
+    {7,   "Fast1",     12,    15.0f,    1.0f,    "-C-"},
+    {8,   "Fast3",     8,     0.0f,     0.9f,    "L-R"},
+    {8,   "Weak1",     18,    7.5f,     1.1f,    "L-R"},
+    {9,   "Armor2",    8,     0.0f,     2.8f,    "L-R"},
+    {9,   "Fast3",     8,     23.5f,    1.0f,    "L-R"},
+    {10,  "Fast1",     17,    0.0f,     1.0f,    "L--"},
+    {10,  "Fast1",     17,    0.0f,     1.0f,    "--R"},
+    {11,  "LE1",       6,     0.0f,     3.1f,    "L--"},
+    {11,  "LE1",       6,     0.0f,     3.1f,    "--R"},
+    {11,  "Armor2",    9,     19.5f,    2.4f,    "-C-"},
+    {12,  "Taunt1",    5,     0.0f,     17.6f,   "-C-"},
+    {12,  "Fast3",     11,    69.0f,    0.8f,    "L-R"},
+    {12,  "Fast3",     11,    73.5f,    1.0f,    "LCR"},
+    {13,  "Armor2",    16,    0.0f,     2.0f,    "L-R"},
+    {13,  "LE1",       10,    6.5f,     2.4f,    "LCR"},
+    {13,  "Taunt1",    5,     13.0f,    24.5f,   "LCR"},
+    {13,  "LE1",       10,    41.5f,    3.5f,    "LCR"},
+    {13,  "Armor2",    16,    47.5f,    2.0f,    "LCR"},
+    {13,  "Taunt1",    5,     56.0f,    23.3f,   "-C-"},
+    {13,  "LE1",       10,    90.0f,    2.7f,    "LCR"},
 };
 
-// Level 30: the quick way is the rich one: 17 cells, 11 riches; map row 7 left wall; relics in 16 cells; one wave.
+// Level 30: the quick way is the rich one: 17 cells, 11 riches; map row 7 left wall; the relics cost 1 cell
+//   more; one wave.
 constexpr CellRow kLevel30Rows[] = {
     {"L",      "CS",     "D",      "X",      "X"},  // 0
     {"P",      "D",      "C",      "D",      "C"},  // 1
@@ -425,20 +433,20 @@ constexpr CellRow kLevel30Rows[] = {
 };
 constexpr SpawnLine kLevel30Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {12,  "Armor2",    16,    0.0f,     2.0f,    "-C-"},
-    {12,  "Armor2",    16,    37.0f,    2.1f,    "LCR"},
-    {12,  "Armor2",    16,    71.5f,    1.9f,    "L-R"},
-    {12,  "EE1",       8,     90.0f,    5.4f,    "-C-"},
-    {12,  "FE1",       10,    133.5f,   3.9f,    "LCR"},
-    {12,  "FE1",       10,    178.0f,   3.6f,    "-C-"},
-    {12,  "EE1",       8,     221.5f,   5.9f,    "L--"},
-    {12,  "EE1",       8,     221.5f,   5.9f,    "--R"},
-    {12,  "FE1",       10,    261.5f,   4.3f,    "LCR"},
-    {12,  "EE1",       8,     294.0f,   4.6f,    "L-R"},
-    {12,  "Armor2",    16,    322.0f,   2.9f,    "-C-"},
-    {12,  "FE1",       10,    381.0f,   3.6f,    "LCR"},
-    {12,  "Armor2",    15,    407.5f,   2.2f,    "L-R"},
-    {12,  "Armor2",    15,    430.0f,   3.0f,    "L-R"},
+    {12,  "Armor2",    16,    0.0f,     2.3f,    "L-R"},
+    {12,  "Armor2",    16,    23.0f,    2.9f,    "LCR"},
+    {12,  "EE1",       8,     69.5f,    4.5f,    "-C-"},
+    {12,  "Armor2",    15,    86.0f,    2.9f,    "LCR"},
+    {12,  "FE1",       10,    128.0f,   4.9f,    "-C-"},
+    {12,  "Armor2",    15,    177.0f,   2.9f,    "L-R"},
+    {12,  "FE1",       10,    204.0f,   4.2f,    "L-R"},
+    {12,  "EE1",       8,     247.5f,   6.7f,    "L--"},
+    {12,  "EE1",       8,     247.5f,   6.7f,    "--R"},
+    {12,  "FE1",       10,    289.0f,   4.9f,    "-C-"},
+    {12,  "Armor2",    16,    334.0f,   2.7f,    "LCR"},
+    {12,  "EE1",       8,     365.5f,   7.0f,    "L-R"},
+    {12,  "Armor2",    16,    393.0f,   2.4f,    "-C-"},
+    {12,  "FE1",       10,    430.0f,   4.0f,    "LCR"},
 };
 
 constexpr LevelTable kChapter[] = {

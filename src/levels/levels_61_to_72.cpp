@@ -57,97 +57,100 @@ constexpr SpawnLine kLevel61Spawns[] = {
     {10,  "Tough3",    6,     0.0f,     4.0f,    "L-R"},
 };
 
-// Level 62: down in 15 cells or 22 the long way for 12 riches; map row 10 left wall; relics in 26 cells.
+// Level 62: down in 15 cells or 26 the long way for 13 riches; map row 10 left wall; the relics cost 8 cells
+//   more.
 constexpr CellRow kLevel62Rows[] = {
-    {"G",      "(T_",    "D",      "D",      "D"},  // 0
-    {"GS",     "(T^",    "D",      "D",      "D"},  // 1
-    {"D",      "D",      "C",      "C",      "T^_"},  // 2
-    {"X",      "D",      "X",      "CS",     "T^_"},  // 3
-    {"X",      "G",      "D",      "D",      "D"},  // 4
-    {"D",      "CS",     "X",      "D",      "D"},  // 5
-    {"X",      "D",      "D",      "D",      "T^_"},  // 6
-    {"X",      "P",      "(T)",    "G",      "(R1H^"},  // 7
-    {"X",      "P",      "(T)",    "J",      "D"},  // 8
-    {"D",      "CS",     "(T)",    "CS",     "D"},  // 9
-    {"M",      "D",      "D",      "C",      "X"},  // 10
-    {"D",      "GS",     "(R2G)",  "(T_",    "D"},  // 11
-    {"D",      "D",      "CS",     "D",      "X"},  // 12
-    {"P",      "CS",     "(R3H)",  "(T)",    "D"},  // 13
+    {"CS",     "(T_",    "D",      "D",      "D"},  // 0
+    {"D",      "(T^",    "X",      "D",      "CS"},  // 1
+    {"D",      "D",      "D",      "D",      "T^_"},  // 2
+    {"X",      "D",      "X",      "D",      "T^_"},  // 3
+    {"X",      "D",      "D",      "D",      "C"},  // 4
+    {"G",      "D",      "X",      "CS",     "D"},  // 5
+    {"X",      "D",      "X",      "D",      "T^_"},  // 6
+    {"X",      "J",      "(T)",    "C",      "(R1H^"},  // 7
+    {"D",      "G",      "(T)",    "C",      "G"},  // 8
+    {"D",      "CS",     "(T)",    "GS",     "D"},  // 9
+    {"M",      "D",      "D",      "P",      "CS"},  // 10
+    {"X",      "T)_",    "(R2G)",  "P",      "D"},  // 11
+    {"CS",     "P",      "D",      "D",      "D"},  // 12
+    {"GS",     "(T)",    "(R3H)",  "D",      "D"},  // 13
     {"B",      "B",      "B",      "B",      "B"},  // 14
 };
 constexpr SpawnLine kLevel62Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {5,   "Weak2",     8,     0.0f,     1.1f,    "-C-"},
-    {6,   "Weak2",     9,     0.0f,     1.2f,    "L--"},
-    {6,   "Weak2",     9,     0.0f,     1.2f,    "--R"},
-    {7,   "Fast1",     12,    0.0f,     1.1f,    "L-R"},
-    {7,   "Norm1",     9,     7.0f,     2.1f,    "LCR"},
-    {8,   "Fast1",     13,    0.0f,     1.0f,    "LCR"},
-    {8,   "Norm2",     8,     8.0f,     1.8f,    "L-R"},
-    {9,   "Fast1",     15,    0.0f,     1.2f,    "-C-"},
-    {9,   "Tough1",    5,     7.5f,     4.7f,    "LCR"},
-    {10,  "Norm3",     8,     0.0f,     1.5f,    "L-R"},
-    {10,  "Norm3",     8,     6.0f,     1.5f,    "LCR"},
-    {11,  "Tough2",    5,     0.0f,     7.4f,    "LCR"},
-    {11,  "Norm2",     11,    10.8f,    1.8f,    "LCR"},
-    {12,  "Fast4",     10,    0.0f,     1.1f,    "L-R"},
-    {12,  "Tough3",    4,     8.0f,     6.7f,    "LCR"},
-    {13,  "Tough3",    6,     0.0f,     4.8f,    "LCR"},
-    {13,  "Armor3",    7,     15.5f,    3.1f,    "LCR"},
-    {14,  "EE1",       8,     0.0f,     4.9f,    "LCR"},
-    {14,  "Tough3",    8,     9.0f,     5.9f,    "-C-"},
-    {14,  "Fast4",     17,    20.0f,    1.1f,    "-C-"},
+    {5,   "Weak2",     9,     0.0f,     1.5f,    "LCR"},
+    {6,   "Fast1",     12,    0.0f,     1.2f,    "L-R"},
+    {6,   "Weak2",     10,    15.0f,    1.5f,    "L-R"},
+    {7,   "Norm1",     11,    0.0f,     2.1f,    "LCR"},
+    {7,   "Norm2",     8,     11.5f,    2.0f,    "LCR"},
+    {8,   "Norm2",     10,    0.0f,     2.0f,    "L--"},
+    {8,   "Norm2",     10,    0.0f,     2.0f,    "--R"},
+    {9,   "Tough1",    6,     0.0f,     5.7f,    "LCR"},
+    {9,   "Norm1",     14,    11.0f,    1.8f,    "L-R"},
+    {10,  "Norm3",     10,    0.0f,     1.9f,    "LCR"},
+    {10,  "Tough2",    6,     20.0f,    6.2f,    "L-R"},
+    {11,  "Fast4",     9,     0.0f,     1.0f,    "LCR"},
+    {11,  "Tough2",    5,     9.5f,     5.9f,    "-C-"},
+    {12,  "Tough3",    6,     0.0f,     6.6f,    "LCR"},
+    {12,  "Tough3",    5,     16.0f,    5.2f,    "-C-"},
+    {13,  "Armor3",    8,     0.0f,     2.0f,    "-C-"},
+    {13,  "EE1",       6,     17.0f,    6.0f,    "LCR"},
+    {14,  "EE1",       8,     0.0f,     5.1f,    "LCR"},
+    {14,  "Tough3",    8,     10.5f,    5.5f,    "LCR"},
+    {14,  "Fast4",     19,    20.0f,    0.9f,    "-C-"},
 };
 
-// Level 63: the quick way is the rich one: 21 cells, 6 riches; map row 10 centre; relics in 25 cells.
+// Level 63: the quick way is the rich one: 23 cells, 7 riches; map row 10 centre; the relics cost 4 cells
+//   more.
 constexpr CellRow kLevel63Rows[] = {
-    {"C",      "(T_",    "D",      "D",      "(T_"},  // 0
-    {"T^)",    "D",      "(T^",    "D",      "D"},  // 1
-    {"GS",     "G",      "D",      "(R1S)",  "C"},  // 2
-    {"D",      "D",      "(T^",    "D",      "GS"},  // 3
-    {"T^_",    "D",      "J",      "D",      "T^_"},  // 4
-    {"GS",     "T^)",    "CS",     "D",      "D"},  // 5
-    {"D",      "D",      "D",      "D",      "(T_"},  // 6
-    {"T^_",    "D",      "D",      "T^_",    "CS"},  // 7
-    {"CS",     "D",      "(R2S)",  "D",      "G"},  // 8
+    {"CS",     "(T_",    "D",      "J",      "(T_"},  // 0
+    {"T^)",    "GS",     "(T^",    "CS",     "D"},  // 1
+    {"D",      "D",      "CS",     "(R1S)",  "D"},  // 2
+    {"D",      "G",      "(T^",    "C",      "D"},  // 3
+    {"T^_",    "D",      "D",      "D",      "T^_"},  // 4
+    {"CS",     "T^)",    "P",      "D",      "D"},  // 5
+    {"D",      "D",      "D",      "P",      "(T_"},  // 6
+    {"T^_",    "D",      "D",      "T^_",    "JS"},  // 7
+    {"D",      "D",      "(R2S)",  "D",      "D"},  // 8
     {"D",      "(T^",    "D",      "D",      "T^_"},  // 9
-    {"CS",     "D",      "M",      "(T_",    "JS"},  // 10
-    {"T^)",    "D",      "D",      "D",      "T^_"},  // 11
-    {"P",      "T_)",    "D",      "(R3N)",  "P"},  // 12
+    {"G",      "D",      "M",      "(T_",    "GS"},  // 10
+    {"T^)",    "C",      "D",      "D",      "T^_"},  // 11
+    {"D",      "T_)",    "D",      "(R3N)",  "GS"},  // 12
     {"B",      "B",      "B",      "B",      "B"},  // 13
 };
 constexpr SpawnLine kLevel63Spawns[] = {
     // row  enemy        count  start     every    lanes
     {4,   "Weak2",     7,     0.0f,     1.5f,    "LCR"},
-    {4,   "Weak2",     6,     8.5f,     1.2f,    "LCR"},
+    {4,   "Weak2",     6,     11.0f,    1.2f,    "LCR"},
     {5,   "Fast2",     6,     0.0f,     1.0f,    "L-R"},
-    {5,   "Weak2",     7,     3.0f,     1.4f,    "-C-"},
+    {5,   "Weak2",     7,     6.5f,     1.4f,    "-C-"},
     {6,   "IE1",       3,     0.0f,     4.5f,    "-C-"},
-    {6,   "IE1",       3,     5.5f,     3.6f,    "LCR"},
+    {6,   "IE1",       3,     14.0f,    3.6f,    "LCR"},
     {7,   "LE1",       3,     0.0f,     3.0f,    "LCR"},
-    {7,   "Weak2",     9,     7.0f,     1.1f,    "LCR"},
+    {7,   "Weak2",     9,     9.5f,     1.1f,    "LCR"},
     {8,   "Norm2",     7,     0.0f,     1.8f,    "LCR"},
-    {8,   "Norm2",     7,     5.0f,     2.0f,    "LCR"},
-    {9,   "Norm2",     8,     0.0f,     2.2f,    "-C-"},
-    {9,   "Ghost1",    6,     11.0f,    2.2f,    "LCR"},
-    {10,  "Ghost1",    7,     0.0f,     2.3f,    "L-R"},
-    {10,  "FE1",       4,     6.5f,     4.0f,    "LCR"},
-    {11,  "Ghost1",    7,     0.0f,     2.0f,    "L-R"},
-    {11,  "Armor2",    7,     9.5f,     1.9f,    "LCR"},
-    {11,  "Ghost1",    7,     17.0f,    2.4f,    "LCR"},
+    {8,   "Norm2",     7,     13.0f,    2.0f,    "LCR"},
+    {9,   "Ghost1",    6,     0.0f,     2.5f,    "LCR"},
+    {9,   "Norm2",     8,     16.0f,    2.0f,    "-C-"},
+    {10,  "FE1",       4,     0.0f,     4.6f,    "LCR"},
+    {10,  "Ghost1",    7,     19.5f,    2.0f,    "L-R"},
+    {11,  "Armor2",    7,     0.0f,     2.5f,    "LCR"},
+    {11,  "Ghost1",    7,     18.5f,    1.5f,    "L-R"},
+    {11,  "Ghost1",    7,     25.5f,    2.4f,    "LCR"},
     {12,  "EE1",       4,     0.0f,     6.8f,    "-C-"},
-    {12,  "Norm2",     10,    15.5f,    1.4f,    "LCR"},
-    {12,  "Armor3",    5,     26.5f,    2.8f,    "L-R"},
+    {12,  "Armor3",    5,     28.5f,    1.9f,    "L-R"},
+    {12,  "Norm2",     10,    38.5f,    2.0f,    "LCR"},
     {13,  "EE1",       7,     0.0f,     5.1f,    "LCR"},
-    {13,  "FE1",       8,     7.5f,     3.5f,    "L--"},
-    {13,  "FE1",       8,     7.5f,     3.5f,    "--R"},
-    {13,  "IE1",       9,     16.0f,    4.8f,    "LCR"},
-    {13,  "FE1",       10,    36.5f,    4.0f,    "L--"},
-    {13,  "IE1",       10,    39.5f,    4.0f,    "--R"},
+    {13,  "FE1",       8,     14.5f,    3.5f,    "L--"},
+    {13,  "FE1",       8,     14.5f,    3.5f,    "--R"},
+    {13,  "IE1",       9,     25.0f,    4.8f,    "LCR"},
+    {13,  "FE1",       10,    39.0f,    4.0f,    "L--"},
+    {13,  "IE1",       10,    42.0f,    4.0f,    "--R"},
     {13,  "LE1",       9,     48.0f,    3.1f,    "-C-"},
 };
 
-// Level 64: down in 19 cells or 29 the long way for 13 riches; map row 9 right wall; relics in 27 cells.
+// Level 64: down in 19 cells or 29 the long way for 13 riches; map row 9 right wall; the relics cost 8 cells
+//   more.
 constexpr CellRow kLevel64Rows[] = {
     {"D",      "X",      "D",      "X",      "X"},  // 0
     {"C",      "D",      "D",      "D",      "D"},  // 1
@@ -168,94 +171,95 @@ constexpr CellRow kLevel64Rows[] = {
 };
 constexpr SpawnLine kLevel64Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {5,   "Weak2",     5,     0.0f,     1.2f,    "LCR"},
-    {5,   "Weak2",     5,     4.5f,     1.0f,    "LCR"},
-    {6,   "Fast1",     7,     0.0f,     0.9f,    "LCR"},
-    {6,   "Fast1",     7,     4.0f,     1.1f,    "LCR"},
-    {7,   "Fast2",     6,     0.0f,     0.8f,    "LCR"},
-    {7,   "Norm1",     6,     2.5f,     1.7f,    "L-R"},
-    {8,   "Norm1",     7,     0.0f,     1.5f,    "LCR"},
-    {8,   "Fast3",     5,     4.5f,     0.8f,    "-C-"},
-    {9,   "Fast3",     6,     0.0f,     0.8f,    "L--"},
-    {9,   "Fast3",     6,     0.0f,     0.8f,    "--R"},
-    {10,  "Norm2",     7,     0.0f,     2.1f,    "LCR"},
-    {10,  "Norm2",     7,     11.5f,    1.6f,    "LCR"},
-    {11,  "Fast4",     5,     0.0f,     1.2f,    "LCR"},
-    {11,  "Norm2",     8,     4.0f,     1.6f,    "LCR"},
-    {12,  "Norm3",     7,     0.0f,     2.2f,    "L--"},
-    {12,  "Norm3",     7,     0.0f,     2.2f,    "--R"},
-    {12,  "Taunt2",    3,     9.5f,     16.1f,   "LCR"},
-    {13,  "Fast4",     6,     0.0f,     0.9f,    "L-R"},
-    {13,  "Taunt1",    3,     4.0f,     22.3f,   "L-R"},
-    {13,  "Fast1",     14,    31.5f,    1.1f,    "-C-"},
-    {14,  "Tough3",    3,     0.0f,     7.0f,    "-C-"},
-    {14,  "Tough3",    3,     10.0f,    6.4f,    "L--"},
-    {14,  "Tough3",    3,     11.5f,    6.4f,    "--R"},
-    {15,  "Taunt1",    5,     0.0f,     18.1f,   "LCR"},
-    {15,  "Tough3",    6,     9.5f,     5.8f,    "-C-"},
-    {15,  "Fast4",     12,    14.0f,    1.0f,    "L-R"},
-    {15,  "Fast4",     12,    14.5f,    1.2f,    "LCR"},
-    {15,  "Tough3",    6,     17.0f,    6.4f,    "-C-"},
-    {15,  "Tough3",    6,     22.5f,    7.1f,    "L--"},
-    {15,  "Tough3",    6,     24.0f,    7.1f,    "--R"},
-    {15,  "Taunt1",    5,     26.0f,    22.8f,   "LCR"},
-    {15,  "Tough3",    6,     47.0f,    7.4f,    "LCR"},
-    {15,  "Fast4",     12,    52.0f,    1.1f,    "LCR"},
+    {5,   "Weak2",     6,     0.0f,     0.9f,    "LCR"},
+    {5,   "Weak2",     5,     5.5f,     1.0f,    "L-R"},
+    {6,   "Fast1",     7,     0.0f,     0.8f,    "LCR"},
+    {6,   "Fast1",     7,     6.0f,     1.0f,    "LCR"},
+    {7,   "Fast2",     6,     0.0f,     1.1f,    "LCR"},
+    {7,   "Norm1",     7,     7.0f,     1.8f,    "LCR"},
+    {8,   "Fast3",     6,     0.0f,     1.1f,    "-C-"},
+    {8,   "Weak2",     9,     7.0f,     1.4f,    "LCR"},
+    {9,   "Norm2",     7,     0.0f,     1.9f,    "-C-"},
+    {9,   "Norm1",     9,     14.0f,    2.1f,    "-C-"},
+    {10,  "Fast3",     7,     0.0f,     0.8f,    "L--"},
+    {10,  "Fast3",     7,     0.0f,     0.8f,    "--R"},
+    {11,  "Fast4",     7,     0.0f,     1.1f,    "-C-"},
+    {11,  "Fast2",     9,     8.0f,     0.9f,    "L-R"},
+    {12,  "Norm3",     7,     0.0f,     2.0f,    "LCR"},
+    {12,  "Taunt2",    4,     4.0f,     20.6f,   "LCR"},
+    {12,  "Taunt2",    3,     28.0f,    21.0f,   "L-R"},
+    {13,  "Taunt1",    4,     0.0f,     19.7f,   "LCR"},
+    {13,  "Norm2",     10,    29.5f,    1.7f,    "L--"},
+    {13,  "Norm2",     10,    29.5f,    1.7f,    "--R"},
+    {14,  "Tough3",    4,     0.0f,     4.8f,    "LCR"},
+    {14,  "Tough3",    4,     21.5f,    7.2f,    "L--"},
+    {14,  "Tough3",    4,     23.0f,    7.2f,    "--R"},
+    {15,  "Taunt1",    5,     0.0f,     18.2f,   "LCR"},
+    {15,  "Taunt1",    5,     4.5f,     23.4f,   "LCR"},
+    {15,  "Taunt1",    5,     13.0f,    20.2f,   "LCR"},
+    {15,  "Taunt1",    5,     21.0f,    20.6f,   "LCR"},
+    {15,  "Tough3",    6,     29.0f,    6.9f,    "LCR"},
+    {15,  "Fast4",     13,    32.0f,    1.0f,    "LCR"},
+    {15,  "Taunt1",    5,     33.0f,    18.9f,   "L-R"},
+    {15,  "Taunt1",    5,     41.0f,    22.3f,   "-C-"},
+    {15,  "Tough3",    7,     50.5f,    5.4f,    "L--"},
+    {15,  "Tough3",    7,     52.0f,    5.4f,    "--R"},
 };
 
-// Level 65: down in 19 cells or 23 the long way for 6 riches; map row 11 left; relics in 23 cells.
+// Level 65: down in 18 cells or 22 the long way for 10 riches; map row 11 left; the relics cost 4 cells
+//   more.
 constexpr CellRow kLevel65Rows[] = {
-    {"T)_",    "D",      "D",      "T)_",    "JS"},  // 0
-    {"JS",     "D",      "(T_",    "CS",     "D"},  // 1
-    {"D",      "R1S^)",  "G",      "D",      "D"},  // 2
-    {"C",      "D",      "D",      "D",      "D"},  // 3
-    {"D",      "D",      "D",      "P",      "D"},  // 4
+    {"D",      "JS",     "D",      "X",      "D"},  // 0
+    {"D",      "T^_",    "D",      "X",      "D"},  // 1
+    {"D",      "R1S^)",  "P",      "C",      "X"},  // 2
+    {"GS",     "D",      "T^_",    "D",      "X"},  // 3
+    {"D",      "D",      "G",      "D",      "X"},  // 4
     {"X",      "D",      "D",      "D",      "D"},  // 5
-    {"X",      "X",      "D",      "R2G)_",  "D"},  // 6
-    {"G",      "T)_",    "P",      "T^_",    "GS"},  // 7
-    {"D",      "GS",     "D",      "D",      "D"},  // 8
-    {"L",      "L",      "D",      "D",      "L"},  // 9
-    {"T)_",    "(R3N)",  "G",      "X",      "C"},  // 10
-    {"C",      "M",      "D",      "T)_",    "(T^"},  // 11
-    {"X",      "D",      "L",      "CS",     "L"},  // 12
-    {"X",      "D",      "D",      "GS",     "D"},  // 13
+    {"D",      "D",      "R2G)_",  "GS",     "L"},  // 6
+    {"D",      "D",      "D",      "D",      "L"},  // 7
+    {"D",      "D",      "L",      "L",      "D"},  // 8
+    {"D",      "D",      "C",      "(T)",    "P"},  // 9
+    {"D",      "(R3N)",  "C",      "L",      "D"},  // 10
+    {"CS",     "M",      "JS",     "(T)",    "CS"},  // 11
+    {"D",      "(T_",    "D",      "GS",     "(T_"},  // 12
+    {"D",      "T^)",    "G",      "G",      "(T^"},  // 13
     {"B",      "B",      "B",      "B",      "B"},  // 14
 };
 constexpr SpawnLine kLevel65Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {5,   "Weak2",     4,     0.0f,     1.3f,    "L--"},
-    {5,   "Weak2",     4,     0.0f,     1.3f,    "--R"},
-    {6,   "Weak2",     5,     0.0f,     1.2f,    "L-R"},
-    {6,   "Norm1",     5,     2.5f,     1.6f,    "LCR"},
-    {7,   "Norm1",     5,     0.0f,     1.4f,    "L-R"},
-    {7,   "Fast1",     7,     5.0f,     1.2f,    "LCR"},
-    {8,   "Norm1",     7,     0.0f,     1.7f,    "L--"},
-    {8,   "Norm1",     7,     0.0f,     1.7f,    "--R"},
-    {9,   "Fast2",     6,     0.0f,     0.9f,    "LCR"},
-    {9,   "Fast2",     6,     3.0f,     1.1f,    "LCR"},
-    {10,  "Ogre1",     3,     0.0f,     3.4f,    "LCR"},
-    {10,  "Tough1",    3,     6.5f,     5.0f,    "-C-"},
-    {11,  "Ogre1",     3,     0.0f,     2.5f,    "LCR"},
-    {11,  "Fast3",     6,     4.0f,     1.0f,    "LCR"},
-    {12,  "Fast3",     6,     0.0f,     1.2f,    "L--"},
-    {12,  "Fast3",     6,     0.0f,     1.2f,    "--R"},
-    {13,  "Tough2",    3,     0.0f,     6.9f,    "-C-"},
-    {13,  "Norm1",     10,    13.0f,    1.9f,    "L-R"},
-    {13,  "LE1",       4,     28.0f,    2.9f,    "LCR"},
-    {14,  "Ogre1",     7,     0.0f,     2.8f,    "LCR"},
-    {14,  "Fast4",     10,    5.5f,     0.9f,    "-C-"},
-    {14,  "LE1",       7,     10.5f,    3.0f,    "L-R"},
-    {14,  "Fast4",     9,     16.5f,    1.0f,    "LCR"},
-    {14,  "Fast4",     9,     22.0f,    1.0f,    "LCR"},
-    {14,  "Ogre1",     6,     25.5f,    2.3f,    "LCR"},
-    {14,  "LE1",       8,     30.0f,    2.9f,    "LCR"},
-    {14,  "Fast4",     9,     44.5f,    1.2f,    "LCR"},
-    {14,  "Fast4",     9,     50.5f,    1.2f,    "-C-"},
-    {14,  "Ogre1",     6,     55.5f,    3.4f,    "-C-"},
-    {14,  "Fast4",     9,     68.0f,    0.8f,    "LCR"},
+    {5,   "Weak2",     5,     0.0f,     1.3f,    "L--"},
+    {5,   "Weak2",     5,     0.0f,     1.3f,    "--R"},
+    {6,   "Norm1",     5,     0.0f,     1.7f,    "LCR"},
+    {6,   "Weak2",     5,     9.0f,     1.0f,    "L-R"},
+    {7,   "Fast1",     7,     0.0f,     0.8f,    "L-R"},
+    {7,   "Fast1",     7,     6.0f,     1.2f,    "LCR"},
+    {8,   "Fast2",     6,     0.0f,     0.9f,    "L--"},
+    {8,   "Fast2",     6,     0.0f,     0.9f,    "--R"},
+    {9,   "Ogre1",     3,     0.0f,     2.7f,    "LCR"},
+    {9,   "Fast1",     9,     8.5f,     1.1f,    "LCR"},
+    {10,  "Tough1",    3,     0.0f,     6.8f,    "LCR"},
+    {10,  "Ogre1",     3,     21.5f,    2.5f,    "-C-"},
+    {11,  "Fast3",     6,     0.0f,     0.8f,    "LCR"},
+    {11,  "Fast3",     6,     5.0f,     1.0f,    "LCR"},
+    {12,  "Tough2",    3,     0.0f,     7.3f,    "L--"},
+    {12,  "Tough2",    3,     0.0f,     7.3f,    "--R"},
+    {13,  "LE1",       4,     0.0f,     3.5f,    "-C-"},
+    {13,  "Fast4",     6,     14.5f,    1.0f,    "LCR"},
+    {13,  "LE1",       4,     21.0f,    2.9f,    "L-R"},
+    {14,  "Ogre1",     7,     0.0f,     2.8f,    "L-R"},
+    {14,  "Ogre1",     6,     7.5f,     2.6f,    "-C-"},
+    {14,  "Fast4",     10,    13.0f,    1.0f,    "LCR"},
+    {14,  "LE1",       7,     17.5f,    3.0f,    "LCR"},
+    {14,  "LE1",       7,     30.0f,    3.1f,    "LCR"},
+    {14,  "Fast4",     10,    39.0f,    0.8f,    "LCR"},
+    {14,  "Ogre1",     6,     42.0f,    2.9f,    "-C-"},
+    {14,  "Fast4",     10,    50.5f,    1.2f,    "-C-"},
+    {14,  "Fast4",     10,    56.0f,    1.2f,    "LCR"},
+    {14,  "Fast4",     10,    63.0f,    1.1f,    "LCR"},
+    {14,  "Fast4",     10,    68.0f,    0.8f,    "LCR"},
 };
 
-// Level 66: down in 22 cells or 28 the long way for 14 riches; map row 13 centre; relics in 22 cells.
+// Level 66: down in 22 cells or 28 the long way for 14 riches; map row 13 centre; the relics lie on the way.
 constexpr CellRow kLevel66Rows[] = {
     {"D",      "D",      "D",      "X",      "X"},  // 0
     {"G",      "D",      "D",      "D",      "D"},  // 1
@@ -277,34 +281,34 @@ constexpr CellRow kLevel66Rows[] = {
 };
 constexpr SpawnLine kLevel66Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Split2",    4,     0.0f,     2.6f,    "LCR"},
-    {5,   "Split2",    5,     0.0f,     3.4f,    "L-R"},
-    {6,   "Split2",    5,     0.0f,     3.1f,    "-C-"},
-    {6,   "IE1",       3,     12.0f,    4.6f,    "-C-"},
-    {7,   "IE1",       4,     0.0f,     3.8f,    "LCR"},
-    {7,   "Split2",    6,     7.0f,     2.4f,    "LCR"},
-    {8,   "Ogre1",     4,     0.0f,     2.6f,    "LCR"},
-    {8,   "Ogre1",     4,     5.0f,     2.6f,    "LCR"},
-    {9,   "Ogre1",     4,     0.0f,     2.3f,    "LCR"},
-    {9,   "Split3",    6,     6.0f,     2.9f,    "LCR"},
-    {10,  "Split3",    6,     0.0f,     2.9f,    "L-R"},
-    {10,  "Tough3",    4,     10.0f,    4.6f,    "L-R"},
-    {11,  "Split3",    7,     0.0f,     3.0f,    "LCR"},
-    {11,  "Tough3",    4,     12.5f,    6.2f,    "LCR"},
-    {12,  "LE1",       6,     0.0f,     3.6f,    "L--"},
-    {12,  "LE1",       6,     0.0f,     3.6f,    "--R"},
-    {13,  "Split3",    8,     0.0f,     2.8f,    "L-R"},
-    {13,  "LE1",       7,     10.5f,    3.3f,    "-C-"},
-    {14,  "FE1",       6,     0.0f,     4.2f,    "LCR"},
-    {14,  "IE1",       6,     18.5f,    4.2f,    "LCR"},
-    {15,  "LE1",       8,     0.0f,     2.9f,    "LCR"},
-    {15,  "EE1",       6,     15.0f,    4.6f,    "-C-"},
-    {16,  "Ogre1",     12,    0.0f,     2.7f,    "LCR"},
-    {16,  "Ogre1",     12,    27.0f,    3.0f,    "LCR"},
-    {16,  "Fast4",     18,    48.0f,    0.8f,    "LCR"},
+    {4,   "Split2",    4,     0.0f,     3.5f,    "LCR"},
+    {5,   "Split2",    5,     0.0f,     2.8f,    "L-R"},
+    {6,   "IE1",       3,     0.0f,     3.2f,    "-C-"},
+    {6,   "IE1",       3,     10.0f,    3.5f,    "-C-"},
+    {7,   "Ogre1",     4,     0.0f,     2.6f,    "LCR"},
+    {7,   "IE1",       4,     11.0f,    3.1f,    "LCR"},
+    {8,   "Ogre1",     4,     0.0f,     2.9f,    "LCR"},
+    {8,   "Ogre1",     4,     5.5f,     2.9f,    "LCR"},
+    {9,   "Split3",    6,     0.0f,     2.3f,    "LCR"},
+    {9,   "Ogre1",     4,     14.5f,    3.0f,    "LCR"},
+    {10,  "Tough3",    4,     0.0f,     6.2f,    "L-R"},
+    {10,  "Tough3",    4,     26.0f,    7.3f,    "L-R"},
+    {11,  "LE1",       6,     0.0f,     2.8f,    "LCR"},
+    {11,  "Split3",    7,     17.5f,    3.3f,    "LCR"},
+    {12,  "LE1",       7,     0.0f,     3.2f,    "L--"},
+    {12,  "LE1",       7,     0.0f,     3.2f,    "--R"},
+    {13,  "FE1",       6,     0.0f,     4.2f,    "L-R"},
+    {13,  "Split3",    8,     26.5f,    2.9f,    "-C-"},
+    {14,  "EE1",       6,     0.0f,     4.6f,    "LCR"},
+    {14,  "FE1",       6,     29.0f,    3.6f,    "LCR"},
+    {15,  "Fast4",     11,    0.0f,     1.0f,    "-C-"},
+    {15,  "IE1",       7,     11.5f,    3.2f,    "LCR"},
+    {16,  "Ogre1",     12,    0.0f,     3.0f,    "LCR"},
+    {16,  "Fast4",     17,    29.5f,    0.8f,    "LCR"},
+    {16,  "Ogre1",     12,    48.0f,    3.5f,    "LCR"},
 };
 
-// Level 67: down in 15 cells or 23 the long way for 7 riches; map row 14 left; relics in 19 cells.
+// Level 67: down in 15 cells or 23 the long way for 7 riches; map row 14 left; the relics cost 4 cells more.
 constexpr CellRow kLevel67Rows[] = {
     {"D",      "CS",     "D",      "D",      "D"},  // 0
     {"X",      "L",      "D",      "L",      "L"},  // 1
@@ -325,40 +329,41 @@ constexpr CellRow kLevel67Rows[] = {
 };
 constexpr SpawnLine kLevel67Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {12,  "Weak2",     11,    0.0f,     1.1f,    "-C-"},
-    {12,  "Weak2",     11,    5.0f,     1.2f,    "LCR"},
-    {12,  "Fast1",     13,    15.0f,    1.1f,    "LCR"},
-    {12,  "Norm1",     10,    22.5f,    2.0f,    "L-R"},
-    {12,  "Norm1",     10,    38.5f,    1.9f,    "LCR"},
-    {12,  "Armor1",    8,     52.5f,    2.3f,    "LCR"},
-    {12,  "Norm1",     10,    62.5f,    1.4f,    "-C-"},
-    {12,  "Tough1",    4,     74.0f,    5.5f,    "LCR"},
-    {13,  "Fast2",     11,    0.0f,     1.0f,    "-C-"},
-    {13,  "Armor1",    10,    6.5f,     2.6f,    "-C-"},
-    {13,  "Norm2",     11,    27.0f,    2.1f,    "L-R"},
-    {13,  "Armor1",    9,     43.0f,    2.7f,    "L--"},
-    {13,  "Armor1",    9,     43.0f,    2.7f,    "--R"},
-    {13,  "Armor2",    7,     55.5f,    3.1f,    "LCR"},
-    {13,  "Norm2",     10,    72.0f,    2.0f,    "LCR"},
-    {13,  "Tough2",    5,     79.5f,    5.3f,    "LCR"},
-    {14,  "Fast3",     10,    0.0f,     0.9f,    "LCR"},
-    {14,  "Tough2",    5,     5.0f,     6.8f,    "L-R"},
-    {14,  "Norm3",     9,     19.0f,    1.7f,    "LCR"},
-    {14,  "Fast3",     10,    30.0f,    1.1f,    "LCR"},
-    {14,  "EE1",       5,     37.0f,    4.9f,    "-C-"},
-    {14,  "Ogre1",     5,     46.0f,    2.7f,    "-C-"},
-    {14,  "Fast2",     13,    53.5f,    1.1f,    "LCR"},
-    {14,  "Fast4",     8,     64.0f,    0.8f,    "LCR"},
-    {15,  "Spawn2",    3,     0.0f,     24.3f,   "L--"},
-    {15,  "Spawn2",    3,     0.0f,     24.3f,   "--R"},
-    {15,  "Tough3",    7,     28.0f,    5.0f,    "LCR"},
-    {15,  "Fast4",     15,    43.0f,    1.1f,    "LCR"},
-    {15,  "Taunt2",    5,     49.0f,    19.6f,   "L-R"},
-    {15,  "Ogre1",     11,    80.0f,    2.8f,    "L--"},
-    {15,  "Ogre1",     11,    80.0f,    2.8f,    "--R"},
+    {12,  "Weak2",     14,    0.0f,     1.0f,    "L-R"},
+    {12,  "Fast1",     14,    5.0f,     1.1f,    "L--"},
+    {12,  "Fast1",     14,    5.0f,     1.1f,    "--R"},
+    {12,  "Norm1",     12,    10.5f,    1.6f,    "LCR"},
+    {12,  "Armor1",    8,     17.5f,    2.7f,    "L-R"},
+    {12,  "Tough1",    6,     25.0f,    6.9f,    "-C-"},
+    {12,  "Fast1",     15,    40.0f,    1.1f,    "LCR"},
+    {12,  "Armor1",    11,    43.0f,    2.3f,    "LCR"},
+    {13,  "Fast2",     12,    0.0f,     1.0f,    "-C-"},
+    {13,  "Norm2",     13,    5.5f,     1.5f,    "-C-"},
+    {13,  "Armor2",    7,     14.5f,    2.3f,    "LCR"},
+    {13,  "Tough2",    4,     22.0f,    4.6f,    "L--"},
+    {13,  "Tough2",    4,     22.0f,    4.6f,    "--R"},
+    {13,  "Fast3",     10,    31.0f,    1.1f,    "LCR"},
+    {13,  "Norm3",     8,     36.0f,    2.0f,    "LCR"},
+    {13,  "Armor2",    7,     43.5f,    2.1f,    "LCR"},
+    {14,  "EE1",       5,     0.0f,     5.8f,    "LCR"},
+    {14,  "Ogre1",     6,     7.0f,     2.9f,    "LCR"},
+    {14,  "Fast4",     9,     11.5f,    0.8f,    "-C-"},
+    {14,  "Spawn2",    3,     13.5f,    16.4f,   "LCR"},
+    {14,  "Tough3",    6,     25.5f,    5.4f,    "LCR"},
+    {14,  "Taunt2",    4,     33.5f,    24.5f,   "LCR"},
+    {14,  "Fast1",     19,    58.0f,    1.2f,    "-C-"},
+    {14,  "Ogre1",     6,     61.0f,    3.7f,    "LCR"},
+    {15,  "Spawn2",    3,     0.0f,     19.5f,   "LCR"},
+    {15,  "Spawn2",    3,     12.0f,    18.4f,   "L-R"},
+    {15,  "Tough3",    8,     28.5f,    6.3f,    "L-R"},
+    {15,  "Fast4",     18,    46.0f,    1.2f,    "LCR"},
+    {15,  "Taunt2",    5,     52.0f,    21.7f,   "L--"},
+    {15,  "Taunt2",    5,     52.0f,    21.7f,   "--R"},
+    {15,  "Ogre1",     10,    80.0f,    3.6f,    "-C-"},
 };
 
-// Level 68: down in 16 cells or 25 the long way for 13 riches; map row 11 right wall; relics in 24 cells.
+// Level 68: down in 16 cells or 25 the long way for 13 riches; map row 11 right wall; the relics cost 8
+//   cells more.
 constexpr CellRow kLevel68Rows[] = {
     {"D",      "D",      "D",      "P",      "D"},  // 0
     {"D",      "L",      "D",      "D",      "L"},  // 1
@@ -378,40 +383,41 @@ constexpr CellRow kLevel68Rows[] = {
 };
 constexpr SpawnLine kLevel68Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Fast1",     6,     0.0f,     1.1f,    "L--"},
-    {4,   "Fast1",     6,     0.0f,     1.1f,    "--R"},
-    {5,   "Fast1",     8,     0.0f,     1.1f,    "L-R"},
-    {5,   "Norm1",     7,     3.0f,     2.1f,    "L-R"},
-    {6,   "Norm2",     5,     0.0f,     1.4f,    "LCR"},
-    {6,   "Norm2",     5,     5.5f,     2.2f,    "L-R"},
-    {7,   "Fast2",     7,     0.0f,     1.1f,    "L-R"},
-    {7,   "Fast3",     5,     4.5f,     0.8f,    "LCR"},
-    {8,   "Fast2",     8,     0.0f,     1.2f,    "LCR"},
-    {8,   "FE1",       3,     5.5f,     4.4f,    "LCR"},
-    {9,   "Fast2",     8,     0.0f,     1.0f,    "LCR"},
-    {9,   "Norm3",     6,     4.5f,     1.6f,    "LCR"},
-    {10,  "Norm2",     8,     0.0f,     1.7f,    "LCR"},
-    {10,  "Destroy3",  1,     6.5f,     1.0f,    "-C-"},
-    {11,  "Fast2",     10,    0.0f,     1.2f,    "-C-"},
-    {11,  "Ogre1",     4,     8.5f,     2.9f,    "LCR"},
+    {4,   "Fast1",     7,     0.0f,     1.2f,    "L--"},
+    {4,   "Fast1",     7,     0.0f,     1.2f,    "--R"},
+    {5,   "Norm1",     7,     0.0f,     1.5f,    "L-R"},
+    {5,   "Norm1",     7,     11.0f,    1.4f,    "L-R"},
+    {6,   "Norm2",     6,     0.0f,     2.2f,    "LCR"},
+    {6,   "Fast2",     7,     14.0f,    1.2f,    "L-R"},
+    {7,   "Fast3",     6,     0.0f,     1.0f,    "LCR"},
+    {7,   "Fast2",     8,     6.5f,     1.0f,    "L-R"},
+    {8,   "FE1",       5,     0.0f,     3.9f,    "LCR"},
+    {8,   "Fast2",     10,    20.5f,    0.9f,    "LCR"},
+    {9,   "Norm3",     7,     0.0f,     1.9f,    "LCR"},
+    {9,   "Fast3",     7,     14.0f,    1.0f,    "LCR"},
+    {10,  "Norm2",     9,     0.0f,     2.1f,    "LCR"},
+    {10,  "Destroy3",  1,     7.0f,     1.0f,    "-C-"},
+    {11,  "Ogre1",     5,     0.0f,     3.6f,    "-C-"},
+    {11,  "Tough2",    4,     19.0f,    6.4f,    "LCR"},
     {12,  "Destroy3",  1,     0.0f,     1.0f,    "-C-"},
-    {12,  "Tough2",    4,     1.0f,     6.2f,    "LCR"},
-    {13,  "Norm1",     13,    0.0f,     2.0f,    "LCR"},
-    {13,  "Fast4",     7,     10.5f,    1.2f,    "-C-"},
+    {12,  "Fast2",     13,    1.0f,     0.8f,    "LCR"},
+    {13,  "Fast4",     8,     0.0f,     0.9f,    "LCR"},
+    {13,  "Tough3",    4,     7.5f,     6.2f,    "-C-"},
     {14,  "Destroy3",  2,     0.0f,     50.0f,   "-C-"},
-    {14,  "Tough3",    6,     37.5f,    6.5f,    "-C-"},
-    {14,  "Fast4",     13,    55.0f,    1.0f,    "LCR"},
-    {14,  "Fast4",     12,    59.0f,    0.8f,    "L--"},
-    {14,  "Fast4",     12,    59.0f,    0.8f,    "--R"},
-    {14,  "Ogre1",     8,     62.0f,    3.7f,    "LCR"},
-    {14,  "Fast4",     12,    75.5f,    0.8f,    "LCR"},
-    {14,  "Ogre1",     8,     80.0f,    3.6f,    "L-R"},
-    {14,  "FE1",       8,     89.0f,    4.3f,    "LCR"},
-    {14,  "Fast4",     12,    98.0f,    1.2f,    "-C-"},
-    {14,  "Fast4",     12,    105.0f,   1.1f,    "LCR"},
+    {14,  "Tough3",    7,     29.5f,    5.1f,    "-C-"},
+    {14,  "Fast4",     14,    41.5f,    1.0f,    "-C-"},
+    {14,  "Tough3",    7,     45.5f,    6.8f,    "LCR"},
+    {14,  "Ogre1",     9,     62.5f,    3.0f,    "LCR"},
+    {14,  "FE1",       9,     70.5f,    4.9f,    "L--"},
+    {14,  "FE1",       9,     70.5f,    4.9f,    "--R"},
+    {14,  "Ogre1",     9,     84.0f,    2.6f,    "LCR"},
+    {14,  "FE1",       9,     90.5f,    4.7f,    "L-R"},
+    {14,  "Fast4",     14,    102.0f,   1.0f,    "LCR"},
+    {14,  "FE1",       9,     105.0f,   4.8f,    "LCR"},
 };
 
-// Level 69: down in 23 cells or 36 the long way for 13 riches; map row 12 right wall; relics in 27 cells.
+// Level 69: down in 23 cells or 36 the long way for 13 riches; map row 12 right wall; the relics cost 4
+//   cells more.
 constexpr CellRow kLevel69Rows[] = {
     {"T)_",    "(T_",    "D",      "L",      "JS"},  // 0
     {"GS",     "D",      "D",      "D",      "D"},  // 1
@@ -434,60 +440,61 @@ constexpr CellRow kLevel69Rows[] = {
 };
 constexpr SpawnLine kLevel69Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak2",     5,     0.0f,     1.2f,    "L-R"},
-    {4,   "Weak2",     5,     5.0f,     1.1f,    "LCR"},
-    {5,   "Fast2",     5,     0.0f,     1.1f,    "-C-"},
-    {5,   "Fast2",     5,     3.5f,     1.1f,    "LCR"},
-    {6,   "Fast2",     5,     0.0f,     0.9f,    "LCR"},
-    {6,   "IE1",       2,     3.0f,     4.0f,    "LCR"},
-    {7,   "IE1",       3,     0.0f,     3.2f,    "LCR"},
-    {7,   "Fast2",     5,     8.0f,     0.9f,    "LCR"},
-    {8,   "Norm2",     6,     0.0f,     1.7f,    "LCR"},
-    {8,   "Taunt2",    1,     4.5f,     1.0f,    "-C-"},
-    {9,   "Fast2",     8,     0.0f,     1.2f,    "LCR"},
-    {9,   "Taunt2",    2,     7.0f,     21.8f,   "LCR"},
-    {10,  "Norm2",     7,     0.0f,     2.2f,    "L--"},
-    {10,  "Norm2",     7,     0.0f,     2.2f,    "--R"},
-    {11,  "IE1",       3,     0.0f,     4.3f,    "L-R"},
-    {11,  "IE1",       1,     7.0f,     1.0f,    "-C-"},
-    {12,  "Destroy3",  1,     0.0f,     1.0f,    "-C-"},
-    {12,  "Fast2",     10,    1.0f,     0.9f,    "-C-"},
-    {13,  "Taunt2",    1,     0.0f,     1.0f,    "-C-"},
-    {13,  "Taunt2",    3,     1.0f,     20.3f,   "-C-"},
-    {14,  "Norm3",     8,     0.0f,     2.2f,    "LCR"},
-    {14,  "Weak2",     14,    6.5f,     1.3f,    "LCR"},
-    {15,  "Weak2",     14,    0.0f,     1.4f,    "L-R"},
-    {15,  "Destroy3",  1,     14.0f,    1.0f,    "-C-"},
-    {16,  "Fast3",     10,    0.0f,     1.0f,    "-C-"},
-    {16,  "Norm2",     11,    5.5f,     1.7f,    "LCR"},
-    {16,  "Fast4",     8,     17.5f,    1.0f,    "L-R"},
+    {4,   "Weak2",     6,     0.0f,     1.3f,    "LCR"},
+    {4,   "Weak2",     6,     8.0f,     1.4f,    "LCR"},
+    {5,   "Fast2",     5,     0.0f,     0.8f,    "L--"},
+    {5,   "Fast2",     5,     0.0f,     0.8f,    "--R"},
+    {6,   "IE1",       3,     0.0f,     3.8f,    "L-R"},
+    {6,   "Fast2",     6,     12.0f,    1.1f,    "-C-"},
+    {7,   "Norm2",     6,     0.0f,     1.4f,    "LCR"},
+    {7,   "IE1",       3,     9.0f,     3.7f,    "LCR"},
+    {8,   "Taunt2",    1,     0.0f,     1.0f,    "-C-"},
+    {8,   "Norm2",     7,     1.0f,     1.5f,    "-C-"},
+    {9,   "Taunt2",    2,     0.0f,     21.9f,   "LCR"},
+    {9,   "IE1",       4,     26.0f,    4.7f,    "LCR"},
+    {10,  "Taunt2",    3,     0.0f,     19.1f,   "LCR"},
+    {10,  "IE1",       4,     46.5f,    4.0f,    "-C-"},
+    {11,  "Weak2",     13,    0.0f,     1.2f,    "L-R"},
+    {11,  "IE1",       1,     12.5f,    1.0f,    "-C-"},
+    {12,  "Taunt2",    3,     0.0f,     17.6f,   "LCR"},
+    {12,  "Destroy3",  1,     27.5f,    1.0f,    "-C-"},
+    {13,  "Norm3",     8,     0.0f,     1.8f,    "LCR"},
+    {13,  "Taunt2",    1,     15.0f,    1.0f,    "-C-"},
+    {14,  "Fast3",     10,    0.0f,     0.9f,    "L-R"},
+    {14,  "Weak2",     16,    9.5f,     1.2f,    "L-R"},
+    {15,  "Norm3",     9,     0.0f,     1.5f,    "LCR"},
+    {15,  "Destroy3",  1,     8.0f,     1.0f,    "-C-"},
+    {16,  "Fast4",     9,     0.0f,     0.9f,    "-C-"},
+    {16,  "Ogre1",     6,     8.5f,     3.2f,    "LCR"},
+    {16,  "Fast4",     8,     28.5f,    0.9f,    "LCR"},
     {17,  "Destroy3",  1,     0.0f,     1.0f,    "-C-"},
-    {17,  "Ogre1",     9,     2.0f,     2.4f,    "-C-"},
-    {17,  "IE1",       9,     20.5f,    3.8f,    "L--"},
-    {17,  "IE1",       9,     20.5f,    3.8f,    "--R"},
-    {17,  "Fast4",     13,    50.5f,    1.0f,    "LCR"},
-    {17,  "Fast4",     13,    62.0f,    0.8f,    "LCR"},
-    {17,  "Ogre1",     8,     75.0f,    3.2f,    "LCR"},
+    {17,  "Ogre1",     10,    1.0f,     3.1f,    "L--"},
+    {17,  "Ogre1",     10,    1.0f,     3.1f,    "--R"},
+    {17,  "IE1",       10,    13.0f,    3.4f,    "-C-"},
+    {17,  "Fast4",     15,    39.5f,    1.2f,    "LCR"},
+    {17,  "IE1",       10,    47.0f,    4.8f,    "LCR"},
+    {17,  "Ogre1",     10,    75.0f,    2.8f,    "LCR"},
 };
 
-// Level 70: down in 17 cells or 31 the long way for 11 riches; map row 13 right wall; relics in 27 cells.
+// Level 70: down in 18 cells or 23 the long way for 8 riches; map row 13 right wall; the relics cost 11
+//   cells more.
 constexpr CellRow kLevel70Rows[] = {
-    {"T)_",    "P",      "D",      "T)_",    "(T_"},  // 0
-    {"C",      "D",      "D",      "D",      "(T^"},  // 1
-    {"D",      "L",      "D",      "X",      "D"},  // 2
-    {"D",      "D",      "D",      "L",      "X"},  // 3
-    {"L",      "L",      "D",      "D",      "X"},  // 4
-    {"D",      "D",      "D",      "(T)",    "GS"},  // 5
-    {"D",      "D",      "G",      "(T)",    "C"},  // 6
-    {"R1H)_",  "(T)",    "D",      "(T)",    "JS"},  // 7
-    {"G",      "P",      "G",      "(T)",    "JS"},  // 8
-    {"D",      "D",      "D",      "D",      "D"},  // 9
-    {"D",      "L",      "G",      "(R2S)",  "(T_"},  // 10
+    {"T)_",    "CS",     "D",      "T)_",    "(T_"},  // 0
+    {"G",      "D",      "D",      "D",      "(T^"},  // 1
+    {"L",      "D",      "D",      "D",      "D"},  // 2
+    {"D",      "X",      "L",      "D",      "D"},  // 3
+    {"D",      "D",      "C",      "D",      "D"},  // 4
+    {"D",      "D",      "GS",     "(T)",    "G"},  // 5
+    {"X",      "L",      "CS",     "(T)",    "CS"},  // 6
+    {"R1H)_",  "G",      "D",      "(T)",    "JS"},  // 7
+    {"T^_",    "X",      "G",      "(T)",    "G"},  // 8
+    {"D",      "D",      "D",      "L",      "D"},  // 9
+    {"D",      "P",      "(T)",    "(R2S)",  "P"},  // 10
     {"D",      "D",      "D",      "D",      "D"},  // 11
-    {"D",      "D",      "(R3H)",  "G",      "G"},  // 12
-    {"D",      "D",      "D",      "D",      "M"},  // 13
-    {"CS",     "D",      "L",      "D",      "X"},  // 14
-    {"X",      "CS",     "(R4S)",  "CS",     "D"},  // 15
+    {"L",      "D",      "(R3H)",  "G",      "D"},  // 12
+    {"D",      "D",      "D",      "L",      "M"},  // 13
+    {"D",      "D",      "D",      "X",      "D"},  // 14
+    {"X",      "C",      "(R4S)",  "JS",     "D"},  // 15
     {"B",      "B",      "B",      "B",      "B"},  // 16
 };
 constexpr SpawnLine kLevel70Spawns[] = {
@@ -495,34 +502,35 @@ constexpr SpawnLine kLevel70Spawns[] = {
     {5,   "LE1",       3,     0.0f,     3.1f,    "L-R"},
     {6,   "LE1",       3,     0.0f,     2.8f,    "LCR"},
     {7,   "LE1",       4,     0.0f,     3.2f,    "-C-"},
-    {7,   "LE1",       4,     8.0f,     2.4f,    "LCR"},
+    {7,   "LE1",       4,     4.5f,     2.4f,    "LCR"},
     {8,   "Ghost2",    5,     0.0f,     2.4f,    "LCR"},
-    {8,   "Ghost2",    4,     6.0f,     1.5f,    "L-R"},
+    {8,   "Ghost2",    4,     12.5f,    1.5f,    "L-R"},
     {9,   "Fast3",     8,     0.0f,     0.8f,    "L--"},
     {9,   "Fast3",     8,     0.0f,     0.8f,    "--R"},
     {10,  "Ogre1",     5,     0.0f,     2.8f,    "LCR"},
-    {10,  "Destroy3",  1,     8.5f,     1.0f,    "-C-"},
+    {10,  "Destroy3",  1,     14.5f,    1.0f,    "-C-"},
     {11,  "Fast3",     10,    0.0f,     1.0f,    "LCR"},
     {11,  "Ghost2",    6,     5.0f,     2.0f,    "-C-"},
     {12,  "Ogre1",     6,     0.0f,     3.0f,    "LCR"},
-    {12,  "Ogre1",     6,     9.5f,     3.4f,    "LCR"},
+    {12,  "Ogre1",     6,     11.0f,    3.4f,    "LCR"},
     {13,  "Ogre1",     6,     0.0f,     3.5f,    "LCR"},
-    {13,  "Ghost2",    8,     11.5f,    1.5f,    "-C-"},
+    {13,  "Ghost2",    8,     11.0f,    1.5f,    "-C-"},
     {14,  "LE1",       8,     0.0f,     2.9f,    "L-R"},
-    {14,  "LE1",       8,     8.5f,     2.3f,    "LCR"},
+    {14,  "LE1",       8,     12.0f,    2.3f,    "LCR"},
     {15,  "Ogre1",     7,     0.0f,     2.3f,    "-C-"},
-    {15,  "Ghost2",    9,     7.0f,     1.9f,    "LCR"},
+    {15,  "Ghost2",    9,     8.5f,     1.9f,    "LCR"},
     {16,  "Destroy4",  1,     0.0f,     1.0f,    "-C-"},
     {16,  "Armor3",    14,    1.0f,     2.4f,    "L-R"},
-    {16,  "Armor3",    14,    15.0f,    3.1f,    "LCR"},
-    {16,  "Armor3",    13,    40.5f,    2.8f,    "-C-"},
-    {16,  "Armor3",    14,    58.0f,    2.0f,    "LCR"},
-    {16,  "Armor3",    14,    69.5f,    2.2f,    "LCR"},
+    {16,  "Armor3",    14,    13.0f,    3.1f,    "LCR"},
+    {16,  "Armor3",    13,    30.5f,    2.8f,    "-C-"},
+    {16,  "Armor3",    14,    53.5f,    2.0f,    "LCR"},
+    {16,  "Armor3",    14,    74.0f,    2.2f,    "LCR"},
     {16,  "Destroy3",  1,     89.0f,    1.0f,    "-C-"},
     {16,  "Fast4",     16,    90.0f,    0.9f,    "LCR"},
 };
 
-// Level 71: down in 20 cells or 25 the long way for 9 riches; map row 11 left wall; relics in 27 cells.
+// Level 71: down in 20 cells or 25 the long way for 9 riches; map row 11 left wall; the relics cost 7 cells
+//   more.
 constexpr CellRow kLevel71Rows[] = {
     {"D",      "D",      "D",      "D",      "X"},  // 0
     {"X",      "D",      "X",      "D",      "X"},  // 1
@@ -545,38 +553,38 @@ constexpr CellRow kLevel71Rows[] = {
 };
 constexpr SpawnLine kLevel71Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {7,   "Armor1",    4,     0.0f,     2.7f,    "LCR"},
-    {7,   "Armor1",    3,     8.0f,     2.1f,    "LCR"},
-    {8,   "Armor1",    5,     0.0f,     2.2f,    "LCR"},
-    {8,   "Armor1",    5,     5.0f,     2.0f,    "LCR"},
-    {9,   "EE1",       2,     0.0f,     7.2f,    "LCR"},
-    {9,   "Armor1",    5,     9.5f,     2.0f,    "LCR"},
-    {10,  "Armor1",    6,     0.0f,     2.9f,    "L-R"},
-    {10,  "EE1",       3,     14.0f,    4.8f,    "LCR"},
-    {11,  "EE1",       3,     0.0f,     6.3f,    "LCR"},
-    {11,  "Fast4",     5,     12.0f,    0.8f,    "-C-"},
-    {12,  "Fast4",     6,     0.0f,     0.9f,    "L-R"},
-    {12,  "EE1",       1,     4.5f,     1.0f,    "-C-"},
-    {13,  "Fast4",     6,     0.0f,     1.0f,    "-C-"},
-    {13,  "Armor1",    8,     2.5f,     3.1f,    "LCR"},
-    {14,  "EE1",       4,     0.0f,     6.6f,    "LCR"},
-    {14,  "Armor2",    7,     18.5f,    2.0f,    "LCR"},
+    {7,   "Armor1",    4,     0.0f,     2.1f,    "LCR"},
+    {7,   "Armor1",    4,     9.0f,     2.2f,    "LCR"},
+    {8,   "Armor1",    5,     0.0f,     2.0f,    "LCR"},
+    {8,   "Armor1",    5,     4.5f,     3.0f,    "LCR"},
+    {9,   "EE1",       3,     0.0f,     4.8f,    "LCR"},
+    {9,   "Armor1",    5,     15.0f,    2.9f,    "LCR"},
+    {10,  "Armor1",    6,     0.0f,     2.0f,    "L-R"},
+    {10,  "EE1",       3,     10.0f,    6.3f,    "LCR"},
+    {11,  "Fast4",     5,     0.0f,     0.8f,    "-C-"},
+    {11,  "EE1",       3,     4.0f,     5.4f,    "LCR"},
+    {12,  "Fast4",     6,     0.0f,     1.0f,    "L-R"},
+    {12,  "EE1",       1,     4.0f,     1.0f,    "-C-"},
+    {13,  "Fast4",     6,     0.0f,     1.2f,    "-C-"},
+    {13,  "Armor1",    8,     6.0f,     2.7f,    "LCR"},
+    {14,  "Armor2",    7,     0.0f,     2.0f,    "LCR"},
+    {14,  "EE1",       4,     14.5f,    6.4f,    "LCR"},
     {15,  "Fast4",     7,     0.0f,     1.1f,    "-C-"},
     {15,  "Armor2",    7,     5.5f,     2.7f,    "L--"},
     {15,  "Armor2",    7,     5.5f,     2.7f,    "--R"},
-    {16,  "Fast4",     8,     0.0f,     1.1f,    "LCR"},
-    {16,  "Armor3",    6,     6.5f,     2.2f,    "LCR"},
-    {16,  "EE1",       1,     13.5f,    1.0f,    "-C-"},
+    {16,  "Armor3",    6,     0.0f,     2.2f,    "LCR"},
+    {16,  "Fast4",     8,     14.0f,    1.2f,    "LCR"},
+    {16,  "EE1",       1,     19.5f,    1.0f,    "-C-"},
     {17,  "Destroy4",  1,     0.0f,     1.0f,    "-C-"},
     {17,  "Destroy4",  1,     1.0f,     1.0f,    "-C-"},
     {17,  "Destroy4",  1,     2.0f,     1.0f,    "-C-"},
-    {17,  "EE1",       8,     3.0f,     7.1f,    "L--"},
-    {17,  "EE1",       8,     3.0f,     7.1f,    "--R"},
-    {17,  "Armor3",    10,    26.0f,    2.5f,    "LCR"},
-    {17,  "EE1",       8,     44.5f,    5.8f,    "LCR"},
-    {17,  "Ogre1",     9,     65.5f,    2.6f,    "L-R"},
-    {17,  "Armor3",    10,    80.0f,    2.0f,    "LCR"},
-    {17,  "Fast4",     14,    90.0f,    0.9f,    "-C-"},
+    {17,  "EE1",       8,     2.5f,     5.9f,    "L--"},
+    {17,  "EE1",       8,     2.5f,     5.9f,    "--R"},
+    {17,  "Armor3",    10,    28.0f,    2.4f,    "LCR"},
+    {17,  "EE1",       8,     41.0f,    5.2f,    "LCR"},
+    {17,  "Ogre1",     9,     65.0f,    2.4f,    "L-R"},
+    {17,  "EE1",       8,     72.5f,    5.6f,    "LCR"},
+    {17,  "Fast4",     14,    90.0f,    1.1f,    "-C-"},
 };
 
 // Level 72: the last level: one wave of thirty-three groups, from armour through every destroyer.

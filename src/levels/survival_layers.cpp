@@ -1,5 +1,3 @@
-#include "core/player_save.h"
-#include "core/utils_state.h"
 #include "levels/level_definitions.h"
 #include "levels/level_table.h"
 

@@ -9,6 +9,8 @@
 namespace Mox::Common::LevelDefinitions {
 
 int GetNewRandomIndex(int min, int max, int oldIndex, engine::Random& random) {
+    // A range of one value cannot avoid the old one; drawing again would never end.
+    if (max - min <= 1) return min;
     int index = random.Range(min, max);
     while (index == oldIndex)
         index = random.Range(min, max);

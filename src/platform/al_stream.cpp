@@ -44,7 +44,9 @@ bool AlStream::Open(std::string_view name) {
         return false;
     }
     track = name;
-    filter.SetCutoff(cutoff, reader->SampleRate());
+    filter.SetSampleRate(reader->SampleRate());
+    filter.SetCutoff(cutoff);
+    filter.Reset();
     return true;
 }
 
@@ -65,7 +67,7 @@ void AlStream::SetLowPassEnabled(bool enabled) {
 
 void AlStream::SetLowPassCutoff(float hertz) {
     cutoff = hertz;
-    if (reader) filter.SetCutoff(cutoff, reader->SampleRate());
+    filter.SetCutoff(cutoff);
 }
 
 void AlStream::Play() {

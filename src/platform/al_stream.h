@@ -17,8 +17,10 @@ namespace platform {
 
 class AlStream : public engine::AudioStream {
   public:
-    /// Buffers queued ahead, and frames in each: about 0.37 s of sound in all at 44.1 kHz.
-    static constexpr int BufferCount = 4;
+    /// Buffers queued ahead, and frames in each: about 0.74 s of sound at 44.1 kHz, enough to
+    /// ride out the long frame of a scene change. Volume and the filter's switch act at once
+    /// regardless; only a new cutoff takes up to this long to be heard in full.
+    static constexpr int BufferCount = 8;
     static constexpr int FramesPerBuffer = 4096;
 
     AlStream(std::shared_ptr<AlDevice> device, std::filesystem::path audioDir);

@@ -1,7 +1,8 @@
 #pragma once
 /// A second-order low-pass filter over interleaved samples, one state per channel. The mixer's own
 /// filter cannot be set to a cutoff in hertz, so the music and the ambience pass through this one
-/// on their way to the device.
+/// on their way to the device. A new cutoff is reached by gliding over the next block of samples,
+/// since a jump in the coefficients is heard as a click.
 
 #include <array>
 #include <span>
@@ -12,9 +13,11 @@ class LowPassFilter {
   public:
     static constexpr int MaxChannels = 2;
 
-    void SetCutoff(float hertz, int sampleRate);
+    void SetSampleRate(int sampleRate);
+    /// The cutoff the next block glides to; the first one after a reset applies at once.
+    void SetCutoff(float hertz);
     /// Clears the remembered samples, for a jump in the track.
-    void Reset() { state = {}; }
+    void Reset();
     /// Filters `samples` in place; `channels` is 1 or 2.
     void Process(std::span<float> samples, int channels);
 
@@ -25,7 +28,12 @@ class LowPassFilter {
     struct ChannelState {
         float z1 = 0, z2 = 0;
     };
-    Coefficients k;
+    static Coefficients Design(double cutoff, double rate);
+
+    double rate = 44100;
+    double current = 22000;
+    double target = 22000;
+    bool snap = true;
     std::array<ChannelState, MaxChannels> state{};
 };
 

@@ -1,6 +1,9 @@
 #include "core/saved_records.h"
 #include "core/utils_diamonds.h"
 #include "core/utils_saving.h"
+#include "engine/routine.h"
+#include "engine/scene.h"
+#include "engine/time.h"
 #include "unit/core/core_fixture.h"
 
 namespace {
@@ -147,6 +150,32 @@ TEST_F(Saving, SpendingUnlocksOneBandAtATime) {
         EXPECT_EQ(Utils::playerData->HasAchievement(AchievementKey::DiamondSpender_15000), high)
             << spentBefore;
     }
+}
+
+}  // namespace
+
+namespace {
+
+struct Screen : engine::Component {};
+
+TEST_F(Saving, ADelayedSaveDiesWithTheScreenThatAskedForIt) {
+    Start();
+    engine::Time::Reset();
+    engine::World world;
+    engine::Scene& scene = world.CreateScene("MenuScene");
+    auto& settings = scene.Create("Settings").AddComponent<Screen>();
+    auto& castle = scene.Create("Castle picker").AddComponent<Screen>();
+    world.FlushCreated();
+    const int flushes = store.FlushCount();
+    settings.StartRoutine(Utils::Save(0.3f));
+    castle.StartRoutine(Utils::Save(0.3f));
+    castle.Object().SetActive(false);  // closed before its save was due
+    world.Frame(0.2);
+    EXPECT_EQ(store.FlushCount(), flushes);
+    world.Frame(0.2);
+    EXPECT_EQ(store.FlushCount(), flushes + 1);
+    world.Frame(0.2);
+    EXPECT_EQ(store.FlushCount(), flushes + 1);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ TEST(NoAdvertisingTest, EverythingReportsNothingToShowOnTheNextPoll) {
 
     ads.Poll();
     EXPECT_EQ(heard, (std::vector<std::string>{"init failed", "no banner", "no video"}));
+    EXPECT_FALSE(ads.IsInitialized());
     EXPECT_FALSE(video->IsReady());
     EXPECT_FALSE(banner->IsShown());
 }
@@ -30,6 +31,12 @@ TEST(NoAdvertisingTest, EverythingReportsNothingToShowOnTheNextPoll) {
 TEST(ScriptedAdvertisingTest, TestDecidesWhatLoadsAndWhetherAVideoWasWatched) {
     engine::ScriptedAdvertising ads;
     std::vector<std::string> heard;
+    ads.Initialize("1000000", {});
+    ads.AnswerInitialize(true);
+    EXPECT_FALSE(ads.IsInitialized());
+    ads.Poll();
+    EXPECT_TRUE(ads.IsInitialized());
+    EXPECT_EQ(ads.InitializedWith(), "1000000");
     auto video = ads.CreateRewardedVideo("Rewarded_Android");
     video->Show([&](bool) { heard.push_back("shown without a video"); });
     video->Load([&] { heard.push_back("ready"); }, [&](const std::string& e) { heard.push_back(e); });

@@ -103,6 +103,7 @@ TEST_F(Survival, AnIndexOutOfRangeTakesTheFirstDraw) {
     for (int i = 0; i < 200; ++i)
         seen.insert(LD::GetNewRandomIndex(0, 3, 7, random));
     EXPECT_EQ(seen, (std::set<int>{0, 1, 2}));
+    EXPECT_EQ(LD::GetNewRandomIndex(4, 5, 4, random), 4) << "a single choice is taken, not drawn for ever";
     Utils::playerSave->LastSurvivalEnemyIndex4 = -1;
     LevelDefinition level(-1);
     LD::AddSurvivalEnemies4(level, random);
