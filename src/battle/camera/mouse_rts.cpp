@@ -60,6 +60,7 @@ void MouseRts::Drag() {
             const float dt = std::max(engine::Time::DeltaTime(), 1e-4f);
             slipperyScrollSamples[3] = scrollToScreenSizeRatio * std::abs(y - *previousYPosition) / dt;
             translation = (y - *previousYPosition) * scrollToScreenSizeRatio;
+            lastDragStep = translation;
             previousYPosition = y;
             UserIsScrolling = true;
         }
@@ -76,8 +77,10 @@ void MouseRts::Release() {
         previousYPosition && std::all_of(slipperyScrollSamples.begin(), slipperyScrollSamples.end(),
                                          [](float s) { return s != 0; });
     if (fling) {
-        // A finger moving up the screen sends the view down the shaft.
-        slipperyScrollPositive = engine::Input::PointerPosition().y < *previousYPosition;
+        // The glide goes on the way the drag last went: a finger moving up the screen sends the
+        // view down the shaft. (The release itself usually lands where the last move did, so it
+        // cannot tell the way.)
+        slipperyScrollPositive = lastDragStep < 0;
         float mean = 0;
         for (float s : slipperyScrollSamples)
             mean += s / 4;

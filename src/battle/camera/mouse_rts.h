@@ -80,6 +80,7 @@ class MouseRts : public engine::Component {
     float slipperyScrollPixelsPerSecond = 0;
     std::array<float, 4> slipperyScrollSamples{};
     float slipperyScrollCounter = 0;
+    float lastDragStep = 0;
     glm::vec3 _desiredPosition{0, 0, 0};
 };
 
