@@ -36,15 +36,21 @@ Mox::BossTileScript& BuildBossCavern(engine::SceneObject& parent) {
     auto& script = cavern.AddComponent<Mox::BossTileScript>();
     // The cavern's bands lie behind everything, as the dug tunnel's walls do.
     auto band = [&](const char* name, const char* sprite, float y) {
-        auto& picture = kit::Picture(cavern, name, sprite, {0, y}, 9.8f);
-        picture.Mode = engine::SpriteMode::Tiled;
-        picture.Size = {700, 100};
-        return &picture.Object();
+        return &kit::Picture(cavern, name, sprite, {0, y}, 9.8f).Object();
     };
-    script.BackgroundRow0_Dark = band("BackgroundRow0_Dark", "Dirt_Tunnel-BG-01-D", 100);
-    script.BackgroundRow1_Light = band("BackgroundRow1_Light", "Dirt_Tunnel-BG-01-L", 0);
-    script.BackgroundRow2_Dark = band("BackgroundRow2_Dark", "Dirt_Tunnel-BG-01-D", -100);
-    script.BackgroundRow3_Light = band("BackgroundRow3_Light", "Dirt_Tunnel-BG-01-L", -200);
+    script.BackgroundRow0_Dark = band("BackgroundRow0_Dark", "Dirt_Cavern-Back-D", 100);
+    script.BackgroundRow1_Light = band("BackgroundRow1_Light", "Dirt_Cavern-Back-L", 0);
+    script.BackgroundRow2_Dark = band("BackgroundRow2_Dark", "Dirt_Cavern-Back-D", -100);
+    script.BackgroundRow3_Light = band("BackgroundRow3_Light", "Dirt_Cavern-Back-L", -200);
+    // The wall goes on down to the lowest view of the shaft, each further band riding on the band
+    // of its shade so that they all move together with the row's parity.
+    for (auto* shade : {script.BackgroundRow2_Dark, script.BackgroundRow3_Light}) {
+        const char* sprite =
+            shade == script.BackgroundRow2_Dark ? "Dirt_Cavern-Back-D" : "Dirt_Cavern-Back-L";
+        kit::Picture(*shade, "BackgroundDeeper", sprite, {0, -200});
+        kit::Picture(*shade, "BackgroundDeepest", sprite, {0, -400});
+    }
+    kit::Picture(cavern, "Floor", "Dirt_Cavern-Floor", {0, -690}, 9.7f);
     // The roof hangs from the last ground row's lower edge.
     constexpr const char* Pieces[] = {"Roof00", "Roof01", "Roof02", "Roof03", "Roof04"};
     for (int column = 0; column < 5; ++column)
@@ -64,13 +70,19 @@ Mox::FOWScript& BuildFog(engine::SceneObject& parent) {
     fog.SetTag("FOW");
     fog.SetLocalPosition({0, 0, -2});
     auto& script = fog.AddComponent<Mox::FOWScript>();
-    script.Overlay_Ice = &kit::Picture(fog, "Overlay_Ice", "Game_Fog_Edge", {0, 0}, -0.01f);
-    // The body reaches far below the deepest shaft, so its bottom is never seen.
-    auto& body = kit::Picture(fog, "Overlay_Mid", "Game_Fog_Body", {0, -1510});
-    body.Mode = engine::SpriteMode::Sliced;
-    body.Size = {512, 3000};
-    body.Color = {1, 1, 1, script.midAlpha};
-    script.Overlay_Mid = &body;
+    // Both layers reach far below the deepest shaft, so their bottoms are never seen. A sliced
+    // sprite keeps its pivot's share of the height, so each is moved to keep its top where the
+    // art puts it: the crust 48 units above the fog's point, the veil 30.
+    constexpr float Depth = 3000;
+    auto layer = [&](const char* name, const char* sprite, float top, float boxHeight, float z) {
+        auto& picture = kit::Picture(fog, name, sprite, {0, top - top / boxHeight * Depth}, z);
+        picture.Mode = engine::SpriteMode::Sliced;
+        picture.Size = {720, Depth};
+        return &picture;
+    };
+    script.Overlay_Ice = layer("Overlay_Ice", "Effects_FOW-Ice", 48, 148, -0.01f);
+    script.Overlay_Mid = layer("Overlay_Mid", "Effects_FOW-Dim", 30, 130, -0.02f);
+    script.Overlay_Mid->Color = {1, 1, 1, script.midAlpha};
     script.IceFogPortal = &kit::Picture(fog, "IceFogPortal", "Game_Portal_Mist", {0, -20}, -0.02f).Object();
     script.IceFogPortal->SetActive(false);
     return script;
@@ -94,7 +106,7 @@ Mox::SpawnPointScript& BuildSpawnPoint(engine::SceneObject& parent) {
     control("DigWestButton", "Game_HUD_Shovel_Red", 180, 28);
     control("DigSouthButton", "Game_HUD_Shovel_Red", -90, 28);
     auto& script = point.AddComponent<Mox::SpawnPointScript>();
-    script.PortalBlackHole = &kit::Picture(point, "PortalBlackHole", "Game_Portal_Disc", {0, 0}, 1);
+    script.PortalBlackHole = &kit::Picture(point, "PortalBlackHole", "Effects_Portal", {0, 0}, 1);
     script.PortalBlackHole->Object().SetActive(false);
     return script;
 }
