@@ -4,6 +4,7 @@
 #include "battle/ground/ground_tile_side_script.h"
 #include "battle/ground/spawn_point_script.h"
 #include "engine/collider.h"
+#include "engine/particles.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
@@ -11,6 +12,20 @@
 #include "scenes/kit.h"
 
 namespace scenes {
+
+namespace {
+
+/// A particle effect that waits to be played, drawn just in front of its parent.
+engine::ParticleSystem& Effect(engine::SceneObject& parent, const char* name, const char* effect) {
+    auto& object = parent.GetScene().Create(name, &parent);
+    object.SetLocalPosition({0, 0, -0.5f});
+    auto& particles = object.AddComponent<engine::ParticleSystem>();
+    particles.PlayOnEnable = false;
+    particles.UseEffect(effect);
+    return particles;
+}
+
+}  // namespace
 
 Mox::GroundTileScript& BuildGroundTile(engine::SceneObject& parent) {
     auto& tile = parent.GetScene().Create("GroundTile", &parent);
@@ -85,6 +100,8 @@ Mox::FOWScript& BuildFog(engine::SceneObject& parent) {
     script.Overlay_Mid->Color = {1, 1, 1, script.midAlpha};
     script.IceFogPortal = &kit::Picture(fog, "IceFogPortal", "Game_Portal_Mist", {0, -20}, -0.02f).Object();
     script.IceFogPortal->SetActive(false);
+    script.IceDustEffectSmall = &Effect(fog, "IceDustEffectSmall", "Ground_IceBurst_Small");
+    script.IceDustEffectLarge = &Effect(fog, "IceDustEffectLarge", "Ground_IceBurst_Large");
     return script;
 }
 
@@ -108,6 +125,10 @@ Mox::SpawnPointScript& BuildSpawnPoint(engine::SceneObject& parent) {
     auto& script = point.AddComponent<Mox::SpawnPointScript>();
     script.PortalBlackHole = &kit::Picture(point, "PortalBlackHole", "Effects_Portal", {0, 0}, 1);
     script.PortalBlackHole->Object().SetActive(false);
+    // The sparks of a wave's portal and of the boss's are alike; the boss portal is larger.
+    script.Portal_Normal = &Effect(point, "Portal_Normal", "Ground_PortalSparks");
+    script.Portal_Boss = &Effect(point, "Portal_Boss", "Ground_PortalSparks");
+    script.Portal_Boss->Settings.radius *= 1.25f;
     return script;
 }
 

@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/utils_setup.h"
 #include "core/utils_state.h"
+#include "engine/particles.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
@@ -27,18 +28,20 @@ void FOWScript::Update() {
     if (Overlay_Mid) Overlay_Mid->Color = {1, 1, 1, alpha};
 }
 
-void FOWScript::MoveDown(int newY, int /*newX*/, bool /*animate*/) {
+void FOWScript::MoveDown(int newY, int /*newX*/, bool animate) {
     if (newY == Y) return;
     Y = newY;
     float y = 262 - (newY + 1) * Utils::GroundTileSize;
     if (Utils::gameState && Utils::gameState->BossY == newY + 1) y += lastRowYOffset;
     glm::vec3 at = Object().LocalPosition();
     Object().SetLocalPosition({at.x, y, at.z});
+    if (animate && IceDustEffectSmall) IceDustEffectSmall->Play();
 }
 
 void FOWScript::MoveDownBoss(int /*newX*/) {
     glm::vec3 at = Object().LocalPosition();
     Object().SetLocalPosition({at.x, at.y - (3 * Utils::GroundTileSize + lastRowYOffset), at.z});
+    if (IceDustEffectLarge) IceDustEffectLarge->Play();
 }
 
 void FOWScript::EnterDigMode() {

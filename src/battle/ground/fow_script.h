@@ -7,6 +7,7 @@
 #include "engine/component.h"
 
 namespace engine {
+class ParticleSystem;
 class SceneObject;
 class SpriteRenderer;
 }  // namespace engine
@@ -18,6 +19,8 @@ class FOWScript : public engine::Component {
     engine::SpriteRenderer* Overlay_Ice = nullptr;
     engine::SpriteRenderer* Overlay_Mid = nullptr;
     engine::SceneObject* IceFogPortal = nullptr;
+    engine::ParticleSystem* IceDustEffectSmall = nullptr;
+    engine::ParticleSystem* IceDustEffectLarge = nullptr;
     /// The fog's row, a level row: the row of the next wave.
     int Y = 0;
     float midAlpha = 0.8f;

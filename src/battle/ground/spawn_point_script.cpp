@@ -8,6 +8,7 @@
 #include "core/mathfx.h"
 #include "core/player_data.h"
 #include "core/utils_state.h"
+#include "engine/particles.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
@@ -137,6 +138,7 @@ engine::Routine SpawnPointScript::OpenPortal(GroundTileScript* tile) {
         Show(PortalBlackHole, true);
     }
     if (FOW) FOW->ShowPortalFog(Object().LocalPosition().x, tile == nullptr);
+    if (auto* sparks = tile ? Portal_Normal : Portal_Boss) sparks->Play();
     currentPortalState = PortalState::Growing;
 }
 
@@ -144,6 +146,8 @@ void SpawnPointScript::ClosePortal() {
     if (Parts) Parts->PlayGameSound("PortalClose");
     CurrentGroundTile = nullptr;
     currentPortalState = PortalState::Shrinking;
+    for (auto* sparks : {Portal_Normal, Portal_Boss})
+        if (sparks) sparks->Stop();
     if (FOW) FOW->HidePortalFog();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/routine.h"
 
 namespace engine {
+class ParticleSystem;
 class SceneObject;
 class SpriteRenderer;
 }  // namespace engine
@@ -27,6 +28,8 @@ class SpawnPointScript : public engine::Component {
 
     GroundTileScript* CurrentGroundTile = nullptr;
     engine::SpriteRenderer* PortalBlackHole = nullptr;
+    engine::ParticleSystem* Portal_Normal = nullptr;
+    engine::ParticleSystem* Portal_Boss = nullptr;
     engine::SceneObject* TutorialArrow = nullptr;
     engine::SceneObject* TutorialArrowText = nullptr;
     FOWScript* FOW = nullptr;
