@@ -30,6 +30,10 @@ class BattleParts {
     /// A mined power orb with its relic upgrade: every tower gains experience.
     virtual void GiveTowersPowerOrbXP() {}
 
+    /// A tap on a button of the build ring ("IceButton", "SellButton" and the rest); a tower whose
+    /// element the level locks has been filtered out already.
+    virtual void BuildMenuButton(std::string_view /*name*/) {}
+
     // Enemies: the per-frame release of a wave through the portal, and clearing the field.
     virtual void SpawnEnemies() {}
     virtual void ClearEnemies() {}
@@ -41,6 +45,8 @@ class BattleParts {
     virtual void UpdateItemAffordability() {}
     virtual void UpdateAllowMissiles() {}
     virtual void UnlockItems() {}
+    /// A tap on an item ("Item_Missile" and the rest) or on the power-orb button.
+    virtual void UseItem(std::string_view /*name*/) {}
 
     // The heads-up display and its banners.
     virtual void UpdateLabels() {}
@@ -65,6 +71,18 @@ class BattleParts {
     // The pause screen.
     virtual void Pause() {}
     virtual void Unpause() {}
+    /// The pause screen's own buttons: sound and music, tips, the encyclopedia, the achievements;
+    /// and the end screens' leaderboard and video buttons.
+    virtual void ScreenButton(std::string_view /*name*/) {}
+    virtual void UpdateSpeedButtonSprite() {}
+    virtual void ShakeCamera(float /*multiplier*/) {}
+
+    /// The tutorial's lessons that follow the digging: called before each dig with its target.
+    virtual void HandleDigTutorial(int /*column*/, int /*row*/, bool /*south*/) {}
+    /// After the cavern is broken into.
+    virtual void HandleBossDigTutorial() {}
+    /// After every move of the tunnel's end: the towers turn to face the new path.
+    virtual void UpdateTowerIdlePositions() {}
 
     // Sound and music, by their names.
     virtual void PlayGameSound(std::string_view /*sound*/) {}
@@ -73,6 +91,8 @@ class BattleParts {
     virtual void AdjustEnvironmentEffect(float /*viewY*/) {}
     virtual void PlayMusic(std::string_view /*tune*/) {}
     virtual void UnpauseMusic() {}
+    /// The game goes to the background (true) or comes back.
+    virtual void AppPaused(bool /*paused*/) {}
     virtual void StopEnvironmentEffects() {}
 
     /// The loading doors. Closing calls done once they have shut; without doors, at once.

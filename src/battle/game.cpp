@@ -7,12 +7,16 @@
 #include "core/player_save.h"
 #include "core/utils_analytics.h"
 #include "core/utils_castle.h"
+#include "core/utils_links.h"
 #include "core/utils_saving.h"
 #include "core/utils_scenes.h"
 #include "core/utils_screen.h"
+#include "core/utils_setup.h"
 #include "core/utils_state.h"
 #include "core/utils_text.h"
+#include "engine/app.h"
 #include "engine/camera.h"
+#include "engine/device.h"
 #include "engine/input.h"
 #include "engine/scene_object.h"
 #include "engine/time.h"
@@ -29,6 +33,10 @@ BattleParts& Game::Rest() const {
 
 void Game::Awake() {
     Utils::InGame = true;
+    engine::App::TargetFrameRate = Utils::TargetFramerate;
+    shakeSubscription =
+        Utils::ShakeCamera.connect([this](float multiplier) { Rest().ShakeCamera(multiplier); });
+    appPauseSubscription = engine::App::Paused.connect(sigc::mem_fun(*this, &Game::HandleAppPaused));
     if (cameraScrollScript)
         forcedScrollSubscription = cameraScrollScript->ForcedScrollFinished.connect(
             sigc::mem_fun(*this, &Game::HandleForcedScrollFinished));
@@ -44,7 +52,10 @@ void Game::Awake() {
 
 void Game::Start() {
     engine::Time::SetTimeScale(1);
+    if (spawnPoint) spawnPoint->Parts = Parts;
+    if (cameraScrollScript) cameraScrollScript->Parts = Parts;
     if (mainCamera && Utils::ZoomFactor > 0) mainCamera->Zoom = Utils::ZoomFactor;
+    if (auto* device = Utils::Device()) device->SetScreenSleep(false);
     Rest().HideItemBar();
     if (spawnPoint) spawnPoint->Object().SetActive(false);
     if (TutorialArrow) TutorialArrow->SetActive(false);
@@ -152,8 +163,16 @@ void Game::HandleLoadingFinishedAnimating() {
     Utils::ChangeScene(loadMenuNext ? Utils::Scenes::PreMenu : Utils::Scenes::PreGame, false);
 }
 
+void Game::HandleAppPaused(bool paused) {
+    Utils::gameState->LogSecondsPlayed(paused);
+    Utils::LogSecondsPlayed(paused);
+    if (Utils::playerData && Utils::playerData->PlayMusic) Rest().AppPaused(paused);
+}
+
 void Game::OnDestroy() {
     forcedScrollSubscription.disconnect();
+    shakeSubscription.disconnect();
+    appPauseSubscription.disconnect();
 }
 
 }  // namespace Mox

@@ -127,10 +127,13 @@ class Game : public engine::Component {
     void FirstFind(bool& seen, std::string_view screen);
     void CollectDiamonds(bool small, glm::vec3 at);
     void ReleaseWave(GroundTileScript* tile);
+    void HandleAppPaused(bool paused);
 
     /// The ground as the digging rules see it, refreshed from the tiles before each look.
     std::optional<Common::DigRules::DigGrid> digGrid;
     engine::Subscription forcedScrollSubscription;
+    engine::Subscription shakeSubscription;
+    engine::Subscription appPauseSubscription;
 };
 
 }  // namespace Mox

@@ -220,9 +220,11 @@ bool Game::SetActiveEndTile(GroundTileScript* tile, bool animateFOW) {
     const bool wave = level.SetNextEnemyData(level.speedMode ? 8.5f : 3.5f);
     if (!wave) {
         if (tile && spawnPoint) spawnPoint->ShowDiggableIcons();
+        Rest().UpdateTowerIdlePositions();
         return false;
     }
     ReleaseWave(tile);
+    Rest().UpdateTowerIdlePositions();
     return true;
 }
 
@@ -316,6 +318,7 @@ void Game::DigTile(int xAdjustment, int yAdjustment) {
     auto& level = *Utils::gameState;
     const int column = ActiveEndTile->X + xAdjustment;
     const int row = ActiveEndTile->Y + yAdjustment;
+    Rest().HandleDigTutorial(column, row, yAdjustment > 0);
     if (row == level.BossY) {
         // Through the cavern's roof: the final wave comes in from below.
         const glm::vec3 end = ActiveEndTile->Position();
@@ -327,6 +330,7 @@ void Game::DigTile(int xAdjustment, int yAdjustment) {
         SetActiveEndTile(nullptr, true);
         if (spawnPoint) level.CreateBossPath(spawnPoint->Object().LocalPosition());
         Rest().PlayMusic("FinalWave");
+        Rest().HandleBossDigTutorial();
         return;
     }
     GroundTileScript* tile = GetTile(column, row);

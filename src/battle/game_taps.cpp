@@ -72,6 +72,32 @@ void Game::ButtonClick(engine::SceneObject& go) {
     }
 }
 
+namespace {
+
+bool BuildRingButton(const std::string& name) {
+    static constexpr const char* Names[] = {
+        "IceButton",           "FireButton",          "LightningButton",
+        "EarthButton",         "DamageButton",        "XPButton",
+        "RangeButton",         "GoldButton",          "LandMineButton",
+        "FreezeMineButton",    "AcidMineButton",      "StickyMineButton",
+        "BasicUpgradeButton",  "UpgradeTowerButton1", "UpgradeTowerButton2",
+        "BuildMenuSellButton", "BuildMenuInfoButton"};
+    for (const char* n : Names)
+        if (name == n) return true;
+    return false;
+}
+
+bool ScreenButtonName(const std::string& name) {
+    static constexpr const char* Names[] = {
+        "PS_Music", "PS_Sound",        "PS_Vibrate",           "PS_NextTip", "PS_PreviousTip",
+        "PS_Help",  "PS_Achievements", "SS_LeaderboardButton", "Tip_VideoAd"};
+    for (const char* n : Names)
+        if (name == n) return true;
+    return false;
+}
+
+}  // namespace
+
 void Game::HandleGameButton(const std::string& name) {
     if (!spawnPoint) return;
     // A grey arrow does nothing at all, not even deselect.
@@ -86,8 +112,17 @@ void Game::HandleGameButton(const std::string& name) {
         spawnPoint->ShowDiggableIcons();
         if (ActiveEndTile && cameraScrollScript)
             cameraScrollScript->AutoScroll(ActiveEndTile->Object().Position().y, 0.5f);
+    } else if (BuildRingButton(name)) {
+        // A tower of an element this level forbids does nothing at all.
+        const auto& definition = Utils::gameState->LevelDefinition;
+        using Utils::TowerType;
+        const TowerType tower = name == "IceButton"         ? TowerType::IceBolt
+                                : name == "FireButton"      ? TowerType::Fire
+                                : name == "LightningButton" ? TowerType::Lightning
+                                : name == "EarthButton"     ? TowerType::Earth
+                                                            : TowerType::None;
+        if (tower == TowerType::None || !definition.IsTowerLocked(tower)) Rest().BuildMenuButton(name);
     } else {
-        // The build ring's buttons belong to the building; until then a tap there deselects.
         DeselectAll();
     }
 }
@@ -115,6 +150,15 @@ void Game::HandleGuiButton(const std::string& name) {
         Rest().PlayGameSound("ButtonSmall");
         level.speedMode = !level.speedMode;
         Utils::LogEvent("Settings", "Speed Mode", level.speedMode ? "On" : "Off", false, true);
+        Rest().UpdateSpeedButtonSprite();
+    } else if (name == "PowerOrbButton") {
+        Rest().UseItem(name);
+    } else if (name.rfind("Item_", 0) == 0) {
+        Rest().DeselectTiles();
+        Rest().HidePowerOrbSelectionMode();
+        Rest().UseItem(name);
+    } else if (ScreenButtonName(name)) {
+        Rest().ScreenButton(name);
     } else if (name == "PS_Resume") {
         Rest().Unpause();
     } else if (name == "PS_MainMenu") {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/battle_parts.h"
 #include "core/game_state.h"
 #include "core/mathfx.h"
 #include "core/utils_state.h"
@@ -176,6 +177,8 @@ void MouseRts::UpdatePositionAndParallaxToDesiredPosition() {
                 p.layer->SetLocalPosition({local.x, _desiredPosition.y / p.rate + p.offset, local.z});
             }
     }
+    // Underground the ambience grows muffled.
+    if (Parts) Parts->AdjustEnvironmentEffect(Object().Position().y);
 }
 
 }  // namespace Mox

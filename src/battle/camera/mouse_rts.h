@@ -19,6 +19,8 @@ class SceneObject;
 
 namespace Mox {
 
+class BattleParts;
+
 class MouseRts : public engine::Component {
   public:
     /// One layer of scenery moving at its own rate: at rate 2 it moves half as far as the view.
@@ -40,6 +42,8 @@ class MouseRts : public engine::Component {
     float autoScrollScreenOffsetTopAdjustment = 240;
     float autoScrollScreenOffsetBottomAdjustment = 260;
 
+    /// The rest of the level: here, the ambience that follows the view's depth.
+    BattleParts* Parts = nullptr;
     /// The camera that turns pointer pixels into world units; the rig's child.
     engine::Camera* ViewCamera = nullptr;
 

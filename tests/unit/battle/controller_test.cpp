@@ -77,6 +77,17 @@ TEST_F(ControllerTest, AReleaseOverAnotherObjectOrOverNothingPressedDoesNothing)
     EXPECT_EQ(parts.deselections, 1);
 }
 
+TEST_F(ControllerTest, AGreyArrowDoesNothingAndARedOneDigs) {
+    Open(2);  // east of the start leads into a pocket
+    Frames(120);
+    auto& point = game->spawnPoint->Object();
+    game->ButtonClick(*point.FindDeep("DigEastButton"));
+    EXPECT_EQ(game->ActiveEndTile, &Tile(2, 1));
+    EXPECT_EQ(parts.deselections, 0);
+    game->ButtonClick(*point.FindDeep("DigSouthButton"));
+    EXPECT_EQ(game->ActiveEndTile, &Tile(2, 2));
+}
+
 TEST_F(ControllerTest, TheFirstAttemptOfALevelIsReportedAndEveryAttemptCounted) {
     Open(3);
     EXPECT_EQ(Mox::Common::Utils::playerSave->LevelData[3].Attempts, 1);
