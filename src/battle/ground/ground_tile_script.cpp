@@ -210,7 +210,6 @@ void GroundTileScript::DisplayTileType() {
     // The texture stays only on undug dirt and what lies in it.
     const bool textured = !Dug && (TileType == TileType::Dirt || TileType == TileType::Map || resource);
     if (DirtTexture) DirtTexture->Object().SetActive(textured);
-    (void)resource;
 }
 
 void GroundTileScript::ShowPowerOrb() {
