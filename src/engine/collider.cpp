@@ -91,7 +91,7 @@ void Collider::OnDisable() {
     Colliders().Remove(this, &Collider::registryIndex);
 }
 
-const std::vector<Collider*>& Collider::Enabled() {
+const std::vector<Collider*>& Collider::AllEnabled() {
     return Colliders().Items();
 }
 

@@ -28,7 +28,8 @@ class Collider : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
-    static const std::vector<Collider*>& Enabled();
+    /// Every enabled collider, in no order.
+    static const std::vector<Collider*>& AllEnabled();
 
   private:
     friend class Physics;

@@ -28,7 +28,7 @@ std::uint8_t Channel(float v) {
 bool ClipFor(const SceneObject& object, const DrawContext& context, PixelRect& out) {
     for (const SceneObject* o = &object; o; o = o->Parent()) {
         auto* region = o->GetComponent<ClipRegion>();
-        if (!region || !region->Enabled()) continue;
+        if (!region || !region->IsActiveAndEnabled()) continue;
         const Affine& t = o->WorldTransform();
         glm::vec2 corners[4] = {t.Apply(region->Min), t.Apply({region->Max.x, region->Min.y}),
                                 t.Apply(region->Max), t.Apply({region->Min.x, region->Max.y})};
@@ -76,7 +76,7 @@ void Drawable::OnDisable() {
     Drawables().Remove(this, &Drawable::registryIndex);
 }
 
-const std::vector<Drawable*>& Drawable::Enabled() {
+const std::vector<Drawable*>& Drawable::AllEnabled() {
     return Drawables().Items();
 }
 
@@ -99,9 +99,10 @@ void BuildDrawList(DrawList& list) {
                             camera->PixelsPerUnit(),
                             {at.x, at.y},
                             {Screen::Width() / 2.0f, Screen::Height() / 2.0f}};
+        const bool anyClip = ClipRegion::EnabledCount() > 0;
         for (Drawable* d : visible) {
             PixelRect clip;
-            context.clip = ClipFor(d->Object(), context, clip) ? &clip : nullptr;
+            context.clip = anyClip && ClipFor(d->Object(), context, clip) ? &clip : nullptr;
             d->Draw(context);
         }
         if (camera->Blur > 0) {

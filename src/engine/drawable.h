@@ -47,7 +47,8 @@ class Drawable : public Component {
     /// Sprite groups this drawable refers to, so that their pages stay loaded.
     virtual int SpriteGroup() const { return -1; }
 
-    static const std::vector<Drawable*>& Enabled();
+    /// Every enabled drawable, in no order.
+    static const std::vector<Drawable*>& AllEnabled();
     long long Sequence() const { return sequence; }
 
   private:
@@ -60,6 +61,14 @@ class ClipRegion : public Component {
   public:
     glm::vec2 Min{-100, -100};
     glm::vec2 Max{100, 100};
+
+    void OnEnable() override { ++enabledCount; }
+    void OnDisable() override { --enabledCount; }
+    /// While no region is on, drawing need not look for one.
+    static int EnabledCount() { return enabledCount; }
+
+  private:
+    static inline int enabledCount = 0;
 };
 
 /// Builds the frame's draw list from every enabled camera.

@@ -41,7 +41,7 @@ constexpr int SmallestText = 150;  // tenths of a design unit: 15 units high
 /// below the smallest size, characters the fonts cannot draw.
 std::vector<std::string> CheckLabels() {
     std::vector<std::string> faults;
-    for (engine::Drawable* d : engine::Drawable::Enabled()) {
+    for (engine::Drawable* d : engine::Drawable::AllEnabled()) {
         auto* label = dynamic_cast<engine::TextLabel*>(d);
         if (!label || label->Text().empty()) continue;
         engine::Camera* camera = engine::Camera::ForLayer(label->Object().Layer());

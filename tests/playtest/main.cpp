@@ -10,8 +10,10 @@
 #include "engine/content.h"
 #include "engine/localization.h"
 #include "engine/log.h"
+#include "engine/random.h"
 #include "engine/sprite_animator.h"
 #include "engine/sprites.h"
+#include "levels/level_definitions.h"
 #include "playtest/gallery.h"
 #include "playtest/harness.h"
 #include "playtest/script.h"
@@ -35,6 +37,18 @@ int Content(playtest::Harness&) {
     return 0;
 }
 
+/// The level in the playtest's text form. Survival draws its variants from the seeded generators
+/// and the saved indices of a fresh save.
+int PrintLevel(int number, unsigned long long seed) {
+    engine::Random::SeedAll(seed);
+    if (number != -1 && (number < 1 || number > 72)) {
+        std::fprintf(stderr, "playtest: level takes 1 to 72, or -1 for survival\n");
+        return 2;
+    }
+    std::fputs(Mox::Common::LevelDefinitions::Describe(number).c_str(), stdout);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,11 +60,15 @@ int main(int argc, char** argv) {
     cli.add_option("--language", options.language, "Language code, for example EN-US or DE-DE");
     cli.add_option("--data", options.data, "Use and keep the saved game in this folder");
     cli.require_subcommand(1);
+    cli.fallthrough();  // common options may stand after the command too
     std::string scriptFile;
     auto* script =
         cli.add_subcommand("script", "Run script lines from a cold start (- reads standard input)");
     script->add_option("file", scriptFile)->required();
     auto* content = cli.add_subcommand("content", "List every sprite, clip, sound and term the build holds");
+    int levelNumber = 0;
+    auto* level = cli.add_subcommand("level", "Print a level's shaft and waves (-1: a survival level)");
+    level->add_option("number", levelNumber)->required()->allow_extra_args(false);
     std::string galleryFolder;
     auto* gallery = cli.add_subcommand("gallery", "Write a picture of every screen and check its texts");
     gallery->add_option("folder", galleryFolder)->required();
@@ -68,6 +86,7 @@ int main(int argc, char** argv) {
     }
 
     if (*gallery) return playtest::RunGallery(options, galleryFolder) == 0 ? 0 : 1;
+    if (*level) return PrintLevel(levelNumber, options.seed);
 
     playtest::Harness game;
     std::string error;
