@@ -128,6 +128,7 @@ class Game : public engine::Component {
     void CollectDiamonds(bool small, glm::vec3 at);
     void ReleaseWave(GroundTileScript* tile);
     void HandleAppPaused(bool paused);
+    engine::Routine ShowTutorialScreenLater(std::string screen, float seconds);
 
     /// The ground as the digging rules see it, refreshed from the tiles before each look.
     std::optional<Common::DigRules::DigGrid> digGrid;

@@ -297,7 +297,7 @@ void Game::SetDigableTiles() {
         } else {
             level.tutorial01_ShowDigHelp = false;
             if (TutorialArrow) TutorialArrow->SetActive(false);
-            Rest().ShowTutorialScreen("Level_01_Towers");
+            StartRoutine(ShowTutorialScreenLater("Level_01_Towers", 0.5f));
         }
     } else if (ActiveEndTile) {
         RefreshDigGrid();
@@ -340,6 +340,11 @@ void Game::DigTile(int xAdjustment, int yAdjustment) {
     ShowDigEffects(tile->Position(), tunnel);
     const bool wave = SetActiveEndTile(tile, true);
     Rest().PlayGameSound(wave ? "Dig_Ice" : tunnel ? "Dig_Tunnel" : "Dig");
+}
+
+engine::Routine Game::ShowTutorialScreenLater(std::string screen, float seconds) {
+    co_await engine::WaitForSeconds{seconds};
+    Rest().ShowTutorialScreen(screen);
 }
 
 bool Game::RowContainsRelic(int row) const {

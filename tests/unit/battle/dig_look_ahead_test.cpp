@@ -57,6 +57,34 @@ TEST_F(BattleTest, DigArrowsFollowTheGroundAroundTheTunnelEnd) {
     }
 }
 
+TEST_F(BattleTest, TheFirstLessonLeadsTheDiggingOneWayThenHandsOver) {
+    Open(1, [](Mox::Common::GameState& level) { level.tutorial01_ShowDigHelp = true; });
+    struct Step {
+        const char* dig;
+        DiggableType east, west, south;
+    };
+    // Along the lesson's way exactly one arrow is red, whatever else the ground would allow.
+    constexpr Step Lesson[] = {{"", D, B, B},  {"E", B, B, D}, {"S", B, B, D},
+                               {"S", B, D, B}, {"W", B, D, B}, {"W", B, B, D}};
+    for (const Step& step : Lesson) {
+        SCOPED_TRACE(step.dig);
+        Dig(step.dig);
+        EXPECT_EQ(game->spawnPoint->eastDiggable, step.east);
+        EXPECT_EQ(game->spawnPoint->westDiggable, step.west);
+        EXPECT_EQ(game->spawnPoint->southDiggable, step.south);
+    }
+    // One step past its end the lesson stops; the towers' lesson follows half a second later, and
+    // once it is read the ground decides again.
+    Dig("S");
+    EXPECT_FALSE(Level().tutorial01_ShowDigHelp);
+    EXPECT_EQ(game->spawnPoint->southDiggable, B);
+    EXPECT_TRUE(parts.screens.empty());
+    Frames(16);
+    EXPECT_EQ(parts.screens, std::vector<std::string>{"Level_01_Towers"});
+    game->SetDigableTiles();
+    EXPECT_EQ(game->spawnPoint->southDiggable, D);
+}
+
 TEST_F(BattleTest, ABossRowDigEndsTheDiggingAndOpensTheFinalWave) {
     Open(1);
     Dig("SSESSWWWSSS");
