@@ -4,7 +4,16 @@
 namespace engine {
 class Camera;
 class Scene;
+class SceneObject;
 }  // namespace engine
+
+namespace Mox {
+class BossTileScript;
+class FOWScript;
+class GroundTileScript;
+class GroundTileSideScript;
+class SpawnPointScript;
+}  // namespace Mox
 
 namespace scenes {
 
@@ -13,5 +22,14 @@ engine::Camera& MakeCamera(engine::Scene& scene);
 
 void BuildBootScene(engine::Scene& scene);
 void BuildSplashScene(engine::Scene& scene);
+void BuildGameScene(engine::Scene& scene);
+
+// The battle ground's pieces, each made under the given parent.
+Mox::GroundTileScript& BuildGroundTile(engine::SceneObject& parent);
+Mox::GroundTileSideScript& BuildGroundTileSide(engine::SceneObject& parent);
+engine::SceneObject& BuildFourStoneMask(engine::SceneObject& parent);
+Mox::BossTileScript& BuildBossCavern(engine::SceneObject& parent);
+Mox::FOWScript& BuildFog(engine::SceneObject& parent);
+Mox::SpawnPointScript& BuildSpawnPoint(engine::SceneObject& parent);
 
 }  // namespace scenes

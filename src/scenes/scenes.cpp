@@ -23,6 +23,7 @@ engine::Camera& MakeCamera(engine::Scene& scene) {
 void RegisterScenes(engine::World& world) {
     world.RegisterScene(BootScene, BuildBootScene);
     world.RegisterScene("SplashScene", BuildSplashScene);
+    world.RegisterScene("GameScene", BuildGameScene);
 }
 
 }  // namespace scenes

@@ -28,6 +28,11 @@ struct Picture {
 // Each screen joins this list when it is built.
 constexpr Picture Pictures[] = {
     {"splash", "wait 0.3"},
+    // The first level's shaft three digs in, its arrows out at the tunnel's end. Straight into the
+    // level for now; the menu will lead there.
+    {"battle_ground_level01",
+     "level 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 1"},
 };
 
 constexpr int SmallestText = 150;  // tenths of a design unit: 15 units high

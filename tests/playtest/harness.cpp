@@ -7,6 +7,9 @@
 #include <sstream>
 
 #include "app/game_start.h"
+#include "battle/game.h"
+#include "battle/ground/ground_tile_script.h"
+#include "battle/ground/spawn_point_script.h"
 #include "core/game_state.h"
 #include "core/player_data.h"
 #include "core/utils_state.h"
@@ -171,6 +174,12 @@ void Harness::Drag(glm::vec2 from, glm::vec2 to) {
     Step(1);
 }
 
+void Harness::StartLevel(int number) {
+    Mox::Common::Utils::ActiveLevelNumber = number;
+    world->LoadScene("GameScene");
+    Step(1);
+}
+
 void Harness::Back() {
     engine::Input::QueueBack();
     Step(1);
@@ -198,6 +207,30 @@ bool Harness::Shot(const std::string& path, std::string& error) {
     return true;
 }
 
+namespace {
+
+// The dig: where the tunnel ends, where the ice stands and what each arrow offers.
+std::string GroundState(engine::World& world) {
+    engine::SceneObject* controller = world.Find("Game");
+    auto* game = controller ? controller->GetComponent<Mox::Game>() : nullptr;
+    const auto* level = Mox::Common::Utils::gameState.get();
+    if (!game || !level || !game->spawnPoint) return "";
+    static constexpr const char* Kinds[] = {"None", "Diggable", "Blocked", "Built", "DeadEnd"};
+    std::ostringstream json;
+    json << ",\"tunnel_end\":";
+    if (game->ActiveEndTile)
+        json << "[" << game->ActiveEndTile->X << "," << game->ActiveEndTile->Y << "]";
+    else
+        json << "null";
+    json << ",\"path\":" << level->Path.size() << ",\"fog_row\":" << level->NextEnemySpawnGroundLevel;
+    json << ",\"east\":\"" << Kinds[static_cast<int>(game->spawnPoint->eastDiggable)] << "\",\"west\":\""
+         << Kinds[static_cast<int>(game->spawnPoint->westDiggable)] << "\",\"south\":\""
+         << Kinds[static_cast<int>(game->spawnPoint->southDiggable)] << "\"";
+    return json.str();
+}
+
+}  // namespace
+
 std::string Harness::State() {
     namespace Utils = Mox::Common::Utils;
     using EndGameState = Mox::Common::GameState::EndGameState;
@@ -221,6 +254,7 @@ std::string Harness::State() {
         json << ",\"gold\":null,\"crystal\":null,\"wave\":null,\"enemies\":null,\"paused\":null,\"end_"
                 "state\":null";
     }
+    json << GroundState(*world);
     // The castle's towers belong to the battle scene, which reports them once it exists.
     json << ",\"towers_left\":null,\"frame\":" << engine::Time::FrameCount() << "}";
     return json.str();

@@ -44,6 +44,8 @@ class Harness {
     void TapAt(glm::vec2 at);
     void Drag(glm::vec2 from, glm::vec2 to);
     void Back();
+    /// Opens the battle scene on a level at once, as the menu will once it exists.
+    void StartLevel(int number);
 
     /// Draws the current frame and writes it as PNG.
     bool Shot(const std::string& path, std::string& error);

@@ -62,6 +62,14 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         in >> path;
         return game.Shot(path, why) || Fail(where, why);
     }
+    if (command == "level") {
+        // A shortcut while the menu cannot start a level yet: straight into the battle scene.
+        int number;
+        if (!(in >> number) || number == 0 || number < -1 || number > 72)
+            return Fail(where, "level takes a level number, or -1 for survival");
+        game.StartLevel(number);
+        return true;
+    }
     if (command == "state") {
         std::printf("%s\n", game.State().c_str());
         return true;
