@@ -18,17 +18,18 @@ namespace {
 
 // Depths inside a tower, back to front (a smaller z draws in front).
 namespace depth {
-constexpr float OrbBottom = 0.008f;
-constexpr float Base = 0.007f;
-constexpr float ColorBase = 0.006f;
-constexpr float Bottom = 0.005f;
-constexpr float Turret = 0.004f;
-constexpr float Flash = 0.003f;
-constexpr float Top = 0.002f;
-constexpr float Meter = 0.001f;
-constexpr float Freeze = -0.001f;
-constexpr float Marker = -0.002f;
-constexpr float Arrow = -0.003f;
+// All in front of the tower's own plane, so the ground it stands on never covers a part.
+constexpr float OrbBottom = -0.001f;
+constexpr float Base = -0.002f;
+constexpr float ColorBase = -0.003f;
+constexpr float Bottom = -0.004f;
+constexpr float Turret = -0.005f;
+constexpr float Flash = -0.006f;
+constexpr float Top = -0.007f;
+constexpr float Meter = -0.008f;
+constexpr float Freeze = -0.009f;
+constexpr float Marker = -0.010f;
+constexpr float Arrow = -0.011f;
 }  // namespace depth
 
 engine::SceneObject& Child(engine::SceneObject& parent, const char* name, float z = 0) {

@@ -82,7 +82,9 @@ class BattleTest : public core_test::CoreTest {
         auto& manager = scene.Create("GameObjectPool").AddComponent<ObjectPoolManager>();
         manager.Template_Projectile = scenes::BuildProjectileTemplate;
         manager.Template_BurnTile = scenes::BuildGroundAreaTemplate;
-        manager.ProjectileTransformParent = manager.BurnTransformParent = &battle;
+        shots.SetLocalPosition({0, 0, -0.5f});  // shots fly over towers and enemies
+        manager.ProjectileTransformParent = &shots;
+        manager.BurnTransformParent = &battle;
         world.FlushCreated();
         pool = &manager;
         Utils::gameState->ObjectPool = pool;
@@ -122,8 +124,8 @@ class BattleTest : public core_test::CoreTest {
     /// The shots of the pool now in flight.
     std::vector<engine::SceneObject*> ShotsInFlight() const {
         std::vector<engine::SceneObject*> out;
-        for (engine::SceneObject* child : battle.Children()) {
-            if (child->Name() == "Projectile" && child->ActiveSelf()) out.push_back(child);
+        for (engine::SceneObject* child : shots.Children()) {
+            if (child->ActiveSelf()) out.push_back(child);
         }
         return out;
     }
@@ -131,6 +133,7 @@ class BattleTest : public core_test::CoreTest {
     engine::World world;
     engine::Scene& scene = world.CreateScene("GameScene");
     engine::SceneObject& battle = scene.Create("Battle");
+    engine::SceneObject& shots = scene.Create("Shots", &battle);
     ObjectPoolManager* pool = nullptr;
     std::deque<FakeTile> tiles;
 };
