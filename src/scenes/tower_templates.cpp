@@ -106,9 +106,9 @@ engine::SceneObject& BuildGroundAreaTemplate(engine::SceneObject& parent) {
     auto& area = root.AddComponent<Mox::GroundTileEffectScript>();
     area.EffectSprite = &Sprite(root, "EffectSprite", 0);
     area.BurnEffect = &Child(root, "Flames", -0.0005f).AddComponent<engine::ParticleSystem>();
-    area.BurnEffect->UseEffect("Burn_Flames");
+    area.BurnEffect->UseEffect("Burn_Ground");
     area.StickyEffect = &Child(root, "Goo", -0.0005f).AddComponent<engine::ParticleSystem>();
-    area.StickyEffect->UseEffect("Sticky_Goo");
+    area.StickyEffect->UseEffect("Sticky_Ground");
     area.triggerCollider = &root.AddComponent<engine::CircleCollider>(50.0f);
     area.triggerCollider->IsTrigger = true;
     return root;

@@ -64,7 +64,8 @@ TEST_F(TowerPicture, AllTwelveKindsAtEveryLevelFiring) {
     engine::Image image;
     ASSERT_TRUE(display->Capture(image));
     EXPECT_TRUE(engine::WritePng(image, "/tmp/vellmoor_towers.png"));
-    EXPECT_EQ(engine::MissingContentCount(), missingBefore) << "a tower or shot names a sprite the atlas lacks";
+    EXPECT_EQ(engine::MissingContentCount(), missingBefore)
+        << "a tower or shot names a sprite the atlas lacks";
     engine::SpriteLibrary::Instance().SetRenderer(nullptr);
 }
 
