@@ -29,16 +29,17 @@ Common::EnemyActor* EnemyOf(engine::Collider& other) {
     return other.Object().GetComponent<Common::EnemyActor>();
 }
 
-void AddUnlisted(std::vector<Common::EnemyActor*>& enemies, Common::EnemyActor* enemy) {
-    if (std::find(enemies.begin(), enemies.end(), enemy) == enemies.end()) enemies.push_back(enemy);
+void AddUnlisted(std::vector<EnemyRef>& enemies, Common::EnemyActor* enemy) {
+    if (std::none_of(enemies.begin(), enemies.end(), [enemy](const EnemyRef& e) { return e.Is(enemy); }))
+        enemies.emplace_back(enemy);
 }
 
 }  // namespace
 
-void HitEnemiesInRange(std::vector<Common::EnemyActor*>& enemies, const Common::ProjectileData& record) {
+void HitEnemiesInRange(std::vector<EnemyRef>& enemies, const Common::ProjectileData& record) {
     // Backwards: entries of enemies that died or left another way are dropped on the way.
     for (auto i = std::ssize(enemies) - 1; i >= 0; --i) {
-        Common::EnemyActor* enemy = enemies[i];
+        Common::EnemyActor* enemy = enemies[i].Get();
         if (enemy != nullptr && enemy->IsActive())
             enemy->Hit(record);
         else
@@ -161,7 +162,7 @@ void GroundTileEffectScript::OnTriggerEnter(engine::Collider& other) {
 
 void GroundTileEffectScript::OnTriggerExit(engine::Collider& other) {
     if (!IsActive()) return;
-    std::erase(EnemiesInRange, EnemyOf(other));
+    std::erase(EnemiesInRange, EnemyRef(EnemyOf(other)));
 }
 
 void GroundTileEffectScript_IceFog::Awake() {
@@ -197,7 +198,7 @@ void GroundTileEffectScript_IceFog::OnTriggerEnter(engine::Collider& other) {
 }
 
 void GroundTileEffectScript_IceFog::OnTriggerExit(engine::Collider& other) {
-    if (IsActive()) std::erase(EnemiesInRange, EnemyOf(other));
+    if (IsActive()) std::erase(EnemiesInRange, EnemyRef(EnemyOf(other)));
 }
 
 }  // namespace Mox

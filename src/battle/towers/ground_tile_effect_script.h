@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "battle/towers/enemy_ref.h"
 #include "core/projectile_data.h"
 #include "engine/collider.h"
 #include "engine/component.h"
@@ -21,7 +22,7 @@ namespace Mox {
 class TowerScript;
 
 /// Hits every present, active enemy of the list, last to first, dropping the others.
-void HitEnemiesInRange(std::vector<Common::EnemyActor*>& enemies, const Common::ProjectileData& record);
+void HitEnemiesInRange(std::vector<EnemyRef>& enemies, const Common::ProjectileData& record);
 
 class GroundTileEffectScript : public engine::Component {
   public:
@@ -31,7 +32,7 @@ class GroundTileEffectScript : public engine::Component {
     engine::ParticleSystem* StickyEffect = nullptr;
     engine::SpriteRenderer* EffectSprite = nullptr;
 
-    std::vector<Common::EnemyActor*> EnemiesInRange;
+    std::vector<EnemyRef> EnemiesInRange;
 
     /// At a local position (the pool has set the depth).
     void ActivateAsSplashTowerBurn(double damage, glm::vec3 position, TowerScript* sourceTower,
@@ -72,7 +73,7 @@ class GroundTileEffectScript : public engine::Component {
 class GroundTileEffectScript_IceFog : public engine::Component {
   public:
     engine::CircleCollider* triggerCollider = nullptr;
-    std::vector<Common::EnemyActor*> EnemiesInRange;
+    std::vector<EnemyRef> EnemiesInRange;
 
     void Deactivate();
     bool IsActive() const;

@@ -82,6 +82,7 @@ void ProjectileScript::Activate(glm::vec3 startWorldPosition) {
     Object().SetLocalPosition({local.x, local.y, 0});
     Data.CurrentPosition = Object().LocalPosition();
     lightningCooldown = 0;
+    target = EnemyRef(Data.TargetEnemy);
     ChooseSprite();
     if (ProjectileSprite != nullptr) ProjectileSprite->Color = {1, 1, 1, 1};
     Data.UpdateDestination();
@@ -112,6 +113,7 @@ void ProjectileScript::Update() {
     const Common::GameState* state = Common::Utils::gameState.get();
     if (state == nullptr || state->Paused) return;
     const float gameTime = GameTime();
+    if (Data.TargetEnemy != nullptr && target.Get() == nullptr) Data.TargetEnemy = nullptr;
     if (!Data.UpdateDestination()) {
         // The target is gone: fly on to where it was, fading, and hit nothing.
         Data.fadeOutCounter -= 4 * gameTime;

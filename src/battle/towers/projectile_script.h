@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "battle/towers/enemy_ref.h"
 #include "core/projectile_data.h"
 #include "engine/component.h"
 #include "engine/sprite_renderer.h"
@@ -44,6 +45,8 @@ class ProjectileScript : public engine::Component {
     std::string lightningSpriteName2;
     float lightningWidth = 150;
     float spriteZindex = 0;
+    /// The record's target, checked: a destroyed enemy leaves the shot without one.
+    EnemyRef target;
 };
 
 }  // namespace Mox

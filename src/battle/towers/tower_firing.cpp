@@ -111,8 +111,8 @@ void TowerScript::FireVolley() {
     }
     GainVolleyXP();
     battle_sounds::PlayTowerAttack(Type);
-    for (EnemyActor* target : TargetEnemies)
-        LaunchShot(target, ShotDamage(RollDamage()), projectileType, true);
+    for (const EnemyRef& target : TargetEnemies)
+        LaunchShot(target.Get(), ShotDamage(RollDamage()), projectileType, true);
 }
 
 double TowerScript::RollDamage() {
@@ -204,7 +204,7 @@ void TowerScript::UpdateCharging(float gameTime) {
 TowerScript::EnemyActor* TowerScript::HealthiestEligible() {
     EnemyActor* best = nullptr;
     for (auto i = std::ssize(PotentialEnemies) - 1; i >= 0; --i) {
-        EnemyActor* enemy = PotentialEnemies[i];
+        EnemyActor* enemy = PotentialEnemies[i].Get();
         if (enemy == nullptr || !enemy->IsActive()) {
             PotentialEnemies.erase(PotentialEnemies.begin() + i);
             continue;

@@ -14,6 +14,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "battle/towers/enemy_ref.h"
 #include "core/managed_collection_pool.h"
 #include "core/utils_enums.h"
 #include "engine/collider.h"
@@ -70,8 +71,8 @@ class TowerScript : public engine::Component {
     Common::GroundTile* GroundTile = nullptr;
     double XPPerSecond = 4.8;
     double XPSkillBonus = 0;
-    std::vector<EnemyActor*> PotentialEnemies;
-    std::vector<EnemyActor*> TargetEnemies;
+    std::vector<EnemyRef> PotentialEnemies;
+    std::vector<EnemyRef> TargetEnemies;
     int MaxTargets = 1;
     float CoolDownTime = 0;
     float CoolDownCounter = 0;

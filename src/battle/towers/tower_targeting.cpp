@@ -1,6 +1,7 @@
 // Which enemies a tower shoots at and where its turret points: the enemies furthest along the
 // path while anything is in range, otherwise a slow sweep over the nearest stretch of tunnel.
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -19,6 +20,10 @@ namespace Mox {
 namespace {
 
 constexpr float RadiansToDegrees = 57.29577951308232f;
+
+bool Listed(const std::vector<EnemyRef>& list, const Common::EnemyActor* enemy) {
+    return std::any_of(list.begin(), list.end(), [enemy](const EnemyRef& entry) { return entry.Is(enemy); });
+}
 
 float AngleBetween(glm::vec2 from, glm::vec2 to) {
     return TowerScript::FixAngle(std::atan2(to.y - from.y, to.x - from.x) * RadiansToDegrees);
@@ -56,21 +61,19 @@ void TowerScript::OnTriggerEnter(engine::Collider& other) {
     if (!IsActive() || other.Object().Tag() != "Enemy") return;
     auto* enemy = other.Object().GetComponent<EnemyActor>();
     if (enemy == nullptr) return;
-    if (std::find(PotentialEnemies.begin(), PotentialEnemies.end(), enemy) == PotentialEnemies.end())
-        PotentialEnemies.push_back(enemy);
+    if (!Listed(PotentialEnemies, enemy)) PotentialEnemies.emplace_back(enemy);
 }
 
 void TowerScript::OnTriggerExit(engine::Collider& other) {
     if (!IsActive() || other.Object().Tag() != "Enemy") return;
     auto* enemy = other.Object().GetComponent<EnemyActor>();
-    std::erase(TargetEnemies, enemy);
-    std::erase(PotentialEnemies, enemy);
+    std::erase(TargetEnemies, EnemyRef(enemy));
+    std::erase(PotentialEnemies, EnemyRef(enemy));
 }
 
 bool TowerScript::IsEligible(const EnemyActor* enemy, bool skipTargets) const {
     if (enemy == nullptr || !enemy->IsActive()) return false;
-    if (skipTargets && std::find(TargetEnemies.begin(), TargetEnemies.end(), enemy) != TargetEnemies.end())
-        return false;
+    if (skipTargets && Listed(TargetEnemies, enemy)) return false;
     if (enemy->Data().Type == ImmuneElemental) return false;
     return !enemy->IsGhosting() && !enemy->IsShielded();
 }
@@ -98,7 +101,7 @@ bool TowerScript::IsFurtherAlong(const EnemyActor& candidate, const EnemyActor& 
 TowerScript::EnemyActor* TowerScript::PickBestTarget() {
     EnemyActor* best = nullptr;
     for (auto i = std::ssize(PotentialEnemies) - 1; i >= 0; --i) {
-        EnemyActor* enemy = PotentialEnemies[i];
+        EnemyActor* enemy = PotentialEnemies[i].Get();
         if (enemy == nullptr || !enemy->IsActive()) {
             PotentialEnemies.erase(PotentialEnemies.begin() + i);
             continue;
@@ -116,7 +119,7 @@ void TowerScript::SetTargets() {
            std::ssize(TargetEnemies) < MaxTargets) {
         EnemyActor* best = PickBestTarget();
         if (best == nullptr) break;
-        TargetEnemies.push_back(best);
+        TargetEnemies.emplace_back(best);
     }
 }
 
@@ -130,7 +133,7 @@ void TowerScript::UpdateTurret(float gameTime) {
         return;
     }
     pointingAtTarget = false;
-    if (!TargetEnemies.empty() && (TargetEnemies[0] == nullptr || !TargetEnemies[0]->IsActive()))
+    if (!TargetEnemies.empty() && (TargetEnemies[0].Get() == nullptr || !TargetEnemies[0]->IsActive()))
         TargetEnemies.clear();
     const float turret = TurretAngle();
     if (TargetEnemies.empty()) {

@@ -121,6 +121,12 @@ class BattleTest : public core_test::CoreTest {
         for (int i = 0; i < frames; ++i)
             world.Frame(Frame);
     }
+    static std::vector<EnemyActor*> Actors(const std::vector<Mox::EnemyRef>& list) {
+        std::vector<EnemyActor*> out;
+        for (const Mox::EnemyRef& entry : list)
+            out.push_back(entry.Get());
+        return out;
+    }
     /// The shots of the pool now in flight.
     std::vector<engine::SceneObject*> ShotsInFlight() const {
         std::vector<engine::SceneObject*> out;

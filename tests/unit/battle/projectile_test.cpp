@@ -50,6 +50,15 @@ TEST_F(Projectiles, BoltWhoseTargetDiesFadesAndHitsNothing) {
     EXPECT_FALSE(shot.IsActive());
     EXPECT_TRUE(target.hits.empty());
     EXPECT_TRUE(other.hits.empty());
+
+    // An enemy whose object is destroyed outright leaves the shot as harmless.
+    FakeEnemy& removed = Enemy(100, 0);
+    ProjectileScript& lost = Launch(ProjectileType::Rapid, removed, 30, 100);
+    std::erase(State().ActiveEnemies, &removed);
+    world.Destroy(removed.Object());
+    Run(8);
+    EXPECT_FALSE(lost.IsActive());
+    EXPECT_EQ(lost.Data.TargetEnemy, nullptr);
 }
 
 TEST_F(Projectiles, GroundShotBurstsWhereItsTargetStoodWhenFired) {

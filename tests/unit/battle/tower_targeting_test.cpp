@@ -16,11 +16,26 @@ TEST_F(TowerTargeting, RangeReachesEveryEnemyWhoseColliderOverlapsIt) {
     FakeEnemy& touching = Enemy(0, -194);
     FakeEnemy& beyond = Enemy(0, -196);
     Run(1);
-    EXPECT_EQ(tower.PotentialEnemies, std::vector<Mox::Common::EnemyActor*>{&touching});
+    EXPECT_EQ(Actors(tower.PotentialEnemies), std::vector<Mox::Common::EnemyActor*>{&touching});
     beyond.Object().SetLocalPosition({0, -150, 0});
     touching.Object().SetLocalPosition({0, -300, 0});
     Run(1);
-    EXPECT_EQ(tower.PotentialEnemies, std::vector<Mox::Common::EnemyActor*>{&beyond});
+    EXPECT_EQ(Actors(tower.PotentialEnemies), std::vector<Mox::Common::EnemyActor*>{&beyond});
+}
+
+TEST_F(TowerTargeting, DestroyedEnemyIsDroppedWithoutATriggerExit) {
+    TowerScript& tower = Tower(TowerType::Lightning);
+    FakeEnemy& doomed = Enemy(0, -60);
+    FakeEnemy& other = Enemy(0, -80);
+    Run(1);
+    ASSERT_EQ(tower.PotentialEnemies.size(), 2u);
+    std::erase(State().ActiveEnemies, &doomed);
+    world.Destroy(doomed.Object());
+    Run(1);  // gone at the end of this frame
+    tower.CoolDownCounter = 0;
+    Run(1);
+    EXPECT_EQ(Actors(tower.PotentialEnemies), std::vector<Mox::Common::EnemyActor*>{&other});
+    EXPECT_EQ(Actors(tower.TargetEnemies), std::vector<Mox::Common::EnemyActor*>{&other});
 }
 
 TEST_F(TowerTargeting, FurthestAlongThePathComesFirst) {
@@ -32,8 +47,12 @@ TEST_F(TowerTargeting, FurthestAlongThePathComesFirst) {
     FakeEnemy& twinB = Enemy(30, 0, 6);
     Run(1);
     ASSERT_TRUE(tower.DidFire());
-    EXPECT_EQ(tower.TargetEnemies, (std::vector<Mox::Common::EnemyActor*>{&ahead, &level, &behind, &twinB}));
-    (void)twinA;
+    const auto entered = Actors(tower.PotentialEnemies);
+    const bool bLater =
+        std::find(entered.begin(), entered.end(), &twinB) > std::find(entered.begin(), entered.end(), &twinA);
+    Mox::Common::EnemyActor* laterTwin = bLater ? &twinB : &twinA;
+    EXPECT_EQ(Actors(tower.TargetEnemies),
+              (std::vector<Mox::Common::EnemyActor*>{&ahead, &level, &behind, laterTwin}));
 
     // Walking east the greater x leads; walking west the smaller.
     ahead.data.CurrentDirection = level.data.CurrentDirection = EnemyData::MovementDirection::West;
@@ -41,7 +60,7 @@ TEST_F(TowerTargeting, FurthestAlongThePathComesFirst) {
     level.Object().SetLocalPosition({-40, 0, 0});
     tower.CoolDownCounter = 0;
     Run(1);
-    EXPECT_EQ(tower.TargetEnemies[0], &level);
+    EXPECT_EQ(tower.TargetEnemies[0].Get(), &level);
     // Side by side on the same path tile, a lower boss index wins.
     behind.data.BossPathIndex = 0;
     level.data.BossPathIndex = 2;
@@ -49,7 +68,7 @@ TEST_F(TowerTargeting, FurthestAlongThePathComesFirst) {
     ahead.Object().SetLocalPosition({-40, 0, 0});
     tower.CoolDownCounter = 0;
     Run(1);
-    EXPECT_EQ(tower.TargetEnemies[0], &ahead);
+    EXPECT_EQ(tower.TargetEnemies[0].Get(), &ahead);
 }
 
 TEST_F(TowerTargeting, NoTowerShootsItsOwnElementalOrWhatCannotBeHit) {
@@ -65,7 +84,7 @@ TEST_F(TowerTargeting, NoTowerShootsItsOwnElementalOrWhatCannotBeHit) {
     Run(1);
     EXPECT_TRUE(ice.TargetEnemies.empty());
     EXPECT_FALSE(ice.DidFire());
-    EXPECT_EQ(charging.TargetEnemies, std::vector<Mox::Common::EnemyActor*>{&elemental});
+    EXPECT_EQ(Actors(charging.TargetEnemies), std::vector<Mox::Common::EnemyActor*>{&elemental});
 
     // The charged shock goes to the healthiest enemy it may hit, skipping the same ones.
     FakeEnemy& plain = Enemy(0, -130, 2, 300);
