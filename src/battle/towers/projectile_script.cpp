@@ -204,6 +204,7 @@ void ProjectileScript::UpdateLightning(float gameTime) {
         UpdateTransform();
         ProjectileSprite->SetSprite(lightningSpriteName2);
         lightningCooldown = lightningFlashTime;
+        // A target that died during the flash is not struck again: its kill has been paid.
         if (Data.TargetEnemy != nullptr && Data.TargetEnemy->IsActive()) Data.TargetEnemy->Hit(Data);
     } else {
         Deactivate();
@@ -243,7 +244,7 @@ void ProjectileScript::UpdateTransform() {
 }
 
 void ProjectileScript::OnTriggerEnter(engine::Collider& other) {
-    if (!IsActive() || IsGroundType() || IsLightningType() || other.Object().Tag() != "Enemy") return;
+    if (!IsActive() || IsGroundType() || other.Object().Tag() != "Enemy") return;
     auto* enemy = other.Object().GetComponent<Common::EnemyActor>();
     if (enemy == nullptr || enemy != Data.TargetEnemy || !enemy->IsActive()) return;
     enemy->Hit(Data);
