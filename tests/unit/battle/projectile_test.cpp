@@ -51,6 +51,15 @@ TEST_F(Projectiles, BoltWhoseTargetDiesFadesAndHitsNothing) {
     EXPECT_TRUE(target.hits.empty());
     EXPECT_TRUE(other.hits.empty());
 
+    // A bolt whose target dies during its flash strikes nothing.
+    FakeEnemy& struck = Enemy(0, 80);
+    ProjectileScript& bolt = Launch(ProjectileType::Lightning, struck, 30, 0);
+    Step();
+    struck.active = false;
+    Step(6);
+    EXPECT_FALSE(bolt.IsActive());
+    EXPECT_TRUE(struck.hits.empty());
+
     // An enemy whose object is destroyed outright leaves the shot as harmless.
     FakeEnemy& removed = Enemy(100, 0);
     ProjectileScript& lost = Launch(ProjectileType::Rapid, removed, 30, 100);
