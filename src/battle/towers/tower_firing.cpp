@@ -1,6 +1,7 @@
 // A tower's frame: thawing, the cooldown, volleys of pooled shots, the charging tower's shock,
 // and the muzzle flashes and lightning columns that show it firing.
 
+#include <algorithm>
 #include <array>
 
 #include "battle/towers/battle_sounds.h"
@@ -34,8 +35,9 @@ constexpr std::array<BottomTurn, 3> BottomTurns{{
     {TowerType::Charging, -60, -90},
 }};
 
+// Stops at 0: a negative alpha would draw as a dark smudge.
 void Fade(glm::vec4& colour, float amount, engine::SpriteRenderer* sprite) {
-    if (colour.a > 0) colour.a -= amount;
+    if (colour.a > 0) colour.a = std::max(0.0f, colour.a - amount);
     if (sprite != nullptr) sprite->Color = colour;
 }
 
