@@ -90,8 +90,10 @@ class EnemyScript : public engine::Component, public Common::EnemyActor {
     void ActivateShield(float shieldTime);
     void SetEffects(const Common::ProjectileData& pd);
     void SetEffectColor();
-    bool IsGhosting() const { return Data && Data->GhostCounter > 0; }
-    bool IsShielded() const { return Data && Data->ShieldCounter > 0; }
+    bool IsGhosting() const override { return Data && Data->GhostCounter > 0; }
+    bool IsShielded() const override { return Data && Data->ShieldCounter > 0; }
+    /// The enemy's record; only asked of an enemy on the field, which always has one.
+    const Common::EnemyData& Record() const override { return *Data; }
 
     // Health.
     bool Hit(const Common::ProjectileData& pd) override;

@@ -43,6 +43,7 @@ struct Tile : Mox::Common::GroundTile {
         Y = row;
     }
     glm::vec3 Position() const override { return {100.0f * X - 200, 242 - 100.0f * Y, 0}; }
+    void SetCurrentTower(Mox::TowerScript*) override {}
 };
 
 struct RecordingAudio : Mox::EnemyAudio {
