@@ -100,6 +100,7 @@ void CastleScript::Rebuild(int index, bool animate) {
         engine::SceneObject& effect = RebuildEffectTemplate(*tower.Object().Parent());
         const float lift = 60 + GetTowerExplosionAdjustment(CastleInPlay(), index);
         effect.SetLocalPosition(tower.Object().LocalPosition() + glm::vec3(0, lift, -0.5f));
+        PlayEffect(effect.GetComponentInChildren<engine::ParticleSystem>(true));
         engine::Destroy(effect, 2);
     }
 }
