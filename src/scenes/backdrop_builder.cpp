@@ -138,6 +138,8 @@ engine::SceneObject& BuildSheep(engine::SceneObject& parent, CastleHooks* hooks)
     button.PressedSprite = "Sheep_Frame-Baa-00";
     auto& body = sheep.AddComponent<engine::RigidBody>();
     body.Radius = 24;
+    // Heavy enough that its push tumbles it into the tunnel rather than across it.
+    body.Density = 3;
     auto& script = sheep.AddComponent<SheepScript>();
     script.SheepSprite = &sprite;
     script.Sheep = &animator;

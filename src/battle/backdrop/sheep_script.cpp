@@ -1,5 +1,7 @@
 #include "battle/backdrop/sheep_script.h"
 
+#include <algorithm>
+
 #include "battle/castle/castle_hooks.h"
 #include "core/game_state.h"
 #include "core/mathfx.h"
@@ -116,7 +118,8 @@ void SheepScript::Walk(float dt) {
         return;
     }
     if (walkingCounter <= 0) return;
-    walkingCounter -= dt * walkSpeed;
+    // Held at 0 on the last step, so that the trot ends exactly where it was aimed.
+    walkingCounter = std::max(walkingCounter - dt * walkSpeed, 0.0f);
     glm::vec3 at = Object().LocalPosition();
     at.x = Mox::Common::Mathfx::Hermite(endPosition, startPosition, walkingCounter);
     if (at.x <= EdgeX) {

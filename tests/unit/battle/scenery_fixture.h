@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/backdrop/game_background_script.h"
 #include "core/battle_actors.h"
 #include "core/projectile_data.h"
 #include "core/utils_castle.h"
