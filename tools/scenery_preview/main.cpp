@@ -96,10 +96,13 @@ bool Menu(platform::SdlDisplay& display, int look, int castle, const std::string
     Camera(scene, 0);
     auto& root = scene.Create("Menu");
     auto& weather = scenes::BuildMenuBackdrop(root);
-    auto& picker = scene.Create("Picker", &root);
-    picker.SetLocalPosition({0, -250, 200});
-    picker.SetLocalScale(0.8f);
-    scenes::BuildMenuCastle(picker, true);
+    // The castle picker's castle on the even looks; the odd ones show the distant castle alone.
+    if (look % 2 == 0) {
+        auto& picker = scene.Create("Picker", &root);
+        picker.SetLocalPosition({0, -330, 200});
+        picker.SetLocalScale(0.75f);
+        scenes::BuildMenuCastle(picker, true);
+    }
     Step(world, 2);
     weather.ChangeWeather(false, look);
     Step(world, 90);
