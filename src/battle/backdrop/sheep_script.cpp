@@ -87,6 +87,9 @@ void SheepScript::StartWalking() {
 void SheepScript::StartFalling() {
     falling = true;
     ++currentIteration;
+    glm::vec3 at = Object().Position();
+    at.z = FallDepth;
+    Object().SetPosition(at);
     if (physicsBody != nullptr) {
         physicsBody->SetEnabled(true);
         physicsBody->AddForce({-2500 - 500 * random.Value(), 1000});
