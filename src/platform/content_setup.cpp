@@ -1,6 +1,7 @@
 #include "platform/content_setup.h"
 
 #include "engine/localization.h"
+#include "engine/particles.h"
 #include "engine/sprite_animator.h"
 #include "engine/sprites.h"
 
@@ -13,6 +14,10 @@ bool LoadContent(const std::string& folder, const std::string& spriteSet, std::s
     }
     if (!engine::ClipLibrary::Instance().Load(folder + "/clips.txt")) {
         error = "the animation clips are missing or damaged (" + folder + "/clips.txt)";
+        return false;
+    }
+    if (!engine::EffectLibrary::Instance().Load(folder + "/effects")) {
+        error = "a particle effect table is damaged in " + folder + "/effects";
         return false;
     }
     engine::Localization::SetFolder(folder + "/locale");

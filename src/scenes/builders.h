@@ -13,5 +13,9 @@ engine::Camera& MakeCamera(engine::Scene& scene);
 
 void BuildBootScene(engine::Scene& scene);
 void BuildSplashScene(engine::Scene& scene);
+void BuildMenuPreScene(engine::Scene& scene);
+void BuildMenuScene(engine::Scene& scene);
+void BuildGamePreScene(engine::Scene& scene);
+void BuildGameScene(engine::Scene& scene);
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 #include "engine/scene.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
+#include "shell/popup_dialog.h"
 
 namespace kit {
 namespace {
@@ -114,6 +115,32 @@ void SetAvailable(engine::Button& button, bool available) {
         look->SetSprite(available ? "Menu_Button_Green" : "Menu_Button_Grey");
         button.PressedSprite = available ? "Menu_Button_Green_Pressed" : "Menu_Button_Grey_Pressed";
     }
+}
+
+PopupParts Popup(engine::SceneObject& parent, std::string_view name, glm::vec2 size,
+                 std::string_view titleTerm) {
+    auto& root = Child(parent, name, 0);
+    auto& popup = root.AddComponent<Mox::PopupDialog>();
+    // The blocker darkens the scene and swallows every tap that misses the window.
+    auto& blocker = Child(root, "Blocker", 0);
+    auto& dark = Sliced(blocker, "UI_White", {4000, 4000});
+    dark.Color = {0, 0, 0, 0.5f};
+    blocker.AddComponent<engine::BoxCollider>(glm::vec2{4000, 4000});
+    auto& window = Window(root, "Window", size);
+    window.SetLocalPosition({0, 0, Above * 4});
+    if (!titleTerm.empty()) {
+        auto& ribbon = Ribbon(window, titleTerm, std::min(size.x + 40, 520.0f));
+        ribbon.SetLocalPosition({0, size.y / 2 - 6, Above * 2});
+    }
+    popup.MainBackground = &window;
+    popup.BlockingBackground = &dark;
+    return {popup, window};
+}
+
+engine::Button& CloseButton(engine::SceneObject& window, std::string_view name, glm::vec2 windowSize) {
+    auto& button = IconButton(window, name, "UI_Button_Close");
+    button.Object().SetLocalPosition({windowSize.x / 2 - 14, windowSize.y / 2 - 14, Above * 6});
+    return button;
 }
 
 engine::SpriteRenderer& Picture(engine::SceneObject& parent, std::string_view name, std::string_view sprite,
