@@ -15,6 +15,7 @@ namespace scenes {
 engine::SceneObject& BuildPersistentSet(engine::Scene& scene) {
     AppServices& services = Services();
     auto& root = scene.Create("PersistentObjects");
+    root.SetTag("PersistentObjects");
 
     // Without a sound device (or in tests) the game plays on silent channels.
     static engine::SilentAudio silence;
