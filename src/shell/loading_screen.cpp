@@ -113,9 +113,14 @@ void LoadingScreen::Update() {
     counter += deltaTime;
     if (counter >= DoorSeconds) {
         counter = DoorSeconds;
-        if (opening)
+        if (opening) {
+            // Fully open, the doors stand off the screen; nothing of them needs drawing.
             animating = false;
-        else
+            position = offScreenPosition;
+            PlaceDoors();
+            Object().SetActive(false);
+            return;
+        } else
             raiseEventCounter = ShutSeconds;
     }
     float t = std::clamp(counter, 0.0f, 1.0f);

@@ -3,8 +3,14 @@
 #include <cstdio>
 #include <sstream>
 
+#include "core/achievement_list.h"
+#include "core/player_data.h"
+#include "core/utils_persistent.h"
+#include "core/utils_state.h"
 #include "engine/log.h"
+#include "engine/scene_object.h"
 #include "playtest/harness.h"
+#include "shell/diamonds_received_dialog.h"
 
 namespace playtest {
 namespace {
@@ -64,6 +70,26 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
     }
     if (command == "state") {
         std::printf("%s\n", game.State().c_str());
+        return true;
+    }
+    if (command == "reward") {
+        // What the menu does when a watched video has paid out.
+        int diamonds = 0;
+        if (!(in >> diamonds)) return Fail(where, "reward takes a number of diamonds");
+        auto* set = Mox::Common::Utils::persistentObjectsParent;
+        auto* dialog = set ? set->GetComponentInChildren<Mox::ShopIAPDialog>(true) : nullptr;
+        if (!dialog) return Fail(where, "there is no diamonds dialog");
+        dialog->ShowSuccessVideoDiamonds(diamonds);
+        return true;
+    }
+    if (command == "notice") {
+        // An unlock as the profile reports it while the game service is signed out.
+        int index = 0;
+        const auto& list = Mox::Common::Utils::AchievementList();
+        if (!(in >> index) || index < 0 || index >= static_cast<int>(list.size()))
+            return Fail(where, "notice takes the index of an achievement");
+        Mox::Common::AchievementUnlockedEventArgs unlocked{list[index].Key, list[index]};
+        Mox::Common::Utils::playerData->AchievementUnlocked.emit(unlocked);
         return true;
     }
     return Fail(where, "unknown command " + command);
