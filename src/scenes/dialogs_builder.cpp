@@ -44,6 +44,7 @@ Mox::LeaderboardsWindow& BuildLeaderboardsWindow(engine::SceneObject& parent) {
             row, "Name", std::string("Leaderboard/") + Mox::LeaderboardsWindow::Boards[i], 250, {300, 36});
         name.Horizontal = engine::HAlign::Left;
         name.Object().SetLocalPosition({30, 20, -0.001f});
+        window.Names[i] = &name;
         auto& score = kit::Label(row, "Score", "-", 340, {300, 44}, true);
         score.Horizontal = engine::HAlign::Left;
         score.Color = kit::Gold;

@@ -87,14 +87,23 @@ Mox::HelpCardEnemyDetails& EnemyDetails(engine::SceneObject& parent) {
     details.Description = &Text(root, "Description", "Label/Blank", 200, {460, 50}, {0, -30});
     auto& table = kit::Panel(root, "Figures", {470, 70}, false);
     table.SetLocalPosition({0, -94, -0.0005f});
-    Text(table, "StrengthName", "Card/Strength", 190, {110, 24}, {-170, 15}, engine::HAlign::Left);
-    details.Strength = &Figure(table, "Strength", {-60, 15}, {100, 24});
-    Text(table, "HealthName", "Card/Health", 190, {110, 24}, {20, 15}, engine::HAlign::Left);
-    details.Health = &Figure(table, "Health", {160, 15}, {110, 24});
-    Text(table, "SpeedName", "Card/Speed", 190, {110, 24}, {-170, -15}, engine::HAlign::Left);
-    details.Speed = &Figure(table, "Speed", {-60, -15}, {100, 24});
-    Text(table, "GoldName", "Card/Gold", 190, {110, 24}, {20, -15}, engine::HAlign::Left);
-    details.Gold = &Figure(table, "Gold", {160, -15}, {110, 24});
+    // Two columns of name and figure; the figures stand flush right so long words fit.
+    struct Pair {
+        const char* name;
+        const char* term;
+        engine::TextLabel** value;
+        glm::vec2 at;
+    };
+    const Pair pairs[] = {{"StrengthName", "Card/Strength", &details.Strength, {-215, 15}},
+                          {"HealthName", "Card/Health", &details.Health, {15, 15}},
+                          {"SpeedName", "Card/Speed", &details.Speed, {-215, -15}},
+                          {"GoldName", "Card/Gold", &details.Gold, {15, -15}}};
+    for (const auto& pair : pairs) {
+        Text(table, pair.name, pair.term, 190, {100, 24}, {pair.at.x + 50, pair.at.y}, engine::HAlign::Left);
+        auto& value = Figure(table, pair.name, {pair.at.x + 150, pair.at.y}, {100, 24});
+        value.Horizontal = engine::HAlign::Right;
+        *pair.value = &value;
+    }
     return details;
 }
 

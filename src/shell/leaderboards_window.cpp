@@ -48,8 +48,15 @@ void LeaderboardsWindow::Refresh(std::string_view highlight) {
         std::optional<long long> best;
         if (auto found = boards.find(Boards[i]); found != boards.end() && Service)
             best = Service->BestScore(found->second.LeaderboardID);
-        // A board the player has never posted to shows a dash rather than a zero they never scored.
-        if (Scores[i]) Scores[i]->SetText(best ? std::to_string(*best) : std::string("-"));
+        // A board the player has never posted to shows its name alone, not a zero never scored.
+        if (Scores[i]) {
+            Scores[i]->Object().SetActive(best.has_value());
+            if (best) Scores[i]->SetText(std::to_string(*best));
+        }
+        if (Names[i]) {
+            const glm::vec3 at = Names[i]->Object().LocalPosition();
+            Names[i]->Object().SetLocalPosition({at.x, best ? 20.0f : 0.0f, at.z});
+        }
         if (Panels[i]) Panels[i]->Color = highlight == Boards[i] ? Picked : Plain;
     }
 }

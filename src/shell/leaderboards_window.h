@@ -29,6 +29,7 @@ class LeaderboardsWindow : public engine::Component {
     engine::GameService* Service = nullptr;
     PopupDialog* PopupScript = nullptr;
     /// Per board: its score text and the panel that is lit when that board was asked for.
+    engine::TextLabel* Names[4] = {};
     engine::TextLabel* Scores[4] = {};
     engine::SpriteRenderer* Panels[4] = {};
     std::vector<engine::Button*> Buttons;
