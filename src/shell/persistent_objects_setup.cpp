@@ -94,7 +94,9 @@ void ResetPersisentObjects() {
         if (screen) screen->Object().SetParent(root);
     root->SetParent(nullptr);
     mainCamera = nullptr;
+    // Nothing of the set may look through the camera of a scene that is about to go.
     SetPersistentObjectsButtonCamera(nullptr);
+    if (adDefault) adDefault->SetCamera(nullptr);
 }
 
 void SetPersistentObjectsButtonCamera(engine::Camera* camera) {

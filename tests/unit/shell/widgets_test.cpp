@@ -1,5 +1,6 @@
 #include "core/game_state.h"
 #include "core/utils_state.h"
+#include "engine/handle.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
@@ -122,9 +123,10 @@ TEST_F(WidgetTest, SparklesKeepToResourceTilesAndDriftingCloudsWrapAround) {
     gold.SetupPositions(Utils::TileType::Gold);
     EXPECT_EQ(gold.SpotOne(), glm::vec3(8, 12, 0));
     auto& stone = Make<Mox::SparkleScript>("stone");
+    engine::Handle<engine::SceneObject> stoneObject(&stone.Object());
     stone.SetupPositions(Utils::TileType::Stone);
     Step();
-    EXPECT_TRUE(stone.Object().IsDestroyed() || world.Find("stone") == nullptr);
+    EXPECT_FALSE(stoneObject) << "a tile without a resource has nothing to sparkle";
 
     auto& cloud = Make<HorizontalScrollScript>("cloud");
     Step();
