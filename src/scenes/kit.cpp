@@ -8,6 +8,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "shell/popup_dialog.h"
+#include "shell/pressed_caption.h"
 
 namespace kit {
 namespace {
@@ -97,6 +98,9 @@ engine::Button& TextButton(engine::SceneObject& parent, std::string_view name, s
     button.PressedSprite = std::string(ButtonSprite(colour)) + "_Pressed";
     auto& caption = Label(object, "Caption", term, 320, {size.x - 36, size.y - 26});
     caption.Object().SetLocalPosition({0, 3, Above});
+    auto& sink = object.AddComponent<Mox::PressedCaption>();
+    sink.Target = &button;
+    sink.Caption = &caption.Object();
     return button;
 }
 

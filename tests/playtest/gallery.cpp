@@ -30,6 +30,7 @@ struct Picture {
 constexpr Picture Pictures[] = {
     {"splash", "wait 0.3"},
     {"menu", "wait 2"},
+    {"menu_button_pressed", "wait 2\npress MM_Help"},
     {"loading_doors", "wait 2\ntap MM_Play\nwait 1.6"},
     {"level", "wait 2\ntap MM_Play\nwait 5"},
     {"encyclopedia", "wait 2\ntap MM_Help\nwait 1"},

@@ -7,6 +7,7 @@
 #include "core/player_data.h"
 #include "core/utils_persistent.h"
 #include "core/utils_state.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/scene_object.h"
 #include "playtest/harness.h"
@@ -36,6 +37,16 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         std::string name, why;
         in >> name;
         return game.Tap(name, why) || Fail(where, why);
+    }
+    if (command == "press") {
+        // Puts a finger down on the object and keeps it there, to see the pressed look.
+        std::string name, why;
+        in >> name;
+        glm::vec2 at;
+        if (!game.Locate(name, at, why)) return Fail(where, why);
+        engine::Input::QueuePress(at);
+        game.Step(2);
+        return true;
     }
     if (command == "drag") {
         float x0, y0, x1, y1;
