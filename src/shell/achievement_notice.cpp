@@ -11,6 +11,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "engine/time.h"
+#include "shell/social_utils.h"
 
 namespace Mox {
 namespace {
@@ -28,6 +29,10 @@ void AchievementScript::Start() {
     lastRealtime = engine::Time::RealtimeSinceStartup();
     if (auto& data = Common::Utils::playerData)
         data->AchievementUnlocked.connect(
+            sigc::mem_fun(*this, &AchievementScript::HandleAchievementUnlocked));
+    // Signed in, the service reports unlocks and draws nothing; the notice shows them all the same.
+    if (auto* social = dynamic_cast<SocialUtils*>(Common::Utils::socialUtils))
+        social->UnlockedWhileSignedIn.connect(
             sigc::mem_fun(*this, &AchievementScript::HandleAchievementUnlocked));
 }
 

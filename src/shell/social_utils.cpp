@@ -38,7 +38,9 @@ void SocialUtils::LoginToGameHub(bool /*showErrorIfCantConnect*/, bool andShowAc
                     engine::Log("Success");
                     if (auto& data = Common::Utils::playerData) {
                         data->AutoGameHubLogin = true;
+                        if (self) self->catchingUp = true;
                         data->PushAllAchievements();
+                        if (self) self->catchingUp = false;
                     }
                     *raised = true;
                     if (self) self->LoginComplete.emit(true, andShowAchievementsUI, andShowLeaderboardUI);
@@ -83,6 +85,7 @@ void SocialUtils::UnlockAchievement(const Common::AchievementDefinition& ad) {
     Service->ReportAchievement(id, 100, [id](bool success) {
         engine::Log("Achievement " + id + ": " + (success ? "True" : "False"));
     });
+    if (!catchingUp) UnlockedWhileSignedIn.emit(Common::AchievementUnlockedEventArgs{ad.Key, ad});
 }
 
 void SocialUtils::SumbitLeaderboardScore(const Common::LeaderboardDefinition& ld, int score) {

@@ -28,6 +28,9 @@ class SocialUtils : public engine::Component, public Common::GameServiceAccess {
 
     /// (loginSuccessful, showAchievementsUI, showLeaderboardUI)
     LoginCompleteEventHandler LoginComplete;
+    /// An achievement unlocked in play while signed in. The service draws no notice of its own,
+    /// so the game's notice shows these too; the catch-up after a sign-in raises nothing.
+    engine::Event<const Common::AchievementUnlockedEventArgs&> UnlockedWhileSignedIn;
 
     bool IsLoggedIntoGameHub() const override;
     void LoginToGameHub(bool showErrorIfCantConnect, bool andShowAchievementsUI, bool andShowLeaderboardUI);
@@ -38,6 +41,9 @@ class SocialUtils : public engine::Component, public Common::GameServiceAccess {
     void SumbitLeaderboardScore(const Common::LeaderboardDefinition& ld, int score) override;
 
     void Start() override;
+
+  private:
+    bool catchingUp = false;
 };
 
 }  // namespace Mox
