@@ -48,6 +48,8 @@ constexpr Picture Pictures[] = {
     {"achievements_scrolled", "wait 2\ntap MM_Achievements\nwait 1\ndrag 300 800 300 100\nwait 1"},
     {"achievement_notice", "wait 2\nnotice 0\nwait 1.5"},
     {"leaderboards", "wait 2\ntap MM_Leaderboards\nwait 1"},
+    {"house_banner", "wait 2\nads\nwait 0.5"},
+    {"house_banner_turned", "wait 2\nads\nwait 31"},
     {"diamonds_received", "wait 2\nreward 50\nwait 0.4"},
 };
 

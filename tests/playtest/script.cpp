@@ -5,6 +5,7 @@
 
 #include "core/achievement_list.h"
 #include "core/player_data.h"
+#include "core/utils_ads.h"
 #include "core/utils_persistent.h"
 #include "core/utils_state.h"
 #include "engine/input.h"
@@ -91,6 +92,13 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         auto* dialog = set ? set->GetComponentInChildren<Mox::ShopIAPDialog>(true) : nullptr;
         if (!dialog) return Fail(where, "there is no diamonds dialog");
         dialog->ShowSuccessVideoDiamonds(diamonds);
+        return true;
+    }
+    if (command == "ads") {
+        // The banner setting, which the shipped game keeps off; with no banner to be had the
+        // house banner stands in.
+        Mox::Common::Utils::SetShowAds(true);
+        Mox::Common::Utils::SetDelayedAdsOff();
         return true;
     }
     if (command == "notice") {
