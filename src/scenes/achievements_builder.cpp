@@ -82,6 +82,7 @@ Mox::AchievementsScreen& BuildAchievementsScreen(engine::SceneObject& parent) {
     auto& scroll = column.AddComponent<Mox::MenuScroll>();
     scroll.MinYPosition = ListTop;
     scroll.VisibleScreenHeight = ListBand;
+    kit::ScrollBar(band, scroll, WindowSize.x / 2 - 20, ListTop - 8, ListBand - 16);
     screen.MenuScrollScript = &scroll;
     screen.AchievementCardParent = &column;
     screen.CardTemplate = BuildAchievementCard;

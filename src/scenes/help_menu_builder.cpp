@@ -231,6 +231,7 @@ Mox::HelpMenu& BuildHelpMenu(engine::SceneObject& parent) {
     auto& scroll = column.AddComponent<Mox::MenuScroll>();
     scroll.MinYPosition = ListTop;
     scroll.VisibleScreenHeight = ListBand;
+    kit::ScrollBar(band, scroll, WindowSize.x / 2 - 20, ListTop - 8, ListBand - 16);
     menu.MenuScrollScript = &scroll;
     menu.HelpCardParent = &column;
     menu.Template_HelpCard = BuildHelpCard;

@@ -9,6 +9,7 @@
 #include "engine/text_label.h"
 #include "shell/popup_dialog.h"
 #include "shell/pressed_caption.h"
+#include "shell/scroll_indicator.h"
 
 namespace kit {
 namespace {
@@ -145,6 +146,20 @@ engine::Button& CloseButton(engine::SceneObject& window, std::string_view name, 
     auto& button = IconButton(window, name, "UI_Button_Close");
     button.Object().SetLocalPosition({windowSize.x / 2 - 14, windowSize.y / 2 - 14, Above * 6});
     return button;
+}
+
+void ScrollBar(engine::SceneObject& parent, Mox::MenuScroll& scroll, float x, float top, float height) {
+    auto& bar = Child(parent, "ScrollBar", Above * 3);
+    bar.SetLocalPosition({x, top - height / 2, Above * 3});
+    Sliced(bar, "UI_Scroll_Track", {12, height});
+    constexpr float ThumbHeight = 70;
+    auto& thumb = Child(bar, "Thumb");
+    Sliced(thumb, "UI_Scroll_Thumb", {12, ThumbHeight});
+    auto& indicator = bar.AddComponent<Mox::ScrollIndicator>();
+    indicator.Scroll = &scroll;
+    indicator.Thumb = &thumb;
+    indicator.Top = height / 2 - ThumbHeight / 2;
+    indicator.Travel = height - ThumbHeight;
 }
 
 engine::SpriteRenderer& Picture(engine::SceneObject& parent, std::string_view name, std::string_view sprite,

@@ -16,8 +16,9 @@ class TextLabel;
 }  // namespace engine
 
 namespace Mox {
+class MenuScroll;
 class PopupDialog;
-}
+}  // namespace Mox
 
 namespace kit {
 
@@ -65,6 +66,10 @@ PopupParts Popup(engine::SceneObject& parent, std::string_view name, glm::vec2 s
 
 /// A round close cross on a window's top-right corner.
 engine::Button& CloseButton(engine::SceneObject& window, std::string_view name, glm::vec2 windowSize);
+
+/// A slim bar at x beside a scrolling list's band, from top down by height, that follows the
+/// list's scroll.
+void ScrollBar(engine::SceneObject& parent, Mox::MenuScroll& scroll, float x, float top, float height);
 
 /// A picture.
 engine::SpriteRenderer& Picture(engine::SceneObject& parent, std::string_view name, std::string_view sprite,
