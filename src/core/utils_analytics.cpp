@@ -190,4 +190,8 @@ std::string CurrentLanguage() {
     return languages.current ? languages.current() : std::string(LANG_ENGLISH);
 }
 
+void SetCurrentLanguage(const std::string& language) {
+    if (languages.set) languages.set(language);
+}
+
 }  // namespace Mox::Common::Utils

@@ -47,5 +47,7 @@ struct LanguageService {
 };
 void SetLanguageService(LanguageService service);
 std::string CurrentLanguage();
+/// Asks the localisation service for another language; nothing without a service.
+void SetCurrentLanguage(const std::string& language);
 
 }  // namespace Mox::Common::Utils

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/camera.h"
+#include "engine/drawable.h"
 #include "engine/handle.h"
 #include "engine/registry.h"
 #include "engine/scene_object.h"
@@ -131,13 +132,31 @@ void BoxCollider::Bounds(glm::vec2& min, glm::vec2& max) const {
     }
 }
 
+namespace {
+
+/// A point that a clip above the collider cuts away cannot be picked: a card scrolled out of a
+/// list's window is not there to be tapped.
+bool InsideClips(const Collider& collider, glm::vec2 world) {
+    for (auto* above = &collider.Object(); above; above = above->Parent()) {
+        auto* clip = above->GetComponent<ClipRegion>();
+        if (!clip || !clip->Enabled()) continue;
+        glm::vec2 local = above->WorldTransform().Inverse().Apply(world);
+        if (local.x < clip->Min.x || local.x > clip->Max.x || local.y < clip->Min.y || local.y > clip->Max.y)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 Collider* Physics::Pick(const Camera& camera, glm::vec2 screenPixel, unsigned layerMask) {
     glm::vec2 world = camera.ScreenToWorld(screenPixel);
     Collider* best = nullptr;
     double bestZ = 0;
     for (Collider* c : Colliders().Items()) {
         int layer = c->Object().Layer();
-        if (c->IsTrigger || !((layerMask >> layer) & 1u) || !camera.Shows(layer) || !c->Contains(world))
+        if (c->IsTrigger || !((layerMask >> layer) & 1u) || !camera.Shows(layer) || !c->Contains(world) ||
+            !InsideClips(*c, world))
             continue;
         double z = c->Object().WorldTransform().z;
         if (!best || z < bestZ) {

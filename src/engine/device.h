@@ -32,6 +32,7 @@ class Device {
     virtual bool OpenUrl(std::string_view url) = 0;
     /// Tilt of the device in [-1, 1] per axis, zero where there is no sensor.
     virtual float TiltX() const { return 0; }
+    virtual float TiltY() const { return 0; }
 };
 
 }  // namespace engine

@@ -22,6 +22,9 @@ engine::Camera& MakeCamera(engine::Scene& scene);
 
 void BuildBootScene(engine::Scene& scene);
 void BuildSplashScene(engine::Scene& scene);
+void BuildMenuPreScene(engine::Scene& scene);
+void BuildMenuScene(engine::Scene& scene);
+void BuildGamePreScene(engine::Scene& scene);
 void BuildGameScene(engine::Scene& scene);
 
 // The battle ground's pieces, each made under the given parent.
@@ -31,5 +34,9 @@ engine::SceneObject& BuildFourStoneMask(engine::SceneObject& parent);
 Mox::BossTileScript& BuildBossCavern(engine::SceneObject& parent);
 Mox::FOWScript& BuildFog(engine::SceneObject& parent);
 Mox::SpawnPointScript& BuildSpawnPoint(engine::SceneObject& parent);
+
+/// The shared screens' places under the scene's camera and the set-up that hangs the objects
+/// kept across scenes there.
+void SetUpPersistentObjects(engine::Scene& scene, engine::Camera& camera);
 
 }  // namespace scenes

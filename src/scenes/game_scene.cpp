@@ -36,6 +36,7 @@ void BuildGameScene(engine::Scene& scene) {
     game.groundTileSideTemplate = BuildGroundTileSide;
     game.fourStoneMaskTemplate = BuildFourStoneMask;
     scene.SetController(game);
+    SetUpPersistentObjects(scene, camera);
 }
 
 }  // namespace scenes

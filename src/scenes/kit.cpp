@@ -7,6 +7,9 @@
 #include "engine/scene.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
+#include "shell/popup_dialog.h"
+#include "shell/pressed_caption.h"
+#include "shell/scroll_indicator.h"
 
 namespace kit {
 namespace {
@@ -96,6 +99,9 @@ engine::Button& TextButton(engine::SceneObject& parent, std::string_view name, s
     button.PressedSprite = std::string(ButtonSprite(colour)) + "_Pressed";
     auto& caption = Label(object, "Caption", term, 320, {size.x - 36, size.y - 26});
     caption.Object().SetLocalPosition({0, 3, Above});
+    auto& sink = object.AddComponent<Mox::PressedCaption>();
+    sink.Target = &button;
+    sink.Caption = &caption.Object();
     return button;
 }
 
@@ -114,6 +120,46 @@ void SetAvailable(engine::Button& button, bool available) {
         look->SetSprite(available ? "Menu_Button_Green" : "Menu_Button_Grey");
         button.PressedSprite = available ? "Menu_Button_Green_Pressed" : "Menu_Button_Grey_Pressed";
     }
+}
+
+PopupParts Popup(engine::SceneObject& parent, std::string_view name, glm::vec2 size,
+                 std::string_view titleTerm) {
+    auto& root = Child(parent, name, 0);
+    auto& popup = root.AddComponent<Mox::PopupDialog>();
+    // The blocker darkens the scene and swallows every tap that misses the window.
+    auto& blocker = Child(root, "Blocker", 0);
+    auto& dark = Sliced(blocker, "UI_White", {4000, 4000});
+    dark.Color = {0, 0, 0, 0.5f};
+    blocker.AddComponent<engine::BoxCollider>(glm::vec2{4000, 4000});
+    auto& window = Window(root, "Window", size);
+    window.SetLocalPosition({0, 0, Above * 4});
+    if (!titleTerm.empty()) {
+        auto& ribbon = Ribbon(window, titleTerm, std::min(size.x + 40, 520.0f));
+        ribbon.SetLocalPosition({0, size.y / 2 - 6, Above * 2});
+    }
+    popup.MainBackground = &window;
+    popup.BlockingBackground = &dark;
+    return {popup, window};
+}
+
+engine::Button& CloseButton(engine::SceneObject& window, std::string_view name, glm::vec2 windowSize) {
+    auto& button = IconButton(window, name, "UI_Button_Close");
+    button.Object().SetLocalPosition({windowSize.x / 2 - 14, windowSize.y / 2 - 14, Above * 6});
+    return button;
+}
+
+void ScrollBar(engine::SceneObject& parent, Mox::MenuScroll& scroll, float x, float top, float height) {
+    auto& bar = Child(parent, "ScrollBar", Above * 3);
+    bar.SetLocalPosition({x, top - height / 2, Above * 3});
+    Sliced(bar, "UI_Scroll_Track", {12, height});
+    constexpr float ThumbHeight = 70;
+    auto& thumb = Child(bar, "Thumb");
+    Sliced(thumb, "UI_Scroll_Thumb", {12, ThumbHeight});
+    auto& indicator = bar.AddComponent<Mox::ScrollIndicator>();
+    indicator.Scroll = &scroll;
+    indicator.Thumb = &thumb;
+    indicator.Top = height / 2 - ThumbHeight / 2;
+    indicator.Travel = height - ThumbHeight;
 }
 
 engine::SpriteRenderer& Picture(engine::SceneObject& parent, std::string_view name, std::string_view sprite,

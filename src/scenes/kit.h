@@ -9,10 +9,16 @@
 
 namespace engine {
 class Button;
+class Camera;
 class SceneObject;
 class SpriteRenderer;
 class TextLabel;
 }  // namespace engine
+
+namespace Mox {
+class MenuScroll;
+class PopupDialog;
+}  // namespace Mox
 
 namespace kit {
 
@@ -47,6 +53,23 @@ engine::Button& TextButton(engine::SceneObject& parent, std::string_view name, s
 engine::Button& IconButton(engine::SceneObject& parent, std::string_view name, std::string_view sprite);
 /// Shows a text button as able to be pressed (green) or not (grey, switched off).
 void SetAvailable(engine::Button& button, bool available);
+
+/// A modal window: a dark blocker over the whole screen that stops taps, and the framed window
+/// with its ribbon title, grown and shrunk by the popup. Its content goes under `window`; the
+/// window's top edge is at size.y / 2.
+struct PopupParts {
+    Mox::PopupDialog& popup;
+    engine::SceneObject& window;
+};
+PopupParts Popup(engine::SceneObject& parent, std::string_view name, glm::vec2 size,
+                 std::string_view titleTerm);
+
+/// A round close cross on a window's top-right corner.
+engine::Button& CloseButton(engine::SceneObject& window, std::string_view name, glm::vec2 windowSize);
+
+/// A slim bar at x beside a scrolling list's band, from top down by height, that follows the
+/// list's scroll.
+void ScrollBar(engine::SceneObject& parent, Mox::MenuScroll& scroll, float x, float top, float height);
 
 /// A picture.
 engine::SpriteRenderer& Picture(engine::SceneObject& parent, std::string_view name, std::string_view sprite,

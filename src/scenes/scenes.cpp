@@ -23,6 +23,9 @@ engine::Camera& MakeCamera(engine::Scene& scene) {
 void RegisterScenes(engine::World& world) {
     world.RegisterScene(BootScene, BuildBootScene);
     world.RegisterScene("SplashScene", BuildSplashScene);
+    world.RegisterScene("MenuPreScene", BuildMenuPreScene);
+    world.RegisterScene("MenuScene", BuildMenuScene);
+    world.RegisterScene("GamePreScene", BuildGamePreScene);
     world.RegisterScene("GameScene", BuildGameScene);
 }
 

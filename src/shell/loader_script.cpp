@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/utils_analytics.h"
+#include "core/utils_persistent.h"
 #include "core/utils_scenes.h"
 #include "engine/app.h"
 #include "engine/log.h"
@@ -34,9 +35,16 @@ void LoaderScript::Awake() {
     engine::App::TargetFrameRate = Mox::Common::Utils::TargetFramerate;
     Mox::Common::Utils::Setup(start.services);
     engine::World* world = &GetWorld();
-    Mox::Common::Utils::SetSceneLoader([world](std::string_view name, bool additive) {
-        world->LoadScene(name, additive ? engine::LoadMode::Additive : engine::LoadMode::Replace);
-    });
+    Mox::Common::Utils::SetSceneLoader(
+        [world](std::string_view name, bool additive) {
+            world->LoadScene(name, additive ? engine::LoadMode::Additive : engine::LoadMode::Replace);
+        },
+        [world] {
+            // Only a set detached by the loading doors lives on; one still under a camera goes
+            // with its scene (a reset of progress).
+            auto* root = Mox::Common::Utils::persistentObjectsParent;
+            if (root && root->Parent() == nullptr) world->KeepAcrossScenes(*root);
+        });
 
     const char* set = ChooseSpriteSet(static_cast<int>(start.services.screenWidth),
                                       static_cast<int>(start.services.screenHeight),

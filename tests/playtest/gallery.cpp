@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include <glm/common.hpp>
 #include "engine/camera.h"
 #include "engine/drawable.h"
 #include "engine/fonts.h"
@@ -33,9 +34,50 @@ constexpr Picture Pictures[] = {
     {"battle_ground_level01",
      "level 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 1"},
+    {"menu", "wait 2"},
+    {"menu_button_pressed", "wait 2\npress MM_Help"},
+    {"loading_doors", "wait 2\ntap MM_Play\nwait 1.6"},
+    {"level", "wait 2\ntap MM_Play\nwait 5"},
+    {"encyclopedia", "wait 2\ntap MM_Help\nwait 1"},
+    {"encyclopedia_towers",
+     "wait 2\ntap MM_Help\nwait 0.5\ntap Help_Towers\nwait 0.3\ntap HelpCard_0\nwait 1"},
+    {"encyclopedia_resources",
+     "wait 2\ntap MM_Help\nwait 0.5\ntap Help_Resources\nwait 0.3\ntap HelpCard_0\nwait 1"},
+    {"encyclopedia_supports", "wait 2\ntap MM_Help\nwait 0.5\ntap Help_Support\nwait 1"},
+    {"encyclopedia_traps", "wait 2\ntap MM_Help\nwait 0.5\ntap Help_Traps\nwait 1"},
+    {"encyclopedia_enemies",
+     "wait 2\ntap MM_Help\nwait 0.5\ntap Help_Enemies\nwait 0.3\ntap HelpCard_0\nwait 1"},
+    {"encyclopedia_items", "wait 2\ntap MM_Help\nwait 0.5\ntap Help_Items\nwait 0.3\ntap HelpCard_0\nwait 1"},
+    {"achievements", "wait 2\ntap MM_Achievements\nwait 1"},
+    {"achievements_scrolled", "wait 2\ntap MM_Achievements\nwait 1\ndrag 300 800 300 100\nwait 1"},
+    {"achievement_notice", "wait 2\nnotice 0\nwait 1.5"},
+    {"leaderboards", "wait 2\ntap MM_Leaderboards\nwait 1"},
+    {"house_banner", "wait 2\nads\nwait 0.5"},
+    {"house_banner_turned", "wait 2\nads\nwait 31"},
+    {"diamonds_received", "wait 2\nreward 50\nwait 0.4"},
 };
 
 constexpr int SmallestText = 150;  // tenths of a design unit: 15 units high
+
+/// Whether some of the label shows through every clip above it (a scrolled list's window), and
+/// whether it shows whole.
+void ClipOf(engine::TextLabel& label, bool& seen, bool& whole) {
+    seen = whole = true;
+    glm::vec2 lo, hi;
+    label.Bounds(lo, hi);
+    const auto& t = label.Object().WorldTransform();
+    for (auto* above = label.Object().Parent(); above; above = above->Parent()) {
+        auto* clip = above->GetComponent<engine::ClipRegion>();
+        if (!clip) continue;
+        const auto inverse = above->WorldTransform().Inverse();
+        glm::vec2 a = inverse.Apply(t.Apply(lo)), b = inverse.Apply(t.Apply(hi));
+        glm::vec2 min = glm::min(a, b), max = glm::max(a, b);
+        if (max.x <= clip->Min.x || min.x >= clip->Max.x || max.y <= clip->Min.y || min.y >= clip->Max.y)
+            seen = false;
+        if (min.x < clip->Min.x || max.x > clip->Max.x || min.y < clip->Min.y || max.y > clip->Max.y)
+            whole = false;
+    }
+}
 
 /// Faults of the labels the player can see: text outside its box or the screen, text shrunk
 /// below the smallest size, characters the fonts cannot draw.
@@ -46,12 +88,17 @@ std::vector<std::string> CheckLabels() {
         if (!label || label->Text().empty()) continue;
         engine::Camera* camera = engine::Camera::ForLayer(label->Object().Layer());
         if (!camera) continue;
+        // Text scrolled out of its window is not on show; text half out of it is cut on purpose.
+        bool seen, whole;
+        ClipOf(*label, seen, whole);
+        if (!seen) continue;
         const auto& fit = label->LastFit();
         std::string who = label->Object().Name() + " (\"" + label->Text().substr(0, 40) + "\")";
         if (fit.overflows) faults.push_back(who + " does not fit its box");
         if (fit.fontSize < SmallestText && fit.fontSize < label->FontSize)
             faults.push_back(who + " shrinks below the smallest size");
         if (fit.missingGlyph) faults.push_back(who + " has characters the fonts lack");
+        if (!whole) continue;
         glm::vec2 lo, hi;
         label->Bounds(lo, hi);
         const auto& t = label->Object().WorldTransform();

@@ -3,8 +3,16 @@
 #include <cstdio>
 #include <sstream>
 
+#include "core/achievement_list.h"
+#include "core/player_data.h"
+#include "core/utils_ads.h"
+#include "core/utils_persistent.h"
+#include "core/utils_state.h"
+#include "engine/input.h"
 #include "engine/log.h"
+#include "engine/scene_object.h"
 #include "playtest/harness.h"
+#include "shell/diamonds_received_dialog.h"
 
 namespace playtest {
 namespace {
@@ -30,6 +38,16 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         std::string name, why;
         in >> name;
         return game.Tap(name, why) || Fail(where, why);
+    }
+    if (command == "press") {
+        // Puts a finger down on the object and keeps it there, to see the pressed look.
+        std::string name, why;
+        in >> name;
+        glm::vec2 at;
+        if (!game.Locate(name, at, why)) return Fail(where, why);
+        engine::Input::QueuePress(at);
+        game.Step(2);
+        return true;
     }
     if (command == "drag") {
         float x0, y0, x1, y1;
@@ -72,6 +90,33 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
     }
     if (command == "state") {
         std::printf("%s\n", game.State().c_str());
+        return true;
+    }
+    if (command == "reward") {
+        // What the menu does when a watched video has paid out.
+        int diamonds = 0;
+        if (!(in >> diamonds)) return Fail(where, "reward takes a number of diamonds");
+        auto* set = Mox::Common::Utils::persistentObjectsParent;
+        auto* dialog = set ? set->GetComponentInChildren<Mox::ShopIAPDialog>(true) : nullptr;
+        if (!dialog) return Fail(where, "there is no diamonds dialog");
+        dialog->ShowSuccessVideoDiamonds(diamonds);
+        return true;
+    }
+    if (command == "ads") {
+        // The banner setting, which the shipped game keeps off; with no banner to be had the
+        // house banner stands in.
+        Mox::Common::Utils::SetShowAds(true);
+        Mox::Common::Utils::SetDelayedAdsOff();
+        return true;
+    }
+    if (command == "notice") {
+        // An unlock as the profile reports it while the game service is signed out.
+        int index = 0;
+        const auto& list = Mox::Common::Utils::AchievementList();
+        if (!(in >> index) || index < 0 || index >= static_cast<int>(list.size()))
+            return Fail(where, "notice takes the index of an achievement");
+        Mox::Common::AchievementUnlockedEventArgs unlocked{list[index].Key, list[index]};
+        Mox::Common::Utils::playerData->AchievementUnlocked.emit(unlocked);
         return true;
     }
     return Fail(where, "unknown command " + command);

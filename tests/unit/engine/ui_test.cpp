@@ -3,6 +3,7 @@
 #include "engine/button.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
+#include "engine/drawable.h"
 #include "engine/fonts.h"
 #include "engine/input.h"
 #include "engine/localization.h"
@@ -68,6 +69,25 @@ TEST_F(UiTest, AButtonClicksOnlyWhenPressAndReleaseLandOnItUncovered) {
     front.Interactable = false;
     Tap({300, 480}, {300, 480});
     EXPECT_EQ(blocked, 1) << "a switched-off button still covers what is behind it";
+}
+
+TEST_F(UiTest, AButtonScrolledOutOfItsClipCannotBeTapped) {
+    int clicks = 0;
+    auto& window = scene.Create("window");
+    auto& clip = window.AddComponent<ClipRegion>();
+    clip.Min = {-300, -100};
+    clip.Max = {300, 100};
+    auto& button = MakeButton("card", 0, &clicks);
+    button.Object().SetParent(&window);
+    world.FlushCreated();
+    Tap({300, 480}, {300, 480});
+    EXPECT_EQ(clicks, 1);
+    button.Object().SetLocalPosition({0, 150, 0});  // scrolled up under the window's edge
+    Tap({300, 330}, {300, 330});
+    EXPECT_EQ(clicks, 1);
+    clip.SetEnabled(false);
+    Tap({300, 330}, {300, 330});
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(UiTest, LabelsWrapShrinkAndFollowMarkup) {

@@ -1,0 +1,16 @@
+#include "shell/widgets/horizontal_scroll_script.h"
+
+#include "engine/scene_object.h"
+#include "shell/widgets/widget_time.h"
+
+void HorizontalScrollScript::Start() {
+    ResetJumpDistance = screenWidth + SpriteWidth;
+    ResetEndPoint = screenWidth * 0.5f + static_cast<float>(static_cast<int>(SpriteWidth) / 2);
+}
+
+void HorizontalScrollScript::Update() {
+    glm::vec3 at = Object().LocalPosition();
+    at.x += Mox::Widgets::FrameTime() * ScrollSpeed;
+    if (at.x > ResetEndPoint) at.x -= ResetJumpDistance;
+    Object().SetLocalPosition(at);
+}
