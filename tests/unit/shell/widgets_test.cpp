@@ -1,19 +1,23 @@
 #include "core/game_state.h"
+#include "core/utils_castle.h"
 #include "core/utils_state.h"
 #include "engine/handle.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "levels/level_definitions.h"
+#include "shell/widgets/bounce_script.h"
 #include "shell/widgets/camera_shake.h"
 #include "shell/widgets/circle_timer_script.h"
 #include "shell/widgets/fade_all_children_script.h"
+#include "shell/widgets/flash_script.h"
 #include "shell/widgets/grow_in_script.h"
 #include "shell/widgets/horizontal_scroll_script.h"
 #include "shell/widgets/scale_script.h"
 #include "shell/widgets/scroll_script.h"
 #include "shell/widgets/sparkle_script.h"
 #include "shell/widgets/text_effect_script.h"
+#include "shell/widgets/text_fade_up_script.h"
 #include "unit/shell/shell_fixture.h"
 
 namespace {
@@ -152,6 +156,45 @@ TEST_F(WidgetTest, EasedMovesAddUpAndTheCircleTimerStopsWhenEmpty) {
     EXPECT_NEAR(timer.Angle(), 0, 3);
     Run(2.2);
     EXPECT_EQ(timer.Angle(), -180);
+}
+
+TEST_F(WidgetTest, FlashesAndRisingTextsEndByThemselvesAndBouncesHoldOnlyInAPausedLevel) {
+    auto& screen = scene.Create("flash");
+    auto& white = screen.AddComponent<engine::SpriteRenderer>();
+    auto& flash = screen.AddComponent<Mox::FlashScript>();
+    world.FlushCreated();
+    flash.Activate();
+    EXPECT_FLOAT_EQ(white.Color.a, 0.75f);
+    Run(0.5);
+    EXPECT_NEAR(white.Color.a, 0.25f, 0.04f);
+    Run(0.3);
+    EXPECT_FALSE(flash.Object().ActiveSelf());
+
+    auto& words = scene.Create("words");
+    words.AddComponent<engine::TextLabel>();
+    auto& rising = words.AddComponent<Mox::TextFadeUpScript>();
+    world.FlushCreated();
+    engine::Handle<engine::SceneObject> alive(&words);
+    rising.Setup(scene.Create("tile"), {0, 0, 0}, "+3");
+    Run(2.4);
+    EXPECT_TRUE(alive);
+    Run(0.3);
+    EXPECT_FALSE(alive);
+
+    auto& arrow = Make<Mox::BounceScript>("arrow");
+    arrow.BounceY = true;
+    arrow.Activate();
+    Step();
+    Pause();
+    Utils::InGame = false;
+    const float outside = arrow.Object().LocalPosition().y;
+    Run(0.5);
+    EXPECT_NE(arrow.Object().LocalPosition().y, outside) << "a popup's pause outside a level stops nothing";
+    Utils::InGame = true;
+    const float held = arrow.Object().LocalPosition().y;
+    Run(0.5);
+    EXPECT_EQ(arrow.Object().LocalPosition().y, held);
+    Utils::InGame = false;
 }
 
 }  // namespace
