@@ -1,4 +1,6 @@
 #include "battle/game.h"
+#include "core/utils_persistent.h"
+#include "shell/loading_screen.h"
 
 #include "battle/camera/mouse_rts.h"
 #include "battle/ground/spawn_point_script.h"
@@ -147,6 +149,13 @@ void Game::LoadNextScene(bool loadMenu) {
         level.OfferingVideoAd = false;
         if (Utils::playerData) ++Utils::playerData->VideoAdsIgnored;
         Utils::LogEvent("Video Ad Offered", "Watched", "No", true, true);
+    }
+    // The loading doors close over the level; once they are shut the scene changes.
+    if (Common::Utils::loadingScreen) {
+        Common::Utils::loadingScreen->LoadingFinishedAnimating.connect(
+            sigc::mem_fun(*this, &Game::HandleLoadingFinishedAnimating));
+        Common::Utils::loadingScreen->Show(true);
+        return;
     }
     Rest().CloseDoors([this] { HandleLoadingFinishedAnimating(); });
 }

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/game.h"
 #include "core/game_state.h"
 #include "core/utils_persistent.h"
 #include "core/utils_scenes.h"
@@ -47,11 +48,14 @@ class HandOverTest : public ShellTest {
             if (s->Name() != "test") names.push_back(s->Name());
         return names;
     }
-    Mox::SceneHandOver& Leaver() {
-        auto* leaver = world.ActiveScene()->Roots().front();
-        for (auto* root : world.ActiveScene()->Roots())
-            if (root->GetComponent<Mox::SceneHandOver>()) leaver = root;
-        return *leaver->GetComponent<Mox::SceneHandOver>();
+    /// Leaves the scene shown: the menu through its hand-over, the level as its controller does.
+    void Leave(Utils::Scenes target) {
+        for (auto* root : world.ActiveScene()->Roots()) {
+            if (auto* hand = root->GetComponent<Mox::SceneHandOver>()) return hand->Leave(target);
+            if (auto* game = root->GetComponent<Mox::Game>())
+                return game->LoadNextScene(target == Utils::Scenes::PreMenu);
+        }
+        FAIL() << "nothing in " << world.ActiveScene()->Name() << " can leave it";
     }
     int Sets() const { return static_cast<int>(world.FindAllWithTag("PersistentObjects").size()); }
 };
@@ -61,11 +65,10 @@ TEST_F(HandOverTest, MenuAndLevelTakeTurnsAroundOnePersistentSet) {
     EXPECT_EQ(Count("Loading Persistent Objects"), 1);
     auto* set = Utils::persistentObjectsParent;
     for (int round = 0; round < 2; ++round) {
-        Leaver().Leave(Utils::Scenes::PreGame);
+        Leave(Utils::Scenes::PreGame);
         Run(3);
         EXPECT_EQ(Loaded(), (std::vector<std::string>{"GamePreScene", "GameScene"}));
-        Utils::gameState = Mox::Common::LevelDefinitions::GetLevel(1);
-        Leaver().Leave(Utils::Scenes::PreMenu);
+        Leave(Utils::Scenes::PreMenu);
         Run(3);
         EXPECT_EQ(Loaded(), (std::vector<std::string>{"MenuPreScene", "MenuScene"}));
         EXPECT_EQ(Utils::gameState, nullptr) << "the pre-scene drops the level just left";
@@ -89,7 +92,7 @@ TEST_F(HandOverTest, AResetOfProgressLosesTheSetWithTheMenuAndTheNextMenuBuildsA
     EXPECT_EQ(Count("Loading Persistent Objects"), 2);
     EXPECT_EQ(Sets(), 1);
     // The fresh set takes the hand-over as the first one did.
-    Leaver().Leave(Utils::Scenes::PreGame);
+    Leave(Utils::Scenes::PreGame);
     Run(3);
     EXPECT_EQ(Loaded(), (std::vector<std::string>{"GamePreScene", "GameScene"}));
     EXPECT_EQ(Sets(), 1);
