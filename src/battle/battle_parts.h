@@ -96,7 +96,9 @@ class BattleParts {
     virtual void StopEnvironmentEffects() {}
 
     /// The loading doors. Closing calls done once they have shut; without doors, at once.
-    virtual void CloseDoors(std::function<void()> done) { done(); }
+    /// Closes the loading doors; the level hears of their end from the loading screen itself, so
+    /// `done` runs only when there are no doors to close.
+    virtual void CloseDoors(std::function<void()> done);
     virtual void OpenDoors() {}
 };
 

@@ -150,13 +150,11 @@ void Game::LoadNextScene(bool loadMenu) {
         if (Utils::playerData) ++Utils::playerData->VideoAdsIgnored;
         Utils::LogEvent("Video Ad Offered", "Watched", "No", true, true);
     }
-    // The loading doors close over the level; once they are shut the scene changes.
-    if (Common::Utils::loadingScreen) {
+    // The loading doors close over the level; once they are shut the scene changes. Without the
+    // shared loading screen (a bare test scene) the change follows at once.
+    if (Common::Utils::loadingScreen)
         Common::Utils::loadingScreen->LoadingFinishedAnimating.connect(
             sigc::mem_fun(*this, &Game::HandleLoadingFinishedAnimating));
-        Common::Utils::loadingScreen->Show(true);
-        return;
-    }
     Rest().CloseDoors([this] { HandleLoadingFinishedAnimating(); });
 }
 
