@@ -20,6 +20,7 @@ int RunGameLoop(SdlDisplay& display, engine::World& world, engine::Fonts& fonts,
     engine::DrawList list;
     auto last = Clock::now();
     long long frames = 0;
+    bool bootFrame = true;
     while (!engine::App::QuitRequested()) {
         const auto frameLength =
             std::chrono::duration<double>(1.0 / std::max(1, engine::App::TargetFrameRate));
@@ -32,6 +33,13 @@ int RunGameLoop(SdlDisplay& display, engine::World& world, engine::Fonts& fonts,
         world.Frame(elapsed);
         if (display.Visible()) {
             engine::BuildDrawList(list);
+            // The first frame only sets the splash up and draws nothing. Showing that black frame
+            // and then waiting out a frame would keep the player's first picture back by a frame
+            // and a costly first present, so the next frame follows at once. Only the first: a
+            // game that never draws must still sleep between frames.
+            const bool skip = bootFrame && list.batches.empty();
+            bootFrame = false;
+            if (skip) continue;
             display.Present(list);
             fonts.EndFrame();
             if (options.afterFrame) options.afterFrame(frames);
