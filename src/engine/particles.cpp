@@ -33,10 +33,11 @@ bool EffectLibrary::Parse(std::string_view text, ParticleSettings& s, std::strin
                                   "life",        "speed",     "direction", "spread",      "radius",
                                   "gravity",     "drag",      "size",      "size_jitter", "spin",
                                   "color_start", "color_end", "additive",  "world_space"};
-    for (auto& [key, value] : t) {
-        if (std::find_if(std::begin(known), std::end(known), [&](const char* k) { return key.str() == k; }) ==
+    for (auto& entry : t) {
+        const std::string_view key = entry.first.str();
+        if (std::find_if(std::begin(known), std::end(known), [&](const char* k) { return key == k; }) ==
             std::end(known)) {
-            error = "unknown key " + std::string(key.str());
+            error = "unknown key " + std::string(key);
             return false;
         }
     }
