@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "core/counting.h"
 #include "core/player_data.h"
 #include "core/player_save.h"
 #include "core/saved_records.h"
@@ -120,7 +121,7 @@ void Load() {
     }
     Sanitise(*playerData);
 
-    if (playerData->TimesLoaded < INT32_MAX) playerData->TimesLoaded += 1;
+    CountUp(playerData->TimesLoaded);
     Save();
 }
 

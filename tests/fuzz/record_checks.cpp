@@ -1,3 +1,4 @@
+#include <climits>
 #include <exception>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "core/player_data.h"
 #include "core/player_save.h"
 #include "core/saved_records.h"
+#include "core/utils_analytics.h"
 #include "core/utils_saving.h"
 #include "core/utils_setup.h"
 #include "core/utils_state.h"
@@ -108,12 +110,14 @@ std::string PlayOn(PlayerSave& save) {
 
 // The profile as the screens and the level use it.
 std::string PlayOn(PlayerData& data) {
-    volatile double sink = data.GetTotalTowersBuilt() + data.totalEnemiesKilled();
+    volatile double sink = double(data.GetTotalTowersBuilt()) + data.totalEnemiesKilled();
     data.AddTotalGoldMined(250);
     data.AddTotalCrystalMined(25);
     data.AddTotalPowerCrystalMined(1);
     data.AddTotalDiamondsMined(5);
-    data.IncrementTowersBuilt(Utils::TowerType::IceBolt);
+    for (int type = 1; type <= 12; ++type)
+        data.IncrementTowersBuilt(static_cast<Utils::TowerType>(type));
+    Utils::UpdateSecondsPlayed();
     data.IncrementSupportBuilt();
     data.IncrementTrapsBuilt();
     data.IncrementEnemiesKilled();
@@ -136,11 +140,17 @@ std::string StartTwice(std::string_view key, std::string_view text, std::unique_
     if (std::string fault = PlayOn(*held()); !fault.empty()) return fault;
     if (!Utils::Save()) return "saving after play failed";
     const std::string saved = Utils::SerializeObject(*held());
+    int startsBefore = 0;
+    if constexpr (std::is_same_v<Record, PlayerData>) startsBefore = held()->TimesLoaded;
     start.Run();
     if (start.Logged("FAILED TO LOAD")) return "the game could not read its own save";
     if (!held()) return "no record after the second start";
     // The profile counts each start; nothing else may differ.
-    if constexpr (std::is_same_v<Record, PlayerData>) held()->TimesLoaded -= 1;
+    if constexpr (std::is_same_v<Record, PlayerData>) {
+        const int expected = startsBefore == INT_MAX ? INT_MAX : startsBefore + 1;
+        if (held()->TimesLoaded != expected) return "a start was not counted";
+        held()->TimesLoaded = startsBefore;
+    }
     if (Utils::SerializeObject(*held()) != saved) return "the second start found other progress";
     return "";
 }
