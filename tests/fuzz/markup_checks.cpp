@@ -9,7 +9,7 @@
 namespace fuzz_checks {
 namespace {
 
-// Fonts as wide as the stand-in ones, which also refuse the sizes no font is ever asked for.
+// Fonts as wide as the stand-in ones, which also note a request for text below one pixel.
 class MeasuringFonts : public engine::Fonts {
   public:
     float Width(std::string_view utf8, int px) override { return Note(px) * 0.5f * Length(utf8); }
