@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/utils_analytics.h"
+#include "core/utils_saving.h"
+#include "engine/app.h"
 #include "engine/fonts.h"
 #include "engine/sprites.h"
 #include "platform/content_setup.h"
@@ -9,6 +12,22 @@
 #include "shell/loader_script.h"
 
 namespace app {
+
+namespace {
+
+// Closing the window, the desktop's SIGTERM and the end of a frame-limited run all leave through
+// the game loop's quit path. Whatever screen is open, in the menu or in a level, the progress in
+// memory and the time played are written before the program ends.
+void SaveOnQuit() {
+    static engine::Subscription subscription;
+    subscription.disconnect();  // a second start in one process keeps a single save
+    subscription = engine::App::Quitting.connect([] {
+        Mox::Common::Utils::UpdateSecondsPlayed();
+        Mox::Common::Utils::Save();
+    });
+}
+
+}  // namespace
 
 bool PrepareGame(GameStart& start, const std::string& content, int width, int height,
                  engine::Renderer* renderer, std::string& error) {
@@ -46,6 +65,7 @@ bool PrepareGame(GameStart& start, const std::string& content, int width, int he
     app.bannerAds = s.bannerAds.get();
     app.videoAds = s.videoAds.get();
     app.settings = &s.settings;
+    SaveOnQuit();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "core/player_data.h"
 
+#include "core/counting.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
 
@@ -12,7 +13,8 @@ PlayerData::PlayerData() {
 }
 
 int PlayerData::GetTotalTowersBuilt() const {
-    return _totalIceTowersBuilt + _totalFireTowersBuilt + _totalLightningTowersBuilt + _totalEarthTowersBuilt;
+    return SumOfCounts(
+        {_totalIceTowersBuilt, _totalFireTowersBuilt, _totalLightningTowersBuilt, _totalEarthTowersBuilt});
 }
 
 }  // namespace Mox::Common

@@ -1,4 +1,5 @@
 #include "core/achievement_list.h"
+#include "core/counting.h"
 #include "core/player_data.h"
 #include "core/utils_analytics.h"
 #include "core/utils_persistent.h"
@@ -96,26 +97,26 @@ void PlayerData::IncrementTowersBuilt(Utils::TowerType type) {
     const int before = GetTotalTowersBuilt();
     if (before == 99) UnlockAchievement(AchievementKey::BuildTower_100);
     if (before == 999) UnlockAchievement(AchievementKey::BuildTower_1000);
-    *counter += 1;
+    CountUp(*counter);
     if (*counter >= 500) UnlockAchievement(element);
 }
 
 void PlayerData::IncrementSupportBuilt() {
     if (_totalSupportBuilt == 49) UnlockAchievement(AchievementKey::BuildSupport_50);
     if (_totalSupportBuilt == 499) UnlockAchievement(AchievementKey::BuildSupport_500);
-    _totalSupportBuilt += 1;
+    CountUp(_totalSupportBuilt);
 }
 
 void PlayerData::IncrementTrapsBuilt() {
     if (_totalTrapsBuilt == 24) UnlockAchievement(AchievementKey::BuildTrap_25);
     if (_totalTrapsBuilt == 249) UnlockAchievement(AchievementKey::BuildTrap_250);
-    _totalTrapsBuilt += 1;
+    CountUp(_totalTrapsBuilt);
 }
 
 void PlayerData::IncrementEnemiesKilled() {
     if (_totalEnemiesKilled == 4999) UnlockAchievement(AchievementKey::EnemiesKilled_5000);
     if (_totalEnemiesKilled == 49999) UnlockAchievement(AchievementKey::EnemiesKilled_50000);
-    _totalEnemiesKilled += 1;
+    CountUp(_totalEnemiesKilled);
 }
 
 }  // namespace Mox::Common

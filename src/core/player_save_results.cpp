@@ -1,3 +1,4 @@
+#include "core/counting.h"
 #include "core/game_state.h"
 #include "core/player_data.h"
 #include "core/player_save.h"
@@ -110,8 +111,9 @@ void PlayerSave::SaveNormalModeVictory(int levelNumber, int stars, bool mapColle
     const std::string padded = Utils::ZeroPadInt(levelNumber, 3);
     const bool allPieces = relicsCollected == relicCount;
 
-    if (level.Attempts_Success++ == 0)
-        Utils::LogEvent("Level Finished - " + padded, DiamondTotals(), true, false);
+    const bool firstSuccess = level.Attempts_Success == 0;
+    CountUp(level.Attempts_Success);
+    if (firstSuccess) Utils::LogEvent("Level Finished - " + padded, DiamondTotals(), true, false);
 
     int secondsPlayed = 0;
     if (Utils::gameState != nullptr) {
@@ -169,7 +171,7 @@ void PlayerSave::SaveNormalModeVictory(int levelNumber, int stars, bool mapColle
 void PlayerSave::SaveNormalModeDefeat(int levelNumber, int relicsCollected, int relicCount) {
     if (!HasLevel(levelNumber)) return;
     Common::LevelData& level = LevelData[levelNumber];
-    level.Attempts_Fail += 1;
+    CountUp(level.Attempts_Fail);
     EventParameters results{{"End State", "Lost"}};
     if (relicsCollected != 0) {
         results.emplace_back("Star and Relic Rank", RankOf(0, relicsCollected, relicCount));
@@ -187,7 +189,7 @@ void PlayerSave::SaveNormalModeQuit(int levelNumber, int /*relicsCollected*/, in
                                     bool restarted) {
     if (!HasLevel(levelNumber)) return;
     Common::LevelData& level = LevelData[levelNumber];
-    level.Attempts_Quit += 1;
+    CountUp(level.Attempts_Quit);
     Utils::LogEvent("Level Results " + Utils::ZeroPadInt(levelNumber, 3),
                     EventParameters{{"End State", restarted ? "Restart" : "Quit"},
                                     {"Attempts", Text(level.Attempts)},
@@ -205,8 +207,10 @@ void PlayerSave::SaveSurvivalScore(int score, bool finished, bool playerQuit, Ga
         data->SurvivalHighestWave = std::max(data->SurvivalHighestWave, currentState->WaveNumber);
         Utils::SubmitLeaderboardScore("SurvivalHighScore", data->SurvivalLastScore);
         Utils::SubmitLeaderboardScore("EnemiesKilled", data->_totalEnemiesKilled);
-        if (finished && SurvivalSuccess++ == 0) {
-            Utils::LogEvent("Level Finished - Survival", DiamondTotals(), true, false);
+        if (finished) {
+            const bool firstSuccess = SurvivalSuccess == 0;
+            CountUp(SurvivalSuccess);
+            if (firstSuccess) Utils::LogEvent("Level Finished - Survival", DiamondTotals(), true, false);
         }
     }
     EventParameters results{{playerQuit ? "Score Quit" : "Score", Text(Utils::GetGroupedIntScore(score))},

@@ -81,6 +81,11 @@ std::string Escape(std::string_view text) {
             case '>':
                 out += "&gt;";
                 break;
+            case '\r':
+                // A bare carriage return would come back as a line feed: XML readers fold line
+                // ends. Written as a reference it reads back as itself.
+                out += "&#xD;";
+                break;
             default:
                 out += c;
         }

@@ -13,7 +13,7 @@ std::string FormatBool(bool value);
 /// Shortest text that reads back to the same double: plain digits below 1E+15, a point for
 /// fractions, exponent form for very large or small magnitudes, INF, -INF, NaN and -0.
 std::string FormatDouble(double value);
-/// Escapes the ampersand and the angle brackets.
+/// Escapes the ampersand and the angle brackets, and a carriage return so that it survives.
 std::string Escape(std::string_view text);
 
 // Each reader trims surrounding white space and fails on anything else that does not convert.

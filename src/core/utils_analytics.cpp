@@ -3,6 +3,7 @@
 #include <chrono>
 #include <exception>
 
+#include "core/counting.h"
 #include "core/player_data.h"
 #include "core/utils_languages.h"
 #include "core/utils_saving.h"
@@ -168,7 +169,7 @@ void LogSecondsPlayed(bool isPausing) {
 void UpdateSecondsPlayed() {
     const auto now = engine::Time::Now();
     const double elapsed = std::chrono::duration<double>(now - applicationLogTime).count();
-    if (elapsed > 0 && playerData != nullptr) playerData->SecondsPlayed += engine::RoundToInt(elapsed);
+    if (elapsed > 0 && playerData != nullptr) CountUp(playerData->SecondsPlayed, engine::RoundToInt(elapsed));
     applicationLogTime = now;
 }
 

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "core/counting.h"
 #include "core/player_data.h"
 #include "core/player_save.h"
 #include "core/saved_records.h"
@@ -51,13 +52,19 @@ void Sanitise(PlayerSave& save) {
     for (auto& tree : save.TowerUpgrades) {
         tree.SkillCount = std::clamp(tree.SkillCount, 0, TowerUpgrades::NodeCount);
     }
-    // The balances are sums of what the levels hold; a larger one comes from a damaged text and
-    // would only run the sums past their ends.
+    // The totals are what the campaign's levels hold: every victory adds to a level and to its
+    // total together. A larger total comes from a damaged text; held only to the game's maximum,
+    // it would pass it at the next victory and change again at the next start.
     for (auto& level : save.LevelData)
         level.Stars = std::clamp(level.Stars, 0, 3);
-    save.TotalStars = std::clamp(save.TotalStars, 0, TotalNumberOfStarsInGame);
+    int stars = 0, relics = 0;
+    for (int n = 1; n <= TotalNumberOfRelicsInGame; ++n) {
+        stars += save.LevelData[n].Stars;
+        relics += save.LevelData[n].Relic ? 1 : 0;
+    }
+    save.TotalStars = std::clamp(save.TotalStars, 0, stars);
     save.AvailableStars = std::clamp(save.AvailableStars, 0, save.TotalStars);
-    save.TotalRelics = std::clamp(save.TotalRelics, 0, TotalNumberOfRelicsInGame);
+    save.TotalRelics = std::clamp(save.TotalRelics, 0, relics);
     save.AvailableRelics = std::clamp(save.AvailableRelics, 0, save.TotalRelics);
 }
 
@@ -120,7 +127,7 @@ void Load() {
     }
     Sanitise(*playerData);
 
-    if (playerData->TimesLoaded < INT32_MAX) playerData->TimesLoaded += 1;
+    CountUp(playerData->TimesLoaded);
     Save();
 }
 

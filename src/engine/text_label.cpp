@@ -13,6 +13,11 @@
 namespace engine {
 namespace {
 
+// Sizes that markup may ask for, in tenths of a design unit: from a speck to far beyond the
+// screen, and never a number the layout's arithmetic cannot hold.
+constexpr int SmallestMarkupSize = 10;
+constexpr int LargestMarkupSize = 10000;
+
 struct Span {
     std::u32string text;
     int size;
@@ -37,17 +42,19 @@ std::vector<Span> ParseMarkup(const std::u32string& source, int baseSize) {
             std::size_t close = source.find(U'>', i);
             if (close != std::u32string::npos) {
                 std::string value = EncodeUtf8(source.substr(i + 6, close - i - 6));
-                int size = sizes.back();
                 bool percent = !value.empty() && value.back() == '%';
                 if (percent) value.pop_back();
                 if (auto number = ParseDouble(value)) {
+                    // Worked out in double and held to a drawable range: a term or a news text
+                    // may carry any number, and an int would overflow on the way.
+                    double size = *number;
                     if (percent)
-                        size = RoundToInt(sizes.back() * *number / 100.0);
+                        size = sizes.back() * *number / 100.0;
                     else if (value[0] == '-' || value[0] == '+')
-                        size = sizes.back() + RoundToInt(*number);
-                    else
-                        size = RoundToInt(*number);
-                    sizes.push_back(std::max(10, size));
+                        size = sizes.back() + *number;
+                    if (std::isnan(size)) size = sizes.back();
+                    sizes.push_back(
+                        RoundToInt(std::clamp(size, double(SmallestMarkupSize), double(LargestMarkupSize))));
                     spans.push_back({U"", sizes.back()});
                     i = close + 1;
                     continue;

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/utils_persistent.h"
 #include "core/utils_state.h"
 #include "unit/core/core_fixture.h"
@@ -184,6 +186,31 @@ TEST_F(Progress, LifetimeCountersCrossTheirThresholdsExactly) {
     EXPECT_FALSE(data().HasAchievement(AchievementKey::BuildSupport_50));
     data().IncrementSupportBuilt();
     EXPECT_TRUE(data().HasAchievement(AchievementKey::BuildSupport_50));
+}
+
+TEST_F(Progress, CountersFromADamagedSaveStopAtTheTopInsteadOfWrapping) {
+    constexpr int top = std::numeric_limits<int>::max();
+    LevelData& level = save().LevelData[5];
+    level.Attempts_Fail = level.Attempts_Quit = level.Attempts_Success = top;
+    save().SurvivalSuccess = top;
+    data()._totalIceTowersBuilt = data()._totalFireTowersBuilt = top;
+    data()._totalSupportBuilt = data()._totalTrapsBuilt = data()._totalEnemiesKilled = top;
+    Utils::gameState = std::make_unique<GameState>(LevelDefinition(-1));
+    Utils::gameState->SurvivalScore = 10;
+
+    save().SaveNormalModeDefeat(5, 0, 1);
+    save().SaveNormalModeQuit(5, 0, 1, false);
+    save().SaveNormalModeVictory(5, 1, false, 0, 1);
+    save().SaveSurvivalScore(10, true, false, Utils::gameState.get());
+    data().IncrementTowersBuilt(Utils::TowerType::IceBolt);
+    data().IncrementSupportBuilt();
+    data().IncrementTrapsBuilt();
+    data().IncrementEnemiesKilled();
+
+    for (int counter : {level.Attempts_Fail, level.Attempts_Quit, level.Attempts_Success,
+                        save().SurvivalSuccess, data()._totalIceTowersBuilt, data()._totalSupportBuilt,
+                        data()._totalTrapsBuilt, data()._totalEnemiesKilled, data().GetTotalTowersBuilt()})
+        EXPECT_EQ(counter, top);
 }
 
 TEST_F(Progress, UpgradeTreesByNodeIndex) {

@@ -86,13 +86,30 @@ TEST_F(Saving, StoredValuesCannotReachPastTheTables) {
     EXPECT_EQ(Utils::playerSave->TowerUpgrades[3].SkillCategory, Utils::SkillCategory::Earth);
     EXPECT_EQ(Utils::playerSave->TowerUpgrades[0].SkillCount, 16);
     EXPECT_EQ(Utils::playerSave->LastTipMessage, 0);
-    EXPECT_EQ(Utils::playerSave->TotalStars, 216);
     EXPECT_EQ(Utils::playerSave->LevelData[2].Stars, 3);
+    EXPECT_EQ(Utils::playerSave->TotalStars, 3) << "no more stars than the levels hold";
     EXPECT_EQ(Utils::playerData->PrefferedCastle, 0);
     EXPECT_EQ(Utils::playerData->Diamonds, Utils::MaximumAllowedDiamonds);
     // A level beyond the shortened array is still a level the game can open.
     GameState state(LevelDefinition(72));
     EXPECT_FALSE(state.MapAlreadyCollected);
+}
+
+TEST_F(Saving, DamagedTotalsFollowTheLevelsThroughAVictoryAndARestart) {
+    store.SetString(Utils::PlayerSaveKey,
+                    "<PlayerSave><AvailableStars>5</AvailableStars><TotalStars>460178935</TotalStars>"
+                    "<TotalRelics>70</TotalRelics></PlayerSave>");
+    store.Flush();
+    Start();
+    EXPECT_EQ(Utils::playerSave->TotalStars, 0);
+    EXPECT_EQ(Utils::playerSave->AvailableStars, 0);
+    EXPECT_EQ(Utils::playerSave->TotalRelics, 0);
+    Utils::playerSave->SaveNormalModeVictory(1, 3, false, 1, 1);
+    Utils::Save();
+    Start();
+    EXPECT_EQ(Utils::playerSave->TotalStars, 3);
+    EXPECT_EQ(Utils::playerSave->AvailableStars, 3);
+    EXPECT_EQ(Utils::playerSave->TotalRelics, 1);
 }
 
 TEST_F(Saving, AFailedWriteKeepsTheEarlierSaveWhole) {

@@ -112,6 +112,18 @@ TEST_F(UiTest, LabelsWrapShrinkAndFollowMarkup) {
     label.Box = {0, 0};
     label.SetText("99<size=-70>%</size>");
     EXPECT_NEAR(label.LastFit().size.x, 2 * 10 + 6.5f, 1e-3) << "the percent sign at size 13";
+
+    // Sizes past either end are held at the largest (1000 units) or the smallest (1 unit), each
+    // character half its size wide; an absurd number once overflowed into the smallest.
+    const std::pair<const char*, float> extremes[] = {
+        {"<size=+2147483647>a<size=+20>b", 1000},
+        {"<size=1e308>a</size><size=-1e308>b", 500.5f},
+        {"<size=nan>a<size=99999999999%>b", 10 + 500},
+    };
+    for (const auto& [markup, width] : extremes) {
+        label.SetText(markup);
+        EXPECT_NEAR(label.LastFit().size.x, width, 1e-3) << markup;
+    }
 }
 
 TEST_F(UiTest, UpperCaseKnowsTurkishAndCyrillic) {
