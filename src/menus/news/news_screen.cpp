@@ -83,18 +83,23 @@ void NewsScreen::Show(bool forceRefresh) {
     closeButtonCounter = 3;
     CheckIfFullyLoaded();
 
+    // What the window offers is recorded before the tiles show: a picture that fails at once
+    // drops its tile's item, and the player has still been offered it.
+    RecordShown();
     for (const auto* handle : {&NewsButton1, &NewsButton2, &NewsButtonLarge}) {
         if (NewsButton* tile = Tile(*handle)) tile->Show(forceRefresh);
     }
+    StartRoutine(Common::Utils::Save(0.3f));
+}
 
+void NewsScreen::RecordShown() {
     NewsButton* large = Tile(NewsButtonLarge);
     if (large && !large->DoNotShow) {
         RecordViewed(*large, true);
-    } else {
-        if (NewsButton* tile = Tile(NewsButton1)) RecordViewed(*tile, false);
-        if (NewsButton* tile = Tile(NewsButton2)) RecordViewed(*tile, false);
+        return;
     }
-    StartRoutine(Common::Utils::Save(0.3f));
+    if (NewsButton* tile = Tile(NewsButton1)) RecordViewed(*tile, false);
+    if (NewsButton* tile = Tile(NewsButton2)) RecordViewed(*tile, false);
 }
 
 void NewsScreen::RecordViewed(const NewsButton& tile, bool large) {

@@ -69,6 +69,7 @@ class NewsScreen : public engine::Component {
     void OnDisable() override;
 
   private:
+    void RecordShown();
     void RecordViewed(const NewsButton& tile, bool large);
     NewsButton* Tile(const engine::Handle<NewsButton>& tile) const { return tile.Get(); }
 
