@@ -62,6 +62,15 @@ TEST_F(NewsTest, GoodNewsFillsTheTilesAndTheirPicturesArrive) {
     RunFrames(3);
     EXPECT_EQ(hits, before);
     EXPECT_TRUE(Tile1().DownloadedNews->ActiveSelf());
+
+    // A forced reopening fetches again and replaces the picture rather than stacking another.
+    screen->Show(true);
+    RunUntil([&] { return drawn.size() == 4 && !Tile1().currentlyLoading && !Tile2().currentlyLoading; });
+    RunFrames(1);
+    int shown = 0;
+    for (const engine::SceneObject* child : Tile1().DefaultNews->Parent()->Children())
+        shown += child->Name() == "DownloadedNews";
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(NewsTest, AFailedDownloadKeepsTheNewsOfBefore) {
