@@ -88,7 +88,9 @@ int main(int argc, char** argv) {
             };
         status = platform::RunGameLoop(*window, world, *game.fonts, loop);
     }
+    // Textures go back to the window while it is still open.
     engine::Fonts::SetInstance(nullptr);
+    game.fonts->SetRenderer(nullptr);
     engine::SpriteLibrary::Instance().SetRenderer(nullptr);
     return status;
 }
