@@ -133,13 +133,13 @@ void Game::Update() {
         }
         leftMouseDownGameObject = nullptr;
     }
-    if (!Utils::gameState->Paused) Rest().SpawnEnemies();
+    if (!Utils::gameState->Paused) SpawnEnemies();
 }
 
 void Game::LoadNextScene(bool loadMenu) {
     if (loadingNextScene) return;
     loadingNextScene = true;
-    Rest().ClearEnemies();
+    ClearEnemies();
     Rest().StopEnvironmentEffects();
     loadMenuNext = loadMenu;
     auto& level = *Utils::gameState;
@@ -153,7 +153,7 @@ void Game::LoadNextScene(bool loadMenu) {
 
 void Game::RetryGame() {
     if (loadingNextScene) return;
-    Rest().ClearEnemies();
+    ClearEnemies();
     LoadNextScene(false);
 }
 

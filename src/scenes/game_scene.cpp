@@ -7,6 +7,7 @@
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "scenes/builders.h"
+#include "scenes/enemy_templates.h"
 
 namespace scenes {
 
@@ -35,6 +36,16 @@ void BuildGameScene(engine::Scene& scene) {
     game.groundTileTemplate = BuildGroundTile;
     game.groundTileSideTemplate = BuildGroundTileSide;
     game.fourStoneMaskTemplate = BuildFourStoneMask;
+    // Enemies and what they leave share the ground's origin, in front of the tiles.
+    auto& enemies = scene.Create("EnemyParent");
+    enemies.SetParent(&ground);
+    auto& digEffects = scene.Create("DigEffectParent");
+    digEffects.SetParent(&ground);
+    game.EnemyParentTransform = &enemies;
+    game.DigEffectParentTransform = &digEffects;
+    game.enemyTemplate = BuildEnemy;
+    game.ragdollTemplate = BuildEnemyRagdoll;
+    game.bossProjectileTemplate = BuildBossProjectile;
     scene.SetController(game);
 }
 
