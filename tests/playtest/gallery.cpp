@@ -33,6 +33,11 @@ constexpr Picture Pictures[] = {
     {"battle_ground_level01",
      "level 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 1"},
+    // The first wave of the first level walking up the tunnel from the portal.
+    {"battle_wave_level01",
+     "level 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "tap DigSouthButton\nwait 12"},
 };
 
 constexpr int SmallestText = 150;  // tenths of a design unit: 15 units high

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "battle/enemies/enemy_ragdoll_script.h"
 #include "battle/enemies/enemy_script.h"
 #include "core/enemy_spawn_data.h"
 #include "core/player_save.h"
@@ -123,6 +124,23 @@ TEST_F(WavesTest, ASplitterBreaksIntoTwoLowerHalvesDownToTheFirstLevel) {
     Kill(Enemy(1));
     EXPECT_EQ(Level().ActiveEnemies.size(), 1u);
     EXPECT_EQ(Level().EnemiesKilled, 4);
+}
+
+TEST_F(WavesTest, TheBodyOfAKillLandsInTheTunnelOnTheEarthBelow) {
+    OpenDug();
+    game->HandleEnemyArmorDropped(std::nullopt, {0, 0}, 0, 0,
+                                  Mox::Common::ObjectPoolManager::EffectType::None);
+    EnemyScript& enemy = Release("Weak1");
+    Kill(enemy);
+    Frames(4 * 30);
+    auto* body = game->EnemyParentTransform->GetComponentInChildren<Mox::EnemyRagdollScript>(true);
+    ASSERT_NE(body, nullptr);
+    ASSERT_FALSE(body->Object().IsDestroyed());
+    // Held up by the solid tile under the tunnel's end (2, 3), not fallen off the field.
+    const float floor = Tile(2, 4).Object().Position().y + 50;
+    EXPECT_GT(body->Object().Position().y, floor - 5);
+    EXPECT_LT(body->Object().Position().y, floor + 100);
+    EXPECT_NEAR(body->Object().Position().x, Tile(2, 3).Object().Position().x, 50);
 }
 
 TEST_F(WavesTest, AKillPaysItsGoldWithTheRelicAndSupportBonuses) {
