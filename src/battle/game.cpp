@@ -1,6 +1,8 @@
 #include "battle/game.h"
 
+#include "battle/backdrop/game_background_script.h"
 #include "battle/camera/mouse_rts.h"
+#include "battle/castle/castle_script.h"
 #include "battle/ground/spawn_point_script.h"
 #include "core/game_state.h"
 #include "core/player_data.h"
@@ -59,6 +61,10 @@ void Game::Start() {
     Rest().HideItemBar();
     if (spawnPoint) spawnPoint->Object().SetActive(false);
     if (TutorialArrow) TutorialArrow->SetActive(false);
+    // The castle chosen in the menu, standing with all its towers.
+    if (castleScript && castleScript->backgroundScript)
+        castleScript->backgroundScript->SetupCastle(Utils::gameState->GameCastle, nullptr);
+    if (castleScript) castleScript->UpdateTowersRemaining(false);
     NewGame(Utils::gameState->LevelDefinition.LevelNumber);
     if (cameraScrollScript) cameraScrollScript->MoveToPositionInstant(cameraScrollScript->MaxYPosition);
     StartRoutine(StartDelayedCameraScroll());

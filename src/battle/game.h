@@ -18,6 +18,7 @@
 #include <glm/vec3.hpp>
 
 #include "battle/battle_parts.h"
+#include "battle/castle/castle_hooks.h"
 #include "core/battle_actors.h"
 #include "core/dig_rules.h"
 #include "core/enemy_data.h"
@@ -89,6 +90,9 @@ class Game : public engine::Component {
     bool loadingNextScene = false;
     /// The tutorial screen to open when the opening flight ends; empty for none.
     std::string startupScreen;
+
+    /// What the castle asks of the battle; the scene hands it to the castle it builds.
+    CastleHooks& CastleLink();
 
     // Life of the level and the frame (game.cpp).
     void Awake() override;
@@ -195,7 +199,7 @@ class Game : public engine::Component {
     engine::Subscription appPauseSubscription;
     bool endSequenceStarted = false;
     bool resultRecorded = false;
-    engine::SceneObject* campaignComplete = nullptr;
+    std::unique_ptr<CastleHooks> castleLink;
 };
 
 }  // namespace Mox

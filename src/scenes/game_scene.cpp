@@ -8,6 +8,7 @@
 #include "engine/scene_object.h"
 #include "scenes/builders.h"
 #include "scenes/enemy_templates.h"
+#include "scenes/scenery_builders.h"
 
 namespace scenes {
 
@@ -46,6 +47,7 @@ void BuildGameScene(engine::Scene& scene) {
     game.enemyTemplate = BuildEnemy;
     game.ragdollTemplate = BuildEnemyRagdoll;
     game.bossProjectileTemplate = BuildBossProjectile;
+    game.castleScript = BuildBattleScenery(ground, &game.CastleLink()).castle;
     scene.SetController(game);
 }
 
