@@ -21,6 +21,7 @@ constexpr float MenuSkyHeight = 1150;
 // The rest heights of the grass and hills holders, as the weather script moves them.
 constexpr float GrassHolderY = -615;
 constexpr float HillsHolderY = -256;
+constexpr float GrassStripOffset = 150;
 
 struct MenuLayer {
     const char* name;
@@ -35,8 +36,8 @@ constexpr MenuLayer FarLayers[] = {
 };
 constexpr MenuLayer NearLayers[] = {
     {"Meadow",    "Background_Meadow-01",      0, -20, 993},
-    {"TreesL",    "Background_Trees-L-01",     0, -30, 992},
-    {"TreesR",    "Background_Trees-R-01",     0, -30, 992},
+    {"TreesL",    "Background_Trees-L-01",     0,   0, 992},
+    {"TreesR",    "Background_Trees-R-01",     0,   0, 992},
 };
 // clang-format on
 
@@ -115,14 +116,18 @@ WeatherScript& BuildMenuBackdrop(engine::SceneObject& parent) {
     weather.Hills1 = &Holder(hillsRow, "Hills", HillsHolderY, 0.1f);
     SwitchPair(weather, *weather.Hills1, "Hills", "Background_Hills-01", {0, MenuGroundY - HillsHolderY, 0});
 
-    auto& castle = Sprite(ground, "DistantCastle", "Menu_Castle-0", {0, 150, 993.5f});
+    auto& castle = Sprite(ground, "DistantCastle", "Menu_Castle-0", {0, 105, 993.5f});
     weather.CastleSprite = &castle;
     for (const MenuLayer& layer : NearLayers)
         SwitchPair(weather, ground, layer.name, layer.sprite, {layer.x, layer.y, layer.z});
 
     auto& grassRow = Holder(root, "GrassRow", 0, 991);
     weather.Grass1 = &Holder(grassRow, "Grass", GrassHolderY, -1);
-    SwitchPair(weather, *weather.Grass1, "Grass", "Background_Grass-01", {0, MenuGroundY - GrassHolderY, 0});
+    // The grass strip is open in its middle where the battle's tunnel rises; two strips overlapping
+    // each cover the other's opening.
+    for (float x : {-GrassStripOffset, GrassStripOffset})
+        SwitchPair(weather, *weather.Grass1, "Grass", "Background_Grass-01",
+                   {x, MenuGroundY - GrassHolderY, 0});
 
     BuildWeather(weather, root);
     return weather;

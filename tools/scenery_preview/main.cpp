@@ -9,6 +9,7 @@
 
 #include "app/game_start.h"
 #include "battle/backdrop/game_background_script.h"
+#include "battle/backdrop/sheep_script.h"
 #include "battle/castle/castle_script.h"
 #include "core/game_state.h"
 #include "core/utils_castle.h"
@@ -40,7 +41,7 @@ constexpr Size Sizes[] = {{600, 960}, {720, 960}, {600, 1400}};
 // One level of each chapter: survival, then the first level of chapters 1 to 5.
 constexpr int ChapterLevels[] = {-1, 1, 16, 31, 46, 61};
 
-enum class Damage { None, Battered, Fallen };
+enum class Damage { None, Battered, Fallen, SheepFalling };
 
 void Step(engine::World& world, int frames) {
     for (int i = 0; i < frames; ++i)
@@ -77,7 +78,11 @@ bool Battle(platform::SdlDisplay& display, int level, int castle, Damage damage,
     auto made = scenes::BuildBattleScenery(battle, nullptr);
     made.background->SetupCastle(Utils::gameState->GameCastle, nullptr);
     Step(world, 2);
-    if (damage != Damage::None) {
+    if (damage == Damage::SheepFalling) {
+        // Tapped at the tunnel's mouth: it tumbles in and lies on the entry tile's floor.
+        made.sheep->SetLocalPosition({50, 0, 0});
+        made.sheep->GetComponent<SheepScript>()->Tap();
+    } else if (damage != Damage::None) {
         Utils::gameState->TowersRemaining -= damage == Damage::Fallen ? 99 : 3;
         made.castle->UpdateTowersRemaining(true);
         if (Utils::gameState->Gate2Active) made.castle->DestroyGate2();
@@ -96,10 +101,13 @@ bool Menu(platform::SdlDisplay& display, int look, int castle, const std::string
     Camera(scene, 0);
     auto& root = scene.Create("Menu");
     auto& weather = scenes::BuildMenuBackdrop(root);
-    auto& picker = scene.Create("Picker", &root);
-    picker.SetLocalPosition({0, -250, 200});
-    picker.SetLocalScale(0.8f);
-    scenes::BuildMenuCastle(picker, true);
+    // The castle picker's castle on the even looks; the odd ones show the distant castle alone.
+    if (look % 2 == 0) {
+        auto& picker = scene.Create("Picker", &root);
+        picker.SetLocalPosition({0, -330, 200});
+        picker.SetLocalScale(0.75f);
+        scenes::BuildMenuCastle(picker, true);
+    }
     Step(world, 2);
     weather.ChangeWeather(false, look);
     Step(world, 90);
@@ -155,6 +163,7 @@ int main(int argc, char** argv) {
                               name + "_battered.png");
             faults += !Battle(*display, ChapterLevels[chapter], (castle + 2) % 4, Damage::Fallen,
                               name + "_fallen.png");
+            if (chapter == 1) faults += !Battle(*display, 1, 0, Damage::SheepFalling, name + "_sheep.png");
             faults += !Menu(*display, chapter, castle,
                             folder + "/menu_" + tag + "_look" + std::to_string(chapter) + ".png");
         }

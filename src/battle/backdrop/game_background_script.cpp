@@ -20,6 +20,9 @@ namespace {
 // How fast the flags flap in each chapter's wind: the autumn gales and the storm blow harder.
 constexpr float ChapterFlagSpeed[GameBackgroundScript::ChapterCount] = {15, 15, 30, 15, 30, 15};
 
+// How far in front of its anchor a plume of smoke draws: ahead of all four tower rows.
+constexpr float SmokeDepth = -4.5f;
+
 // Clouds cross the sky slowly, in game time.
 constexpr float CloudSpeed = 3;
 
@@ -72,7 +75,8 @@ void GameBackgroundScript::MakeSmokeEffects() {
         engine::ParticleSystem* effect = nullptr;
         if (anchor != nullptr && smoke) {
             engine::SceneObject& made = smoke(*anchor);
-            made.SetLocalPosition({0, 0, 0});
+            // Drawn in front of every tower row, so that a back tower's ruin smokes over the front.
+            made.SetLocalPosition({0, 0, SmokeDepth});
             effect = made.GetComponentInChildren<engine::ParticleSystem>(true);
         }
         TowerSmokeEffects.push_back(effect);

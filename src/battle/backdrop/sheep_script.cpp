@@ -87,6 +87,9 @@ void SheepScript::StartWalking() {
 void SheepScript::StartFalling() {
     falling = true;
     ++currentIteration;
+    glm::vec3 at = Object().Position();
+    at.z = FallDepth;
+    Object().SetPosition(at);
     if (physicsBody != nullptr) {
         physicsBody->SetEnabled(true);
         physicsBody->AddForce({-2500 - 500 * random.Value(), 1000});
@@ -197,15 +200,14 @@ void SheepScript::StartIdling() {
 engine::Routine SheepScript::PlayNextAnimation() {
     if (walkingCounter > 0 || falling) co_return;
     const int iteration = currentIteration;
-    const char* next = nullptr;
-    if (headIsUp) {
+    const bool wasUp = headIsUp;
+    if (wasUp)
         co_await engine::WaitForSeconds{0.5f + 7 * random.Value()};
-        headIsUp = false;
-        next = "Sheep_HeadDown";
-    } else {
+    else
         co_await engine::WaitForSeconds{1 + 15 * random.Value()};
-        headIsUp = true;
-        next = "Sheep_HeadUp";
-    }
-    if (iteration == currentIteration && walkingCounter <= 0 && !falling) Play(next);
+    // A tap or a fall since the wait began makes this step stale: it must not turn the head, or
+    // the sheep would think its head up while it shows it down.
+    if (iteration != currentIteration || walkingCounter > 0 || falling) co_return;
+    headIsUp = !wasUp;
+    Play(wasUp ? "Sheep_HeadDown" : "Sheep_HeadUp");
 }

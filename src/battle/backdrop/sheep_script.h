@@ -35,6 +35,8 @@ class SheepScript : public engine::Component {
     bool allowMovement = true;
     /// Where a fallen sheep comes to rest, in its parent's space: the floor of the entry tile.
     float RestY = -90;
+    /// The depth it tumbles at: in front of the ground it falls into.
+    float FallDepth = -0.9f;
     CastleHooks* Hooks = nullptr;
 
     bool headIsUp = false;
