@@ -7,6 +7,7 @@
 #include "battle/enemies/enemy_script.h"
 #include "core/enemy_spawn_data.h"
 #include "core/player_save.h"
+#include "engine/scene_object.h"
 #include "unit/battle/battle_fixture.h"
 
 namespace battle_test {
@@ -172,6 +173,50 @@ TEST_F(WavesTest, AKillPaysItsGoldWithTheRelicAndSupportBonuses) {
         EXPECT_EQ(Level().SurvivalScore, c.score);
         EXPECT_TRUE(Level().ActiveEnemies.empty());
     }
+}
+
+TEST_F(WavesTest, AnIceBoltPaysCrystalUnlessItsDeathWinsTheLevel) {
+    OpenDug();
+    for (bool last : {false, true}) {
+        SCOPED_TRACE(last);
+        EnemyScript& bolt = Release("Weak1");
+        bolt.Data->Type = E::IceBolt;
+        bolt.Data->Level = 2;
+        if (last) game->SetEndGame();
+        const int before = Level().Crystal();
+        Kill(bolt);
+        EXPECT_EQ(Level().Crystal() - before, last ? 0 : 10);
+        EXPECT_EQ(Level().EndState, last ? EndState::BossKilled : EndState::None);
+    }
+}
+
+TEST_F(WavesTest, OnlyTheFirstAttemptReportsTheFrameRateAtTheFinalWave) {
+    OpenDug(8);
+    game->SetEndGame();
+    const auto* fps = sessionSink.Find("FPS");
+    ASSERT_NE(fps, nullptr);
+    EXPECT_EQ(fps->parameters.at(0).first, "End Final Wave (8)");
+    ASSERT_NE(sessionSink.Find("Device FPS (8)"), nullptr);
+    EXPECT_EQ(sessionSink.Find("Device FPS (8)")->parameters.size(), 3u);
+
+    sessionSink.events.clear();
+    Level().EndGame = false;
+    Record(8).Attempts = 2;
+    game->SetEndGame();
+    EXPECT_EQ(sessionSink.Find("FPS"), nullptr);
+    EXPECT_EQ(sessionSink.Find("Device FPS (8)"), nullptr);
+}
+
+TEST_F(WavesTest, LeavingALostLevelCountsNoQuit) {
+    OpenDug();
+    Level().TowersRemaining = 1;
+    Escape(Release("Weak1"), 1);
+    // The pause screen's menu button in the moment before the defeat screen opens.
+    auto& button = world.ActiveScene()->Create("PS_MainMenu");
+    button.SetLayer(engine::Layers::Get("GUIButton"));
+    game->ButtonClick(button);
+    EXPECT_EQ(Record(1).Attempts_Fail, 1);
+    EXPECT_EQ(Record(1).Attempts_Quit, 0);
 }
 
 TEST_F(WavesTest, GatesTakeAnyBlowThenTowersFallByTheEnemysStrength) {
