@@ -301,6 +301,32 @@ TEST_F(WavesTest, TheFinalBossThroughTheGatesTakesTheWholeCastle) {
     EXPECT_TRUE(Level().EndGame);
 }
 
+TEST_F(WavesTest, ABossShotTakesDownATowerInReachAndLeavesACrater) {
+    OpenDug();
+    EnemyScript& boss = Release("Destroy1");
+    game->HandleDestroyTower(boss, 350, false);  // nothing in reach: the attack is lost
+    Frames(60);
+    EXPECT_TRUE(parts.removedTowers.empty());
+
+    parts.towerTiles = {&Tile(1, 2)};
+    game->HandleDestroyTower(boss, 350, false);
+    Frames(10);
+    EXPECT_TRUE(parts.removedTowers.empty());  // still on its way
+    Frames(30);
+    ASSERT_EQ(parts.removedTowers.size(), 1u);
+    EXPECT_EQ(parts.removedTowers[0], &Tile(1, 2));
+    EXPECT_TRUE(Tile(1, 2).hasCrater);
+}
+
+TEST_F(WavesTest, LeavingTheLevelClearsTheField) {
+    OpenDug();
+    EnemyScript& first = Release("Weak1");
+    Release("Norm1");
+    game->ClearEnemies();
+    EXPECT_TRUE(Level().ActiveEnemies.empty());
+    EXPECT_FALSE(first.IsActive());
+}
+
 TEST_F(WavesTest, AFinalBossOutsideTheLastLevelIsAnyEnemy) {
     OpenDug(5);
     EnemyScript& boss = Release("Final1");
