@@ -84,6 +84,8 @@ void Game::HandleEnemyKilled(EnemyScript& sender, const Common::EnemyKilledEvent
     } else if (level.FinalBoss == &sender) {
         Rest().ShakeCamera(4);
         SetEndGame();
+        // Its object goes soon; a newcomer made where it lay must not be taken for it.
+        level.FinalBoss = nullptr;
     }
     const EnemyData* ed = e.Data ? e.Data : sender.Data.get();
     if (ed != nullptr && !ed->RagdollName.empty()) {
@@ -164,6 +166,7 @@ void Game::HandleEnemyEscaped(EnemyScript& sender, const Common::EnemyEscapedEve
         Rest().ShakeCamera(5);
     }
     if (level.FinalBoss == &sender) {
+        level.FinalBoss = nullptr;
         EscapeOfFinalBoss();
         return;
     }

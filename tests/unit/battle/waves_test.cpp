@@ -327,6 +327,20 @@ TEST_F(WavesTest, LeavingTheLevelClearsTheField) {
     EXPECT_FALSE(first.IsActive());
 }
 
+TEST_F(WavesTest, AfterTheFinalBossFallsTheLevelWaitsForTheLastOfItsBolts) {
+    OpenDug(60);
+    EnemyScript& boss = Release("Final1");
+    EnemyScript& bolt = Release("Weak1");
+    bolt.Data->Type = E::IceBolt;
+    Kill(boss);
+    EXPECT_TRUE(Level().EndGame);
+    EXPECT_EQ(Level().EndState, EndState::None);
+    Level().GateActive = true;
+    Escape(bolt, 1);  // into the gate, which takes it: the field is clear
+    EXPECT_EQ(Level().EndState, EndState::BossKilled);
+    EXPECT_GT(Level().TowersRemaining, 0);
+}
+
 TEST_F(WavesTest, AFinalBossOutsideTheLastLevelIsAnyEnemy) {
     OpenDug(5);
     EnemyScript& boss = Release("Final1");
