@@ -130,7 +130,8 @@ void Game::ThrowRemains(std::string_view sprite, glm::vec2 at, float z, float an
     if (!ragdollTemplate || EnemyParentTransform == nullptr) return;
     engine::SceneObject& made = ragdollTemplate(*EnemyParentTransform);
     made.SetActive(true);
-    made.SetPosition({at.x, at.y, z});
+    // The depth counts from the enemies' own layer, so the remains lie behind every living enemy.
+    made.SetPosition({at.x, at.y, EnemyParentTransform->Position().z + z});
     made.SetLocalRotation(angle);
     auto* remains = made.GetComponent<EnemyRagdollScript>();
     if (remains == nullptr) return;

@@ -37,11 +37,14 @@ void BuildGameScene(engine::Scene& scene) {
     game.groundTileTemplate = BuildGroundTile;
     game.groundTileSideTemplate = BuildGroundTileSide;
     game.fourStoneMaskTemplate = BuildFourStoneMask;
-    // Enemies and what they leave share the ground's origin, in front of the tiles.
+    // Enemies share the ground's origin: in front of the tiles and the ice, behind the portal they
+    // come out of. Their remains lie between them and the ground; boss shots fly over everything.
     auto& enemies = scene.Create("EnemyParent");
     enemies.SetParent(&ground);
+    enemies.SetLocalPosition({0, 0, -3});
     auto& digEffects = scene.Create("DigEffectParent");
     digEffects.SetParent(&ground);
+    digEffects.SetLocalPosition({0, 0, -6});
     game.EnemyParentTransform = &enemies;
     game.DigEffectParentTransform = &digEffects;
     game.enemyTemplate = BuildEnemy;
