@@ -7,7 +7,9 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 namespace Mox {
@@ -34,9 +36,32 @@ class BattleParts {
     /// element the level locks has been filtered out already.
     virtual void BuildMenuButton(std::string_view /*name*/) {}
 
-    // Enemies: the per-frame release of a wave through the portal, and clearing the field.
-    virtual void SpawnEnemies() {}
-    virtual void ClearEnemies() {}
+    // Towers as the enemies meet them.
+    /// The tiles of the active towers whose world position lies nearer than range to the point.
+    virtual std::vector<GroundTileScript*> TowerTilesWithin(glm::vec2 /*world*/, float /*range*/) {
+        return {};
+    }
+    /// A boss's shot landed: the tower on the tile, if one still stands, is taken down (its
+    /// bridges, its count, its selection). True when there was one.
+    virtual bool RemoveTower(GroundTileScript& /*tile*/) { return false; }
+    virtual void FreezeTowersByRadius(glm::vec2 /*worldOrigin*/, float /*radius*/, float /*duration*/) {}
+    /// The dark fortress fires a damage missile up from the entry tile.
+    virtual void LaunchCastleMissile() {}
+    virtual void UpdateAllowRepair() {}
+    virtual void LogItemUsageAndSpend() {}
+
+    // Full-screen overlays: the white flash of a castle hit, the frost of the ice palace.
+    virtual void FlashScreen() {}
+    virtual void ShowFrost() {}
+
+    // The end screens. The result is already recorded and saved when they open.
+    virtual void ShowVictoryScreen() {}
+    virtual void ShowDefeatScreen() {}
+    virtual void ShowSurvivalScreen(bool /*finished*/) {}
+    /// After the last level: the credits, which call back when they start scrolling and end.
+    virtual void ShowCampaignComplete() {}
+    /// The tip line of the open end screen shows the diamonds a video earned.
+    virtual void ShowDiamondBonus(int /*amount*/) {}
 
     // The item bar.
     virtual void ShowItemBar() {}
@@ -94,6 +119,8 @@ class BattleParts {
     /// The game goes to the background (true) or comes back.
     virtual void AppPaused(bool /*paused*/) {}
     virtual void StopEnvironmentEffects() {}
+    virtual void ForceStopLoopingSounds() {}
+    virtual void FadeEnvironmentSound() {}
 
     /// The loading doors. Closing calls done once they have shut; without doors, at once.
     /// Closes the loading doors; the level hears of their end from the loading screen itself, so

@@ -2,7 +2,9 @@
 #include "core/utils_persistent.h"
 #include "shell/loading_screen.h"
 
+#include "battle/backdrop/game_background_script.h"
 #include "battle/camera/mouse_rts.h"
+#include "battle/castle/castle_script.h"
 #include "battle/ground/spawn_point_script.h"
 #include "core/game_state.h"
 #include "core/player_data.h"
@@ -61,6 +63,10 @@ void Game::Start() {
     Rest().HideItemBar();
     if (spawnPoint) spawnPoint->Object().SetActive(false);
     if (TutorialArrow) TutorialArrow->SetActive(false);
+    // The castle chosen in the menu, standing with all its towers.
+    if (castleScript && castleScript->backgroundScript)
+        castleScript->backgroundScript->SetupCastle(Utils::gameState->GameCastle, nullptr);
+    if (castleScript) castleScript->UpdateTowersRemaining(false);
     NewGame(Utils::gameState->LevelDefinition.LevelNumber);
     if (cameraScrollScript) cameraScrollScript->MoveToPositionInstant(cameraScrollScript->MaxYPosition);
     StartRoutine(StartDelayedCameraScroll());
@@ -135,13 +141,13 @@ void Game::Update() {
         }
         leftMouseDownGameObject = nullptr;
     }
-    if (!Utils::gameState->Paused) Rest().SpawnEnemies();
+    if (!Utils::gameState->Paused) SpawnEnemies();
 }
 
 void Game::LoadNextScene(bool loadMenu) {
     if (loadingNextScene) return;
     loadingNextScene = true;
-    Rest().ClearEnemies();
+    ClearEnemies();
     Rest().StopEnvironmentEffects();
     loadMenuNext = loadMenu;
     auto& level = *Utils::gameState;
@@ -160,7 +166,7 @@ void Game::LoadNextScene(bool loadMenu) {
 
 void Game::RetryGame() {
     if (loadingNextScene) return;
-    Rest().ClearEnemies();
+    ClearEnemies();
     LoadNextScene(false);
 }
 

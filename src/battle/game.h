@@ -3,20 +3,27 @@
 /// level chosen, owns the grid of ground tiles and the tunnel's end, runs the level from the scene's
 /// start to leaving it, reads the back key and the pointer every frame and turns a released tap
 /// into an action by the tapped object's layer and name. Its operations lie in several files by
-/// subject: the life of the level and the frame here, taps, digging, the fog and the resources
-/// in files of their own.
+/// subject: the life of the level and the frame here, taps, digging, the fog, the resources, the
+/// release of enemies, their kills and escapes, and the end of the level in files of their own.
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "battle/battle_parts.h"
+#include "battle/castle/castle_hooks.h"
+#include "core/battle_actors.h"
 #include "core/dig_rules.h"
+#include "core/enemy_data.h"
+#include "core/managed_collection_pool.h"
+#include "core/object_pool_manager.h"
 #include "core/utils_enums.h"
 #include "engine/component.h"
 #include "engine/routine.h"
@@ -26,9 +33,13 @@ class Camera;
 class SceneObject;
 }  // namespace engine
 
+class CastleScript;
+
 namespace Mox {
 
 class BossTileScript;
+class EnemyScript;
+class FPS;
 class FOWScript;
 class GroundTileScript;
 class GroundTileSideScript;
@@ -57,6 +68,15 @@ class Game : public engine::Component {
     std::function<GroundTileScript&(engine::SceneObject& parent)> groundTileTemplate;
     std::function<GroundTileSideScript&(engine::SceneObject& parent)> groundTileSideTemplate;
     std::function<engine::SceneObject&(engine::SceneObject& parent)> fourStoneMaskTemplate;
+    Common::TemplateBuilder enemyTemplate;
+    Common::TemplateBuilder ragdollTemplate;
+    Common::TemplateBuilder bossProjectileTemplate;
+    /// Parent of every enemy and every body they leave; shares the ground's origin.
+    engine::SceneObject* EnemyParentTransform = nullptr;
+    /// Parent of the boss shots and the castle's bursts at the tunnel's mouth.
+    engine::SceneObject* DigEffectParentTransform = nullptr;
+    CastleScript* castleScript = nullptr;
+    FPS* FPSCounter = nullptr;
 
     bool showSpawn = true;
     bool loadMenuNext = true;
@@ -70,6 +90,9 @@ class Game : public engine::Component {
     bool loadingNextScene = false;
     /// The tutorial screen to open when the opening flight ends; empty for none.
     std::string startupScreen;
+
+    /// What the castle asks of the battle; the scene hands it to the castle it builds.
+    CastleHooks& CastleLink();
 
     // Life of the level and the frame (game.cpp).
     void Awake() override;
@@ -114,8 +137,47 @@ class Game : public engine::Component {
                              int relicNumber);
     void UpdateResourceUIElements();
 
+    // Releasing enemies (game_spawning.cpp).
+    void SpawnEnemies();
+    void HandleSpawnEnemy(const Common::SpawnEnemyEventArgs& se);
+    void SpawnSplitterEnemy(const Common::EnemyData& ed, Common::Utils::EnemyMoveType moveType,
+                            bool makeFireBallImmune);
+
+    // Kills, escapes and the bosses' tower attacks (game_kills.cpp).
+    void HandleEnemyKilled(EnemyScript& sender, const Common::EnemyKilledEventArgs& e);
+    void HandleEnemyEscaped(EnemyScript& sender, const Common::EnemyEscapedEventArgs& e);
+    void HandleDestroyTower(EnemyScript& sender, float range, bool leavePowerOrb);
+    void DestoryTower(GroundTileScript& gts, bool leavePowerOrb);
+    void HandleEnemyArmorDropped(const std::optional<std::string>& ragdollName, glm::vec2 world2DPosition,
+                                 float zIndex, float angle, Common::ObjectPoolManager::EffectType effect);
+    void VibrateDevice();
+
+    // The end of the level (game_end.cpp).
+    void SetEndGame();
+    bool CheckIfLastEnemy();
+    engine::Routine ShowVictoryScreen();
+    engine::Routine ShowDefeatScreen();
+    engine::Routine ShowSurvivalScreen(bool finished);
+    void ClearEnemies();
+    void gameCompleteScreen_StartingScroll(bool skipped);
+    void gameCompleteScreen_Finished();
+    void HandleLoginComplete(bool loginSuccessful, bool showAchievementsUI, bool showLeaderboardUI);
+    void HandleIncentivisedVideoFinished();
+
   private:
     BattleParts& Rest() const;
+    EnemyScript* MakeEnemy();
+    void ReleaseOne(Common::EnemySpawnData& entry);
+    void MakeChild(const Common::EnemyData& parent, Common::Utils::EnemyType type, int level,
+                   Common::Utils::EnemyMoveType moveType, float fireballImmunity);
+    void ThrowRemains(std::string_view sprite, glm::vec2 at, float z, float angle, glm::vec2 force,
+                      float torque, const std::optional<Common::ExplosionForce>& blast);
+    void DeathBlast(const Common::EnemyData& ed, glm::vec2 at);
+    void EscapeOfFinalBoss();
+    void CastleLost();
+    void PlayEffect(Common::ObjectPoolManager::EffectType effect, glm::vec3 world);
+    void RecordResult(bool won, bool survivalFinished);
+    void LogFinalWaveFrameRate();
     engine::Routine StartDelayedCameraScroll();
     void RecordQuit(bool restarted);
     void HandleGameButton(const std::string& name);
@@ -135,6 +197,9 @@ class Game : public engine::Component {
     engine::Subscription forcedScrollSubscription;
     engine::Subscription shakeSubscription;
     engine::Subscription appPauseSubscription;
+    bool endSequenceStarted = false;
+    bool resultRecorded = false;
+    std::unique_ptr<CastleHooks> castleLink;
 };
 
 }  // namespace Mox

@@ -130,6 +130,8 @@ void Game::HandleGameButton(const std::string& name) {
 void Game::RecordQuit(bool restarted) {
     auto& level = *Utils::gameState;
     if (!Utils::playerSave) return;
+    // A level already won or lost has its result saved: leaving it is no quit.
+    if (level.EndState != Common::GameState::EndGameState::None) return;
     if (level.SurvivalMode)
         Utils::playerSave->SaveSurvivalScore(static_cast<int>(level.SurvivalScore), false, true, nullptr);
     else

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -77,6 +78,11 @@ void RigidBody::OnEnable() {
     body->CreateFixture(&fixture);
     frozen = false;
     bw.bodies.push_back(this);
+    // A body is often pushed in the frame it is made, before its first step.
+    const glm::vec2 force = std::exchange(pendingForce, glm::vec2{0, 0});
+    const float torque = std::exchange(pendingTorque, 0.0f);
+    if (force != glm::vec2{0, 0}) AddForce(force);
+    if (torque != 0) AddTorque(torque);
 }
 
 void RigidBody::OnDisable() {
@@ -136,11 +142,17 @@ void RigidBody::Sync() {
 }
 
 void RigidBody::AddForce(glm::vec2 force) {
-    if (body) body->ApplyForceToCenter(b2Vec2(force.x / UnitsPerMetre, force.y / UnitsPerMetre), true);
+    if (body)
+        body->ApplyForceToCenter(b2Vec2(force.x / UnitsPerMetre, force.y / UnitsPerMetre), true);
+    else if (!frozen)
+        pendingForce += force;
 }
 
 void RigidBody::AddTorque(float torque) {
-    if (body) body->ApplyTorque(torque / Degrees, true);
+    if (body)
+        body->ApplyTorque(torque / Degrees, true);
+    else if (!frozen)
+        pendingTorque += torque;
 }
 
 void RigidBody::SetVelocity(glm::vec2 v) {

@@ -45,6 +45,9 @@ class RigidBody : public Component {
     void Sync();
     b2Body* body = nullptr;
     bool frozen = false;
+    // Pushes given before the body joins the simulation, applied as it joins.
+    glm::vec2 pendingForce{0, 0};
+    float pendingTorque = 0;
 };
 
 /// A still box that thrown bodies land on and bounce off, such as the undug ground.

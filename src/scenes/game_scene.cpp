@@ -7,6 +7,8 @@
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "scenes/builders.h"
+#include "scenes/enemy_templates.h"
+#include "scenes/scenery_builders.h"
 
 namespace scenes {
 
@@ -35,6 +37,20 @@ void BuildGameScene(engine::Scene& scene) {
     game.groundTileTemplate = BuildGroundTile;
     game.groundTileSideTemplate = BuildGroundTileSide;
     game.fourStoneMaskTemplate = BuildFourStoneMask;
+    // Enemies share the ground's origin: in front of the tiles and the ice, behind the portal they
+    // come out of. Their remains lie between them and the ground; boss shots fly over everything.
+    auto& enemies = scene.Create("EnemyParent");
+    enemies.SetParent(&ground);
+    enemies.SetLocalPosition({0, 0, -3});
+    auto& digEffects = scene.Create("DigEffectParent");
+    digEffects.SetParent(&ground);
+    digEffects.SetLocalPosition({0, 0, -6});
+    game.EnemyParentTransform = &enemies;
+    game.DigEffectParentTransform = &digEffects;
+    game.enemyTemplate = BuildEnemy;
+    game.ragdollTemplate = BuildEnemyRagdoll;
+    game.bossProjectileTemplate = BuildBossProjectile;
+    game.castleScript = BuildBattleScenery(ground, &game.CastleLink()).castle;
     scene.SetController(game);
     SetUpPersistentObjects(scene, camera);
 }

@@ -34,6 +34,11 @@ constexpr Picture Pictures[] = {
     {"battle_ground_level01",
      "level 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 1"},
+    // The first wave of the first level walking up the tunnel from the portal.
+    {"battle_wave_level01",
+     "level 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "tap DigSouthButton\nwait 12"},
     {"menu", "wait 2"},
     {"menu_button_pressed", "wait 2\npress MM_Help"},
     {"loading_doors", "wait 2\ntap MM_Play\nwait 1.6"},

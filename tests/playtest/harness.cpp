@@ -12,6 +12,7 @@
 #include "battle/ground/spawn_point_script.h"
 #include "core/game_state.h"
 #include "core/player_data.h"
+#include "core/player_save.h"
 #include "core/utils_state.h"
 #include "engine/app.h"
 #include "engine/camera.h"
@@ -229,6 +230,19 @@ std::string GroundState(engine::World& world) {
     return json.str();
 }
 
+// What the saved progress holds of the level in play: its attempts, wins, losses and stars.
+std::string SavedResult() {
+    namespace Utils = Mox::Common::Utils;
+    const auto* save = Utils::playerSave.get();
+    const int n = Utils::ActiveLevelNumber.value_or(0);
+    if (!save || n <= 0 || n >= static_cast<int>(save->LevelData.size())) return ",\"saved\":null";
+    const auto& record = save->LevelData[n];
+    std::ostringstream json;
+    json << ",\"saved\":{\"attempts\":" << record.Attempts << ",\"won\":" << record.Attempts_Success
+         << ",\"lost\":" << record.Attempts_Fail << ",\"stars\":" << record.Stars << "}";
+    return json.str();
+}
+
 }  // namespace
 
 std::string Harness::State() {
@@ -255,8 +269,12 @@ std::string Harness::State() {
                 "state\":null";
     }
     json << GroundState(*world);
-    // The castle's towers belong to the battle scene, which reports them once it exists.
-    json << ",\"towers_left\":null,\"frame\":" << engine::Time::FrameCount() << "}";
+    json << ",\"towers_left\":";
+    if (const auto* state = Utils::gameState.get())
+        json << state->TowersRemaining;
+    else
+        json << "null";
+    json << SavedResult() << ",\"frame\":" << engine::Time::FrameCount() << "}";
     return json.str();
 }
 

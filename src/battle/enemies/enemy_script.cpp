@@ -133,6 +133,21 @@ void EnemyScript::Deactivate() {
     engine::Destroy(Object(), RemovalDelay);
 }
 
+void EnemyScript::CopyEnemyMovementData(const Common::EnemyData& ed) {
+    // Its own radius, offset and destination stay: its activation worked them out for its lane.
+    Common::EnemyData& own = *Data;
+    own.MovingInCircle = ed.MovingInCircle;
+    own.MovingClockwise = ed.MovingClockwise;
+    own.StartAngle = ed.StartAngle;
+    own.FinishAngle = ed.FinishAngle;
+    own.MovementAngle = ed.MovementAngle;
+    own.CurrentAngle = ed.CurrentAngle;
+    own.CurrentAngleDestination = ed.CurrentAngleDestination;
+    own.PivotPoint = ed.PivotPoint;
+    own.CurrentDirection = ed.CurrentDirection;
+    TurnBodyTo(own.CurrentAngle);
+}
+
 bool EnemyScript::IsActive() const {
     return Object().ActiveInHierarchy() && !Object().IsDestroyed();
 }

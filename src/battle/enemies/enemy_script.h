@@ -80,6 +80,8 @@ class EnemyScript : public engine::Component, public Common::EnemyActor {
     // Life.
     void Activate(std::unique_ptr<Common::EnemyData> data);
     void Deactivate();
+    /// A child born of this record goes on with its parent's turn and facing.
+    void CopyEnemyMovementData(const Common::EnemyData& ed);
     bool IsActive() const override;
     glm::vec3 Position() const override;
     glm::vec2 Position_World2D() const override;

@@ -2,7 +2,9 @@
 
 #include "core/cell_code.h"
 #include "core/game_state.h"
+#include "core/utils_setup.h"
 #include "core/utils_state.h"
+#include "engine/body.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_animator.h"
@@ -33,6 +35,13 @@ void GroundTileScript::Setup(engine::SceneObject& parent, glm::vec3 position, in
     }
     // The first redraw shows it.
     Object().SetActive(false);
+}
+
+void GroundTileScript::HoldUpRemains() {
+    if (solidEarth == nullptr)
+        solidEarth = &Object().AddComponent<engine::StaticBody>(
+            glm::vec2{Common::Utils::GroundTileSize, Common::Utils::GroundTileSize});
+    solidEarth->SetEnabled(!Dug);
 }
 
 void GroundTileScript::SetActive(std::string_view code, bool dug, bool dugNorth, bool dugEast, bool dugSouth,
@@ -137,6 +146,7 @@ std::string GroundTileScript::DugShape() const {
 
 void GroundTileScript::DisplayTileType() {
     Object().SetActive(true);
+    HoldUpRemains();
     for (auto* overlay : {StoneOverlay, StoneOverlayMask, RelicTexture, CraterTexture, resourceAnimation})
         Hide(overlay);
 

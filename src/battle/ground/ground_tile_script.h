@@ -16,6 +16,7 @@ namespace engine {
 class SceneObject;
 class SpriteRenderer;
 class SpriteAnimator;
+class StaticBody;
 }  // namespace engine
 
 namespace Mox {
@@ -105,7 +106,10 @@ class GroundTileScript : public engine::Component, public Common::GroundTile {
     void DrawRelicPiece();
     void DrawTunnelBlends();
     void ShowPowerOrb();
+    void HoldUpRemains();
 
+    /// Undug earth is solid under thrown bodies; a dug tile lets them fall into its tunnel.
+    engine::StaticBody* solidEarth = nullptr;
     engine::SpriteRenderer* DirtTexture = nullptr;
     engine::SpriteRenderer* StoneOverlay = nullptr;
     engine::SpriteRenderer* StoneOverlayMask = nullptr;

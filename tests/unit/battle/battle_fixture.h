@@ -36,12 +36,27 @@ struct RecordingParts : Mox::BattleParts {
     void UnlockItems() override { ++itemsUnlocked; }
     void Pause() override { ++pauses; }
     void DeselectTiles() override { ++deselections; }
+    void ShowVictoryScreen() override { ++victories; }
+    void ShowDefeatScreen() override { ++defeats; }
+    void ShowSurvivalScreen(bool finished) override { survivalResults.push_back(finished); }
+    void PlayMusic(std::string_view tune) override { music.emplace_back(tune); }
+    std::vector<Mox::GroundTileScript*> TowerTilesWithin(glm::vec2, float) override { return towerTiles; }
+    bool RemoveTower(Mox::GroundTileScript& tile) override {
+        removedTowers.push_back(&tile);
+        return true;
+    }
     std::vector<std::string> screens;
     std::vector<Label> labels;
     std::vector<std::string> banners;
     int itemsUnlocked = 0;
     int pauses = 0;
     int deselections = 0;
+    int victories = 0;
+    int defeats = 0;
+    std::vector<bool> survivalResults;
+    std::vector<std::string> music;
+    std::vector<Mox::GroundTileScript*> towerTiles;
+    std::vector<Mox::GroundTileScript*> removedTowers;
 };
 
 class BattleTest : public core_test::CoreTest {

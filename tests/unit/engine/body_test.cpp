@@ -47,4 +47,21 @@ TEST(Bodies, FallLandOnStillGroundAndStopWithTheClock) {
     EXPECT_EQ(RigidBody::BodyCount(), 1);
 }
 
+TEST(Bodies, APushGivenBeforeTheFirstStepStillCounts) {
+    Time::Reset();
+    RigidBody::SetGravity({0, 0});
+    World world;
+    Scene& scene = world.CreateScene("s");
+    auto& thrown = scene.Create("thrown");
+    auto& body = thrown.AddComponent<RigidBody>();
+    body.AddForce({400000, 0});  // in the frame it is made, before it has joined the simulation
+    body.AddTorque(3600);
+    world.FlushCreated();
+    for (int i = 0; i < 10; ++i)
+        world.Frame(Frame);
+    EXPECT_GT(thrown.Position().x, 10);
+    EXPECT_GT(body.AngularVelocity(), 0);
+    RigidBody::SetGravity({0, -981});
+}
+
 }  // namespace
