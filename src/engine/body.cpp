@@ -4,8 +4,8 @@
 
 #include <cmath>
 #include <cstdint>
-#include <utility>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/scene.h"
