@@ -7,6 +7,7 @@
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "scenes/builders.h"
+#include "scenes/item_templates.h"
 
 namespace scenes {
 
@@ -35,6 +36,7 @@ void BuildGameScene(engine::Scene& scene) {
     game.groundTileTemplate = BuildGroundTile;
     game.groundTileSideTemplate = BuildGroundTileSide;
     game.fourStoneMaskTemplate = BuildFourStoneMask;
+    game.missileTemplate = BuildMissileTemplate;
     scene.SetController(game);
 }
 
