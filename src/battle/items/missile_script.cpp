@@ -34,13 +34,13 @@ struct Kind {
     float depth;
 };
 constexpr Kind Kinds[] = {
-    //  kind                  touch  shot record                    speed  depth
+    // kind, damage of a touch, shot record, speed, depth
     {MissileType::Fireball, 1000, ProjectileType::ItemFireBall, 250, 0},
     {MissileType::Damage, 0, ProjectileType::None, 150, 0.01f},
 };
 
 const Kind& KindOf(MissileType type) {
-    return type == MissileType::Fireball ? Kinds[0] : Kinds[1];
+    return *std::ranges::find_if(Kinds, [type](const Kind& kind) { return kind.type == type; });
 }
 
 /// The missile's three blasts, each smaller than the last, and the fireball's one.
@@ -51,7 +51,7 @@ struct Blast {
     float nextAfter;  // distance to the next blast; 0 for the last
 };
 constexpr Blast MissileBlasts[] = {
-    // damage radius stun  next
+    // damage, radius, stun, distance to the next
     {500, 80, 5, 70},
     {500, 70, 4, 70},
     {500, 60, 3, 0},
