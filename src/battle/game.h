@@ -43,6 +43,7 @@ class FPS;
 class FOWScript;
 class GroundTileScript;
 class GroundTileSideScript;
+class MissileScript;
 class MouseRts;
 class SpawnPointScript;
 class SupportScript;
@@ -77,6 +78,8 @@ class Game : public engine::Component {
     engine::SceneObject* DigEffectParentTransform = nullptr;
     CastleScript* castleScript = nullptr;
     FPS* FPSCounter = nullptr;
+    /// A missile or fireball, not yet launched.
+    std::function<MissileScript&(engine::SceneObject& parent)> missileTemplate;
 
     bool showSpawn = true;
     bool loadMenuNext = true;
@@ -120,6 +123,12 @@ class Game : public engine::Component {
                                                     Common::DigRules::Direction direction) const;
     void DigTile(int xAdjustment, int yAdjustment);
     bool RowContainsRelic(int row) const;
+
+    // Items that fly down the tunnel (game_items.cpp).
+    /// Sends a missile or fireball from the entry tile under the castle down the tunnel. It flies
+    /// under the parent, which shares the grid's frame; its blasts are put under effectsParent.
+    MissileScript* LaunchMissile(Common::Utils::MissileType type, engine::SceneObject& parent,
+                                 engine::SceneObject* effectsParent);
 
     // The fog (game_fog.cpp).
     void MoveFOW(bool boss, bool animateFOW, bool updateAllTiles);

@@ -8,6 +8,7 @@
 #include "engine/scene_object.h"
 #include "scenes/builders.h"
 #include "scenes/enemy_templates.h"
+#include "scenes/item_templates.h"
 #include "scenes/scenery_builders.h"
 
 namespace scenes {
@@ -51,6 +52,7 @@ void BuildGameScene(engine::Scene& scene) {
     game.ragdollTemplate = BuildEnemyRagdoll;
     game.bossProjectileTemplate = BuildBossProjectile;
     game.castleScript = BuildBattleScenery(ground, &game.CastleLink()).castle;
+    game.missileTemplate = BuildMissileTemplate;
     scene.SetController(game);
     SetUpPersistentObjects(scene, camera);
 }
