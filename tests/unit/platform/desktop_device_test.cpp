@@ -1,4 +1,5 @@
 #include "platform/desktop_device.h"
+#include <algorithm>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -86,6 +87,8 @@ TEST(DesktopDeviceTest, OpensOnlyWebAndMailAddressesAndNeverThroughAShell) {
             lines.push_back(line);
     }
     ASSERT_EQ(lines.size(), 2u);
+    // The two openers run side by side, so either may write first.
+    std::sort(lines.begin(), lines.end());
     EXPECT_EQ(lines[0], "1|" + tricky) << "the address arrives whole, as one argument";
     EXPECT_EQ(lines[1], "1|mailto:feedback@vellmoor.example?subject=Vellmoor v1.0 - Android");
     EXPECT_FALSE(std::filesystem::exists(folder / "pwned"));
