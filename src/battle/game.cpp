@@ -1,5 +1,6 @@
 #include "battle/game.h"
 
+#include "battle/building/build_menu.h"
 #include "battle/camera/mouse_rts.h"
 #include "battle/ground/spawn_point_script.h"
 #include "core/game_state.h"
@@ -59,6 +60,10 @@ void Game::Start() {
     Rest().HideItemBar();
     if (spawnPoint) spawnPoint->Object().SetActive(false);
     if (TutorialArrow) TutorialArrow->SetActive(false);
+    if (buildMenu) buildMenu->Parts = Parts;
+    powerOrbSubscription =
+        Utils::gameState->PowerOrbsUpdated.connect(sigc::mem_fun(*this, &Game::HandlePowerOrbsUpdated));
+    HandlePowerOrbsUpdated(0);
     NewGame(Utils::gameState->LevelDefinition.LevelNumber);
     if (cameraScrollScript) cameraScrollScript->MoveToPositionInstant(cameraScrollScript->MaxYPosition);
     StartRoutine(StartDelayedCameraScroll());
@@ -133,7 +138,10 @@ void Game::Update() {
         }
         leftMouseDownGameObject = nullptr;
     }
-    if (!Utils::gameState->Paused) Rest().SpawnEnemies();
+    if (!Utils::gameState->Paused) {
+        Rest().SpawnEnemies();
+        UpdateSupportBeams();
+    }
 }
 
 void Game::LoadNextScene(bool loadMenu) {
@@ -173,6 +181,7 @@ void Game::OnDestroy() {
     forcedScrollSubscription.disconnect();
     shakeSubscription.disconnect();
     appPauseSubscription.disconnect();
+    powerOrbSubscription.disconnect();
 }
 
 }  // namespace Mox

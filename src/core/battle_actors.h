@@ -13,6 +13,7 @@ class TowerScript;
 namespace Mox::Common {
 
 struct ProjectileData;
+class EnemyData;
 
 /// An enemy on the field.
 class EnemyActor {
@@ -27,6 +28,13 @@ class EnemyActor {
     virtual void Stun(float duration) = 0;
     /// Applies one hit; true only when this hit killed the enemy. The record is never kept.
     virtual bool Hit(const ProjectileData& pd) = 0;
+
+    // What a tower needs to choose among the enemies in its range: their kind, health and
+    // progress along the path, and whether they can be shot at this moment.
+    virtual const EnemyData& Stats() const = 0;
+    /// Briefly out of this world: no tower may pick it.
+    virtual bool IsGhosting() const = 0;
+    virtual bool IsShielded() const = 0;
 };
 
 /// One cell of the ground grid: its column (0 to 4), its row (0 under the castle) and the sides
@@ -35,6 +43,8 @@ class GroundTile {
   public:
     virtual ~GroundTile() = default;
     virtual glm::vec3 Position() const = 0;
+    /// A tower has been built on the tile; the tile keeps it from being dug or built on again.
+    virtual void SetCurrentTower(TowerScript* /*tower*/) {}
 
     int X = 0;
     int Y = 0;

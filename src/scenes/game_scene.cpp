@@ -1,3 +1,4 @@
+#include "battle/building/build_menu.h"
 #include "battle/camera/mouse_rts.h"
 #include "battle/game.h"
 #include "battle/ground/boss_tile_script.h"
@@ -7,6 +8,8 @@
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "scenes/builders.h"
+#include "scenes/building_templates.h"
+#include "scenes/tower_templates.h"
 
 namespace scenes {
 
@@ -35,6 +38,22 @@ void BuildGameScene(engine::Scene& scene) {
     game.groundTileTemplate = BuildGroundTile;
     game.groundTileSideTemplate = BuildGroundTileSide;
     game.fourStoneMaskTemplate = BuildFourStoneMask;
+
+    // Buildings stand on the ground's own plane, in front of the tiles; the ring over them all.
+    auto layer = [&](const char* name, float z) {
+        auto& object = scene.Create(name, &ground);
+        object.SetLocalPosition({0, 0, z});
+        return &object;
+    };
+    game.MineParentInactiveTransform = layer("SpentTraps", -0.3f);
+    game.MineParentActiveTransform = layer("Traps", -0.35f);
+    game.SupportParentTransform = layer("Supports", -1);
+    game.TowerParentTransform = layer("Towers", -1.1f);
+    game.EffectsParentTransform = layer("Effects", -1.5f);
+    game.towerTemplate = BuildTowerTemplate;
+    game.supportTemplate = BuildSupportTemplate;
+    game.mineTemplate = BuildMineTemplate;
+    game.buildMenu = &BuildBuildMenu(ground);
     scene.SetController(game);
 }
 

@@ -90,8 +90,9 @@ class EnemyScript : public engine::Component, public Common::EnemyActor {
     void ActivateShield(float shieldTime);
     void SetEffects(const Common::ProjectileData& pd);
     void SetEffectColor();
-    bool IsGhosting() const { return Data && Data->GhostCounter > 0; }
-    bool IsShielded() const { return Data && Data->ShieldCounter > 0; }
+    bool IsGhosting() const override { return Data && Data->GhostCounter > 0; }
+    bool IsShielded() const override { return Data && Data->ShieldCounter > 0; }
+    const Common::EnemyData& Stats() const override { return *Data; }
 
     // Health.
     bool Hit(const Common::ProjectileData& pd) override;

@@ -79,7 +79,7 @@ class GroundTileScript : public engine::Component, public Common::GroundTile {
     void AddSpecialPowerOrb();
     void AddCrater();
     void UsePowerOrb();
-    void SetCurrentTower(TowerScript* tower);
+    void SetCurrentTower(TowerScript* tower) override;
     void SetCurrentSupport(SupportScript* support);
     void ClearCurrentBuilding();
 

@@ -35,7 +35,7 @@ struct RecordingParts : Mox::BattleParts {
     void ShowRelicBanner(std::string_view term) override { banners.emplace_back(term); }
     void UnlockItems() override { ++itemsUnlocked; }
     void Pause() override { ++pauses; }
-    void DeselectTiles() override { ++deselections; }
+    void DeselectItems() override { ++deselections; }
     std::vector<std::string> screens;
     std::vector<Label> labels;
     std::vector<std::string> banners;

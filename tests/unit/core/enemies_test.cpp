@@ -103,6 +103,7 @@ TEST_F(Enemies, SpriteNames) {
 }
 
 struct Tile : GroundTile {
+    void SetCurrentTower(Mox::TowerScript*) override {}
     Tile(float x, float y) : at(x, y, 0) {}
     glm::vec3 Position() const override { return at; }
     glm::vec3 at;

@@ -1,4 +1,5 @@
 #include "core/battle_actors.h"
+#include "core/enemy_data.h"
 #include "core/utils_castle.h"
 #include "engine/time.h"
 #include "unit/core/core_fixture.h"
@@ -108,6 +109,9 @@ struct FakeEnemy : EnemyActor {
     glm::vec3 Position() const override { return {at.x, at.y, 0}; }
     glm::vec2 Position_World2D() const override { return at; }
     void Stun(float duration) override { stunned = duration; }
+    const EnemyData& Stats() const override { return data; }
+    bool IsGhosting() const override { return false; }
+    bool IsShielded() const override { return false; }
     bool Hit(const ProjectileData& pd) override {
         hits.push_back(pd.Damage);
         force = pd.ExplosionForce.has_value();
@@ -118,6 +122,7 @@ struct FakeEnemy : EnemyActor {
     }
     glm::vec2 at;
     double health;
+    EnemyData data;
     bool active = true;
     float stunned = 0;
     bool force = false;
@@ -158,6 +163,7 @@ TEST_F(LevelState, TenKillsInOneBlastUnlockTheirAchievement) {
 }
 
 struct Tile : GroundTile {
+    void SetCurrentTower(Mox::TowerScript*) override {}
     glm::vec3 Position() const override { return {0, 0, 0}; }
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/battle_actors.h"
+#include "core/enemy_data.h"
 #include "core/frame_rate.h"
 #include "core/item_definitions.h"
 #include "core/mathfx.h"
@@ -49,6 +50,10 @@ struct Target : EnemyActor {
     glm::vec2 Position_World2D() const override { return {4, 5}; }
     void Stun(float) override {}
     bool Hit(const ProjectileData&) override { return false; }
+    const EnemyData& Stats() const override { return data; }
+    bool IsGhosting() const override { return false; }
+    bool IsShielded() const override { return false; }
+    EnemyData data;
     bool active = true;
 };
 

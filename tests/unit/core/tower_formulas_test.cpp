@@ -93,6 +93,7 @@ TEST_F(TowerFormulas, ExperienceSpansAndUpgrades) {
 }
 
 struct Tile : GroundTile {
+    void SetCurrentTower(Mox::TowerScript*) override {}
     glm::vec3 Position() const override { return {0, 0, 0}; }
 };
 
