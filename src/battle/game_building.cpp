@@ -429,7 +429,6 @@ void Game::SellBuilding(GroundTileScript& tile) {
         tile.ClearCurrentBuilding();
         DeselectAll();
         tower->Deactivate();
-        engine::Destroy(tower->Object());
         SetDigableTiles();
         Rest().UpdateLabels();
         UpdateStackingBonuses();

@@ -82,7 +82,7 @@ Mox::TowerButtonScript& RingButton(engine::SceneObject& group, const char* name,
 }  // namespace
 
 Mox::BuildMenu& BuildBuildMenu(engine::SceneObject& parent) {
-    engine::SceneObject& root = Child(parent, "BuildMenu", {0, 0, -2});
+    engine::SceneObject& root = Child(parent, "BuildMenu", {0, 0, -20});
     root.SetTag("BuildMenu");
     auto& menu = root.AddComponent<Mox::BuildMenu>();
 

@@ -33,6 +33,8 @@ constexpr float ScaleSeconds = 0.25f;
 constexpr float EdgeTilt = 20;
 constexpr float CardLineHeight = 7;
 constexpr float CardLineDepth = 0.1f;
+constexpr float WideCircle = 0.86f;
+constexpr float SmallCircle = 0.6f;
 
 constexpr int BaseTowerPrice = 100;
 constexpr int TowerInflation = 20;
@@ -252,6 +254,9 @@ void BuildMenu::Show(GroundTileScript* tile, MenuType type) {
     UpgradeButtons->SetActive(type == MenuType::Upgrades);
     MineButtons->SetActive(type == MenuType::Mines);
     if (type == MenuType::DefenceTowers && tile) MoveTowerAndSupportButtons(tile->X);
+    // The circle runs through the buttons: the wide ring of towers and supports, or the small one.
+    if (MenuCircle)
+        MenuCircle->Object().SetLocalScale(type == MenuType::DefenceTowers ? WideCircle : SmallCircle);
     if (type == MenuType::Upgrades) SetupForUpgrades();
     Object().SetActive(true);
     if (tile) {
@@ -479,6 +484,7 @@ void BuildMenu::PlaceCard(bool wide) {
     if (!CurrentTowerCard) return;
     const CardPlace place =
         CardPlacement(SelectedTile ? SelectedTile->X : 2, wide, Utils::AdjustedScreenWidth);
+    CurrentTowerCard->Unhide();
     engine::SceneObject& card = CurrentTowerCard->Object();
     const glm::vec3 at = card.LocalPosition();
     card.SetLocalPosition({place.cardX, at.y, at.z});
