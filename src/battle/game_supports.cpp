@@ -121,7 +121,7 @@ void Game::UpdateSupportBeams() {
 }
 
 engine::Routine Game::UpdateTowerIdlePositions() {
-    co_await engine::WaitForSeconds(IdleReaimDelay);
+    co_await engine::WaitForSeconds{IdleReaimDelay};
     for (TowerScript* tower : allTowers)
         if (tower->IsActive()) tower->SetIdlePosition();
 }
