@@ -205,4 +205,15 @@ Mox::MineScript& BuildMineTemplate(engine::SceneObject& parent) {
     return mine;
 }
 
+engine::SceneObject& BuildPowerOrbButton(engine::SceneObject& parent) {
+    engine::SceneObject& button = Child(parent, "PowerOrbButton");
+    button.SetLayer(engine::Layers::Get("GUIButton"));
+    button.AddComponent<engine::CircleCollider>(34.0f);
+    Sprite(button, "PowerOrbButtonSprite", "Interface_PowerOrb_BG");
+    auto& count = kit::Label(button, "PowerOrbLabel", "", 220, {60, 26}, true);
+    count.Object().SetLocalPosition({22, -26, -0.01f});
+    button.SetActive(false);
+    return button;
+}
+
 }  // namespace scenes

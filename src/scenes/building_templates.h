@@ -17,5 +17,7 @@ namespace scenes {
 Mox::BuildMenu& BuildBuildMenu(engine::SceneObject& parent);
 Mox::SupportScript& BuildSupportTemplate(engine::SceneObject& parent);
 Mox::MineScript& BuildMineTemplate(engine::SceneObject& parent);
+/// The orb button of the heads-up display with its count; hidden while the stock is empty.
+engine::SceneObject& BuildPowerOrbButton(engine::SceneObject& parent);
 
 }  // namespace scenes

@@ -7,6 +7,8 @@
 #include "engine/camera.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
+#include "engine/sprite_renderer.h"
+#include "engine/text_label.h"
 #include "scenes/builders.h"
 #include "scenes/building_templates.h"
 #include "scenes/tower_templates.h"
@@ -54,6 +56,11 @@ void BuildGameScene(engine::Scene& scene) {
     game.supportTemplate = BuildSupportTemplate;
     game.mineTemplate = BuildMineTemplate;
     game.buildMenu = &BuildBuildMenu(ground);
+    // The orb button rides with the camera, at the lower left of the view.
+    engine::SceneObject& orbs = BuildPowerOrbButton(camera.Object());
+    orbs.SetLocalPosition({-250, -390, -30});
+    game.PowerOrbButton = orbs.FindDeep("PowerOrbButtonSprite")->GetComponent<engine::SpriteRenderer>();
+    game.PowerOrbLabel = orbs.FindDeep("PowerOrbLabel")->GetComponent<engine::TextLabel>();
     scene.SetController(game);
 }
 

@@ -11,6 +11,9 @@
 #include "core/player_data.h"
 #include "core/player_save.h"
 #include "core/utils_towers.h"
+#include "engine/scene_object.h"
+#include "engine/sprite_renderer.h"
+#include "engine/text_label.h"
 #include "unit/battle/battle_fixture.h"
 
 namespace {
@@ -365,15 +368,21 @@ TEST_F(Building, AnOrbGoesToAChosenTowerOrComesWithTheGround) {
     OpenRich();
     Mox::TowerScript& bare = Tower(TowerType::IceBolt, 2, 2);
     Mox::TowerScript& other = Tower(TowerType::Fire, 3, 2);
+    engine::SceneObject& button = *game->PowerOrbButton->Object().Parent();
+    EXPECT_FALSE(button.ActiveSelf());
     Level().SetPowerCrystals(1);
+    EXPECT_TRUE(button.ActiveSelf());
+    EXPECT_EQ(game->PowerOrbLabel->Text(), "<size=-50>x</size>1");
     game->AddPowerOrb(other, true, false);
     EXPECT_EQ(Level().PowerCrystals(), 0);
+    EXPECT_FALSE(button.ActiveSelf());  // the last orb is given
     game->ShowPowerOrbSelectionMode();
     EXPECT_FALSE(Level().PowerOrbMode);  // nothing left to give
 
     Level().SetPowerCrystals(2);
     game->ShowPowerOrbSelectionMode();
     ASSERT_TRUE(Level().PowerOrbMode);
+    EXPECT_EQ(game->PowerOrbButton->SpriteName(), "Interface_PowerOrb_BG_Active");
     EXPECT_TRUE(bare.PowerOrbSelection->ActiveSelf());
     EXPECT_FALSE(other.PowerOrbSelection->ActiveSelf());
     Select(3, 2);  // already carries one: its ring opens instead
