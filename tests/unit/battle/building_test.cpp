@@ -1,6 +1,8 @@
 // Building on the real level 1: the ring, its prices and previews, towers, supports and their
 // bridges, traps and power orbs.
 
+#include <glm/geometric.hpp>
+
 #include "battle/building/build_menu.h"
 #include "battle/building/mine_script.h"
 #include "battle/building/support_script.h"
@@ -11,6 +13,8 @@
 #include "core/player_data.h"
 #include "core/player_save.h"
 #include "core/utils_towers.h"
+#include "engine/collider.h"
+#include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
@@ -314,7 +318,13 @@ TEST_F(Building, ATrapGoesOffOnceHalfAGameSecondAfterTheFirstEnemy) {
     Mox::MineScript& trap = *Tile(2, 2).CurrentMine;
     int detonations = 0;
     trap.MineDetonated.connect([&](Mox::MineScript*) { ++detonations; });
-    trap.TriggerTrap();
+    // An enemy steps into the trigger.
+    engine::SceneObject& enemy = world.ActiveScene()->Create("Walker");
+    enemy.SetTag("Enemy");
+    enemy.AddComponent<engine::CircleCollider>(10.0f);
+    enemy.SetPosition(trap.Object().Position());
+    Frames(1);
+    ASSERT_TRUE(trap.detonating);
     Level().Paused = true;
     Frames(20);
     EXPECT_EQ(detonations, 0);
@@ -408,6 +418,36 @@ TEST_F(Building, AnOrbGoesToAChosenTowerOrComesWithTheGround) {
     EXPECT_TRUE(built.HasPowerCrystal());
     EXPECT_EQ(Level().PowerCrystals(), 1);
     EXPECT_FALSE(Tile(1, 2).HasPowerOrb());
+}
+
+}  // namespace
+
+namespace {
+
+// The lessons' arrow stands a little up and to the right of what it points at, as it does on a
+// tile; each of its spots in the ring must land on the button the lesson asks for.
+TEST_F(Building, TheLessonsArrowPointsAtTheButtonsItNames) {
+    OpenRich();
+    Tower(TowerType::IceBolt, 3, 2);
+    Dig("SS");
+    struct Case {
+        int x, y;
+        const char* button;
+        glm::vec2 arrow;
+    };
+    constexpr glm::vec2 ArrowTip{20, 10};
+    for (Case c : {Case{3, 3, "IceButton", {-85, 108}}, Case{3, 3, "FireButton", {-25, 143}},
+                   Case{3, 3, "LightningButton", {45, 143}}, Case{3, 3, "RangeButton", {45, -117}},
+                   Case{3, 2, "BasicUpgradeButton", {15, 98}}, Case{2, 2, "LandMineButton", {-50, 75}}}) {
+        game->DeselectTiles();
+        Select(c.x, c.y);
+        Frames(10);  // fully open
+        const glm::vec3 tile = Tile(c.x, c.y).Object().Position();
+        ASSERT_TRUE(menu->Button(c.button)->Object().ActiveInHierarchy()) << c.button;
+        const glm::vec3 at = menu->Button(c.button)->Object().Position();
+        const glm::vec2 pointed = c.arrow - ArrowTip;
+        EXPECT_LT(glm::distance(glm::vec2(at.x - tile.x, at.y - tile.y), pointed), 20) << c.button;
+    }
 }
 
 }  // namespace
