@@ -16,7 +16,18 @@ class GroundTileScript;
 class TowerScript;
 
 /// What a floating label shows where a resource is dug up.
-enum class ResourceLabel { Gold, GoldAndCrystal, Crystal, Relic, Diamonds, Diamondsx2, PowerCrystal, Map };
+/// XP is the experience a new tower starts with, rising from its tile.
+enum class ResourceLabel {
+    Gold,
+    GoldAndCrystal,
+    Crystal,
+    Relic,
+    Diamonds,
+    Diamondsx2,
+    PowerCrystal,
+    Map,
+    XP
+};
 
 class BattleParts {
   public:

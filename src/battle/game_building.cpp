@@ -306,7 +306,11 @@ void Game::AfterTowerBuilt(TowerScript& tower, GroundTileScript& tile) {
     Rest().UpdateLabels();
     UpdateBridges(tile, true);
     SetDigableTiles();
-    if (Utils::playerSave->GiveStartingXP(type)) tower.GiveBonusXP(StartingXP);
+    if (Utils::playerSave->GiveStartingXP(type)) {
+        tower.GiveBonusXP(StartingXP);
+        Rest().ShowResourceLabel(ResourceLabel::XP, static_cast<int>(StartingXP), 0,
+                                 tile.Object().LocalPosition());
+    }
     UpdateStackingBonuses();
     CheckBuildAchievements(true, false, false, false);
     DeselectAll();

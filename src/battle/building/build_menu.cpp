@@ -277,6 +277,8 @@ void BuildMenu::Hide(bool instantHide) {
     SelectedTile = nullptr;
     SelectedTower = nullptr;
     SelectedSupport = nullptr;
+    // Forgetting the trap too keeps a later ring from selling it by mistake.
+    SelectedMine = nullptr;
     if (TowerGhost) TowerGhost->Object().SetActive(false);
     if (TrapGhost) TrapGhost->Object().SetActive(false);
     HideAllBeams();

@@ -451,3 +451,21 @@ TEST_F(Building, TheLessonsArrowPointsAtTheButtonsItNames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Building, TheFirstStandingTowerOfAnElementStartsWithExperience) {
+    Utils::playerSave->TowerUpgrades[0].StartingXPBonus = true;
+    OpenRich();
+    EXPECT_EQ(Tower(TowerType::IceBolt, 1, 2).XP, 200);
+    EXPECT_EQ(Tower(TowerType::IceBolt, 2, 2).XP, 0);
+    Sell(1, 2);
+    Sell(2, 2);
+    EXPECT_EQ(Tower(TowerType::IceBolt, 3, 2).XP, 200);
+    int risen = 0;
+    for (const auto& label : parts.labels)
+        risen += label.kind == Mox::ResourceLabel::XP && label.value1 == 200;
+    EXPECT_EQ(risen, 2);
+}
+
+}  // namespace
