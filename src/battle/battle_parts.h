@@ -1,5 +1,5 @@
 #pragma once
-/// The rest of the level as the ground sees it: the enemies, the buildings, the item bar, the
+/// The rest of the level as the ground sees it: the enemies, the item bar, the
 /// heads-up display, the tutorial, the pause screen, the sounds and the loading doors. The
 /// controller reaches all of them through this one interface; each method does nothing here, so a
 /// level can already be dug and scrolled while those pieces are still missing, and each piece
@@ -15,26 +15,30 @@
 namespace Mox {
 
 class GroundTileScript;
+class TowerScript;
 
 /// What a floating label shows where a resource is dug up.
-enum class ResourceLabel { Gold, GoldAndCrystal, Crystal, Relic, Diamonds, Diamondsx2, PowerCrystal, Map };
+/// XP is the experience a new tower starts with, rising from its tile.
+enum class ResourceLabel {
+    Gold,
+    GoldAndCrystal,
+    Crystal,
+    Relic,
+    Diamonds,
+    Diamondsx2,
+    PowerCrystal,
+    Map,
+    XP
+};
 
 class BattleParts {
   public:
     virtual ~BattleParts() = default;
 
-    // Building: the selection of tiles and the build menu.
-    virtual void SelectTile(GroundTileScript& /*tile*/) {}
-    virtual void DeselectTiles() {}
-    virtual void HidePowerOrbSelectionMode() {}
-    virtual bool BuildMenuOpen() const { return false; }
-    virtual void UpdateBuildMenuAffordability() {}
     /// A mined power orb with its relic upgrade: every tower gains experience.
     virtual void GiveTowersPowerOrbXP() {}
-
-    /// A tap on a button of the build ring ("IceButton", "SellButton" and the rest); a tower whose
-    /// element the level locks has been filtered out already.
-    virtual void BuildMenuButton(std::string_view /*name*/) {}
+    /// The upgrade lesson waits for this newly built tower to earn its first upgrade.
+    virtual void WatchTowerUpgrade(TowerScript& /*tower*/) {}
 
     // Towers as the enemies meet them.
     /// The tiles of the active towers whose world position lies nearer than range to the point.
@@ -106,8 +110,6 @@ class BattleParts {
     virtual void HandleDigTutorial(int /*column*/, int /*row*/, bool /*south*/) {}
     /// After the cavern is broken into.
     virtual void HandleBossDigTutorial() {}
-    /// After every move of the tunnel's end: the towers turn to face the new path.
-    virtual void UpdateTowerIdlePositions() {}
 
     // Sound and music, by their names.
     virtual void PlayGameSound(std::string_view /*sound*/) {}

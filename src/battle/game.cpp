@@ -3,6 +3,7 @@
 #include "shell/loading_screen.h"
 
 #include "battle/backdrop/game_background_script.h"
+#include "battle/building/build_menu.h"
 #include "battle/camera/mouse_rts.h"
 #include "battle/castle/castle_script.h"
 #include "battle/ground/spawn_point_script.h"
@@ -67,6 +68,10 @@ void Game::Start() {
     if (castleScript && castleScript->backgroundScript)
         castleScript->backgroundScript->SetupCastle(Utils::gameState->GameCastle, nullptr);
     if (castleScript) castleScript->UpdateTowersRemaining(false);
+    if (buildMenu) buildMenu->Parts = Parts;
+    powerOrbSubscription =
+        Utils::gameState->PowerOrbsUpdated.connect(sigc::mem_fun(*this, &Game::HandlePowerOrbsUpdated));
+    HandlePowerOrbsUpdated(0);
     NewGame(Utils::gameState->LevelDefinition.LevelNumber);
     if (cameraScrollScript) cameraScrollScript->MoveToPositionInstant(cameraScrollScript->MaxYPosition);
     StartRoutine(StartDelayedCameraScroll());
@@ -141,7 +146,10 @@ void Game::Update() {
         }
         leftMouseDownGameObject = nullptr;
     }
-    if (!Utils::gameState->Paused) SpawnEnemies();
+    if (!Utils::gameState->Paused) {
+        SpawnEnemies();
+        UpdateSupportBeams();
+    }
 }
 
 void Game::LoadNextScene(bool loadMenu) {
@@ -186,6 +194,7 @@ void Game::OnDestroy() {
     forcedScrollSubscription.disconnect();
     shakeSubscription.disconnect();
     appPauseSubscription.disconnect();
+    powerOrbSubscription.disconnect();
 }
 
 }  // namespace Mox

@@ -31,6 +31,8 @@
 namespace engine {
 class Camera;
 class SceneObject;
+class SpriteRenderer;
+class TextLabel;
 }  // namespace engine
 
 class CastleScript;
@@ -40,7 +42,9 @@ namespace Mox {
 class BossTileScript;
 class EnemyScript;
 class FPS;
+class BuildMenu;
 class FOWScript;
+class MineScript;
 class GroundTileScript;
 class GroundTileSideScript;
 class MissileScript;
@@ -80,6 +84,28 @@ class Game : public engine::Component {
     FPS* FPSCounter = nullptr;
     /// A missile or fireball, not yet launched.
     std::function<MissileScript&(engine::SceneObject& parent)> missileTemplate;
+    std::function<engine::SceneObject&(engine::SceneObject& parent)> towerTemplate;
+    std::function<SupportScript&(engine::SceneObject& parent)> supportTemplate;
+    std::function<MineScript&(engine::SceneObject& parent)> mineTemplate;
+
+    // Where the buildings go, and the ring that builds them.
+    BuildMenu* buildMenu = nullptr;
+    engine::SceneObject* TowerParentTransform = nullptr;
+    engine::SceneObject* SupportParentTransform = nullptr;
+    engine::SceneObject* MineParentActiveTransform = nullptr;
+    engine::SceneObject* MineParentInactiveTransform = nullptr;
+    engine::SceneObject* EffectsParentTransform = nullptr;
+    /// The heads-up display's orb button with its count.
+    engine::SpriteRenderer* PowerOrbButton = nullptr;
+    engine::TextLabel* PowerOrbLabel = nullptr;
+
+    // The pulses that run along every support's bridges.
+    float supportBeamStartY = -10;
+    float supportBeamEndY = 60;
+    float supportBeamCounter1 = 0;
+    float supportBeamCounter2 = 0.5f;
+    glm::vec3 supportBeamPosition1{0, -5, 0.01f};
+    glm::vec3 supportBeamPosition2{0, -5, 0.01f};
 
     bool showSpawn = true;
     bool loadMenuNext = true;
@@ -113,6 +139,41 @@ class Game : public engine::Component {
     void HandleBackButton();
     void ButtonClick(engine::SceneObject& go);
     void DeselectAll();
+
+    // Selecting tiles, building, selling and upgrading (game_building.cpp).
+    void SelectTile(GroundTileScript& tile);
+    void BuildMenuButton(const std::string& name);
+    void BuyTower(Common::Utils::TowerType type);
+    void BuySupport(Common::Utils::SupportType type);
+    void BuyMine(Common::Utils::MineType type);
+    void SellTower();
+    void UpgradeTower(int upgradeNumber);
+    void ShowUpgradeHelp();
+    void DeselectTiles();
+    void ShowTowerBuildMenu();
+    void ShowTowerUpgradeMenu();
+    void ShowTrapBuildMenu();
+    void ShowTrapUpgradeMenu();
+    void CheckBuildAchievements(bool towerBuilt, bool towerUpgraded, bool supportBuilt, bool powerAdded);
+    void HandleMineDetonated(MineScript* mine);
+
+    // Supports and their neighbours (game_supports.cpp).
+    TowerScript* CheckTileHasTower(int x, int y) const;
+    SupportScript* CheckTileHasSupport(int x, int y) const;
+    Common::Utils::SupportType GetTileSupportType(int x, int y) const;
+    bool CheckTileHasSupportType(Common::Utils::SupportType checkType, int x, int y) const;
+    void UpdateBridges(GroundTileScript& gts, bool towerActivating);
+    void UpdateBridgesAfterUpgrade(GroundTileScript& gts);
+    void UpdateStackingBonuses();
+    void UpdateSupportBeams();
+    engine::Routine UpdateTowerIdlePositions();
+
+    // Power orbs on towers (game_power_orbs.cpp).
+    void HandlePowerOrbsUpdated(int stock);
+    void ShowPowerOrbSelectionMode();
+    void HidePowerOrbSelectionMode();
+    void AddPowerOrb(TowerScript& tower, bool consumePowerOrb, bool playSoundEffect);
+    void PowerOrbButtonTapped();
 
     // The grid and digging (game_digging.cpp).
     void InitializeTiles();
@@ -209,6 +270,17 @@ class Game : public engine::Component {
     bool endSequenceStarted = false;
     bool resultRecorded = false;
     std::unique_ptr<CastleHooks> castleLink;
+    engine::Subscription powerOrbSubscription;
+
+    // game_building.cpp
+    void PointTutorialArrow(const GroundTileScript* tile, glm::vec3 offset, std::string_view term = {});
+    void PointTutorialArrowAt(int x, int y, glm::vec3 offset, std::string_view term = {});
+    void ShowBuildDust(const GroundTileScript& tile);
+    void AfterTowerBuilt(TowerScript& tower, GroundTileScript& tile);
+    void SellBuilding(GroundTileScript& tile);
+    void ReturnTutorialArrow();
+    void CheckMaxUpgradeAchievements();
+    bool TwoTap() const;
 };
 
 }  // namespace Mox

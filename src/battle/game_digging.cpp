@@ -220,11 +220,11 @@ bool Game::SetActiveEndTile(GroundTileScript* tile, bool animateFOW) {
     const bool wave = level.SetNextEnemyData(level.speedMode ? 8.5f : 3.5f);
     if (!wave) {
         if (tile && spawnPoint) spawnPoint->ShowDiggableIcons();
-        Rest().UpdateTowerIdlePositions();
+        StartRoutine(UpdateTowerIdlePositions());
         return false;
     }
     ReleaseWave(tile);
-    Rest().UpdateTowerIdlePositions();
+    StartRoutine(UpdateTowerIdlePositions());
     return true;
 }
 

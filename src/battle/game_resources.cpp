@@ -1,3 +1,4 @@
+#include "battle/building/build_menu.h"
 #include "battle/game.h"
 #include "battle/ground/ground_tile_script.h"
 #include "core/game_state.h"
@@ -157,7 +158,7 @@ std::string Game::UpdateRelics(TileType /*type*/, RelicType relicType, int relic
 
 void Game::UpdateResourceUIElements() {
     Rest().UpdateLabels();
-    if (Rest().BuildMenuOpen()) Rest().UpdateBuildMenuAffordability();
+    if (buildMenu && buildMenu->IsActive()) buildMenu->UpdateAffordability();
 }
 
 }  // namespace Mox

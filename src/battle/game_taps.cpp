@@ -40,8 +40,8 @@ void Game::HandleBackButton() {
 }
 
 void Game::DeselectAll() {
-    Rest().HidePowerOrbSelectionMode();
-    Rest().DeselectTiles();
+    HidePowerOrbSelectionMode();
+    DeselectTiles();
     Rest().DeselectItems();
 }
 
@@ -59,7 +59,7 @@ void Game::ButtonClick(engine::SceneObject& go) {
                                 (!spawnPoint || spawnPoint->CurrentGroundTile != tile) &&
                                 (!FOW || tile->Y <= FOW->Y);
         if (selectable) {
-            Rest().SelectTile(*tile);
+            SelectTile(*tile);
         } else {
             DeselectAll();
         }
@@ -113,15 +113,7 @@ void Game::HandleGameButton(const std::string& name) {
         if (ActiveEndTile && cameraScrollScript)
             cameraScrollScript->AutoScroll(ActiveEndTile->Object().Position().y, 0.5f);
     } else if (BuildRingButton(name)) {
-        // A tower of an element this level forbids does nothing at all.
-        const auto& definition = Utils::gameState->LevelDefinition;
-        using Utils::TowerType;
-        const TowerType tower = name == "IceButton"         ? TowerType::IceBolt
-                                : name == "FireButton"      ? TowerType::Fire
-                                : name == "LightningButton" ? TowerType::Lightning
-                                : name == "EarthButton"     ? TowerType::Earth
-                                                            : TowerType::None;
-        if (tower == TowerType::None || !definition.IsTowerLocked(tower)) Rest().BuildMenuButton(name);
+        BuildMenuButton(name);
     } else {
         DeselectAll();
     }
@@ -154,10 +146,10 @@ void Game::HandleGuiButton(const std::string& name) {
         Utils::LogEvent("Settings", "Speed Mode", level.speedMode ? "On" : "Off", false, true);
         Rest().UpdateSpeedButtonSprite();
     } else if (name == "PowerOrbButton") {
-        Rest().UseItem(name);
+        PowerOrbButtonTapped();
     } else if (name.rfind("Item_", 0) == 0) {
-        Rest().DeselectTiles();
-        Rest().HidePowerOrbSelectionMode();
+        DeselectTiles();
+        HidePowerOrbSelectionMode();
         Rest().UseItem(name);
     } else if (ScreenButtonName(name)) {
         Rest().ScreenButton(name);

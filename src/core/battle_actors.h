@@ -44,7 +44,7 @@ class GroundTile {
     virtual ~GroundTile() = default;
     virtual glm::vec3 Position() const = 0;
     /// A tower has been built on the tile; the tile keeps it from being dug or built on again.
-    virtual void SetCurrentTower(TowerScript* tower) = 0;
+    virtual void SetCurrentTower(TowerScript* /*tower*/) {}
 
     int X = 0;
     int Y = 0;

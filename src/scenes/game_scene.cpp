@@ -1,3 +1,4 @@
+#include "battle/building/build_menu.h"
 #include "battle/camera/mouse_rts.h"
 #include "battle/game.h"
 #include "battle/ground/boss_tile_script.h"
@@ -6,10 +7,14 @@
 #include "engine/camera.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
+#include "engine/sprite_renderer.h"
+#include "engine/text_label.h"
 #include "scenes/builders.h"
+#include "scenes/building_templates.h"
 #include "scenes/enemy_templates.h"
 #include "scenes/item_templates.h"
 #include "scenes/scenery_builders.h"
+#include "scenes/tower_templates.h"
 
 namespace scenes {
 
@@ -53,6 +58,27 @@ void BuildGameScene(engine::Scene& scene) {
     game.bossProjectileTemplate = BuildBossProjectile;
     game.castleScript = BuildBattleScenery(ground, &game.CastleLink()).castle;
     game.missileTemplate = BuildMissileTemplate;
+
+    // Buildings stand on the ground's own plane, in front of the tiles; the ring over them all.
+    auto layer = [&](const char* name, float z) {
+        auto& object = scene.Create(name, &ground);
+        object.SetLocalPosition({0, 0, z});
+        return &object;
+    };
+    game.MineParentInactiveTransform = layer("SpentTraps", -0.3f);
+    game.MineParentActiveTransform = layer("Traps", -0.35f);
+    game.SupportParentTransform = layer("Supports", -1);
+    game.TowerParentTransform = layer("Towers", -1.1f);
+    game.EffectsParentTransform = layer("Effects", -1.5f);
+    game.towerTemplate = BuildTowerTemplate;
+    game.supportTemplate = BuildSupportTemplate;
+    game.mineTemplate = BuildMineTemplate;
+    game.buildMenu = &BuildBuildMenu(ground);
+    // The orb button rides with the camera, at the lower left of the view.
+    engine::SceneObject& orbs = BuildPowerOrbButton(camera.Object());
+    orbs.SetLocalPosition({-250, -390, -30});
+    game.PowerOrbButton = orbs.FindDeep("PowerOrbButtonSprite")->GetComponent<engine::SpriteRenderer>();
+    game.PowerOrbLabel = orbs.FindDeep("PowerOrbLabel")->GetComponent<engine::TextLabel>();
     scene.SetController(game);
     SetUpPersistentObjects(scene, camera);
 }

@@ -69,6 +69,8 @@ engine::SceneObject& BuildTowerTemplate(engine::SceneObject& parent) {
 
     ts.PowerOrbSelection = &Child(tower, "PowerOrbSelection", depth::Marker);
     ts.PowerOrbSelection->AddComponent<engine::SpriteRenderer>("Interface_PowerOrb_BG_Active");
+    // The marker shows only while the player is choosing a tower for an orb.
+    ts.PowerOrbSelection->SetActive(false);
     ts.UpgradeArrow = &Child(tower, "UpgradeArrow", depth::Arrow);
     ts.UpgradeArrow->SetLocalPosition({0, 42, depth::Arrow});
     ts.UpgradeArrow->AddComponent<engine::SpriteRenderer>("Game_HUD_Icon_Upgrade");

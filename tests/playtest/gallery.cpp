@@ -60,6 +60,20 @@ constexpr Picture Pictures[] = {
     {"house_banner", "wait 2\nads\nwait 0.5"},
     {"house_banner_turned", "wait 2\nads\nwait 31"},
     {"diamonds_received", "wait 2\nreward 50\nwait 0.4"},
+    // The build ring on undug ground, the ice tower's first tap showing its card and ghost.
+    {"build_ring_towers",
+     "unlock\nlevel 1\nuntil DigModeButton\ntap GroundTile_2_2\nwait 0.5\ntap IceButton\nwait 0.3"},
+    // The same ring with a support under consideration.
+    {"build_ring_supports",
+     "unlock\nlevel 1\nuntil DigModeButton\ntap GroundTile_3_3\nwait 0.5\ntap RangeButton\nwait 0.3"},
+    // A dug tile's ring of traps, the land mine previewed in the bend of the tunnel.
+    {"build_ring_traps",
+     "unlock\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "tap DigSouthButton\nwait 0.5\ntap GroundTile_2_2\nwait 0.5\ntap LandMineButton\nwait 0.3"},
+    // A built tower's ring: its upgrade, information and sale, the sale card up.
+    {"build_ring_tower_upgrade",
+     "unlock\nlevel 1\nuntil DigModeButton\ntap GroundTile_3_2\nwait 0.5\ntap IceButton\nwait 0.3\n"
+     "tap IceButton\nwait 0.5\ntap GroundTile_3_2\nwait 0.5\ntap BuildMenuInfoButton\nwait 0.3"},
 };
 
 constexpr int SmallestText = 150;  // tenths of a design unit: 15 units high

@@ -1,5 +1,7 @@
 #include "playtest/harness.h"
 
+#include "core/player_save.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -173,6 +175,19 @@ void Harness::Drag(glm::vec2 from, glm::vec2 to) {
     }
     engine::Input::QueueRelease(to);
     Step(1);
+}
+
+void Harness::UnlockEverything() {
+    auto& save = *Mox::Common::Utils::playerSave;
+    for (bool* flag :
+         {&save.Unlocked_TowerUpgrades, &save.Unlocked_Lightning,     &save.Unlocked_Earth,
+          &save.Unlocked_Frostbolt,     &save.Unlocked_LongBolt,      &save.Unlocked_Charging,
+          &save.Unlocked_Branching,     &save.Unlocked_Splash,        &save.Unlocked_Concussion,
+          &save.Unlocked_FireBomb,      &save.Unlocked_Rapid,         &save.Unlocked_Crystal,
+          &save.Unlocked_Power,         &save.Unlocked_DamageSupport, &save.Unlocked_RangeSupport,
+          &save.Unlocked_XPSupport,     &save.Unlocked_GoldSupport,   &save.Unlocked_DamageMine,
+          &save.Unlocked_FreezeMine,    &save.Unlocked_AcidMine,      &save.Unlocked_StickyMine})
+        *flag = true;
 }
 
 void Harness::StartLevel(int number) {

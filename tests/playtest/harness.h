@@ -46,6 +46,8 @@ class Harness {
     void Back();
     /// Opens the battle scene on a level at once, as the menu will once it exists.
     void StartLevel(int number);
+    /// The progress of a player far into the campaign: every kind of tower, support and trap.
+    void UnlockEverything();
 
     /// Draws the current frame and writes it as PNG.
     bool Shot(const std::string& path, std::string& error);

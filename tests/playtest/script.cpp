@@ -88,6 +88,10 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         game.StartLevel(number);
         return true;
     }
+    if (command == "unlock") {
+        game.UnlockEverything();
+        return true;
+    }
     if (command == "state") {
         std::printf("%s\n", game.State().c_str());
         return true;

@@ -10,6 +10,8 @@
 //   state                  prints one line of JSON of what the player sees
 //   level N                opens level N (-1: survival) straight away; a shortcut for as long as
 //                          the menu cannot start a level itself
+//   unlock                 the progress of a player far into the campaign: every tower, support
+//                          and trap may be built (before level, which reads it)
 
 #include <istream>
 #include <string>

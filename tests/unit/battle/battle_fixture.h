@@ -35,7 +35,6 @@ struct RecordingParts : Mox::BattleParts {
     void ShowRelicBanner(std::string_view term) override { banners.emplace_back(term); }
     void UnlockItems() override { ++itemsUnlocked; }
     void Pause() override { ++pauses; }
-    void DeselectTiles() override { ++deselections; }
     void ShowVictoryScreen() override { ++victories; }
     void ShowDefeatScreen() override { ++defeats; }
     void ShowSurvivalScreen(bool finished) override { survivalResults.push_back(finished); }
@@ -45,6 +44,7 @@ struct RecordingParts : Mox::BattleParts {
         removedTowers.push_back(&tile);
         return true;
     }
+    void DeselectItems() override { ++deselections; }
     std::vector<std::string> screens;
     std::vector<Label> labels;
     std::vector<std::string> banners;

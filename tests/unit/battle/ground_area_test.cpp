@@ -7,7 +7,7 @@ namespace {
 using namespace tower_test;
 using Mox::GroundTileEffectScript;
 
-class GroundAreas : public BattleTest {
+class GroundAreas : public TowerTest {
   protected:
     GroundTileEffectScript& Area() { return *pool->GetAvailableBurnTile<GroundTileEffectScript>(); }
     /// Frames until the area returns to the pool, at most the limit.

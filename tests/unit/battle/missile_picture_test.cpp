@@ -40,7 +40,7 @@ engine::SceneObject& BuildSparks(engine::SceneObject& parent) {
     return object;
 }
 
-class MissilePicture : public BattleTest {};
+class MissilePicture : public TowerTest {};
 
 TEST_F(MissilePicture, MissileAndFireballInFlightAndGoingOff) {
     const char* content = std::getenv("VELLMOOR_CONTENT");

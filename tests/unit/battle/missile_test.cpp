@@ -24,10 +24,10 @@ struct Blast {
     int frame;
 };
 
-class Missiles : public BattleTest {
+class Missiles : public TowerTest {
   protected:
     void SetUp() override {
-        BattleTest::SetUp();
+        TowerTest::SetUp();
         shake = Utils::ShakeCamera.connect([this](float multiplier) {
             EXPECT_EQ(multiplier, 2);
             const glm::vec3 at = effects.Children().back()->Position();
@@ -37,7 +37,7 @@ class Missiles : public BattleTest {
     }
     void TearDown() override {
         shake.disconnect();
-        BattleTest::TearDown();
+        TowerTest::TearDown();
     }
 
     /// The tunnel through the tiles given as (column, row); the entry tile [2,0] comes first.

@@ -8,7 +8,7 @@ using namespace tower_test;
 using Mox::ProjectileScript;
 using Utils::ProjectileType;
 
-class Projectiles : public BattleTest {
+class Projectiles : public TowerTest {
   protected:
     /// A frame of 0.04 game seconds, which divides the bolts' flash phases without rounding.
     void Step(int frames = 1) {

@@ -7,10 +7,10 @@ namespace {
 using namespace tower_test;
 using Mox::TowerCardScript;
 
-class TowerCard : public BattleTest {
+class TowerCard : public TowerTest {
   protected:
     void SetUp() override {
-        BattleTest::SetUp();
+        TowerTest::SetUp();
         card = scenes::BuildTowerCard(battle).GetComponent<TowerCardScript>();
         world.FlushCreated();
     }

@@ -8,7 +8,7 @@ namespace {
 
 using namespace tower_test;
 
-class TowerFiring : public BattleTest {};
+class TowerFiring : public TowerTest {};
 
 TEST_F(TowerFiring, ElementUltimatesMarkSomeShots) {
     struct Case {

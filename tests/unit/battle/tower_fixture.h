@@ -1,5 +1,5 @@
 #pragma once
-// A level in play without its controller: a world with the shot and ground-area pools, fake
+// Towers in play without the controller: a world with the shot and ground-area pools, fake
 // enemies with the collider of a real one, and towers built from their template.
 
 #include <deque>
@@ -67,7 +67,7 @@ struct FakeTile : GroundTile {
     TowerScript* built = nullptr;
 };
 
-class BattleTest : public core_test::CoreTest {
+class TowerTest : public core_test::CoreTest {
   protected:
     static constexpr double Frame = 1.0 / 30.0;  // 0.05 game seconds at normal speed
     /// Every enemy's collider: it adds to a tower's reach.

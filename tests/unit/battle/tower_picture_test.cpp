@@ -19,7 +19,7 @@ namespace {
 
 using namespace tower_test;
 
-class TowerPicture : public BattleTest {};
+class TowerPicture : public TowerTest {};
 
 TEST_F(TowerPicture, AllTwelveKindsAtEveryLevelFiring) {
     const char* content = std::getenv("VELLMOOR_CONTENT");

@@ -7,7 +7,7 @@ namespace {
 using namespace tower_test;
 using Utils::SupportType;
 
-class TowerStats : public BattleTest {};
+class TowerStats : public TowerTest {};
 
 TEST_F(TowerStats, EveryKindTakesItsNumbersFromItsLevel) {
     struct Case {

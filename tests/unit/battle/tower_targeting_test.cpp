@@ -8,7 +8,7 @@ namespace {
 
 using namespace tower_test;
 
-class TowerTargeting : public BattleTest {};
+class TowerTargeting : public TowerTest {};
 
 TEST_F(TowerTargeting, RangeReachesEveryEnemyWhoseColliderOverlapsIt) {
     // An IceBolt reaches 185 units; an enemy's own circle of 10 adds to that.
