@@ -77,7 +77,9 @@ void RenderSound(const std::string& in, const std::string& out, std::map<std::st
     const audio::SoundSource source = audio::ParseSoundSource(ReadText(in), in);
     Buffer buffer = audio::Synthesise(source, {SoundFont(options), out + ".work"});
     audio::SetLevel(buffer, source.level == audio::LevelKind::Rms, source.levelDb, in);
-    Encode(buffer, out, source.channels == 2 ? 2 : 3, in);
+    // The stereo sources are the ambiences: wind, rain and embers keep their loop seams clean at a
+    // low quality (the seam test says where it stops), and the game must stay under 30 MB.
+    Encode(buffer, out, source.channels == 2 ? 1 : 3, in);
 }
 
 /// The game plays each track at a volume of its own; the track is made loud enough that, at that
@@ -89,7 +91,8 @@ void RenderMusic(const std::string& in, const std::string& out, std::map<std::st
     const double loudness = std::stod(options["--loudness"]);
     Buffer buffer = audio::RenderTune(in, SoundFont(options), out + ".work");
     audio::SetLevel(buffer, true, loudness - audio::GainToDb(volume), in);
-    Encode(buffer, out, 3, in);
+    // Quality 2 (about 96 kbit/s) keeps the whole game under 30 MB installed.
+    Encode(buffer, out, 2, in);
 }
 
 /// Removes what a failed render left behind (`<out>.work...`), so nothing half-made reaches the game.
