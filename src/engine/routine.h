@@ -78,6 +78,7 @@ class Routine {
 
 /// Waits in scaled time: stands still while the time scale is 0.
 struct WaitForSeconds {
+    explicit WaitForSeconds(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept;
@@ -86,6 +87,7 @@ struct WaitForSeconds {
 
 /// Waits in real time, also while the game is paused.
 struct WaitForRealSeconds {
+    explicit WaitForRealSeconds(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept;

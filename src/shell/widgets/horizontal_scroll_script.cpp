@@ -5,7 +5,8 @@
 
 void HorizontalScrollScript::Start() {
     ResetJumpDistance = screenWidth + SpriteWidth;
-    ResetEndPoint = screenWidth * 0.5f + static_cast<float>(static_cast<int>(SpriteWidth) / 2);
+    const int halfSprite = static_cast<int>(SpriteWidth) / 2;  // whole units, on purpose
+    ResetEndPoint = screenWidth * 0.5f + static_cast<float>(halfSprite);
 }
 
 void HorizontalScrollScript::Update() {
