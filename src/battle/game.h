@@ -29,7 +29,9 @@ class SceneObject;
 namespace Mox {
 
 class BossTileScript;
+class ActionShield;
 class FOWScript;
+class GameUIScript;
 class GroundTileScript;
 class GroundTileSideScript;
 class MouseRts;
@@ -50,6 +52,9 @@ class Game : public engine::Component {
     FOWScript* FOW = nullptr;
     engine::SceneObject* GroundParentTransform = nullptr;
     engine::SceneObject* TutorialArrow = nullptr;
+    GameUIScript* GameUI = nullptr;
+    ActionShield* ActionShield_Wave = nullptr;
+    ActionShield* ActionShield_Relic = nullptr;
     /// The rest of the level; without one, nothing of it answers.
     BattleParts* Parts = nullptr;
 
@@ -113,6 +118,19 @@ class Game : public engine::Component {
     std::string UpdateRelics(Common::Utils::TileType type, Common::Utils::RelicType relicType,
                              int relicNumber);
     void UpdateResourceUIElements();
+
+    // The heads-up display and its banners (game_hud.cpp).
+    void SetupHud();
+    void UpdateLabels();
+    void ShowResourceBar();
+    void UpdatePauseButtonSprite();
+    void UpdateSpeedButtonSprite();
+    /// "Wave 3 of 8", "Wave 12" in survival, or the final wave's term.
+    static std::string WaveBannerText(int wave, int waveCount, bool finalWave);
+    void QueueWaveBanner(int wave, int waveCount, bool finalWave);
+    void QueueRelicBanner(std::string_view term);
+    /// Plays what the digging queued: the wave first, unless a relic message still shows.
+    void PlayBanners();
 
   private:
     BattleParts& Rest() const;

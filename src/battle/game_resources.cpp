@@ -1,5 +1,6 @@
 #include "battle/game.h"
 #include "battle/ground/ground_tile_script.h"
+#include "battle/hud/game_ui_script.h"
 #include "core/game_state.h"
 #include "core/player_data.h"
 #include "core/player_save.h"
@@ -50,7 +51,7 @@ void Game::CollectResources(GroundTileScript& gts) {
         case TileType::Relic:
             UpdateRelics(gts.TileType, gts.RelicType, gts.RelicNumber);
             Rest().ShowResourceLabel(ResourceLabel::Relic, gts.RelicNumber, level.RelicCount, at);
-            Rest().ShowRelicEffect();
+            if (GameUI) GameUI->ShowRelicEffect();
             break;
         case TileType::Diamond:
         case TileType::DiamondSmall:
@@ -64,8 +65,8 @@ void Game::CollectResources(GroundTileScript& gts) {
         case TileType::Map:
             level.MapCollected = true;
             Rest().ShowResourceLabel(ResourceLabel::Map, 0, 0, at);
-            Rest().ShowMapEffect();
-            Rest().UpdateLabels();
+            if (GameUI) GameUI->ShowMapEffect();
+            UpdateLabels();
             FirstFind(save.SeenMap, "Level_01_Map");
             break;
         default:
@@ -149,14 +150,14 @@ std::string Game::UpdateRelics(TileType /*type*/, RelicType relicType, int relic
         default:
             break;
     }
-    Rest().ShowRelicBanner(key);
+    QueueRelicBanner(key);
     UpdateResourceUIElements();
     FirstFind(Utils::playerSave->SeenRelic, "Level_01A_Relic");
     return key;
 }
 
 void Game::UpdateResourceUIElements() {
-    Rest().UpdateLabels();
+    UpdateLabels();
     if (Rest().BuildMenuOpen()) Rest().UpdateBuildMenuAffordability();
 }
 

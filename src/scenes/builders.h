@@ -10,6 +10,7 @@ class SceneObject;
 namespace Mox {
 class BossTileScript;
 class FOWScript;
+class Game;
 class GroundTileScript;
 class GroundTileSideScript;
 class SpawnPointScript;
@@ -31,5 +32,9 @@ engine::SceneObject& BuildFourStoneMask(engine::SceneObject& parent);
 Mox::BossTileScript& BuildBossCavern(engine::SceneObject& parent);
 Mox::FOWScript& BuildFog(engine::SceneObject& parent);
 Mox::SpawnPointScript& BuildSpawnPoint(engine::SceneObject& parent);
+
+/// The heads-up display over the battle, pinned to the edges of what the camera shows, and wired
+/// to the controller.
+void BuildHud(engine::Scene& scene, engine::Camera& camera, Mox::Game& game);
 
 }  // namespace scenes

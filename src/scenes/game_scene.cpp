@@ -35,6 +35,7 @@ void BuildGameScene(engine::Scene& scene) {
     game.groundTileTemplate = BuildGroundTile;
     game.groundTileSideTemplate = BuildGroundTileSide;
     game.fourStoneMaskTemplate = BuildFourStoneMask;
+    BuildHud(scene, camera, game);
     scene.SetController(game);
 }
 

@@ -32,13 +32,11 @@ struct RecordingParts : Mox::BattleParts {
     void ShowResourceLabel(Mox::ResourceLabel kind, int value1, int value2, glm::vec3) override {
         labels.push_back({kind, value1, value2});
     }
-    void ShowRelicBanner(std::string_view term) override { banners.emplace_back(term); }
     void UnlockItems() override { ++itemsUnlocked; }
     void Pause() override { ++pauses; }
     void DeselectTiles() override { ++deselections; }
     std::vector<std::string> screens;
     std::vector<Label> labels;
-    std::vector<std::string> banners;
     int itemsUnlocked = 0;
     int pauses = 0;
     int deselections = 0;
