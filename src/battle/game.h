@@ -125,8 +125,6 @@ class Game : public engine::Component {
     void ShowResourceBar();
     void UpdatePauseButtonSprite();
     void UpdateSpeedButtonSprite();
-    /// "Wave 3 of 8", "Wave 12" in survival, or the final wave's term.
-    static std::string WaveBannerText(int wave, int waveCount, bool finalWave);
     void QueueWaveBanner(int wave, int waveCount, bool finalWave);
     void QueueRelicBanner(std::string_view term);
     /// Plays what the digging queued: the wave first, unless a relic message still shows.

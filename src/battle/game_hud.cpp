@@ -9,21 +9,10 @@
 #include "battle/hud/game_ui_script.h"
 #include "core/game_state.h"
 #include "core/utils_state.h"
-#include "engine/localization.h"
 
 namespace Mox {
 
 namespace Utils = Common::Utils;
-
-namespace {
-
-void ReplaceAll(std::string& text, std::string_view placeholder, const std::string& value) {
-    for (std::size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
-}
-
-}  // namespace
 
 void Game::SetupHud() {
     if (GameUI) {
@@ -53,19 +42,18 @@ void Game::UpdateSpeedButtonSprite() {
     if (GameUI) GameUI->UpdateSpeedButtonSprite();
 }
 
-std::string Game::WaveBannerText(int wave, int waveCount, bool finalWave) {
-    if (finalWave) return "Label/Wave_Final";
-    const bool survival = Utils::gameState->LevelDefinition.LevelNumber == -1;
-    std::string text = engine::Localization::Text(survival ? "Label/Wave" : "Label/WaveXofY");
-    ReplaceAll(text, "[X]", std::to_string(wave));
-    if (!survival) ReplaceAll(text, "[Y]", std::to_string(waveCount));
-    return text;
-}
-
 void Game::QueueWaveBanner(int wave, int waveCount, bool finalWave) {
-    // The final wave's banner is a term of its own; the others are numbered as they come.
-    if (ActionShield_Wave)
-        ActionShield_Wave->SetupReadyForPlay(WaveBannerText(wave, waveCount, finalWave), finalWave);
+    if (!ActionShield_Wave) return;
+    // The final wave has a banner of its own; the others are numbered, out of the level's count
+    // except in survival, which has no end.
+    const bool survival = Utils::gameState->LevelDefinition.LevelNumber == -1;
+    if (finalWave)
+        ActionShield_Wave->SetupReadyForPlay("Label/Wave_Final", true);
+    else if (survival)
+        ActionShield_Wave->SetupReadyForPlay("Label/Wave", true, {{"[X]", std::to_string(wave)}});
+    else
+        ActionShield_Wave->SetupReadyForPlay(
+            "Label/WaveXofY", true, {{"[X]", std::to_string(wave)}, {"[Y]", std::to_string(waveCount)}});
 }
 
 void Game::QueueRelicBanner(std::string_view term) {

@@ -60,6 +60,8 @@ void BuildResourceBar(engine::SceneObject& corner, Mox::GameUIScript& ui) {
     middle.Mode = engine::SpriteMode::Sliced;
     middle.Size = {Mox::GameUIScript::CampaignWidth, Mox::GameUIScript::Height};
     ui.Background = &middle;
+    // The left end is the right one mirrored; the bar grows only to the right.
+    kit::Picture(bar, "Background_Left", "Interface_Bar_Right").FlipX = true;
     ui.Background_Right =
         &kit::Picture(bar, "Background_Right", "Interface_Bar_Right", {Mox::GameUIScript::CampaignWidth, 0})
              .Object();
@@ -119,6 +121,8 @@ Mox::ActionShield& BuildBanner(engine::SceneObject& parent, const char* name) {
 
     auto& bars = kit::Picture(banner, "Bars", "Interface_Banner_Bars");
     bars.Mode = engine::SpriteMode::Sliced;
+    // Wide enough to cross the widest screen from edge to edge in the middle of the sweep.
+    bars.Size = {760, 112};
     shield.BarsTransform = &bars.Object();
 
     auto& plate = kit::Picture(banner, "Plate", "Interface_Banner_Plate", {0, 0}, -0.001f);
@@ -135,8 +139,9 @@ Mox::ActionShield& BuildBanner(engine::SceneObject& parent, const char* name) {
 
 void BuildHud(engine::Scene& scene, engine::Camera& camera, Mox::Game& game) {
     auto& ui = scene.Create("GameUI").AddComponent<Mox::GameUIScript>();
-    // The bar's own positions are relative to this point; its left end sits 10 units in.
-    BuildResourceBar(Anchored(scene, camera, "ResourcesAnchor", {-1, 1}, {180, -40}), ui);
+    // The bar's own positions are relative to this point; its rounded left end sits 10 units
+    // in from the screen's edge.
+    BuildResourceBar(Anchored(scene, camera, "ResourcesAnchor", {-1, 1}, {204, -40}), ui);
     BuildMenuButtons(Anchored(scene, camera, "MenuButtonsAnchor", {1, 1}, {-44, -44}), ui);
 
     auto& banners = Anchored(scene, camera, "BannersAnchor", {0, 0}, {0, 200});

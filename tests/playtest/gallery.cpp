@@ -33,6 +33,11 @@ constexpr Picture Pictures[] = {
     {"battle_ground_level01",
      "level 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 1"},
+    // The resource bar dropped in, and the first wave's banner in the middle of its sweep.
+    {"battle_hud_level01",
+     "level 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "tap DigSouthButton\nwait 0.9"},
 };
 
 constexpr int SmallestText = 150;  // tenths of a design unit: 15 units high

@@ -11,19 +11,21 @@ namespace Mox {
 
 namespace {
 
-void ShowText(engine::TextLabel* label, const std::string& text, bool isTerm) {
+void ShowText(engine::TextLabel* label, const std::string& text, bool isTerm,
+              const ActionShield::TermValues& values) {
     if (!label) return;
     if (isTerm)
-        label->SetTerm(text);
+        label->SetTerm(text, values);
     else
         label->SetText(text);
 }
 
 }  // namespace
 
-void ActionShield::SetupReadyForPlay(std::string_view text, bool textIsLocaliseKey) {
+void ActionShield::SetupReadyForPlay(std::string_view text, bool textIsLocaliseKey, TermValues values) {
     nextText = text;
     nextTextIsLocaliseKey = textIsLocaliseKey;
+    nextValues = std::move(values);
     nextSpeed = StartPhase.speed;
     nextStartPosition = {StartPhase.fromX, 0, z};
     nextEndPosition = {StartPhase.toX, 0, z};
@@ -32,8 +34,8 @@ void ActionShield::SetupReadyForPlay(std::string_view text, bool textIsLocaliseK
 
 void ActionShield::Play(bool playStartSound) {
     if (!ReadyToPlay) return;
-    ShowText(WaveText, nextText, nextTextIsLocaliseKey);
-    ShowText(WaveTextOutline, nextText, nextTextIsLocaliseKey);
+    ShowText(WaveText, nextText, nextTextIsLocaliseKey, nextValues);
+    ShowText(WaveTextOutline, nextText, nextTextIsLocaliseKey, nextValues);
     CurrentState = ActionState::Start;
     ReadyToPlay = false;
     Playing = true;

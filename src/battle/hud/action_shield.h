@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -50,12 +52,17 @@ class ActionShield : public engine::Component {
     float speed = 0;
     float z = -0.001f;
 
-    /// Queues a text (or a term, with textIsLocaliseKey); nothing moves until Play.
-    void SetupReadyForPlay(std::string_view text, bool textIsLocaliseKey);
+    /// What a term's placeholders ("[X]") become.
+    using TermValues = std::vector<std::pair<std::string, std::string>>;
+
+    /// Queues a text (or a term, with textIsLocaliseKey, and the values of its placeholders);
+    /// nothing moves until Play.
+    void SetupReadyForPlay(std::string_view text, bool textIsLocaliseKey, TermValues values = {});
     /// Starts the queued text from the left; does nothing without one.
     void Play(bool playStartSound);
     /// The text or term waiting for Play.
     const std::string& QueuedText() const { return nextText; }
+    const TermValues& QueuedValues() const { return nextValues; }
 
     void Start() override;
     void Update() override;
@@ -67,6 +74,7 @@ class ActionShield : public engine::Component {
 
     std::string nextText;
     bool nextTextIsLocaliseKey = false;
+    TermValues nextValues;
     glm::vec3 nextStartPosition{0, 0, 0};
     glm::vec3 nextEndPosition{0, 0, 0};
     float nextSpeed = 0;

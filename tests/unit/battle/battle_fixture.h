@@ -35,8 +35,10 @@ struct RecordingParts : Mox::BattleParts {
     void UnlockItems() override { ++itemsUnlocked; }
     void Pause() override { ++pauses; }
     void DeselectTiles() override { ++deselections; }
+    void PlayGameSound(std::string_view sound) override { sounds.emplace_back(sound); }
     std::vector<std::string> screens;
     std::vector<Label> labels;
+    std::vector<std::string> sounds;
     int itemsUnlocked = 0;
     int pauses = 0;
     int deselections = 0;
