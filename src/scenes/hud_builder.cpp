@@ -61,7 +61,7 @@ void BuildResourceBar(engine::SceneObject& corner, Mox::GameUIScript& ui) {
     middle.Size = {Mox::GameUIScript::CampaignWidth, Mox::GameUIScript::Height};
     ui.Background = &middle;
     // The left end is the right one mirrored; the bar grows only to the right.
-    kit::Picture(bar, "Background_Left", "Interface_Bar_Right").FlipX = true;
+    kit::Picture(bar, "Background_Left", "Interface_Bar_Right").Object().SetLocalScale({-1, 1, 1});
     ui.Background_Right =
         &kit::Picture(bar, "Background_Right", "Interface_Bar_Right", {Mox::GameUIScript::CampaignWidth, 0})
              .Object();

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/hud/action_shield.h"
+#include "battle/hud/action_text_script.h"
 #include "battle/hud/game_ui_script.h"
+#include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
@@ -230,6 +232,32 @@ TEST_F(HudTest, AQueuedBannerFollowsTheOtherOutWithoutAWhoosh) {
     while (Wave().CurrentState != State::End)
         Frames(1);
     EXPECT_EQ(Relic().CurrentState, State::None);
+}
+
+TEST_F(HudTest, TheSimpleBannerSweepsOnItsOwnClock) {
+    Open(1);
+    engine::Scene& scene = game->Object().GetScene();
+    auto& banner = scene.Create("ActionText").AddComponent<Mox::ActionTextScript>();
+    banner.ActionLabel = &scene.Create("Label", &banner.Object());
+    banner.ActionBars = &scene.Create("Bars", &banner.Object());
+    banner.WaveText = &banner.ActionLabel->AddComponent<engine::TextLabel>();
+    Frames(1);
+    banner.Play("Label/Wave_Final", true);
+    EXPECT_EQ(banner.WaveText->Term(), "Label/Wave_Final");
+    auto x = [&] { return banner.ActionLabel->LocalPosition().x; };
+    EXPECT_EQ(x(), -640);
+    Frames(15);  // 0.5 s in: the middle starts
+    EXPECT_EQ(banner.CurrentState, Mox::ActionTextScript::ActionState::Middle);
+    Frames(15);  // half way through the steady drift
+    EXPECT_NEAR(x(), 0, 3);
+    EXPECT_NEAR(banner.ActionBars->LocalPosition().x, -x(), 0.01f);
+    Level().Paused = true;
+    Frames(30);
+    EXPECT_NEAR(x(), 0, 3);
+    Level().Paused = false;
+    Frames(32);
+    EXPECT_EQ(banner.CurrentState, Mox::ActionTextScript::ActionState::None);
+    EXPECT_GT(x(), 600);
 }
 
 TEST_F(HudTest, DiggingToTheFirstWaveAnnouncesIt) {
