@@ -52,6 +52,8 @@ void ActionShield::Start() {
     const glm::vec3 at = Object().LocalPosition();
     Object().SetLocalPosition({0, at.y, at.z});
     z = -0.001f;
+    // A banner played while the level was being laid out has already placed itself.
+    if (CurrentState != ActionState::None) return;
     startPosition = {StartPhase.fromX, 0, z};
     if (WaveTranform) WaveTranform->SetLocalPosition(startPosition);
     if (BarsTransform) BarsTransform->SetLocalPosition(-startPosition);
