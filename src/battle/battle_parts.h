@@ -1,6 +1,6 @@
 #pragma once
-/// The rest of the level as the ground sees it: the enemies, the item bar, the
-/// heads-up display, the tutorial, the pause screen, the sounds and the loading doors. The
+/// The rest of the level as the ground sees it: the enemies, the buildings, the item bar, the
+/// tutorial, the pause screen, the sounds and the loading doors. The
 /// controller reaches all of them through this one interface; each method does nothing here, so a
 /// level can already be dug and scrolled while those pieces are still missing, and each piece
 /// takes over its methods when it joins the battle.
@@ -77,13 +77,7 @@ class BattleParts {
     /// A tap on an item ("Item_Missile" and the rest) or on the power-orb button.
     virtual void UseItem(std::string_view /*name*/) {}
 
-    // The heads-up display and its banners.
-    virtual void UpdateLabels() {}
-    virtual void ShowResourceBar() {}
-    virtual void ShowRelicEffect() {}
-    virtual void ShowMapEffect() {}
-    virtual void ShowWaveBanner(int /*wave*/, int /*waveCount*/, bool /*finalWave*/) {}
-    virtual void ShowRelicBanner(std::string_view /*term*/) {}
+    /// The floating label where a resource is dug up.
     virtual void ShowResourceLabel(ResourceLabel /*kind*/, int /*value1*/, int /*value2*/,
                                    glm::vec3 /*localPosition*/) {}
 
@@ -103,7 +97,6 @@ class BattleParts {
     /// The pause screen's own buttons: sound and music, tips, the encyclopedia, the achievements;
     /// and the end screens' leaderboard and video buttons.
     virtual void ScreenButton(std::string_view /*name*/) {}
-    virtual void UpdateSpeedButtonSprite() {}
     virtual void ShakeCamera(float /*multiplier*/) {}
 
     /// The tutorial's lessons that follow the digging: called before each dig with its target.

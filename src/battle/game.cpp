@@ -106,7 +106,7 @@ void Game::NewGame(int levelNumber) {
     Rest().PrepareMusic("Game");
     Rest().PlayEnvironmentSound(levelNumber);
     if (cameraScrollScript) cameraScrollScript->locked = false;
-    Rest().UpdateLabels();
+    SetupHud();
     Utils::gameState->SecondsPlayedTime = engine::Time::Now();
     Utils::Save();
 }
@@ -121,7 +121,7 @@ engine::Routine Game::StartDelayedCameraScroll() {
 
 void Game::HandleForcedScrollFinished() {
     Rest().ShowItemBar();
-    Rest().ShowResourceBar();
+    ShowResourceBar();
     if (spawnPoint) spawnPoint->Object().SetActive(showSpawn);
     if (!startupScreen.empty()) Rest().ShowTutorialScreen(startupScreen);
     // The opening flight happens once a level.

@@ -45,6 +45,8 @@ class FPS;
 class BuildMenu;
 class FOWScript;
 class MineScript;
+class ActionShield;
+class GameUIScript;
 class GroundTileScript;
 class GroundTileSideScript;
 class MissileScript;
@@ -66,6 +68,9 @@ class Game : public engine::Component {
     FOWScript* FOW = nullptr;
     engine::SceneObject* GroundParentTransform = nullptr;
     engine::SceneObject* TutorialArrow = nullptr;
+    GameUIScript* GameUI = nullptr;
+    ActionShield* ActionShield_Wave = nullptr;
+    ActionShield* ActionShield_Relic = nullptr;
     /// The rest of the level; without one, nothing of it answers.
     BattleParts* Parts = nullptr;
 
@@ -233,6 +238,16 @@ class Game : public engine::Component {
     void gameCompleteScreen_Finished();
     void HandleLoginComplete(bool loginSuccessful, bool showAchievementsUI, bool showLeaderboardUI);
     void HandleIncentivisedVideoFinished();
+    // The heads-up display and its banners (game_hud.cpp).
+    void SetupHud();
+    void UpdateLabels();
+    void ShowResourceBar();
+    void UpdatePauseButtonSprite();
+    void UpdateSpeedButtonSprite();
+    void QueueWaveBanner(int wave, int waveCount, bool finalWave);
+    void QueueRelicBanner(std::string_view term);
+    /// Plays what the digging queued: the wave first, unless a relic message still shows.
+    void PlayBanners();
 
   private:
     BattleParts& Rest() const;

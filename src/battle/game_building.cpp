@@ -247,7 +247,7 @@ void Game::BuildMenuButton(const std::string& name) {
             BuySupport(entry.support);
         } else {
             BuyMine(entry.mine);
-            Rest().UpdateLabels();
+            UpdateLabels();
         }
         return;
     }
@@ -303,7 +303,7 @@ void Game::AfterTowerBuilt(TowerScript& tower, GroundTileScript& tile) {
         Utils::LogEvent(ActionsEvent(true), "Tower Built " + std::to_string(count),
                         Utils::TowerTypeName(type), false, true);
     if (Utils::playerData) Utils::playerData->IncrementTowersBuilt(type);
-    Rest().UpdateLabels();
+    UpdateLabels();
     UpdateBridges(tile, true);
     SetDigableTiles();
     if (Utils::playerSave->GiveStartingXP(type)) {
@@ -359,7 +359,7 @@ void Game::BuySupport(SupportType type) {
     if (!supportTemplate || !SupportParentTransform) return;
     SupportScript& support = supportTemplate(*SupportParentTransform);
     support.Activate(type, &tile, SupportParentTransform);
-    Rest().UpdateLabels();
+    UpdateLabels();
     UpdateBridges(tile, true);
     LogAction("Support Built", Utils::GetTowerSupportName(type));
     const int count = level.GetSupportCount();
@@ -434,7 +434,7 @@ void Game::SellBuilding(GroundTileScript& tile) {
         DeselectAll();
         tower->Deactivate();
         SetDigableTiles();
-        Rest().UpdateLabels();
+        UpdateLabels();
         UpdateStackingBonuses();
     } else if (SupportScript* support = tile.CurrentSupport) {
         LogAction("Support Sold", Utils::GetTowerSupportName(support->Type));
@@ -448,7 +448,7 @@ void Game::SellBuilding(GroundTileScript& tile) {
         DeselectAll();
         engine::Destroy(support->Object());
         SetDigableTiles();
-        Rest().UpdateLabels();
+        UpdateLabels();
     } else if (MineScript* mine = tile.CurrentMine) {
         LogAction("Mine Sold", MineName(mine->CurrentType));
         ShowBuildDust(tile);
@@ -459,7 +459,7 @@ void Game::SellBuilding(GroundTileScript& tile) {
         DeselectAll();
         mine->Deactivate();
         engine::Destroy(mine->Object());
-        Rest().UpdateLabels();
+        UpdateLabels();
     }
 }
 
@@ -499,7 +499,7 @@ void Game::UpgradeTower(int upgradeNumber) {
         CheckBuildAchievements(false, true, false, false);
         CheckMaxUpgradeAchievements();
     }
-    Rest().UpdateLabels();
+    UpdateLabels();
     DeselectAll();
 }
 

@@ -220,10 +220,12 @@ bool Game::SetActiveEndTile(GroundTileScript* tile, bool animateFOW) {
     const bool wave = level.SetNextEnemyData(level.speedMode ? 8.5f : 3.5f);
     if (!wave) {
         if (tile && spawnPoint) spawnPoint->ShowDiggableIcons();
+        PlayBanners();
         StartRoutine(UpdateTowerIdlePositions());
         return false;
     }
     ReleaseWave(tile);
+    PlayBanners();
     StartRoutine(UpdateTowerIdlePositions());
     return true;
 }
@@ -233,7 +235,7 @@ void Game::ReleaseWave(GroundTileScript* tile) {
     const bool survival = level.LevelDefinition.LevelNumber == -1;
     if (spawnPoint) spawnPoint->ShowPortal(tile);
     ++level.WaveNumber;
-    Rest().ShowWaveBanner(level.WaveNumber, level.WaveCount, tile == nullptr);
+    QueueWaveBanner(level.WaveNumber, level.WaveCount, tile == nullptr);
     if (tile && level.WaveNumber == 1) Rest().UnpauseMusic();
     Rest().UpdateAllowMissiles();
     if (!survival) return;
@@ -241,14 +243,14 @@ void Game::ReleaseWave(GroundTileScript* tile) {
     auto& achievements = *Utils::playerData;
     if (tile && (level.WaveNumber == 5 || level.WaveNumber == 15)) {
         ++level.skullEnemyHPBonus;
-        Rest().ShowRelicBanner("Label/Relic_Health");
+        QueueRelicBanner("Label/Relic_Health");
     } else if (tile && level.WaveNumber == 10) {
         ++level.skullEnemySpeedBonus;
-        Rest().ShowRelicBanner("Label/Relic_Speed");
+        QueueRelicBanner("Label/Relic_Speed");
         achievements.UnlockAchievement(Common::AchievementKey::Survival_10);
     } else if (!tile) {
         ++level.skullEnemySpeedBonus;
-        Rest().ShowRelicBanner("Label/Relic_Speed");
+        QueueRelicBanner("Label/Relic_Speed");
         if (level.WaveNumber == 20) achievements.UnlockAchievement(Common::AchievementKey::Survival_20);
     }
 }

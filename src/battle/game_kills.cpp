@@ -258,7 +258,7 @@ void Game::DestoryTower(GroundTileScript& gts, bool leavePowerOrb) {
     else
         gts.AddCrater();
     SetDigableTiles();
-    Rest().UpdateLabels();
+    UpdateLabels();
     Rest().ShakeCamera(4);
 }
 

@@ -1,6 +1,7 @@
 #include "battle/building/build_menu.h"
 #include "battle/game.h"
 #include "battle/ground/ground_tile_script.h"
+#include "battle/hud/game_ui_script.h"
 #include "core/game_state.h"
 #include "core/player_data.h"
 #include "core/player_save.h"
@@ -51,7 +52,7 @@ void Game::CollectResources(GroundTileScript& gts) {
         case TileType::Relic:
             UpdateRelics(gts.TileType, gts.RelicType, gts.RelicNumber);
             Rest().ShowResourceLabel(ResourceLabel::Relic, gts.RelicNumber, level.RelicCount, at);
-            Rest().ShowRelicEffect();
+            if (GameUI) GameUI->ShowRelicEffect();
             break;
         case TileType::Diamond:
         case TileType::DiamondSmall:
@@ -65,8 +66,8 @@ void Game::CollectResources(GroundTileScript& gts) {
         case TileType::Map:
             level.MapCollected = true;
             Rest().ShowResourceLabel(ResourceLabel::Map, 0, 0, at);
-            Rest().ShowMapEffect();
-            Rest().UpdateLabels();
+            if (GameUI) GameUI->ShowMapEffect();
+            UpdateLabels();
             FirstFind(save.SeenMap, "Level_01_Map");
             break;
         default:
@@ -150,14 +151,14 @@ std::string Game::UpdateRelics(TileType /*type*/, RelicType relicType, int relic
         default:
             break;
     }
-    Rest().ShowRelicBanner(key);
+    QueueRelicBanner(key);
     UpdateResourceUIElements();
     FirstFind(Utils::playerSave->SeenRelic, "Level_01A_Relic");
     return key;
 }
 
 void Game::UpdateResourceUIElements() {
-    Rest().UpdateLabels();
+    UpdateLabels();
     if (buildMenu && buildMenu->IsActive()) buildMenu->UpdateAffordability();
 }
 

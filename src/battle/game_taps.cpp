@@ -144,7 +144,7 @@ void Game::HandleGuiButton(const std::string& name) {
         Rest().PlayGameSound("ButtonSmall");
         level.speedMode = !level.speedMode;
         Utils::LogEvent("Settings", "Speed Mode", level.speedMode ? "On" : "Off", false, true);
-        Rest().UpdateSpeedButtonSprite();
+        UpdateSpeedButtonSprite();
     } else if (name == "PowerOrbButton") {
         PowerOrbButtonTapped();
     } else if (name.rfind("Item_", 0) == 0) {

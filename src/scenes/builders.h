@@ -10,6 +10,7 @@ class SceneObject;
 namespace Mox {
 class BossTileScript;
 class FOWScript;
+class Game;
 class GroundTileScript;
 class GroundTileSideScript;
 class SpawnPointScript;
@@ -38,5 +39,8 @@ Mox::SpawnPointScript& BuildSpawnPoint(engine::SceneObject& parent);
 /// The shared screens' places under the scene's camera and the set-up that hangs the objects
 /// kept across scenes there.
 void SetUpPersistentObjects(engine::Scene& scene, engine::Camera& camera);
+/// The heads-up display over the battle, pinned to the edges of what the camera shows, and wired
+/// to the controller.
+void BuildHud(engine::Scene& scene, engine::Camera& camera, Mox::Game& game);
 
 }  // namespace scenes

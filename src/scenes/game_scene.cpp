@@ -79,6 +79,7 @@ void BuildGameScene(engine::Scene& scene) {
     orbs.SetLocalPosition({-250, -390, -30});
     game.PowerOrbButton = orbs.FindDeep("PowerOrbButtonSprite")->GetComponent<engine::SpriteRenderer>();
     game.PowerOrbLabel = orbs.FindDeep("PowerOrbLabel")->GetComponent<engine::TextLabel>();
+    BuildHud(scene, camera, game);
     scene.SetController(game);
     SetUpPersistentObjects(scene, camera);
 }

@@ -42,7 +42,7 @@ constexpr Picture Pictures[] = {
     {"menu", "wait 2"},
     {"menu_button_pressed", "wait 2\npress MM_Help"},
     {"loading_doors", "wait 2\ntap MM_Play\nwait 1.6"},
-    {"level", "wait 2\ntap MM_Play\nwait 5"},
+    {"level", "wait 2\ntap MM_Play\nwait 8"},
     {"encyclopedia", "wait 2\ntap MM_Help\nwait 1"},
     {"encyclopedia_towers",
      "wait 2\ntap MM_Help\nwait 0.5\ntap Help_Towers\nwait 0.3\ntap HelpCard_0\nwait 1"},
@@ -74,6 +74,11 @@ constexpr Picture Pictures[] = {
     {"build_ring_tower_upgrade",
      "unlock\nlevel 1\nuntil DigModeButton\ntap GroundTile_3_2\nwait 0.5\ntap IceButton\nwait 0.3\n"
      "tap IceButton\nwait 0.5\ntap GroundTile_3_2\nwait 0.5\ntap BuildMenuInfoButton\nwait 0.3"},
+    // The resource bar dropped in, and the first wave's banner in the middle of its sweep.
+    {"battle_hud_level01",
+     "level 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "tap DigSouthButton\nwait 0.9"},
 };
 
 constexpr int SmallestText = 150;  // tenths of a design unit: 15 units high

@@ -32,7 +32,6 @@ struct RecordingParts : Mox::BattleParts {
     void ShowResourceLabel(Mox::ResourceLabel kind, int value1, int value2, glm::vec3) override {
         labels.push_back({kind, value1, value2});
     }
-    void ShowRelicBanner(std::string_view term) override { banners.emplace_back(term); }
     void UnlockItems() override { ++itemsUnlocked; }
     void Pause() override { ++pauses; }
     void ShowVictoryScreen() override { ++victories; }
@@ -45,9 +44,10 @@ struct RecordingParts : Mox::BattleParts {
         return true;
     }
     void DeselectItems() override { ++deselections; }
+    void PlayGameSound(std::string_view sound) override { sounds.emplace_back(sound); }
     std::vector<std::string> screens;
     std::vector<Label> labels;
-    std::vector<std::string> banners;
+    std::vector<std::string> sounds;
     int itemsUnlocked = 0;
     int pauses = 0;
     int deselections = 0;

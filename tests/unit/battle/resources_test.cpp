@@ -1,5 +1,6 @@
 // What digging a tile pays, and the first finds that teach it.
 
+#include "battle/hud/action_shield.h"
 #include "core/player_data.h"
 #include "core/utils_ads.h"
 #include "unit/battle/battle_fixture.h"
@@ -95,7 +96,8 @@ TEST_F(BattleTest, ARelicPieceMarksItselfAndHardensTheLevel) {
     EXPECT_FALSE(Level().Relic1);
     EXPECT_EQ(Level().Relics, 1);
     EXPECT_EQ(Level().skullEnemyHPBonus, 1);
-    EXPECT_EQ(parts.banners, std::vector<std::string>{"Label/Relic_Health"});
+    EXPECT_TRUE(game->ActionShield_Relic->ReadyToPlay);
+    EXPECT_EQ(game->ActionShield_Relic->QueuedText(), "Label/Relic_Health");
     EXPECT_EQ(parts.labels.at(0).value1, 2);
     EXPECT_EQ(parts.labels.at(0).value2, Level().RelicCount);
     // A number outside the relic's pieces still counts, without marking any piece.
