@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "battle/enemies/enemy_audio.h"
 #include "battle/enemies/enemy_grow.h"
 #include "core/game_state.h"
 #include "core/player_save.h"
+#include "core/utils_persistent.h"
 #include "core/utils_state.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
@@ -12,13 +14,35 @@
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
 #include "engine/trail.h"
+#include "shell/game_audio_manager.h"
 
 namespace Mox {
 
 using Common::Utils::EnemyType;
 using Common::Utils::gameState;
 
-EnemyAudio* EnemyScript::Audio = nullptr;
+namespace {
+
+/// The game's own sounds for enemies: through the audio manager of the shell, when there is one.
+class GameEnemyAudio final : public EnemyAudio {
+  public:
+    void PlayEnemyKilledSound(EnemyType type, int level) override {
+        if (auto* audio = Common::Utils::gameAudioManager) audio->PlayEnemyKilledSound(type, level);
+    }
+    void PlaySpeedUp() override { Play(GameAudioManager::GameSoundEffect::Enemy_SpeedUp); }
+    void PlaySpawnIceBolt() override { Play(GameAudioManager::GameSoundEffect::Enemy_SpawnIceBolt); }
+
+  private:
+    static void Play(GameAudioManager::GameSoundEffect effect) {
+        if (auto* audio = Common::Utils::gameAudioManager) audio->PlayGameSound(effect);
+    }
+};
+
+GameEnemyAudio gameEnemyAudio;
+
+}  // namespace
+
+EnemyAudio* EnemyScript::Audio = &gameEnemyAudio;
 
 namespace {
 

@@ -67,15 +67,16 @@ class EnemyFixture : public core_test::CoreTest {
         // The walk and boss tests read clip names; without the built content they still run.
         if (const char* content = std::getenv("VELLMOOR_CONTENT"))
             engine::ClipLibrary::Instance().Load(std::string(content) + "/clips.txt");
-        EnemyScript::Audio = &audio;
+        gameAudio = std::exchange(EnemyScript::Audio, &audio);
     }
     void TearDown() override {
-        EnemyScript::Audio = nullptr;
+        EnemyScript::Audio = gameAudio;
         Mox::Common::Utils::gameState->ActiveEnemies.clear();
         CoreTest::TearDown();
     }
 
     Mox::Common::GameState& State() { return *Mox::Common::Utils::gameState; }
+    Mox::EnemyAudio* gameAudio = nullptr;
 
     /// Digs the tunnel through these cells (column, row), from the entry tile to the tunnel end.
     void Dig(std::initializer_list<std::pair<int, int>> cells) {
