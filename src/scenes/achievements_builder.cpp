@@ -22,15 +22,8 @@ constexpr float ListTop = 415;
 constexpr float ListBand = 710;
 constexpr float ListOffset = -75;
 
-engine::SceneObject& Node(engine::SceneObject& parent, const char* name, glm::vec3 at) {
-    auto& object = parent.GetScene().Create(name, &parent);
-    object.SetLayer(parent.Layer());
-    object.SetLocalPosition(at);
-    return object;
-}
-
 void CardBorder(engine::SceneObject& card) {
-    auto& border = Node(card, "BottomBorder", {0, -CardHeight, -0.0001f});
+    auto& border = kit::Node(card, "BottomBorder", {0, -CardHeight, -0.0001f});
     auto& line = border.AddComponent<engine::SpriteRenderer>("UI_White");
     line.Mode = engine::SpriteMode::Sliced;
     line.Size = {CardWidth - 20, 4};
@@ -40,13 +33,13 @@ void CardBorder(engine::SceneObject& card) {
 }  // namespace
 
 Mox::AchievementCardScript& BuildAchievementCard(engine::SceneObject& parent) {
-    auto& card = Node(parent, "AchievementCard", {0, 0, 0});
+    auto& card = kit::Node(parent, "AchievementCard", {0, 0, 0});
     auto& script = card.AddComponent<Mox::AchievementCardScript>();
     script.Height = CardHeight;
     auto& background = kit::Panel(card, "Background", {CardWidth, CardHeight - 8});
     background.SetLocalPosition({0, -CardHeight / 2, 0});
 
-    auto& frame = Node(card, "IconBorder", {-190, -CardHeight / 2, -0.001f});
+    auto& frame = kit::Node(card, "IconBorder", {-190, -CardHeight / 2, -0.001f});
     auto& ring = frame.AddComponent<engine::SpriteRenderer>("UI_Panel_Paper");
     ring.Mode = engine::SpriteMode::Sliced;
     ring.Size = {94, 94};
@@ -66,7 +59,7 @@ Mox::AchievementCardScript& BuildAchievementCard(engine::SceneObject& parent) {
 }
 
 Mox::AchievementsScreen& BuildAchievementsScreen(engine::SceneObject& parent) {
-    auto& root = Node(parent, "AchievementsScreen", {0, 0, 0});
+    auto& root = kit::Node(parent, "AchievementsScreen", {0, 0, 0});
     auto& screen = root.AddComponent<Mox::AchievementsScreen>();
     auto [popup, window] = kit::Popup(root, "AchievementsPopup", WindowSize, "Menu/Achievements");
     screen.PopupScript = &popup;
@@ -74,15 +67,7 @@ Mox::AchievementsScreen& BuildAchievementsScreen(engine::SceneObject& parent) {
     close.Object().SetTag("AchievementButton");
     screen.Buttons.push_back(&close);
 
-    auto& band = Node(window, "ListBand", {0, ListOffset, -0.001f});
-    auto& clip = band.AddComponent<engine::ClipRegion>();
-    clip.Min = {-WindowSize.x / 2 + 14, ListTop - ListBand};
-    clip.Max = {WindowSize.x / 2 - 14, ListTop};
-    auto& column = Node(band, "Cards", {0, ListTop, 0});
-    auto& scroll = column.AddComponent<Mox::MenuScroll>();
-    scroll.MinYPosition = ListTop;
-    scroll.VisibleScreenHeight = ListBand;
-    kit::ScrollBar(band, scroll, WindowSize.x / 2 - 20, ListTop - 8, ListBand - 16);
+    auto [column, scroll] = kit::ScrollList(window, WindowSize, ListOffset, ListTop, ListBand);
     screen.MenuScrollScript = &scroll;
     screen.AchievementCardParent = &column;
     screen.CardTemplate = BuildAchievementCard;
@@ -91,11 +76,11 @@ Mox::AchievementsScreen& BuildAchievementsScreen(engine::SceneObject& parent) {
 
 Mox::AchievementScript& BuildAchievementNotice(engine::SceneObject& parent) {
     // The holder keeps to the screen's top edge; the notice slides down from just above it.
-    auto& holder = Node(parent, "AchievementNoticeHolder", {0, 0, -0.5f});
+    auto& holder = kit::Node(parent, "AchievementNoticeHolder", {0, 0, -0.5f});
     holder.AddComponent<engine::ScreenAnchor>().Anchor = {0, 1};
-    auto& root = Node(holder, "AchievementNotice", {0, 0, 0});
+    auto& root = kit::Node(holder, "AchievementNotice", {0, 0, 0});
     auto& notice = root.AddComponent<Mox::AchievementScript>();
-    auto& panel = Node(root, "Panel", {0, 80, 0});
+    auto& panel = kit::Node(root, "Panel", {0, 80, 0});
     auto& back = panel.AddComponent<engine::SpriteRenderer>("UI_Panel_Dark");
     back.Mode = engine::SpriteMode::Sliced;
     back.Size = {520, 130};

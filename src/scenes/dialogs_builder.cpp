@@ -12,20 +12,10 @@
 #include "shell/popup_dialog.h"
 
 namespace scenes {
-namespace {
-
-engine::SceneObject& Node(engine::SceneObject& parent, const char* name, glm::vec3 at) {
-    auto& object = parent.GetScene().Create(name, &parent);
-    object.SetLayer(parent.Layer());
-    object.SetLocalPosition(at);
-    return object;
-}
-
-}  // namespace
 
 Mox::LeaderboardsWindow& BuildLeaderboardsWindow(engine::SceneObject& parent) {
     constexpr glm::vec2 size{540, 620};
-    auto& root = Node(parent, "LeaderboardsWindow", {0, 0, -0.2f});
+    auto& root = kit::Node(parent, "LeaderboardsWindow", {0, 0, -0.2f});
     auto& window = root.AddComponent<Mox::LeaderboardsWindow>();
     auto [popup, frame] = kit::Popup(root, "LeaderboardsPopup", size, "Menu/Leaderboards");
     window.PopupScript = &popup;
@@ -57,12 +47,12 @@ Mox::LeaderboardsWindow& BuildLeaderboardsWindow(engine::SceneObject& parent) {
 
 Mox::ShopIAPDialog& BuildDiamondsDialog(engine::SceneObject& parent) {
     constexpr glm::vec2 size{500, 420};
-    auto& root = Node(parent, "DiamondsDialog", {0, 0, -0.3f});
+    auto& root = kit::Node(parent, "DiamondsDialog", {0, 0, -0.3f});
     auto& dialog = root.AddComponent<Mox::ShopIAPDialog>();
     auto [popup, frame] = kit::Popup(root, "DiamondsPopup", size, "");
     dialog.PopupScript = &popup;
     dialog.Background_Small = &frame;
-    auto& success = Node(frame, "Success_General", {0, 0, -0.001f});
+    auto& success = kit::Node(frame, "Success_General", {0, 0, -0.001f});
     dialog.Success_General = &success;
     auto& ribbon = kit::Ribbon(success, "Shop/Success", 460);
     ribbon.SetLocalPosition({0, size.y / 2 - 6, -0.002f});
@@ -86,7 +76,7 @@ Mox::ShopIAPDialog& BuildDiamondsDialog(engine::SceneObject& parent) {
     constexpr const char* Effects[] = {"Diamonds_XS", "Diamonds_S", "Diamonds_M", "Diamonds_L",
                                        "Diamonds_XL"};
     for (int i = 0; i < 5; ++i) {
-        auto& burst = Node(root, Effects[i], {0, 60, -0.05f}).AddComponent<engine::ParticleSystem>();
+        auto& burst = kit::Node(root, Effects[i], {0, 60, -0.05f}).AddComponent<engine::ParticleSystem>();
         burst.UseEffect(Effects[i]);
         burst.PlayOnEnable = false;
         *bursts[i] = &burst;
@@ -95,13 +85,13 @@ Mox::ShopIAPDialog& BuildDiamondsDialog(engine::SceneObject& parent) {
 }
 
 Mox::AdDefault& BuildHouseBanner(engine::SceneObject& parent) {
-    auto& root = Node(parent, "HouseBanner", {0, 0, -0.1f});
+    auto& root = kit::Node(parent, "HouseBanner", {0, 0, -0.1f});
     auto& banner = root.AddComponent<Mox::AdDefault>();
     auto& anchor = root.AddComponent<engine::ScreenAnchor>();
     anchor.Anchor = {0, -1};
     anchor.Offset = {0, 50};
     banner.Anchor = &anchor;
-    auto& blank = Node(root, "Banner_Blank", {0, 0, 0});
+    auto& blank = kit::Node(root, "Banner_Blank", {0, 0, 0});
     auto& strip = blank.AddComponent<engine::SpriteRenderer>("UI_White");
     strip.Mode = engine::SpriteMode::Sliced;
     strip.Size = {1400, 100};

@@ -21,13 +21,6 @@ constexpr float ListTop = 415;     // the column's height with its first card's 
 constexpr float ListBand = 710;    // how much of the column the window shows
 constexpr float ListOffset = -75;  // where the column's parent stands in the window
 
-engine::SceneObject& Node(engine::SceneObject& parent, const char* name, glm::vec3 at) {
-    auto& object = parent.GetScene().Create(name, &parent);
-    object.SetLayer(parent.Layer());
-    object.SetLocalPosition(at);
-    return object;
-}
-
 engine::TextLabel& Text(engine::SceneObject& parent, const char* name, const char* term, int size,
                         glm::vec2 box, glm::vec2 at, engine::HAlign align = engine::HAlign::Center) {
     auto& label = kit::InkLabel(parent, name, term, size, box);
@@ -45,14 +38,14 @@ engine::TextLabel& Figure(engine::SceneObject& parent, const char* name, glm::ve
 }
 
 Mox::HelpCardGeneralDetails& GeneralDetails(engine::SceneObject& parent) {
-    auto& root = Node(parent, "GeneralDetails", {0, 0, 0});
+    auto& root = kit::Node(parent, "GeneralDetails", {0, 0, 0});
     auto& details = root.AddComponent<Mox::HelpCardGeneralDetails>();
     details.Description = &Text(root, "Description", "Label/Blank", 210, {460, 66}, {0, -38});
     return details;
 }
 
 Mox::HelpCardTowerDetails& TowerDetails(engine::SceneObject& parent) {
-    auto& root = Node(parent, "TowerDetails", {0, 0, 0});
+    auto& root = kit::Node(parent, "TowerDetails", {0, 0, 0});
     auto& details = root.AddComponent<Mox::HelpCardTowerDetails>();
     details.Description = &Text(root, "Description", "Label/Blank", 200, {460, 48}, {0, -28});
     auto& table = kit::Panel(root, "Table", {470, 118}, false);
@@ -82,7 +75,7 @@ Mox::HelpCardTowerDetails& TowerDetails(engine::SceneObject& parent) {
 }
 
 Mox::HelpCardEnemyDetails& EnemyDetails(engine::SceneObject& parent) {
-    auto& root = Node(parent, "EnemyDetails", {0, 0, 0});
+    auto& root = kit::Node(parent, "EnemyDetails", {0, 0, 0});
     auto& details = root.AddComponent<Mox::HelpCardEnemyDetails>();
     details.Description = &Text(root, "Description", "Label/Blank", 200, {460, 50}, {0, -30});
     auto& table = kit::Panel(root, "Figures", {470, 70}, false);
@@ -108,7 +101,7 @@ Mox::HelpCardEnemyDetails& EnemyDetails(engine::SceneObject& parent) {
 }
 
 Mox::HelpCardResourceValue& ResourceValue(engine::SceneObject& parent) {
-    auto& root = Node(parent, "ResourceValue", {0, 0, 0});
+    auto& root = kit::Node(parent, "ResourceValue", {0, 0, 0});
     auto& value = root.AddComponent<Mox::HelpCardResourceValue>();
     auto& icon = kit::Picture(root, "Icon", "Interface_Resources_Crystal", {0, -30}, -0.001f);
     icon.Object().SetLocalScale(0.6f);
@@ -122,7 +115,7 @@ Mox::HelpCardResourceValue& ResourceValue(engine::SceneObject& parent) {
 }
 
 engine::SceneObject& BottomBorder(engine::SceneObject& card) {
-    auto& border = Node(card, "BottomBorder", {0, 0, 0});
+    auto& border = kit::Node(card, "BottomBorder", {0, 0, 0});
     auto& line = border.AddComponent<engine::SpriteRenderer>("UI_White");
     line.Mode = engine::SpriteMode::Sliced;
     line.Size = {CardWidth - 20, 4};
@@ -133,7 +126,7 @@ engine::SceneObject& BottomBorder(engine::SceneObject& card) {
 }  // namespace
 
 Mox::HelpCardScript& BuildHelpCard(engine::SceneObject& parent) {
-    auto& card = Node(parent, "HelpCard", {0, 0, 0});
+    auto& card = kit::Node(parent, "HelpCard", {0, 0, 0});
     card.SetLayer(engine::Layers::Get("ClickableObject"));
     auto& script = card.AddComponent<Mox::HelpCardScript>();
     // The closed part of the card is what a tap finds; it stays the same when the card opens.
@@ -144,7 +137,7 @@ Mox::HelpCardScript& BuildHelpCard(engine::SceneObject& parent) {
     script.Background = background.GetComponent<engine::SpriteRenderer>();
     background.SetLocalPosition({0, -65, 0});
 
-    auto& border = Node(card, "TopBorder", {0, -2, -0.0005f});
+    auto& border = kit::Node(card, "TopBorder", {0, -2, -0.0005f});
     auto& line = border.AddComponent<engine::SpriteRenderer>("UI_White");
     line.Mode = engine::SpriteMode::Sliced;
     line.Size = {CardWidth - 20, 3};
@@ -162,7 +155,7 @@ Mox::HelpCardScript& BuildHelpCard(engine::SceneObject& parent) {
     shadow.Color = {0, 0, 0, 0.35f};
     script.CardIconShadow = &shadow;
 
-    auto& header = Node(card, "Header", {50, -65, -0.001f});
+    auto& header = kit::Node(card, "Header", {50, -65, -0.001f});
     auto& title = kit::InkLabel(header, "Title", "Label/Unknown", 290, {270, 75});
     title.Object().SetLocalPosition({0, 0, -0.001f});
     script.CardTitle = &title;
@@ -171,7 +164,7 @@ Mox::HelpCardScript& BuildHelpCard(engine::SceneObject& parent) {
     arrow.Object().SetLocalScale(1.2f);
     script.Arrow = &arrow.Object();
 
-    script.ExpandedArea = &Node(card, "ExpandedArea", {0, -130, -0.001f});
+    script.ExpandedArea = &kit::Node(card, "ExpandedArea", {0, -130, -0.001f});
     script.Template_GeneralDetails = GeneralDetails;
     script.Template_TowerDetails = TowerDetails;
     script.Template_EnemyDetails = EnemyDetails;
@@ -181,7 +174,7 @@ Mox::HelpCardScript& BuildHelpCard(engine::SceneObject& parent) {
 }
 
 Mox::HelpMenu& BuildHelpMenu(engine::SceneObject& parent) {
-    auto& root = Node(parent, "HelpScreen", {0, 0, 0});
+    auto& root = kit::Node(parent, "HelpScreen", {0, 0, 0});
     // The encyclopedia reads the scroller's drag flag before the scroller clears it on release,
     // so a drag that ends where it began is never taken for a tap; it is created first for that.
     auto& menu = root.AddComponent<Mox::HelpMenu>();
@@ -191,7 +184,7 @@ Mox::HelpMenu& BuildHelpMenu(engine::SceneObject& parent) {
     menu.Buttons.push_back(&kit::CloseButton(window, "Help_Close", WindowSize));
 
     // The six categories.
-    auto& categories = Node(window, "Categories", {0, 0, -0.001f});
+    auto& categories = kit::Node(window, "Categories", {0, 0, -0.001f});
     struct Category {
         const char* name;
         const char* term;
@@ -222,16 +215,7 @@ Mox::HelpMenu& BuildHelpMenu(engine::SceneObject& parent) {
     }
     menu.HelpMainMenuParent = &categories;
 
-    // The list: a clipped band of the window in which the card column scrolls.
-    auto& band = Node(window, "ListBand", {0, ListOffset, -0.001f});
-    auto& clip = band.AddComponent<engine::ClipRegion>();
-    clip.Min = {-WindowSize.x / 2 + 14, ListTop - ListBand};
-    clip.Max = {WindowSize.x / 2 - 14, ListTop};
-    auto& column = Node(band, "Cards", {0, ListTop, 0});
-    auto& scroll = column.AddComponent<Mox::MenuScroll>();
-    scroll.MinYPosition = ListTop;
-    scroll.VisibleScreenHeight = ListBand;
-    kit::ScrollBar(band, scroll, WindowSize.x / 2 - 20, ListTop - 8, ListBand - 16);
+    auto [column, scroll] = kit::ScrollList(window, WindowSize, ListOffset, ListTop, ListBand);
     menu.MenuScrollScript = &scroll;
     menu.HelpCardParent = &column;
     menu.Template_HelpCard = BuildHelpCard;

@@ -4,9 +4,12 @@
 
 #include "engine/button.h"
 #include "engine/collider.h"
+#include "engine/drawable.h"
 #include "engine/scene.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
+#include "shell/menu_scroll.h"
+#include "shell/menu_scroll.h"
 #include "shell/popup_dialog.h"
 #include "shell/pressed_caption.h"
 #include "shell/scroll_indicator.h"
@@ -146,6 +149,26 @@ engine::Button& CloseButton(engine::SceneObject& window, std::string_view name, 
     auto& button = IconButton(window, name, "UI_Button_Close");
     button.Object().SetLocalPosition({windowSize.x / 2 - 14, windowSize.y / 2 - 14, Above * 6});
     return button;
+}
+
+engine::SceneObject& Node(engine::SceneObject& parent, std::string_view name, glm::vec3 at) {
+    auto& object = Child(parent, name);
+    object.SetLocalPosition(at);
+    return object;
+}
+
+ScrollingList ScrollList(engine::SceneObject& window, glm::vec2 windowSize, float offset, float top,
+                         float band) {
+    auto& strip = Node(window, "ListBand", {0, offset, Above});
+    auto& clip = strip.AddComponent<engine::ClipRegion>();
+    clip.Min = {-windowSize.x / 2 + 14, top - band};
+    clip.Max = {windowSize.x / 2 - 14, top};
+    auto& column = Node(strip, "Cards", {0, top, 0});
+    auto& scroll = column.AddComponent<Mox::MenuScroll>();
+    scroll.MinYPosition = top;
+    scroll.VisibleScreenHeight = band;
+    ScrollBar(strip, scroll, windowSize.x / 2 - 20, top - 8, band - 16);
+    return {column, scroll};
 }
 
 void ScrollBar(engine::SceneObject& parent, Mox::MenuScroll& scroll, float x, float top, float height) {

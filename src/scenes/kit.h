@@ -4,6 +4,7 @@
 /// design units; font sizes are tenths of a unit.
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <string_view>
 
@@ -70,6 +71,20 @@ engine::Button& CloseButton(engine::SceneObject& window, std::string_view name, 
 /// A slim bar at x beside a scrolling list's band, from top down by height, that follows the
 /// list's scroll.
 void ScrollBar(engine::SceneObject& parent, Mox::MenuScroll& scroll, float x, float top, float height);
+
+/// An empty object on its parent's layer, at a place in the parent's units.
+engine::SceneObject& Node(engine::SceneObject& parent, std::string_view name, glm::vec3 at);
+
+/// A scrolling list inside a window: a band of the window, clipped to its inner width, in which a
+/// column of cards scrolls, with its scroll bar at the right. `top` is the column's height with
+/// its first card's top on show, `band` how much of the column the window shows, `offset` where
+/// the band stands in the window.
+struct ScrollingList {
+    engine::SceneObject& cards;
+    Mox::MenuScroll& scroll;
+};
+ScrollingList ScrollList(engine::SceneObject& window, glm::vec2 windowSize, float offset, float top,
+                         float band);
 
 /// A picture.
 engine::SpriteRenderer& Picture(engine::SceneObject& parent, std::string_view name, std::string_view sprite,

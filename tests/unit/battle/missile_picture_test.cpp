@@ -18,6 +18,7 @@
 #include "platform/sdl_display.h"
 #include "scenes/builders.h"
 #include "scenes/item_templates.h"
+#include "unit/battle/picture_display.h"
 #include "unit/battle/tower_fixture.h"
 
 namespace {
@@ -43,15 +44,11 @@ engine::SceneObject& BuildSparks(engine::SceneObject& parent) {
 class MissilePicture : public TowerTest {};
 
 TEST_F(MissilePicture, MissileAndFireballInFlightAndGoingOff) {
-    const char* content = std::getenv("VELLMOOR_CONTENT");
-    if (content == nullptr) GTEST_SKIP() << "VELLMOOR_CONTENT is not set";
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::Screen::Set(600, 960);
-    std::string error;
-    auto display = platform::SdlDisplay::Open({600, 960, "missiles"}, error);
-    if (!display) GTEST_SKIP() << error;
-    engine::SpriteLibrary::Instance().SetRenderer(display.get());
-    ASSERT_TRUE(platform::LoadContent(content, "1x", error)) << error;
+    battle_pictures::PictureDisplay picture;
+    const std::string why = picture.Open("missiles");
+    ASSERT_FALSE(picture.ContentFailed()) << why;
+    if (!why.empty()) GTEST_SKIP() << why;
+    platform::SdlDisplay* display = &picture.Display();
     engine::ResetLogOnce();
     const int missingBefore = engine::MissingContentCount();
 
@@ -121,7 +118,6 @@ TEST_F(MissilePicture, MissileAndFireballInFlightAndGoingOff) {
     capture("/tmp/vellmoor_missiles_3.png");
     EXPECT_EQ(engine::MissingContentCount(), missingBefore)
         << "an item names a sprite or effect the build lacks";
-    engine::SpriteLibrary::Instance().SetRenderer(nullptr);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/content_setup.h"
 #include "platform/sdl_display.h"
 #include "scenes/builders.h"
+#include "unit/battle/picture_display.h"
 #include "unit/battle/tower_fixture.h"
 
 namespace {
@@ -22,15 +23,11 @@ using namespace tower_test;
 class TowerPicture : public TowerTest {};
 
 TEST_F(TowerPicture, AllTwelveKindsAtEveryLevelFiring) {
-    const char* content = std::getenv("VELLMOOR_CONTENT");
-    if (content == nullptr) GTEST_SKIP() << "VELLMOOR_CONTENT is not set";
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::Screen::Set(600, 960);
-    std::string error;
-    auto display = platform::SdlDisplay::Open({600, 960, "towers"}, error);
-    if (!display) GTEST_SKIP() << error;
-    engine::SpriteLibrary::Instance().SetRenderer(display.get());
-    ASSERT_TRUE(platform::LoadContent(content, "1x", error)) << error;
+    battle_pictures::PictureDisplay picture;
+    const std::string why = picture.Open("towers");
+    ASSERT_FALSE(picture.ContentFailed()) << why;
+    if (!why.empty()) GTEST_SKIP() << why;
+    platform::SdlDisplay* display = &picture.Display();
     engine::ResetLogOnce();
     const int missingBefore = engine::MissingContentCount();
 
@@ -66,7 +63,6 @@ TEST_F(TowerPicture, AllTwelveKindsAtEveryLevelFiring) {
     EXPECT_TRUE(engine::WritePng(image, "/tmp/vellmoor_towers.png"));
     EXPECT_EQ(engine::MissingContentCount(), missingBefore)
         << "a tower or shot names a sprite the atlas lacks";
-    engine::SpriteLibrary::Instance().SetRenderer(nullptr);
 }
 
 }  // namespace
