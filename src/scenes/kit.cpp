@@ -9,7 +9,6 @@
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "shell/menu_scroll.h"
-#include "shell/menu_scroll.h"
 #include "shell/popup_dialog.h"
 #include "shell/pressed_caption.h"
 #include "shell/scroll_indicator.h"
