@@ -1,6 +1,7 @@
 #include "battle/building/build_menu.h"
 #include "battle/camera/mouse_rts.h"
 #include "battle/game.h"
+#include "battle/game_parts.h"
 #include "battle/ground/boss_tile_script.h"
 #include "battle/ground/fow_script.h"
 #include "battle/ground/spawn_point_script.h"
@@ -15,14 +16,18 @@
 #include "scenes/item_templates.h"
 #include "scenes/scenery_builders.h"
 #include "scenes/tower_templates.h"
+#include "shell/widgets/camera_shake.h"
 
 namespace scenes {
 
 void BuildGameScene(engine::Scene& scene) {
     // The camera rides on the rig that scrolls it up and down the shaft.
     auto& rig = scene.Create("CameraController");
+    // Between the rig and the camera sits the shake, so that a blow moves the view and not the
+    // scroll position.
+    auto& shake = scene.Create("CameraShake", &rig);
     auto& camera = MakeCamera(scene);
-    camera.Object().SetParent(&rig);
+    camera.Object().SetParent(&shake);
     auto& scroll = rig.AddComponent<Mox::MouseRts>();
     scroll.ViewCamera = &camera;
 
@@ -34,6 +39,9 @@ void BuildGameScene(engine::Scene& scene) {
 
     auto& controller = scene.Create("Game");
     auto& game = controller.AddComponent<Mox::Game>();
+    auto& parts = controller.AddComponent<Mox::GameParts>();
+    parts.cameraShake = &shake.AddComponent<Mox::CameraShake>();
+    game.Parts = &parts;
     game.mainCamera = &camera;
     game.cameraScrollScript = &scroll;
     game.spawnPoint = &spawn;
