@@ -1,3 +1,96 @@
-int main() {
-    return 0;
+// Vellmoor: dig one tunnel under the castle and hold it against what comes up.
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <string>
+
+#include "app/game_start.h"
+#include "engine/app.h"
+#include "engine/content.h"
+#include "engine/localization.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/screen.h"
+#include "engine/sprites.h"
+#include "platform/game_loop.h"
+#include "platform/sdl_display.h"
+#include "scenes/scenes.h"
+
+#ifndef VELLMOOR_VERSION
+#define VELLMOOR_VERSION "0.0.0"
+#endif
+
+namespace {
+
+int Fail(const std::string& line) {
+    std::fprintf(stderr, "vellmoor: %s\n", line.c_str());
+    return 1;
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    int consumed = 0;
+    return std::sscanf(text.c_str(), "%dx%d%n", &w, &h, &consumed) == 2 &&
+           consumed == static_cast<int>(text.size()) && w >= 120 && h >= 120 && w <= 8192 && h <= 8192;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Vellmoor: dig one tunnel under the castle and hold it.", "vellmoor"};
+    std::string size;
+    long long frames = 0;
+    std::string screenshot;
+    cli.add_option("--size", size,
+                   "Screen size in pixels, WIDTHxHEIGHT (default: the largest 10:16 that fits)");
+    cli.add_option("--frames", frames, "Quit after this many frames")->group("");
+    cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file")->group("");
+    cli.set_version_flag("--version", std::string("vellmoor ") + VELLMOOR_VERSION);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0) return cli.exit(e);
+        return Fail(std::string(e.what()) + " (see --help)");
+    }
+
+    platform::DisplayOptions display;
+    if (!size.empty() && !ParseSize(size, display.width, display.height))
+        return Fail("--size takes WIDTHxHEIGHT, for example 600x960");
+
+    std::string content = engine::ContentFolder(argv[0]);
+    if (content.empty()) return Fail("cannot find the game's content beside the program");
+
+    // The save is taken before the window opens, so that a second copy leaves without a trace.
+    app::GameStart game;
+    std::string error;
+    game.services = platform::StartServices(content, error);
+    if (!game.services) return Fail(error);
+
+    auto window = platform::SdlDisplay::Open(display, error);
+    if (!window) return Fail(error);
+    engine::Screen::Set(window->Width(), window->Height());
+    if (!app::PrepareGame(game, content, window->Width(), window->Height(), window.get(), error))
+        return Fail(error);
+
+    int status = 0;
+    {
+        engine::World world;
+        scenes::RegisterScenes(world);
+        world.LoadScene(scenes::BootScene);
+        platform::LoopOptions loop;
+        loop.maxFrames = frames;
+        loop.beforeFrame = [&] { game.services->Poll(); };
+        if (!screenshot.empty())
+            loop.afterFrame = [&](long long frame) {
+                if (frames > 0 && frame + 1 < frames) return;
+                engine::Image image;
+                if (!window->Capture(image) || !engine::WritePng(image, screenshot))
+                    engine::LogError("cannot write " + screenshot);
+            };
+        status = platform::RunGameLoop(*window, world, *game.fonts, loop);
+    }
+    // Textures go back to the window while it is still open.
+    engine::Fonts::SetInstance(nullptr);
+    game.fonts->SetRenderer(nullptr);
+    engine::SpriteLibrary::Instance().SetRenderer(nullptr);
+    return status;
 }

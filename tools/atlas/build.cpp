@@ -15,6 +15,7 @@
 #include "atlas/contact.h"
 #include "atlas/error.h"
 #include "atlas/filters.h"
+#include "atlas/icon.h"
 #include "atlas/pack.h"
 #include "atlas/png.h"
 #include "atlas/render.h"
@@ -266,6 +267,17 @@ std::vector<std::string> Build(const Options& options) {
         names.insert(name);
     for (auto& e : CheckClips(clips, names))
         errors.Add(std::move(e));
+
+    if (!options.icon_dir.empty()) {
+        if (errors.Any()) return errors.Take();
+        try {
+            WriteIcons(drawings, options.icon_sprite, options.icon_sizes, options.icon_dir,
+                       options.icon_file);
+        } catch (const ContentError& e) {
+            return {e.what()};
+        }
+        return {};
+    }
 
     if (!options.contact_dir.empty()) {
         const auto rendered = RenderAll(drawings, {options.contact_scale}, options.jobs, errors);

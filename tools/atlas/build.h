@@ -11,6 +11,10 @@ struct Options {
     std::string out_dir;
     std::string contact_dir;  // when set, contact sheets are written instead of atlases
     double contact_scale = 1;
+    std::string icon_dir;  // when set, the application icon is written instead
+    std::string icon_sprite = "AppIcon";
+    std::string icon_file = "vellmoor";
+    std::vector<int> icon_sizes{16, 24, 32, 48, 64, 128, 256, 512};
     int jobs = 8;
 };
 

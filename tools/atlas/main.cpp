@@ -2,6 +2,8 @@
 //
 //   vellmoor_atlas ART_DIR OUT_DIR            writes OUT_DIR/atlas/<group>@1x.atlas, @2x.atlas,
 //                                             their pages <group>@1x_<n>.png, and OUT_DIR/clips.txt
+//   vellmoor_atlas ART_DIR --icon DIR         writes DIR/<N>x<N>/apps/NAME.png (--icon-name), the
+//                                             sprite AppIcon rendered afresh at each desktop size
 //   vellmoor_atlas ART_DIR --contact DIR      writes DIR/<sheet>.png, every sprite on a checkerboard
 //                                             with its name under it (--contact-scale 2 for the 2x set)
 //
@@ -43,10 +45,12 @@ int main(int argc, char** argv) {
     app.add_option("out", options.out_dir, "content output folder");
     app.add_option("--contact", options.contact_dir, "write contact sheets into this folder instead");
     app.add_option("--contact-scale", options.contact_scale, "pixels per design unit on contact sheets");
+    app.add_option("--icon", options.icon_dir, "write the application icon into this folder instead");
+    app.add_option("--icon-name", options.icon_file, "file name of the icon, without .png");
     app.add_option("-j,--jobs", options.jobs, "worker threads");
     CLI11_PARSE(app, argc, argv);
-    if (options.out_dir.empty() && options.contact_dir.empty()) {
-        std::fprintf(stderr, "vellmoor_atlas: give an output folder or --contact DIR\n");
+    if (options.out_dir.empty() && options.contact_dir.empty() && options.icon_dir.empty()) {
+        std::fprintf(stderr, "vellmoor_atlas: give an output folder, --contact DIR or --icon DIR\n");
         return 2;
     }
 

@@ -11,6 +11,7 @@
 #include "atlas/pack.h"
 #include "atlas/png.h"
 #include "atlas/sheet.h"
+#include "engine/render.h"
 
 namespace {
 
@@ -50,6 +51,24 @@ TEST(AtlasPack, PaddedRectanglesStayOnTheirPagesAndNeverOverlap) {
         }
     }
     EXPECT_THROW(atlas::Pack({{509, 10}}, kPad, kMax), std::length_error);
+}
+
+// The pages are read back by the game's own PNG reader, which checks every checksum.
+TEST(AtlasPng, PagesReadBackExactly) {
+    std::mt19937 random(3);
+    const fs::path path = fs::temp_directory_path() / ("atlas_png_" + std::to_string(::getpid()) + ".png");
+    for (const auto& [w, h] : {std::pair{1, 1}, {37, 5}, {300, 41}}) {
+        atlas::Image image(w, h);
+        for (std::size_t i = 0; i < image.rgba.size(); ++i)
+            image.rgba[i] = static_cast<std::uint8_t>(i % 7 == 0 ? random() : i / 97);
+        atlas::WritePng(path.string(), image);
+        engine::Image back;
+        ASSERT_TRUE(engine::ReadPng(path.string(), back)) << w << "x" << h;
+        EXPECT_EQ(back.width, w);
+        EXPECT_EQ(back.height, h);
+        EXPECT_TRUE(back.pixels == image.rgba) << w << "x" << h;
+    }
+    fs::remove(path);
 }
 
 TEST(AtlasAttributes, ParseStrictly) {
@@ -200,6 +219,31 @@ TEST_F(AtlasBuild, CollectsEveryFaultAcrossSheets) {
     EXPECT_TRUE(has("a.svg: Blank: renders fully transparent"));
     EXPECT_TRUE(has("b.clips: Spin: frame \"Gone\" names no sprite"));
     EXPECT_FALSE(fs::exists(root_ / "out/clips.txt"));
+}
+
+TEST_F(AtlasBuild, RendersTheIconAtEachSizeAndRefusesAWrongOne) {
+    atlas::Options options{(root_ / "art").string(), "", "", 1, (root_ / "icons").string()};
+    options.icon_sizes = {16, 48};
+    options.icon_file = "game";
+    Write("icon.svg", SheetWith("<circle id='AppIcon' data-box='-5 -5 10 10' r='4'/>"
+                                "<circle id='Wide' data-box='-10 -5 20 10' r='4'/>"));
+    ASSERT_EQ(atlas::Build(options), std::vector<std::string>{});
+    for (const int size : options.icon_sizes) {
+        const std::string side = std::to_string(size);
+        int w = 0, h = 0, n = 0;
+        ASSERT_TRUE(stbi_info((root_ / "icons" / (side + "x" + side) / "apps/game.png").c_str(), &w, &h, &n));
+        EXPECT_EQ(w, size);
+        EXPECT_EQ(h, size);
+    }
+    EXPECT_FALSE(fs::exists(root_ / "out")) << "the icon run leaves the atlases alone";
+
+    for (const auto& [sprite, fault] : {std::pair{"Wide", "icon.svg: Wide: an icon must be square"},
+                                        {"Gone", "icon: Gone: no such sprite"}}) {
+        options.icon_sprite = sprite;
+        const auto errors = atlas::Build(options);
+        ASSERT_EQ(errors.size(), 1u) << sprite;
+        EXPECT_NE(errors[0].find(fault), std::string::npos) << errors[0];
+    }
 }
 
 }  // namespace

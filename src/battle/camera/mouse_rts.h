@@ -1,0 +1,91 @@
+#pragma once
+/// The camera rig of the battle. The shaft is tall and the screen upright, so the view only moves
+/// up and down: a vertical drag scrolls it, a fling glides on and slows, points of interest are
+/// eased into view, scripted flights lock the player's input until they end, and the view stays
+/// between its two limits. The scenery and the castle walls follow at their own rates.
+
+#include <array>
+#include <optional>
+
+#include <glm/vec3.hpp>
+
+#include "engine/component.h"
+#include "engine/event.h"
+
+namespace engine {
+class Camera;
+class SceneObject;
+}  // namespace engine
+
+namespace Mox {
+
+class BattleParts;
+
+class MouseRts : public engine::Component {
+  public:
+    /// One layer of scenery moving at its own rate: at rate 2 it moves half as far as the view.
+    struct ParallaxLayer {
+        engine::SceneObject* layer = nullptr;
+        float offset = 0;
+        float rate = 1;
+    };
+
+    float MinYPosition = 160;
+    float MaxYPosition = -800;
+    float ScrollTimeThreshold = 1;
+    float ScrollMoveThreshold = 10;
+    bool locked = true;
+    std::array<ParallaxLayer, 4> Parallax{};
+    std::array<ParallaxLayer, 4> WallParallax{};
+    bool UserIsScrolling = false;
+    bool autoScrollLocked = false;
+    float autoScrollScreenOffsetTopAdjustment = 240;
+    float autoScrollScreenOffsetBottomAdjustment = 260;
+
+    /// The rest of the level: here, the ambience that follows the view's depth.
+    BattleParts* Parts = nullptr;
+    /// The camera that turns pointer pixels into world units; the rig's child.
+    engine::Camera* ViewCamera = nullptr;
+
+    /// Raised when a forced scroll has ended.
+    engine::Event<> ForcedScrollFinished;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void UpdateScreenOffsets();
+    void AutoScroll(float y, float speed);
+    void ForcedAutoScroll(float startY, float endY, float speed);
+    void MoveToPositionInstant(float y);
+    void SetCastleWallOffsets(float y1, float y2, float y3, float y4);
+    void SetCastleWallParallaxRates(float a, float b, float c, float d);
+
+    bool IsAutoScrolling() const { return autoScroll; }
+    bool IsGliding() const { return slipperyScroll; }
+    float ScreenOffset() const { return autoScrollScreenOffset; }
+
+  private:
+    void Drag();
+    void Release();
+    void UpdatePositionAndParallaxToDesiredPosition();
+
+    std::optional<float> previousYPosition;
+    float holdTime = 0;
+    float scrollToScreenSizeRatio = 1;
+    bool autoScroll = false;
+    float autoScrollStartY = 0;
+    float autoScrollEndY = 0;
+    float autoScrollSpeed = 1;
+    float autoScrollDistance = 0;
+    float autoScrollScreenOffset = 480;
+    bool slipperyScroll = false;
+    bool slipperyScrollPositive = true;
+    float slipperyScrollPixelsPerSecond = 0;
+    std::array<float, 4> slipperyScrollSamples{};
+    float slipperyScrollCounter = 0;
+    float lastDragStep = 0;
+    glm::vec3 _desiredPosition{0, 0, 0};
+};
+
+}  // namespace Mox

@@ -1,0 +1,301 @@
+#pragma once
+/// The controller of a level in play, one per battle scene. It builds the level's state from the
+/// level chosen, owns the grid of ground tiles and the tunnel's end, runs the level from the scene's
+/// start to leaving it, reads the back key and the pointer every frame and turns a released tap
+/// into an action by the tapped object's layer and name. Its operations lie in several files by
+/// subject: the life of the level and the frame here, taps, digging, the fog, the resources, the
+/// release of enemies, their kills and escapes, and the end of the level in files of their own.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "battle/battle_parts.h"
+#include "battle/castle/castle_hooks.h"
+#include "core/battle_actors.h"
+#include "core/dig_rules.h"
+#include "core/enemy_data.h"
+#include "core/managed_collection_pool.h"
+#include "core/object_pool_manager.h"
+#include "core/utils_enums.h"
+#include "engine/component.h"
+#include "engine/routine.h"
+
+namespace engine {
+class Camera;
+class SceneObject;
+class SpriteRenderer;
+class TextLabel;
+}  // namespace engine
+
+class CastleScript;
+
+namespace Mox {
+
+class BossTileScript;
+class EnemyScript;
+class FPS;
+class BuildMenu;
+class FOWScript;
+class MineScript;
+class ActionShield;
+class GameUIScript;
+class GroundTileScript;
+class GroundTileSideScript;
+class MissileScript;
+class MouseRts;
+class SpawnPointScript;
+class SupportScript;
+class TowerScript;
+
+class Game : public engine::Component {
+  public:
+    static constexpr int groundTilesX = 5;
+    static constexpr int groundTilesY = 27;
+
+    // The scene's pieces, set by the scene's builder.
+    engine::Camera* mainCamera = nullptr;
+    MouseRts* cameraScrollScript = nullptr;
+    SpawnPointScript* spawnPoint = nullptr;
+    BossTileScript* bossTile = nullptr;
+    FOWScript* FOW = nullptr;
+    engine::SceneObject* GroundParentTransform = nullptr;
+    engine::SceneObject* TutorialArrow = nullptr;
+    GameUIScript* GameUI = nullptr;
+    ActionShield* ActionShield_Wave = nullptr;
+    ActionShield* ActionShield_Relic = nullptr;
+    /// The rest of the level; without one, nothing of it answers.
+    BattleParts* Parts = nullptr;
+
+    // Templates: each makes one piece under the given parent.
+    std::function<GroundTileScript&(engine::SceneObject& parent)> groundTileTemplate;
+    std::function<GroundTileSideScript&(engine::SceneObject& parent)> groundTileSideTemplate;
+    std::function<engine::SceneObject&(engine::SceneObject& parent)> fourStoneMaskTemplate;
+    Common::TemplateBuilder enemyTemplate;
+    Common::TemplateBuilder ragdollTemplate;
+    Common::TemplateBuilder bossProjectileTemplate;
+    /// Parent of every enemy and every body they leave; shares the ground's origin.
+    engine::SceneObject* EnemyParentTransform = nullptr;
+    /// Parent of the boss shots and the castle's bursts at the tunnel's mouth.
+    engine::SceneObject* DigEffectParentTransform = nullptr;
+    CastleScript* castleScript = nullptr;
+    FPS* FPSCounter = nullptr;
+    /// A missile or fireball, not yet launched.
+    std::function<MissileScript&(engine::SceneObject& parent)> missileTemplate;
+    std::function<engine::SceneObject&(engine::SceneObject& parent)> towerTemplate;
+    std::function<SupportScript&(engine::SceneObject& parent)> supportTemplate;
+    std::function<MineScript&(engine::SceneObject& parent)> mineTemplate;
+
+    // Where the buildings go, and the ring that builds them.
+    BuildMenu* buildMenu = nullptr;
+    engine::SceneObject* TowerParentTransform = nullptr;
+    engine::SceneObject* SupportParentTransform = nullptr;
+    engine::SceneObject* MineParentActiveTransform = nullptr;
+    engine::SceneObject* MineParentInactiveTransform = nullptr;
+    engine::SceneObject* EffectsParentTransform = nullptr;
+    /// The heads-up display's orb button with its count.
+    engine::SpriteRenderer* PowerOrbButton = nullptr;
+    engine::TextLabel* PowerOrbLabel = nullptr;
+
+    // The pulses that run along every support's bridges.
+    float supportBeamStartY = -10;
+    float supportBeamEndY = 60;
+    float supportBeamCounter1 = 0;
+    float supportBeamCounter2 = 0.5f;
+    glm::vec3 supportBeamPosition1{0, -5, 0.01f};
+    glm::vec3 supportBeamPosition2{0, -5, 0.01f};
+
+    bool showSpawn = true;
+    bool loadMenuNext = true;
+    std::vector<TowerScript*> allTowers;
+    std::vector<SupportScript*> allSupport;
+
+    std::array<std::array<GroundTileScript*, groundTilesY>, groundTilesX> GroundTiles{};
+    GroundTileScript* ActiveEndTile = nullptr;
+    GroundTileScript* selectedTile = nullptr;
+    engine::SceneObject* leftMouseDownGameObject = nullptr;
+    bool loadingNextScene = false;
+    /// The tutorial screen to open when the opening flight ends; empty for none.
+    std::string startupScreen;
+
+    /// What the castle asks of the battle; the scene hands it to the castle it builds.
+    CastleHooks& CastleLink();
+
+    // Life of the level and the frame (game.cpp).
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void NewGame(int levelNumber);
+    void HandleForcedScrollFinished();
+    void LoadNextScene(bool loadMenu);
+    void RetryGame();
+    void HandleLoadingFinishedAnimating();
+
+    // Taps (game_taps.cpp).
+    engine::SceneObject* GetClickedGameObject() const;
+    void HandleBackButton();
+    void ButtonClick(engine::SceneObject& go);
+    void DeselectAll();
+
+    // Selecting tiles, building, selling and upgrading (game_building.cpp).
+    void SelectTile(GroundTileScript& tile);
+    void BuildMenuButton(const std::string& name);
+    void BuyTower(Common::Utils::TowerType type);
+    void BuySupport(Common::Utils::SupportType type);
+    void BuyMine(Common::Utils::MineType type);
+    void SellTower();
+    void UpgradeTower(int upgradeNumber);
+    void ShowUpgradeHelp();
+    void DeselectTiles();
+    void ShowTowerBuildMenu();
+    void ShowTowerUpgradeMenu();
+    void ShowTrapBuildMenu();
+    void ShowTrapUpgradeMenu();
+    void CheckBuildAchievements(bool towerBuilt, bool towerUpgraded, bool supportBuilt, bool powerAdded);
+    void HandleMineDetonated(MineScript* mine);
+
+    // Supports and their neighbours (game_supports.cpp).
+    TowerScript* CheckTileHasTower(int x, int y) const;
+    SupportScript* CheckTileHasSupport(int x, int y) const;
+    Common::Utils::SupportType GetTileSupportType(int x, int y) const;
+    bool CheckTileHasSupportType(Common::Utils::SupportType checkType, int x, int y) const;
+    void UpdateBridges(GroundTileScript& gts, bool towerActivating);
+    void UpdateBridgesAfterUpgrade(GroundTileScript& gts);
+    void UpdateStackingBonuses();
+    void UpdateSupportBeams();
+    engine::Routine UpdateTowerIdlePositions();
+
+    // Power orbs on towers (game_power_orbs.cpp).
+    void HandlePowerOrbsUpdated(int stock);
+    void ShowPowerOrbSelectionMode();
+    void HidePowerOrbSelectionMode();
+    void AddPowerOrb(TowerScript& tower, bool consumePowerOrb, bool playSoundEffect);
+    void PowerOrbButtonTapped();
+
+    // The grid and digging (game_digging.cpp).
+    void InitializeTiles();
+    GroundTileScript* GetTile(int x, int y) const;
+    bool SetActiveEndTile(GroundTileScript* tile, bool animateFOW);
+    void SetDigableTiles();
+    Common::Utils::DiggableType CheckTileIsDiggable(int x, int y,
+                                                    Common::DigRules::Direction direction) const;
+    void DigTile(int xAdjustment, int yAdjustment);
+    bool RowContainsRelic(int row) const;
+
+    // Items that fly down the tunnel (game_items.cpp).
+    /// Sends a missile or fireball from the entry tile under the castle down the tunnel. It flies
+    /// under the parent, which shares the grid's frame; its blasts are put under effectsParent.
+    MissileScript* LaunchMissile(Common::Utils::MissileType type, engine::SceneObject& parent,
+                                 engine::SceneObject* effectsParent);
+
+    // The fog (game_fog.cpp).
+    void MoveFOW(bool boss, bool animateFOW, bool updateAllTiles);
+    bool EnemiesExistAtThisLevel(int groundLevel) const;
+    void UpdateAllGroundTiles();
+    void UpdateAllGroundTilesWithinRange(int startY, int endY);
+
+    // Resources (game_resources.cpp).
+    void CollectResources(GroundTileScript& gts);
+    void UpdateGold(double amount, bool wasMined);
+    void UpdateCrystal(int amount, bool wasMined);
+    void UpdateDiamonds(int amount, bool wasMined);
+    void UpdatePowerCrystals(int amount, bool wasMined);
+    std::string UpdateRelics(Common::Utils::TileType type, Common::Utils::RelicType relicType,
+                             int relicNumber);
+    void UpdateResourceUIElements();
+
+    // Releasing enemies (game_spawning.cpp).
+    void SpawnEnemies();
+    void HandleSpawnEnemy(const Common::SpawnEnemyEventArgs& se);
+    void SpawnSplitterEnemy(const Common::EnemyData& ed, Common::Utils::EnemyMoveType moveType,
+                            bool makeFireBallImmune);
+
+    // Kills, escapes and the bosses' tower attacks (game_kills.cpp).
+    void HandleEnemyKilled(EnemyScript& sender, const Common::EnemyKilledEventArgs& e);
+    void HandleEnemyEscaped(EnemyScript& sender, const Common::EnemyEscapedEventArgs& e);
+    void HandleDestroyTower(EnemyScript& sender, float range, bool leavePowerOrb);
+    void DestoryTower(GroundTileScript& gts, bool leavePowerOrb);
+    void HandleEnemyArmorDropped(const std::optional<std::string>& ragdollName, glm::vec2 world2DPosition,
+                                 float zIndex, float angle, Common::ObjectPoolManager::EffectType effect);
+    void VibrateDevice();
+
+    // The end of the level (game_end.cpp).
+    void SetEndGame();
+    bool CheckIfLastEnemy();
+    engine::Routine ShowVictoryScreen();
+    engine::Routine ShowDefeatScreen();
+    engine::Routine ShowSurvivalScreen(bool finished);
+    void ClearEnemies();
+    void gameCompleteScreen_StartingScroll(bool skipped);
+    void gameCompleteScreen_Finished();
+    void HandleLoginComplete(bool loginSuccessful, bool showAchievementsUI, bool showLeaderboardUI);
+    void HandleIncentivisedVideoFinished();
+    // The heads-up display and its banners (game_hud.cpp).
+    void SetupHud();
+    void UpdateLabels();
+    void ShowResourceBar();
+    void UpdatePauseButtonSprite();
+    void UpdateSpeedButtonSprite();
+    void QueueWaveBanner(int wave, int waveCount, bool finalWave);
+    void QueueRelicBanner(std::string_view term);
+    /// Plays what the digging queued: the wave first, unless a relic message still shows.
+    void PlayBanners();
+
+  private:
+    BattleParts& Rest() const;
+    EnemyScript* MakeEnemy();
+    void ReleaseOne(Common::EnemySpawnData& entry);
+    void MakeChild(const Common::EnemyData& parent, Common::Utils::EnemyType type, int level,
+                   Common::Utils::EnemyMoveType moveType, float fireballImmunity);
+    void ThrowRemains(std::string_view sprite, glm::vec2 at, float z, float angle, glm::vec2 force,
+                      float torque, const std::optional<Common::ExplosionForce>& blast);
+    void DeathBlast(const Common::EnemyData& ed, glm::vec2 at);
+    void EscapeOfFinalBoss();
+    void CastleLost();
+    void PlayEffect(Common::ObjectPoolManager::EffectType effect, glm::vec3 world);
+    void RecordResult(bool won, bool survivalFinished);
+    void LogFinalWaveFrameRate();
+    engine::Routine StartDelayedCameraScroll();
+    void RecordQuit(bool restarted);
+    void HandleGameButton(const std::string& name);
+    void HandleGuiButton(const std::string& name);
+    void BuildSidePieces();
+    void BuildFourStoneMasks();
+    void AddTunnelBlends();
+    void RefreshDigGrid();
+    void FirstFind(bool& seen, std::string_view screen);
+    void CollectDiamonds(bool small, glm::vec3 at);
+    void ReleaseWave(GroundTileScript* tile);
+    void HandleAppPaused(bool paused);
+    engine::Routine ShowTutorialScreenLater(std::string screen, float seconds);
+
+    /// The ground as the digging rules see it, refreshed from the tiles before each look.
+    std::optional<Common::DigRules::DigGrid> digGrid;
+    engine::Subscription forcedScrollSubscription;
+    engine::Subscription shakeSubscription;
+    engine::Subscription appPauseSubscription;
+    bool endSequenceStarted = false;
+    bool resultRecorded = false;
+    std::unique_ptr<CastleHooks> castleLink;
+    engine::Subscription powerOrbSubscription;
+
+    // game_building.cpp
+    void PointTutorialArrow(const GroundTileScript* tile, glm::vec3 offset, std::string_view term = {});
+    void PointTutorialArrowAt(int x, int y, glm::vec3 offset, std::string_view term = {});
+    void ShowBuildDust(const GroundTileScript& tile);
+    void AfterTowerBuilt(TowerScript& tower, GroundTileScript& tile);
+    void SellBuilding(GroundTileScript& tile);
+    void ReturnTutorialArrow();
+    void CheckMaxUpgradeAchievements();
+    bool TwoTap() const;
+};
+
+}  // namespace Mox

@@ -1,0 +1,149 @@
+#include "battle/game_parts.h"
+
+#include <array>
+#include <optional>
+#include <utility>
+#include <variant>
+
+#include "core/utils_persistent.h"
+#include "shell/game_audio_manager.h"
+#include "shell/widgets/camera_shake.h"
+
+namespace Mox {
+
+namespace {
+
+using GameSound = GameAudioManager::GameSoundEffect;
+using MenuSound = GameAudioManager::MenuSoundEffect;
+using Track = GameAudioManager::MusicTrack;
+using Sound = std::variant<GameSound, MenuSound>;
+
+// The battle names its sounds as the pieces that make them say them; the interface's sounds
+// (taps, windows, diamonds) come from the menu's set.
+constexpr std::array<std::pair<std::string_view, Sound>, 42> soundsByName{{
+    {"Dig", GameSound::Dig},
+    {"Dig_Ice", GameSound::Dig_Ice},
+    {"Dig_Tunnel", GameSound::Dig_Tunnel},
+    {"GateExplosion", GameSound::GateExplosion},
+    {"CastleExplosion", GameSound::CastleExplosion},
+    {"DefenseTowerExplosion", GameSound::DefenseTowerExplosion},
+    {"DefenceTowerExplosion", GameSound::DefenseTowerExplosion},
+    {"Sell", GameSound::Sell},
+    {"PlaceTower", GameSound::PlaceTower},
+    {"Upgrade", GameSound::Upgrade},
+    {"Splash", GameSound::Splash},
+    {"Burn", GameSound::Burn},
+    {"Trap_Click", GameSound::Trap_Click},
+    {"IceShatter", GameSound::IceShatter},
+    {"WaveTextWhoosh", GameSound::WaveTextWhoosh},
+    {"PortalOpen", GameSound::PortalOpen},
+    {"PortalClose", GameSound::PortalClose},
+    {"ArmourDrop", GameSound::ArmourDrop},
+    {"Enemy_Armour", GameSound::ArmourDrop},
+    {"Trap_Damage", GameSound::Trap_Damage},
+    {"Trap_Freeze", GameSound::Trap_Freeze},
+    {"Trap_Acid", GameSound::Trap_Acid},
+    {"Trap_Sticky", GameSound::Trap_Sticky},
+    {"Item_Repair", GameSound::Item_Repair},
+    {"Item_Treasure", GameSound::Item_Treasure},
+    {"Item_Freeze", GameSound::Item_Freeze},
+    {"Enemy_SpeedUp", GameSound::Enemy_SpeedUp},
+    {"Enemy_SpawnIceBolt", GameSound::Enemy_SpawnIceBolt},
+    {"Enemy_DestoryTower", GameSound::Enemy_DestoryTower},
+    {"Sheep", GameSound::Sheep},
+    {"GetDiamonds", MenuSound::GetDiamonds},
+    {"LevelButtonShield", MenuSound::LevelButtonShield},
+    {"Button", MenuSound::Button},
+    {"ButtonSmall", MenuSound::ButtonSmall},
+    {"ButtonTab", MenuSound::ButtonTab},
+    {"ButtonLink", MenuSound::ButtonLink},
+    {"ButtonPage", MenuSound::ButtonPage},
+    {"WindowOpen", MenuSound::WindowOpen},
+    {"WindowClose", MenuSound::WindowClose},
+    {"SurvivalScore", MenuSound::SurvivalScore},
+    {"Notification", MenuSound::Notification},
+    {"LoadingWoosh", MenuSound::LoadingWoosh},
+}};
+
+constexpr std::array<std::pair<std::string_view, Track>, 6> tracksByName{{
+    {"Menu", Track::Menu},
+    {"Game", Track::Game},
+    {"FinalWave", Track::FinalWave},
+    {"Victory", Track::Victory},
+    {"Defeat", Track::Defeat},
+    {"Credits", Track::Credits},
+}};
+
+template <typename T, std::size_t N>
+std::optional<T> Find(const std::array<std::pair<std::string_view, T>, N>& table, std::string_view name) {
+    for (const auto& [key, value] : table)
+        if (key == name) return value;
+    return std::nullopt;
+}
+
+GameAudioManager* Audio() {
+    return Common::Utils::gameAudioManager;
+}
+
+}  // namespace
+
+void GameParts::ShakeCamera(float multiplier) {
+    if (cameraShake) cameraShake->Shake(multiplier);
+}
+
+void GameParts::PlayGameSound(std::string_view name) {
+    auto* audio = Audio();
+    const auto sound = Find(soundsByName, name);
+    if (!audio || !sound) return;
+    std::visit(
+        [audio](auto effect) {
+            if constexpr (std::is_same_v<decltype(effect), GameSound>)
+                audio->PlayGameSound(effect);
+            else
+                audio->PlayMenuSound(effect);
+        },
+        *sound);
+}
+
+void GameParts::PrepareMusic(std::string_view tune) {
+    if (auto track = Find(tracksByName, tune); track && Audio()) Audio()->PrepareMusic(*track);
+}
+
+void GameParts::PlayMusic(std::string_view tune) {
+    if (auto track = Find(tracksByName, tune); track && Audio()) Audio()->PlayMusic(*track);
+}
+
+void GameParts::UnpauseMusic() {
+    if (auto* audio = Audio()) audio->UnpauseMusic();
+}
+
+void GameParts::PlayEnvironmentSound(int levelNumber) {
+    if (auto* audio = Audio()) audio->PlayEnvironmentSound(levelNumber);
+}
+
+void GameParts::AdjustEnvironmentEffect(float viewY) {
+    if (auto* audio = Audio()) audio->AdjustEnvironmentEffect(viewY);
+}
+
+void GameParts::AppPaused(bool paused) {
+    auto* audio = Audio();
+    if (!audio) return;
+    if (paused)
+        audio->PauseMusicOnAppExit();
+    else
+        audio->UnpauseMusicOnAppEntry();
+}
+
+void GameParts::StopEnvironmentEffects() {
+    if (auto* audio = Audio()) audio->StopEnvironmentEffects();
+}
+
+void GameParts::ForceStopLoopingSounds() {
+    if (auto* audio = Audio()) audio->ForceStopLoopingSounds();
+}
+
+void GameParts::FadeEnvironmentSound() {
+    if (auto* audio = Audio()) audio->FadeEnvironmentSound();
+}
+
+}  // namespace Mox

@@ -1,0 +1,35 @@
+#pragma once
+/// The battle's own answer to everything the controller asks of the rest of the level: sounds
+/// and music through the shell's audio manager, the camera's shake, the loading doors, and the
+/// screens laid over the battle. The scene's builder makes one, fills in the pieces it built and
+/// puts it beside the controller; a piece left empty simply does not answer.
+
+#include "battle/battle_parts.h"
+#include "engine/component.h"
+
+namespace Mox {
+
+class CameraShake;
+
+class GameParts final : public engine::Component, public BattleParts {
+  public:
+    // Pieces set by the scene's builder.
+    CameraShake* cameraShake = nullptr;
+
+    // Camera.
+    void ShakeCamera(float multiplier) override;
+
+    // Sound and music.
+    void PlayGameSound(std::string_view sound) override;
+    void PrepareMusic(std::string_view tune) override;
+    void PlayMusic(std::string_view tune) override;
+    void UnpauseMusic() override;
+    void PlayEnvironmentSound(int levelNumber) override;
+    void AdjustEnvironmentEffect(float viewY) override;
+    void AppPaused(bool paused) override;
+    void StopEnvironmentEffects() override;
+    void ForceStopLoopingSounds() override;
+    void FadeEnvironmentSound() override;
+};
+
+}  // namespace Mox

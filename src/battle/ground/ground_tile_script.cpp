@@ -1,0 +1,439 @@
+#include "battle/ground/ground_tile_script.h"
+
+#include "core/cell_code.h"
+#include "core/game_state.h"
+#include "core/utils_setup.h"
+#include "core/utils_state.h"
+#include "engine/body.h"
+#include "engine/scene.h"
+#include "engine/scene_object.h"
+#include "engine/sprite_animator.h"
+#include "engine/sprite_renderer.h"
+
+namespace Mox {
+
+using Common::Utils::RelicType;
+using Common::Utils::TileType;
+
+namespace {
+
+const Common::GameState* Level() {
+    return Common::Utils::gameState.get();
+}
+
+}  // namespace
+
+void GroundTileScript::Setup(engine::SceneObject& parent, glm::vec3 position, int x, int y, float stoneZ) {
+    X = x;
+    Y = y;
+    Object().SetParent(&parent);
+    Object().SetLocalPosition(position);
+    StoneAdjustedZIndex = stoneZ;
+    if (StoneOverlay) {
+        glm::vec3 at = StoneOverlay->Object().LocalPosition();
+        StoneOverlay->Object().SetLocalPosition({at.x, at.y, at.z + stoneZ});
+    }
+    // The first redraw shows it.
+    Object().SetActive(false);
+}
+
+void GroundTileScript::HoldUpRemains() {
+    if (solidEarth == nullptr)
+        solidEarth = &Object().AddComponent<engine::StaticBody>(
+            glm::vec2{Common::Utils::GroundTileSize, Common::Utils::GroundTileSize});
+    solidEarth->SetEnabled(!Dug);
+}
+
+void GroundTileScript::SetActive(std::string_view code, bool dug, bool dugNorth, bool dugEast, bool dugSouth,
+                                 bool dugWest) {
+    SetTileType(code);
+    Dug = dug;
+    DugNorth = dugNorth;
+    DugEast = dugEast;
+    DugSouth = dugSouth;
+    DugWest = dugWest;
+}
+
+void GroundTileScript::SetActive(std::string_view code, bool dug) {
+    SetActive(code, dug, false, false, false, false);
+}
+
+void GroundTileScript::SetTileType(std::string_view code) {
+    const auto* level = Level();
+    Common::CellReading reading;
+    reading.BlockedNorth = BlockedNorth;
+    reading.BlockedEast = BlockedEast;
+    reading.BlockedSouth = BlockedSouth;
+    reading.BlockedWest = BlockedWest;
+    reading.RelicNumber = RelicNumber;
+    reading.Relic = RelicType;
+    Common::ReadCellCode(code, level && level->MapAlreadyCollected, level && level->RelicAlreadyCollected,
+                         reading);
+    TileType = reading.Type;
+    BlockedNorth = reading.BlockedNorth;
+    BlockedEast = reading.BlockedEast;
+    BlockedSouth = reading.BlockedSouth;
+    BlockedWest = reading.BlockedWest;
+    RelicNumber = reading.RelicNumber;
+    RelicType = reading.Relic;
+}
+
+// --- Looks ---------------------------------------------------------------------------------
+
+std::string GroundTileScript::LorD() const {
+    return Y % 2 == 0 ? "L" : "D";
+}
+
+std::string GroundTileScript::LorDOpposite() const {
+    return Y % 2 == 0 ? "D" : "L";
+}
+
+std::string GroundTileScript::BinaryVary() const {
+    return X == 1 || X == 3 ? "02" : "01";
+}
+
+std::string GroundTileScript::IceSuffix() const {
+    const auto* level = Level();
+    return level && level->NextEnemySpawnGroundLevel < Y ? "-Ice" : "";
+}
+
+std::string GroundTileScript::IceTopSuffix() const {
+    const auto* level = Level();
+    if (!level || level->NextEnemySpawnGroundLevel >= Y) return "";
+    return Y == level->NextEnemySpawnGroundLevel + 1 ? "-Ice-Top" : "-Ice";
+}
+
+std::string GroundTileScript::GroundSpriteName() const {
+    return GroundSprite && GroundSprite->Component::Enabled() ? GroundSprite->SpriteName() : "";
+}
+
+std::string GroundTileScript::StoneOverlayName() const {
+    return StoneOverlay && StoneOverlay->Object().ActiveSelf() ? StoneOverlay->SpriteName() : "";
+}
+
+engine::SpriteRenderer& GroundTileScript::Overlay(engine::SpriteRenderer*& slot, const char* name,
+                                                  glm::vec3 at, engine::SceneObject* parent) {
+    if (!slot) {
+        auto& child = Object().GetScene().Create(name, parent ? parent : &Object());
+        child.SetLocalPosition(at);
+        slot = &child.AddComponent<engine::SpriteRenderer>();
+    }
+    return *slot;
+}
+
+void GroundTileScript::Hide(engine::SpriteRenderer* overlay) {
+    if (overlay) overlay->Object().SetActive(false);
+}
+
+void GroundTileScript::Show(engine::SpriteRenderer& overlay, std::string_view sprite) {
+    if (!sprite.empty()) overlay.SetSprite(sprite);
+    overlay.Object().SetActive(true);
+}
+
+std::string GroundTileScript::DugShape() const {
+    if (DugNorth && DugEast) return "NE";
+    if (DugNorth && DugWest) return "NW";
+    if (DugNorth && DugSouth) return "NS";
+    if (DugNorth) return "N";
+    if (DugEast && DugWest) return "EW";
+    if (DugEast && DugSouth) return "SE";
+    if (DugEast) return "E";
+    if (DugSouth && DugWest) return "SW";
+    if (DugSouth) return "S";
+    if (DugWest) return "W";
+    return "";
+}
+
+void GroundTileScript::DisplayTileType() {
+    Object().SetActive(true);
+    HoldUpRemains();
+    for (auto* overlay : {StoneOverlay, StoneOverlayMask, RelicTexture, CraterTexture, resourceAnimation})
+        Hide(overlay);
+
+    if (IsStoneOrTunnelOrLava()) {
+        Overlay(StoneOverlay, "Stone", {0, 0, StoneAdjustedZIndex - 0.01f});
+        Overlay(StoneOverlayMask, "StoneMask", {0, -40, -0.004f})
+            .SetSprite("Dirt_Mask-Stone-" + LorDOpposite());
+    }
+    if (hasCrater) {
+        auto& crater = Overlay(CraterTexture, "Crater", {0, 0, -0.013f});
+        Show(crater, IsStoneOrTunnel() ? "Effects_Scorched_Stone" : "Effects_Scorched_Dirt-" + LorD());
+    }
+
+    GroundSprite->SetEnabled(true);
+    GroundSprite->Color = {1, 1, 1, 1};
+    GroundSprite->SetSprite("Dirt_Dirt-" + LorD());
+
+    const bool resource = TileType == TileType::Gold || TileType == TileType::GoldSmall ||
+                          TileType == TileType::Crystal || TileType == TileType::CrystalSmall ||
+                          TileType == TileType::Diamond || TileType == TileType::DiamondSmall;
+    const bool tunnel = IsRelicOrTunnelTileType();
+    if (TileType == TileType::None) {
+        GroundSprite->SetEnabled(false);
+    } else if (Dug && !tunnel) {
+        GroundSprite->SetSprite("Dirt_Tunnel-" + DugShape() + "-" + LorD());
+    } else if (TileType == TileType::Stone || TileType == TileType::Lava) {
+        const char* stone = TileType == TileType::Stone ? "Dirt_Stone-01" : "Dirt_Stone-Lava-01";
+        Show(*StoneOverlay, stone + IceTopSuffix());
+        Show(*StoneOverlayMask, "Dirt_Mask-Stone-" + LorDOpposite());
+    } else if (tunnel) {
+        if (Dug) GroundSprite->Color = {1, 1, 1, 0};
+        if (!Dug) DrawRelicPiece();
+        StoneOverlayMask->SetSprite("Dirt_Mask-Stone-" + LorDOpposite());
+        Show(*StoneOverlay, StoneTunnelPiece() + IceTopSuffix());
+        Show(*StoneOverlayMask, "");
+        DrawTunnelBlends();
+    } else {
+        auto& texture = Overlay(DirtTexture, "Texture", {0, 0, -0.001f});
+        switch (TileType) {
+            case TileType::Gold:
+                texture.SetSprite("Dirt_Resources-Gold-LGE");
+                break;
+            case TileType::GoldSmall:
+                texture.SetSprite("Dirt_Resources-Gold-SML");
+                break;
+            case TileType::Crystal:
+                texture.SetSprite("Dirt_Resources-Crystal-LGE");
+                break;
+            case TileType::CrystalSmall:
+                texture.SetSprite("Dirt_Resources-Crystal-SML");
+                break;
+            case TileType::Diamond:
+                texture.SetSprite("Dirt_Resources-Diamond-LGE");
+                break;
+            case TileType::DiamondSmall:
+                texture.SetSprite("Dirt_Resources-Diamond-SML");
+                break;
+            case TileType::Map:
+                texture.SetSprite("Dirt_Resources-Map");
+                break;
+            case TileType::Power:
+                ShowPowerOrb();
+                break;
+            default:
+                texture.SetSprite("Dirt_Texture-" + BinaryVary() + "-" + LorD());
+                break;
+        }
+    }
+    if (hasSpecialPowerOrb && TileType != TileType::Power) ShowPowerOrb();
+
+    // The texture stays only on undug dirt and what lies in it.
+    const bool textured = !Dug && (TileType == TileType::Dirt || TileType == TileType::Map || resource);
+    if (DirtTexture) DirtTexture->Object().SetActive(textured);
+}
+
+void GroundTileScript::ShowPowerOrb() {
+    auto& orb = Overlay(resourceAnimation, "PowerOrb", {0, 0, -0.0131f});
+    if (!orb.Object().GetComponent<engine::SpriteAnimator>())
+        orb.Object().AddComponent<engine::SpriteAnimator>().Play("PowerOrb");
+    orb.Object().SetActive(true);
+    if (DirtTexture) DirtTexture->Object().SetActive(false);
+}
+
+// Old stone tunnels: the piece follows the two open sides and how many of them are dug.
+std::string GroundTileScript::StoneTunnelPiece() {
+    const bool n = !BlockedNorth, e = !BlockedEast, s = !BlockedSouth, w = !BlockedWest;
+    const std::string tunnelMask = "Dirt_Mask-Stone-Tunnel-" + LorDOpposite();
+    auto piece = [&](const char* pair, bool firstDug, bool secondDug, const char* first, bool throughMask) {
+        std::string name = std::string("Dirt_Stone-Tunnel-") + pair;
+        if (!firstDug) return name + "-Full";
+        if (!secondDug) return name + "-" + first;
+        if (throughMask) StoneOverlayMask->SetSprite(tunnelMask);
+        return name;
+    };
+    if (n && s) return piece("NS", DugNorth, DugSouth, "N", true);
+    if (n && e) return piece("NE", DugNorth, DugEast, "N", false);
+    if (n && w) return piece("NW", DugNorth, DugWest, "N", false);
+    if (e && w) {
+        if (DugEast && DugWest) return "Dirt_Stone-Tunnel-EW";
+        if (DugEast) return "Dirt_Stone-Tunnel-EW-E";
+        if (DugWest) return "Dirt_Stone-Tunnel-EW-W";
+        return "Dirt_Stone-Tunnel-EW-Full";
+    }
+    if (s && e) return piece("SE", DugEast, DugSouth, "E", true);
+    if (s && w) return piece("SW", DugWest, DugSouth, "W", true);
+    // No level has a tunnel cell with other than two open sides; it shows as a closed passage.
+    return "Dirt_Stone-Tunnel-NS-Full";
+}
+
+void GroundTileScript::DrawRelicPiece() {
+    const auto* level = Level();
+    if (!IsRelicTileType() || !level || level->RelicCount <= 0) return;
+    auto& relic = Overlay(RelicTexture, "RelicTest", {0, 0, -0.012f});
+    relic.SetSprite("Dirt_Resources-Relic-" + std::to_string(RelicNumber) + "of" +
+                    std::to_string(level->RelicCount));
+    // Where each piece lies so that the pieces of one relic do not cover each other's glint.
+    struct Place {
+        int count, piece;
+        float x, y;
+    };
+    static constexpr Place Places[] = {
+        {2, 1, 7, 0},   {2, 2, -3, 0},  {3, 1, 9, 0},  {3, 2, -4, 0}, {3, 3, 1, 5},
+        {4, 1, 10, -5}, {4, 2, -1, -5}, {4, 3, 10, 5}, {4, 4, -3, 5},
+    };
+    glm::vec3 at{0, 0, relic.Object().LocalPosition().z};
+    for (const Place& place : Places)
+        if (place.count == level->RelicCount && place.piece == RelicNumber) at = {place.x, place.y, at.z};
+    relic.Object().SetLocalPosition(at);
+    relic.Object().SetActive(true);
+}
+
+void GroundTileScript::DrawTunnelBlends() {
+    auto blend = [&](engine::SpriteRenderer* piece, bool dug, const char* side, const std::string& shade) {
+        if (!piece) return;
+        piece->SetSprite(std::string("Dirt_Stone-Tunnel-End-") + side + "-" +
+                         (dug ? "O" : shade + IceSuffix()));
+    };
+    blend(TunnelBlendNorth, DugNorth, "N", LorDOpposite());
+    blend(TunnelBlendEast, DugEast, "E", LorD());
+    blend(TunnelBlendWest, DugWest, "W", LorD());
+    blend(TunnelBlendSouth, DugSouth, "S", LorDOpposite());
+}
+
+void GroundTileScript::SetTunnelBlendNorth() {
+    Overlay(TunnelBlendNorth, "Blend_North", {0, 0, -0.011f});
+}
+
+void GroundTileScript::SetTunnelBlendEast() {
+    Overlay(TunnelBlendEast, "Blend_East", {0, 0, -0.011f});
+}
+
+void GroundTileScript::SetTunnelBlendSouth() {
+    Overlay(TunnelBlendSouth, "Blend_South", {0, 0, -0.011f});
+}
+
+void GroundTileScript::SetTunnelBlendWest() {
+    Overlay(TunnelBlendWest, "Blend_West", {0, 0, -0.011f});
+}
+
+// --- Digging -------------------------------------------------------------------------------
+
+void GroundTileScript::SetDug(bool dug) {
+    Dug = dug;
+    if (!background) {
+        auto& back = Overlay(background, "Background", {0, 0, 9.8f});
+        back.Object().SetName("Background_" + std::to_string(Y) + "_" + std::to_string(X));
+        back.SetSprite("Dirt_Tunnel-BG-" + BinaryVary() + "-" + LorD());
+        if (IsRelicOrTunnelTileType())
+            Overlay(stoneBackground, "StoneBackground", {0, 0, -0.0001f * Y}, &back.Object())
+                .SetSprite("Dirt_Stone-BG-01");
+    }
+    DisplayTileType();
+}
+
+void GroundTileScript::SetDugNorth(bool dug) {
+    DugNorth = dug;
+    DisplayTileType();
+}
+
+void GroundTileScript::SetDugEast(bool dug) {
+    DugEast = dug;
+    DisplayTileType();
+}
+
+void GroundTileScript::SetDugSouth(bool dug) {
+    DugSouth = dug;
+    DisplayTileType();
+}
+
+void GroundTileScript::SetDugWest(bool dug) {
+    DugWest = dug;
+    DisplayTileType();
+}
+
+// --- What the tile is and holds ------------------------------------------------------------
+
+glm::vec3 GroundTileScript::Position() const {
+    return Object().LocalPosition();
+}
+
+void GroundTileScript::SetPosition(glm::vec3 local) {
+    Object().SetLocalPosition(local);
+}
+
+bool GroundTileScript::IsActive() const {
+    return Object().ActiveSelf();
+}
+
+bool GroundTileScript::IsSelectable() const {
+    return IsActive() && TileType != TileType::Lava && TileType != TileType::None;
+}
+
+bool GroundTileScript::IsStoneOrTunnelOrLava() const {
+    return IsStoneOrTunnel() || TileType == TileType::Lava;
+}
+
+bool GroundTileScript::IsStoneOrTunnel() const {
+    return TileType == TileType::Tunnel || TileType == TileType::Relic || TileType == TileType::Stone;
+}
+
+bool GroundTileScript::IsStoneOrLava() const {
+    return TileType == TileType::Stone || TileType == TileType::Lava;
+}
+
+bool GroundTileScript::IsRelicOrTunnelTileType() const {
+    return TileType == TileType::Tunnel || TileType == TileType::Relic;
+}
+
+bool GroundTileScript::HasPowerOrb() const {
+    return TileType == TileType::Power || hasSpecialPowerOrb;
+}
+
+void GroundTileScript::ClearResourcesFromTile() {
+    switch (TileType) {
+        case TileType::Gold:
+        case TileType::GoldSmall:
+        case TileType::Crystal:
+        case TileType::CrystalSmall:
+        case TileType::Diamond:
+        case TileType::DiamondSmall:
+        case TileType::Power:
+        case TileType::Map:
+            TileType = TileType::Dirt;
+            break;
+        case TileType::Relic:
+            TileType = TileType::Tunnel;
+            break;
+        default:
+            break;
+    }
+    hasSpecialPowerOrb = false;
+    DisplayTileType();
+}
+
+void GroundTileScript::AddSpecialPowerOrb() {
+    ClearResourcesFromTile();
+    hasSpecialPowerOrb = true;
+    hasCrater = true;
+    DisplayTileType();
+}
+
+void GroundTileScript::AddCrater() {
+    ClearResourcesFromTile();
+    hasCrater = true;
+    DisplayTileType();
+}
+
+void GroundTileScript::UsePowerOrb() {
+    if (TileType == TileType::Power) TileType = TileType::Dirt;
+    hasSpecialPowerOrb = false;
+    DisplayTileType();
+}
+
+void GroundTileScript::SetCurrentTower(TowerScript* tower) {
+    ClearResourcesFromTile();
+    CurrentTower = tower;
+}
+
+void GroundTileScript::SetCurrentSupport(SupportScript* support) {
+    ClearResourcesFromTile();
+    CurrentSupport = support;
+}
+
+void GroundTileScript::ClearCurrentBuilding() {
+    CurrentTower = nullptr;
+    CurrentSupport = nullptr;
+    CurrentMine = nullptr;
+}
+
+}  // namespace Mox

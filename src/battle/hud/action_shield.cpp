@@ -1,0 +1,119 @@
+#include "battle/hud/action_shield.h"
+
+#include "core/game_state.h"
+#include "core/mathfx.h"
+#include "core/utils_state.h"
+#include "engine/scene_object.h"
+#include "engine/text_label.h"
+#include "engine/time.h"
+
+namespace Mox {
+
+namespace {
+
+void ShowText(engine::TextLabel* label, const std::string& text, bool isTerm,
+              const ActionShield::TermValues& values) {
+    if (!label) return;
+    if (isTerm)
+        label->SetTerm(text, values);
+    else
+        label->SetText(text);
+}
+
+}  // namespace
+
+void ActionShield::SetupReadyForPlay(std::string_view text, bool textIsLocaliseKey, TermValues values) {
+    nextText = text;
+    nextTextIsLocaliseKey = textIsLocaliseKey;
+    nextValues = std::move(values);
+    nextSpeed = StartPhase.speed;
+    nextStartPosition = {StartPhase.fromX, 0, z};
+    nextEndPosition = {StartPhase.toX, 0, z};
+    ReadyToPlay = true;
+}
+
+void ActionShield::Play(bool playStartSound) {
+    if (!ReadyToPlay) return;
+    ShowText(WaveText, nextText, nextTextIsLocaliseKey, nextValues);
+    ShowText(WaveTextOutline, nextText, nextTextIsLocaliseKey, nextValues);
+    CurrentState = ActionState::Start;
+    ReadyToPlay = false;
+    Playing = true;
+    startPosition = nextStartPosition;
+    endPosition = nextEndPosition;
+    speed = nextSpeed;
+    counter = 0;
+    SetShown(true);
+    Place();
+    if (playStartSound && PlaySound) PlaySound("WaveTextWhoosh");
+}
+
+void ActionShield::Start() {
+    const glm::vec3 at = Object().LocalPosition();
+    Object().SetLocalPosition({0, at.y, at.z});
+    z = -0.001f;
+    // A banner played while the level was being laid out has already placed itself.
+    if (CurrentState != ActionState::None) return;
+    startPosition = {StartPhase.fromX, 0, z};
+    if (WaveTranform) WaveTranform->SetLocalPosition(startPosition);
+    if (BarsTransform) BarsTransform->SetLocalPosition(-startPosition);
+    SetShown(false);
+}
+
+void ActionShield::SetShown(bool shown) {
+    // Resting off to the sides, the plate and the bars would still peek into a wide screen.
+    if (WaveTranform) WaveTranform->SetActive(shown);
+    if (BarsTransform) BarsTransform->SetActive(shown);
+}
+
+void ActionShield::Enter(Phase phase) {
+    startPosition = {phase.fromX, 0, z};
+    endPosition = {phase.toX, 0, z};
+    speed = phase.speed;
+    counter = 0;
+}
+
+void ActionShield::Update() {
+    if (CurrentState == ActionState::None) return;
+    if (Common::Utils::gameState && Common::Utils::gameState->Paused) return;
+    // Real frame time: the game's speed mode does not hurry the banners.
+    counter += engine::Time::DeltaTime() * speed;
+    if (counter >= 1) {
+        switch (CurrentState) {
+            case ActionState::Start:
+                CurrentState = ActionState::Middle;
+                Enter(MiddlePhase);
+                break;
+            case ActionState::Middle:
+                CurrentState = ActionState::End;
+                Enter(EndPhase);
+                Playing = false;
+                // The other banner's queued text follows this one out, without a second whoosh.
+                if (LinkedActionShield && LinkedActionShield->ReadyToPlay) LinkedActionShield->Play(false);
+                break;
+            default:
+                CurrentState = ActionState::None;
+                counter = 1;
+                Place();
+                SetShown(false);
+                return;
+        }
+    }
+    Place();
+}
+
+void ActionShield::Place() {
+    // The middle drifts with an ease-out; entry and exit ease in and out.
+    const bool middle = CurrentState == ActionState::Middle;
+    auto ease = [&](glm::vec3 from, glm::vec3 to) {
+        return middle ? Common::Mathfx::Vector3Sinerp(from, to, counter)
+                      : Common::Mathfx::Vector3Hermite(from, to, counter);
+    };
+    if (WaveTranform) WaveTranform->SetLocalPosition(ease(startPosition, endPosition));
+    if (BarsTransform) {
+        glm::vec3 bars = ease(-startPosition, -endPosition);
+        BarsTransform->SetLocalPosition(bars);
+    }
+}
+
+}  // namespace Mox

@@ -1,0 +1,144 @@
+#include "battle/hud/game_ui_script.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/game_state.h"
+#include "core/mathfx.h"
+#include "core/utils_state.h"
+#include "engine/particles.h"
+#include "engine/scene_object.h"
+#include "engine/sprite_renderer.h"
+#include "engine/text_label.h"
+#include "engine/time.h"
+
+namespace Mox {
+
+namespace Utils = Common::Utils;
+
+namespace {
+
+void SetBoth(engine::TextLabel* label, engine::TextLabel* outline, const std::string& text) {
+    if (label) label->SetText(text);
+    if (outline) outline->SetText(text);
+}
+
+void PlayEffect(engine::ParticleSystem* effect) {
+    if (!effect) return;
+    effect->Object().SetActive(true);
+    effect->Play();
+}
+
+}  // namespace
+
+void GameUIScript::Start() {
+    UpdateSpeedButtonSprite();
+    HideResourceBar();
+}
+
+void GameUIScript::SetupResourcesBar() {
+    const auto& level = *Utils::gameState;
+    const bool survival = level.SurvivalMode;
+    const float width = survival ? SurvivalWidth : level.MapAlreadyCollected ? RelicWidth : CampaignWidth;
+    if (Background) {
+        Background->Size = {width, Height};
+    }
+    if (Background_Right) {
+        const glm::vec3 at = Background_Right->LocalPosition();
+        Background_Right->SetLocalPosition({width, at.y, at.z});
+    }
+    if (Background_Map) Background_Map->SetActive(!survival);
+    // The relic's pieces lie in the shaft only once the map was found in an earlier attempt.
+    if (Background_Relic) Background_Relic->SetActive(!survival && level.MapAlreadyCollected);
+}
+
+void GameUIScript::SetupRelicUI() {
+    const auto& level = *Utils::gameState;
+    if (!level.RelicMode) return;
+    const int count = level.RelicCount;
+    if (count < 2 || count > 4) return;
+    for (int i = 0; i < count; ++i)
+        if (Relics[i])
+            Relics[i]->SetSprite("Interface_Status_Relic-" + std::to_string(i + 1) + "of" +
+                                 std::to_string(count));
+}
+
+void GameUIScript::SetRelicActive(int index, bool active) {
+    if (Relics[index]) Relics[index]->Object().SetActive(active);
+}
+
+void GameUIScript::UpdateLabels() {
+    const auto& level = *Utils::gameState;
+    SetBoth(GoldLabel, GoldLabelOutline, std::to_string(static_cast<long long>(std::floor(level.Gold()))));
+    SetBoth(CrystalLabel, CrystalLabelOutline, std::to_string(level.Crystal()));
+
+    if (Map) Map->SetActive(level.MapAlreadyCollected || level.MapCollected);
+
+    if (level.RelicAlreadyCollected || (level.RelicMode && level.RelicsCollected() == level.RelicCount)) {
+        // The whole relic shows as one icon.
+        if (Relics[0]) Relics[0]->SetSprite("Interface_Status_Relic_Active");
+        SetRelicActive(0, true);
+        for (int i = 1; i < 4; ++i)
+            SetRelicActive(i, false);
+    } else if (level.RelicMode) {
+        const bool found[4] = {level.Relic1, level.Relic2, level.Relic3, level.Relic4};
+        for (int i = 0; i < 4; ++i)
+            SetRelicActive(i, found[i]);
+    }
+}
+
+void GameUIScript::ShowResourceBar(bool animate) {
+    if (!ResourcesBackground) return;
+    if (!animate) {
+        ResourcesBackground->SetLocalPosition(showPosition);
+        return;
+    }
+    ResourcesBackground->SetLocalPosition(hidePosition);
+    animationCounter = 0;
+    animating = true;
+}
+
+void GameUIScript::HideResourceBar() {
+    if (ResourcesBackground) ResourcesBackground->SetLocalPosition(hidePosition);
+}
+
+void GameUIScript::Update() {
+    if (!animating || !ResourcesBackground) return;
+    animationCounter += engine::Time::DeltaTime();
+    if (animationCounter < SlideSeconds) {
+        ResourcesBackground->SetLocalPosition(
+            Common::Mathfx::Vector3Hermite(hidePosition, showPosition, animationCounter / SlideSeconds));
+    } else {
+        ResourcesBackground->SetLocalPosition(showPosition);
+        animating = false;
+    }
+}
+
+void GameUIScript::ShowMapEffect() {
+    PlayEffect(GetMapEffect);
+}
+
+void GameUIScript::ShowRelicEffect() {
+    PlayEffect(GetRelicEffect);
+}
+
+void GameUIScript::UpdatePauseButtonSprite() {
+    if (GameMenu_PauseButton)
+        GameMenu_PauseButton->SetSprite(Utils::gameState && Utils::gameState->Paused
+                                            ? "Interface_Button_Pause_Active"
+                                            : "Interface_Button_Pause");
+}
+
+void GameUIScript::UpdateSpeedButtonSprite() {
+    if (GameMenu_SpeedButton)
+        GameMenu_SpeedButton->SetSprite(Utils::gameState && Utils::gameState->speedMode
+                                            ? "Interface_Button_FF_Active"
+                                            : "Interface_Button_FF");
+}
+
+void GameUIScript::HideAllUI() {
+    if (ResourcesBackground) ResourcesBackground->SetActive(false);
+    if (MenuButtonsParent) MenuButtonsParent->SetActive(false);
+}
+
+}  // namespace Mox

@@ -1,0 +1,209 @@
+#include "battle/towers/tower_card_script.h"
+
+#include <array>
+#include <string>
+
+#include "battle/towers/tower_script.h"
+#include "core/player_save.h"
+#include "core/utils_state.h"
+#include "core/utils_towers.h"
+#include "engine/localization.h"
+#include "engine/numbers.h"
+#include "engine/scene_object.h"
+
+namespace Mox {
+
+namespace {
+
+struct FireRateClass {
+    float atLeast;
+    std::string_view term;
+};
+constexpr std::array<FireRateClass, 6> FireRateClasses{{
+    {3.0f, "Tower/FireRate_Speed1"},
+    {1.5f, "Tower/FireRate_Speed2"},
+    {1.0f, "Tower/FireRate_Speed3"},
+    {0.5f, "Tower/FireRate_Speed4"},
+    {0.27f, "Tower/FireRate_Speed5"},
+    {0.0f, "Tower/FireRate_Speed6"},
+}};
+
+struct CardTerms {
+    glm::vec4 colour;
+    std::string_view title, description;
+};
+// clang-format off
+constexpr std::array<CardTerms, 5> SupportCards{{
+    {{1, 1, 1, 1},             "", ""},
+    {{0.92f, 0.42f, 0.48f, 1}, "Support/Damage_Name", "Support/Damage_Desc_BuildMenu"},
+    {{0.95f, 0.83f, 0.93f, 1}, "Support/XP_Name",     "Support/XP_Desc_BuildMenu"},
+    {{0.51f, 0.89f, 0.80f, 1}, "Support/Range_Name",  "Support/Range_Desc_BuildMenu"},
+    {{1, 0.79f, 0.22f, 1},     "Support/Gold_Name",   "Support/Gold_Desc_BuildMenu"},
+}};
+constexpr std::array<CardTerms, 4> TrapCards{{
+    {{0.91f, 0.33f, 0.25f, 1}, "Trap/Damage_Name", "Trap/Damage_Desc_BuildMenu"},
+    {{0.51f, 0.73f, 0.88f, 1}, "Trap/Freeze_Name", "Trap/Freeze_Desc_BuildMenu"},
+    {{1, 0.93f, 0, 1},         "Trap/Acid_Name",   "Trap/Acid_Desc_BuildMenu"},
+    {{0, 0.57f, 0.27f, 1},     "Trap/Sticky_Name", "Trap/Sticky_Desc_BuildMenu"},
+}};
+// clang-format on
+
+constexpr glm::vec2 TowerDescriptionBox{150, 65};
+constexpr glm::vec2 OtherDescriptionBox{150, 110};
+constexpr glm::vec4 SaleColour{0.97f, 0.65f, 0, 1};
+
+const CardTerms* SupportCard(Common::Utils::SupportType type) {
+    const auto i = static_cast<std::size_t>(type);
+    return i < SupportCards.size() ? &SupportCards[i] : nullptr;
+}
+
+const CardTerms* TrapCard(Common::Utils::MineType type) {
+    const auto i = static_cast<std::size_t>(type);
+    return i < TrapCards.size() ? &TrapCards[i] : nullptr;
+}
+
+std::string Decimal(double value) {
+    return std::to_string(engine::RoundToInt(value));
+}
+
+}  // namespace
+
+glm::vec4 TowerCardScript::GetColor(TowerType type) {
+    namespace U = Common::Utils;
+    if (U::IsIceTowerType(type)) return {0.51f, 0.73f, 0.88f, 1};
+    if (U::IsFireTowerType(type)) return {0.91f, 0.33f, 0.25f, 1};
+    if (U::IsLightningTowerType(type)) return {1, 0.93f, 0, 1};
+    if (U::IsEarthTowerType(type)) return {1, 0.62f, 0.14f, 1};
+    return {1, 1, 1, 1};
+}
+
+glm::vec4 TowerCardScript::GetColor(SupportType type) {
+    const CardTerms* card = SupportCard(type);
+    return card != nullptr ? card->colour : glm::vec4(1);
+}
+
+glm::vec4 TowerCardScript::GetColor(MineType type) {
+    const CardTerms* card = TrapCard(type);
+    return card != nullptr ? card->colour : glm::vec4(1);
+}
+
+void TowerCardScript::ClearCurrentType() {
+    CurrentTowerType = TowerType::None;
+    CurrentSupportType = SupportType::None;
+    CurrentMineType = MineType::None;
+    CurrentTowerTypeLevel = -1;
+    if (TowerStats != nullptr) TowerStats->SetActive(false);
+}
+
+bool TowerCardScript::IsVisible() const {
+    return Object().ActiveSelf();
+}
+
+void TowerCardScript::Hide() {
+    Object().SetActive(false);
+}
+
+void TowerCardScript::Unhide() {
+    Object().SetActive(true);
+}
+
+void TowerCardScript::ShowTower(const TowerScript& ts) {
+    ShowTower(ts.Type, ts.Level, ts.CurrentDamageBonus(), ts.StackingBonusPercentage, ts.HasPowerCrystal());
+}
+
+void TowerCardScript::ShowTower(TowerType type, int level, double damageBonus, double stackingBonus,
+                                bool hasPowerCrystal) {
+    namespace U = Common::Utils;
+    ClearCurrentType();
+    CurrentTowerType = type;
+    CurrentTowerTypeLevel = level;
+    if (TowerStats != nullptr) TowerStats->SetActive(true);
+    Unhide();
+
+    const std::string name(U::TowerTypeName(type));
+    if (TitleLabel != nullptr) {
+        TitleLabel->Color = GetColor(type);
+        const std::string title =
+            engine::Localization::Upper(engine::Localization::Text("Tower/" + name + "_Name"));
+        TitleLabel->SetText(title + " - " + std::to_string(level));
+    }
+    if (DescriptionLabel != nullptr) {
+        DescriptionLabel->Box = TowerDescriptionBox;
+        DescriptionLabel->SetTerm("Tower/" + name + "_Desc_BuildMenu");
+    }
+
+    // The card multiplies the orb into the bonuses, so with both it shows a little more than a
+    // shot deals; players have always read it that way.
+    const double orb = hasPowerCrystal ? U::playerSave->GetPowerOrbDamageBonus() : 1.0;
+    baseLowDamage = U::GetTowerLowDamage(type, level) * orb * (1 + damageBonus + stackingBonus);
+    baseHighDamage = U::GetTowerHighDamage(type, level) * orb * (1 + damageBonus + stackingBonus);
+    if (DamageLabel != nullptr) {
+        DamageLabel->SetText(Decimal(baseLowDamage) + "-" + Decimal(baseHighDamage));
+        DamageLabel->Color = hasPowerCrystal   ? textColor_PowerOrbBonus
+                             : damageBonus > 0 ? textColor_DamageBonus
+                                               : textColor_Normal;
+    }
+    const float speed = hasPowerCrystal ? U::playerSave->GetPowerOrbSpeedBonus() : 1.0f;
+    SetFireRateLocaliseKey(U::GetTowerCooldown(type, level) / speed);
+    if (FireRateLabel != nullptr)
+        FireRateLabel->Color = hasPowerCrystal ? textColor_PowerOrbBonus : textColor_Normal;
+}
+
+void TowerCardScript::SetFireRateLocaliseKey(float cooldown) {
+    if (FireRateLabel == nullptr) return;
+    for (const FireRateClass& entry : FireRateClasses) {
+        if (cooldown >= entry.atLeast) {
+            FireRateLabel->SetTerm(entry.term);
+            return;
+        }
+    }
+    FireRateLabel->SetTerm(FireRateClasses.back().term);
+}
+
+void TowerCardScript::ShowTitle(glm::vec4 colour, std::string_view titleTerm, glm::vec2 descriptionBox) {
+    if (TitleLabel != nullptr) TitleLabel->Color = colour;
+    if (DescriptionLabel != nullptr) {
+        DescriptionLabel->Box = descriptionBox;
+        DescriptionLabel->Object().SetActive(true);
+    }
+    Unhide();
+    if (TitleLabel != nullptr && !titleTerm.empty()) TitleLabel->SetTerm(titleTerm);
+}
+
+void TowerCardScript::ShowTowerSupport(SupportType type) {
+    ClearCurrentType();
+    CurrentSupportType = type;
+    const CardTerms* card = SupportCard(type);
+    ShowTitle(GetColor(type), card != nullptr ? card->title : "", OtherDescriptionBox);
+    if (card != nullptr && !card->description.empty() && DescriptionLabel != nullptr)
+        DescriptionLabel->SetTerm(card->description);
+}
+
+void TowerCardScript::ShowMine(MineType type) {
+    ClearCurrentType();
+    CurrentMineType = type;
+    const CardTerms* card = TrapCard(type);
+    ShowTitle(GetColor(type), card != nullptr ? card->title : "", OtherDescriptionBox);
+    if (card != nullptr && DescriptionLabel != nullptr) DescriptionLabel->SetTerm(card->description);
+}
+
+void TowerCardScript::ShowSale(std::string_view titleTerm, std::string_view descriptionTerm, int price) {
+    ClearCurrentType();
+    ShowTitle(SaleColour, titleTerm, OtherDescriptionBox);
+    if (DescriptionLabel != nullptr)
+        DescriptionLabel->SetTerm(descriptionTerm, {{"[X]", std::to_string(price)}});
+}
+
+void TowerCardScript::ShowSellTower(int price) {
+    ShowSale("Label/SellTower", "Label/SellTowerDesc", price);
+}
+
+void TowerCardScript::ShowSellSupport(int price) {
+    ShowSale("Label/SellSupport", "Label/SellSupportDesc", price);
+}
+
+void TowerCardScript::ShowSellTrap(int price) {
+    ShowSale("Label/SellTrap", "Label/SellTrapDesc", price);
+}
+
+}  // namespace Mox

@@ -1,0 +1,35 @@
+#pragma once
+/// How each of the four castles is put together out of sprites: its front (wall, arch, gate), the
+/// heights of its four tower rows, and where each castle tower and its flag stand. The battle's
+/// castle and the menu's castle are built from the same designs, so the two always match.
+
+#include <array>
+
+namespace Mox::Common {
+
+struct CastleTowerPlace {
+    int layer = 1;  // tower row 1 (front) to 4 (back)
+    float x = 0;    // along its row
+    const char* sprite = "";
+    const char* flagClip = "";
+    float flagX = 0, flagY = 0;  // flag relative to its tower's foot
+    float smokeRaise = 0;        // lifts the smoke over a fallen tower up to where its body was
+};
+
+struct CastleDesign {
+    const char* wall;
+    const char* arch;
+    const char* startGate;              // what the gate shows while every gate stands
+    const char* outerFallen;            // after the outer gate falls (castles with two gates)
+    const char* open;                   // after the main gate falls
+    std::array<float, 4> layerHeights;  // tower rows 1 to 4, also the camera's wall offsets
+    std::array<float, 4> parallaxRates;
+    int towerCount;
+    std::array<CastleTowerPlace, 10> towers;
+};
+
+/// Castles 0 to 3; any other number gives castle 0.
+const CastleDesign& GetCastleDesign(int castleID);
+int ClampCastleID(int castleID);
+
+}  // namespace Mox::Common

@@ -1,0 +1,271 @@
+#include "core/game_state.h"
+
+#include <algorithm>
+
+#include "core/battle_actors.h"
+#include "core/player_save.h"
+#include "core/utils_castle.h"
+#include "core/utils_state.h"
+#include "engine/log.h"
+#include "engine/numbers.h"
+#include "engine/time.h"
+
+namespace Mox::Common {
+
+namespace {
+
+struct CastleLayout {
+    int towers;
+    bool secondGate;
+};
+
+// Castle 0 is the default; the other three trade castle towers for gates and defences.
+constexpr CastleLayout CastleLayouts[] = {
+    //  towers  second gate
+    {10, false},
+    {8, false},
+    {7, true},
+    {7, true},
+};
+
+int ElementIndex(Utils::TowerType type) {
+    const int value = static_cast<int>(type);
+    return value >= 1 && value <= 12 ? (value - 1) / 3 : -1;
+}
+
+}  // namespace
+
+GameState::GameState(Common::LevelDefinition definition)
+    : SecondsPlayedTime(engine::Time::Now()), LevelDefinition(std::move(definition)) {
+    const PlayerSave* save = Utils::playerSave.get();
+    const int number = LevelDefinition.LevelNumber;
+    if (number == -1) {
+        SurvivalMode = true;
+    } else if (save != nullptr && number >= 0 && number < static_cast<int>(save->LevelData.size())) {
+        const Common::LevelData& record = save->LevelData[number];
+        MapAlreadyCollected = record.MapFound;
+        RelicAlreadyCollected = record.Relic;
+        RelicMode = record.MapFound && !record.Relic;
+    }
+
+    double gold = 200;
+    int crystal = 0;
+    if (save != nullptr) {
+        if (save->GoldBonus1) gold += 50;
+        if (save->GoldBonus2) gold += 100;
+        if (MapAlreadyCollected && save->TreasureMapGold) gold += 100;
+        if (save->Unlocked_Crystal) crystal += 100;
+        if (save->CrystalBonus1) crystal += 100;
+    }
+    _gold = std::min(gold, MaximumGold);
+    _crystal = crystal;
+
+    GameCastle = Utils::GetSelectedCastle();
+    const CastleLayout& castle = CastleLayouts[GameCastle >= 0 && GameCastle <= 3 ? GameCastle : 0];
+    TowersRemaining = TowersRemainingMax = castle.towers;
+    Gate2Active = castle.secondGate;
+    GateActive = true;
+
+    for (const EnemySpawnData& group : LevelDefinition.EnemySpawns) {
+        switch (group.EnemyType) {
+            case Utils::EnemyType::IceElemental:
+                levelHasIceElementals = true;
+                break;
+            case Utils::EnemyType::FireElemental:
+                levelHasFireElementals = true;
+                break;
+            case Utils::EnemyType::LightningElemental:
+                levelHasLightningElementals = true;
+                break;
+            case Utils::EnemyType::EarthElemental:
+                levelHasEarthElementals = true;
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void GameState::SetGold(double value) {
+    _gold = std::min(value, MaximumGold);
+}
+
+void GameState::SetCrystal(int value) {
+    _crystal = std::min(value, MaximumCrystal);
+}
+
+void GameState::SetPowerCrystals(int value) {
+    _powerCrystals = std::min(value, MaximumPowerCrystals);
+    PowerOrbsUpdated.emit(value);
+}
+
+int GameState::RelicsCollected() const {
+    return int{Relic1} + int{Relic2} + int{Relic3} + int{Relic4};
+}
+
+bool GameState::SetNextEnemyData(float startDelay) {
+    // From the last group to the first: the groups of one depth enter the running list in the
+    // reverse of the order the level lists them in, which the battle's spawning relies on.
+    for (auto i = std::ssize(LevelDefinition.EnemySpawns) - 1; i >= 0; --i) {
+        EnemySpawnData& group = LevelDefinition.EnemySpawns[i];
+        if (group.GroundLevel != EnemySpawnGroundLevel || group.EnemyCount <= 0) continue;
+        group.SetRelicEnemyBonuses();
+        group.AddStartDelay(startDelay);
+        CurrentEnemySpawnData.push_back(&group);
+    }
+    return !CurrentEnemySpawnData.empty();
+}
+
+bool GameState::BuyTower(Utils::TowerType type, int cost) {
+    if (_gold - cost < 0) return false;
+    _gold = std::min(_gold - cost, MaximumGold);
+    switch (type) {
+        case Utils::TowerType::IceBolt:
+            ++iceBuilt;
+            break;
+        case Utils::TowerType::Fire:
+            ++fireBuilt;
+            break;
+        case Utils::TowerType::Lightning:
+            ++lightningBuilt;
+            break;
+        case Utils::TowerType::Earth:
+            ++earthBuilt;
+            break;
+        default:
+            break;  // paid for, not counted
+    }
+    return true;
+}
+
+bool GameState::BuySupport(Utils::SupportType type, int cost) {
+    if (_crystal - cost < 0) return false;
+    _crystal = std::min(_crystal - cost, MaximumCrystal);
+    switch (type) {
+        case Utils::SupportType::Damage:
+            ++damageBuilt;
+            break;
+        case Utils::SupportType::XP:
+            ++XPBuilt;
+            break;
+        case Utils::SupportType::Range:
+            ++rangeBuilt;
+            break;
+        case Utils::SupportType::Gold:
+            ++goldBuilt;
+            break;
+        case Utils::SupportType::None:
+            break;
+    }
+    return true;
+}
+
+bool GameState::BuyTrap(int cost) {
+    if (_crystal - cost < 0) return false;
+    _crystal = std::min(_crystal - cost, MaximumCrystal);
+    ++trapsBuilt;
+    return true;
+}
+
+bool GameState::SpendGold(int cost) {
+    if (_gold - cost < 0) return false;
+    _gold = std::min(_gold - cost, MaximumGold);
+    return true;
+}
+
+void GameState::SellTower(Utils::TowerType type, int sellPrice) {
+    _gold = std::min(_gold + sellPrice, MaximumGold);
+    int* counters[] = {&iceBuilt, &fireBuilt, &lightningBuilt, &earthBuilt};
+    if (const int element = ElementIndex(type); element >= 0) --*counters[element];
+}
+
+void GameState::SellSupportTower(Utils::SupportType type, int sellPrice) {
+    _crystal = std::min(_crystal + sellPrice, MaximumCrystal);
+    switch (type) {
+        case Utils::SupportType::Damage:
+            --damageBuilt;
+            break;
+        case Utils::SupportType::XP:
+            --XPBuilt;
+            break;
+        case Utils::SupportType::Range:
+            --rangeBuilt;
+            break;
+        case Utils::SupportType::Gold:
+            --goldBuilt;
+            break;
+        case Utils::SupportType::None:
+            break;
+    }
+}
+
+int GameState::GeTowerCount() const {
+    return iceBuilt + fireBuilt + lightningBuilt + earthBuilt;
+}
+
+int GameState::GetSupportCount() const {
+    return damageBuilt + XPBuilt + rangeBuilt + goldBuilt;
+}
+
+double GameState::GetStackingBonusPercentage(Utils::TowerType type) const {
+    const int element = ElementIndex(type);
+    if (element < 0 || Utils::playerSave == nullptr || !Utils::playerSave->HasStackingUpgrade(element))
+        return 0;
+    const int counters[] = {iceBuilt, fireBuilt, lightningBuilt, earthBuilt};
+    return counters[element] / 50.0;
+}
+
+float GameState::GetEnemyZIndex(bool isFlying, bool /*isOnTop*/) {
+    _enemyZIndex -= 0.0005f;
+    return isFlying ? _enemyZIndex - 0.25f : _enemyZIndex;
+}
+
+void GameState::CreateBossPath(glm::vec3 origin) {
+    constexpr float T = 100;  // one ground tile
+    struct Step {
+        float dx, dy;
+    };
+    // From the tunnel's end above the boss chamber down to the chamber itself, by column.
+    static const std::vector<Step> Paths[] = {
+        {{-2 * T, 2 * T + 60}, {-2 * T, 2 * T}, {-2 * T, T + 20}, {-T, T + 20}, {0, T + 20}, {0, T}, {0, 0}},
+        {{-T, 2 * T + 60}, {-T, 2 * T}, {-T, T + 20}, {0, T + 20}, {0, T}, {0, 0}},
+        {{0, 2 * T + 60}, {0, 2 * T}, {0, T}, {0, 0}},
+        {{T, 2 * T + 60}, {T, 2 * T}, {T, T + 20}, {0, T + 20}, {0, T}, {0, 0}},
+        {{2 * T, 2 * T + 60}, {2 * T, 2 * T}, {2 * T, T + 20}, {T, T + 20}, {0, T + 20}, {0, T}, {0, 0}},
+    };
+    BossPath.clear();
+    if (Path.empty() || Path.back() == nullptr) return;
+    const int column = Path.back()->X;
+    if (column < 0 || column > 4) return;
+    for (const Step& step : Paths[column])
+        BossPath.emplace_back(origin.x + step.dx, origin.y + step.dy, origin.z);
+}
+
+void GameState::LogSecondsPlayed(bool isPausing) {
+    if (isPausing) {
+        UpdateSecondsPlayed();
+    } else {
+        SecondsPlayedTime = engine::Time::Now();
+    }
+}
+
+void GameState::UpdateSecondsPlayed() {
+    const auto now = engine::Time::Now();
+    const double span = std::chrono::duration<double>(now - SecondsPlayedTime).count();
+    if (span > 0) SecondsPlayed += engine::RoundToInt(span);
+    SecondsPlayedTime = now;
+    engine::Log("Game Seconds Played: " + engine::FormatInt(SecondsPlayed));
+}
+
+int GameState::GetTotalGameTime() {
+    UpdateSecondsPlayed();
+    return SecondsPlayed;
+}
+
+GroundTile* GameState::GetPreviousTileInPath(const GroundTile* gts) const {
+    const auto found = std::find(Path.begin(), Path.end(), gts);
+    if (found == Path.end() || found == Path.begin()) return nullptr;
+    return *(found - 1);
+}
+
+}  // namespace Mox::Common

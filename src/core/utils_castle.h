@@ -1,0 +1,22 @@
+#pragma once
+/// The castle in use: castle 0 is always there, castles 1 to 3 when available.
+
+#include "engine/event.h"
+
+namespace Mox::Common::Utils {
+
+extern bool InGame;
+extern bool HasCastle1;
+extern bool HasCastle2;
+extern bool HasCastle3;
+
+int GetSelectedCastle();
+/// Ignored during a level; an unavailable or unknown castle selects castle 0. Does not save.
+void SetSelectedCastle(int selected);
+
+extern engine::Event<> SelectedCastleChanged;
+
+/// Back to the default castle without telling anyone; for the start of a run.
+void ResetSelectedCastle();
+
+}  // namespace Mox::Common::Utils

@@ -1,0 +1,22 @@
+#pragma once
+/// Links the game opens: web pages, the store page and the feedback mail.
+
+#include <string>
+#include <string_view>
+
+#include "engine/event.h"
+
+namespace Mox::Common::Utils {
+
+/// Settings of the build.
+extern std::string StorePackageId;
+extern std::string FeedbackAddress;
+
+void OpenURL(std::string_view urlSourcePage, std::string_view url);
+void ReviewGame();
+void EmailFeedback();
+/// The missile's blast asks the battle's camera to shake.
+void RaiseCameraShakeEvent(float multiplier);
+extern engine::Event<float> ShakeCamera;
+
+}  // namespace Mox::Common::Utils

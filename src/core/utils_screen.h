@@ -1,0 +1,20 @@
+#pragma once
+/// The screen in design units. The design frame of 600 by 960 always fits: squarer screens fit
+/// its height and show extra width, taller screens fit its width and show extra height.
+
+namespace Mox::Common::Utils {
+
+inline constexpr float ScreenNativeWidth = 600;
+inline constexpr float ScreenNativeHeight = 960;
+
+extern float ScreenWidth;   // the shorter side, in pixels
+extern float ScreenHeight;  // the longer side
+extern double ScreenRatio;  // height over width, to two decimals
+extern float ZoomFactor;
+extern float AdjustedScreenWidth;
+extern float AdjustedScreenHeight;
+
+/// Fits the design frame to a screen reported either way round.
+void SetScreenSizeAndRatio(float reportedWidth, float reportedHeight);
+
+}  // namespace Mox::Common::Utils

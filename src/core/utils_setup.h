@@ -1,0 +1,75 @@
+#pragma once
+/// The start of the game's shared state: configuration, developer switches, tables, the loading
+/// of the saved progress and the screen metrics. The boot loader runs it once; a test runs it
+/// again for a fresh state.
+
+#include <string>
+
+#include "core/projectile_data.h"
+
+namespace engine {
+class Analytics;
+class Device;
+class Preferences;
+}  // namespace engine
+
+namespace Mox::Common::Utils {
+
+struct Services {
+    engine::Preferences* preferences = nullptr;
+    /// The engine's own analytics, and the session service beside it.
+    engine::Analytics* engineAnalytics = nullptr;
+    engine::Analytics* sessionAnalytics = nullptr;
+    engine::Device* device = nullptr;
+    /// The screen as the device reports it, in pixels, either way round.
+    float screenWidth = 600;
+    float screenHeight = 960;
+    /// Keys of the analytics session per platform: settings of the build.
+    std::string analyticsKeyIOS = "K7QW2M9RXT4HVD8PLN5B";
+    std::string analyticsKeyAndroid = "B8NC4LP2WQ7TZ5KD3RHM";
+};
+
+void Setup(const Services& services);
+
+inline const std::string VersionNumber = "1.3.6.0";
+inline constexpr int TargetFramerate = 30;
+inline constexpr float GroundTileSize = 100;
+inline constexpr int MaximumAllowedDiamonds = 999999;
+inline constexpr int NumberOfTipMessages = 32;
+inline constexpr int TotalNumberOfStarsInGame = 216;
+inline constexpr int TotalNumberOfRelicsInGame = 72;
+
+/// The one shot with which a burning enemy is hit once a second.
+extern ProjectileData BurnProjectileData;
+
+// Developer switches. The set-up turns them all off and nothing turns them on; no behaviour of
+// the game depends on them.
+extern bool TestMode;
+extern bool BetaMode;
+extern bool TestMode_UseTestAds;
+extern bool TestMode_HideAd;
+extern bool TestMode_ForceShowAd;
+extern bool TestMode_ForceShowVideoAds;
+extern bool TestMode_ShowFPS;
+extern bool TestMode_ClearSaveOnLoad;
+extern int TestMode_DebugLevel;
+extern int TestMode_3StarLevels;
+extern int TestMode_StartDiamonds;
+extern bool TestMode_UnlockAll;
+extern bool TestMode_StartWithAllUpgradesAndLevelUnlocks;
+extern bool TestMode_HideEnemyPopups;
+extern bool TestMode_TurnOffTowerUpgradeArrow;
+extern bool TestMode_TowerSuperUpgradeXP;
+extern bool TestMode_ScreenshotMode;
+extern bool TestMode_ScreenshotMode1x;
+extern bool TestMode_UnlimitFramerate;
+
+// The services the set-up was given.
+engine::Preferences* Preferences();
+engine::Device* Device();
+engine::Analytics* EngineAnalytics();
+engine::Analytics* SessionAnalytics();
+const std::string& AnalyticsFlurryKeyIOS();
+const std::string& AnalyticsFlurryKeyAndroid();
+
+}  // namespace Mox::Common::Utils

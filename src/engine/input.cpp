@@ -1,0 +1,93 @@
+#include "engine/input.h"
+
+#include <deque>
+
+namespace engine {
+namespace {
+
+enum class Kind { Press, Release, Move, Back };
+struct Event {
+    Kind kind;
+    glm::vec2 at;
+};
+struct State {
+    bool pressed = false, released = false, held = false, back = false;
+    glm::vec2 position{-1, -1};
+    std::deque<Event> queue;
+};
+State state;
+
+}  // namespace
+
+bool Input::PointerPressed() {
+    return state.pressed;
+}
+bool Input::PointerReleased() {
+    return state.released;
+}
+bool Input::PointerHeld() {
+    return state.held;
+}
+glm::vec2 Input::PointerPosition() {
+    return state.position;
+}
+bool Input::BackPressed() {
+    return state.back;
+}
+bool Input::QueueEmpty() {
+    return state.queue.empty();
+}
+
+void Input::QueuePress(glm::vec2 at) {
+    state.queue.push_back({Kind::Press, at});
+}
+void Input::QueueRelease(glm::vec2 at) {
+    state.queue.push_back({Kind::Release, at});
+}
+void Input::QueueMove(glm::vec2 to) {
+    // Moves in a row collapse into the last one.
+    if (!state.queue.empty() && state.queue.back().kind == Kind::Move)
+        state.queue.back().at = to;
+    else
+        state.queue.push_back({Kind::Move, to});
+}
+void Input::QueueBack() {
+    state.queue.push_back({Kind::Back, {}});
+}
+
+void Input::BeginFrame() {
+    state.pressed = state.released = state.back = false;
+    bool changedButton = false;
+    while (!state.queue.empty()) {
+        Event e = state.queue.front();
+        bool isButton = e.kind == Kind::Press || e.kind == Kind::Release;
+        if (isButton && changedButton) break;  // one press or release a frame
+        state.queue.pop_front();
+        switch (e.kind) {
+            case Kind::Press:
+                state.position = e.at;
+                if (!state.held) state.pressed = true;
+                state.held = true;
+                changedButton = true;
+                break;
+            case Kind::Release:
+                state.position = e.at;
+                if (state.held) state.released = true;
+                state.held = false;
+                changedButton = true;
+                break;
+            case Kind::Move:
+                state.position = e.at;
+                break;
+            case Kind::Back:
+                state.back = true;
+                break;
+        }
+    }
+}
+
+void Input::Reset() {
+    state = State{};
+}
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+#include "engine/sprites.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/log.h"
+
+namespace engine {
+
+SpriteLibrary& SpriteLibrary::Instance() {
+    static SpriteLibrary library;
+    return library;
+}
+
+void SpriteLibrary::Clear() {
+    for (auto& g : groups)
+        UnloadGroup(g);
+    groups.clear();
+    sprites.clear();
+    ++generation;
+}
+
+bool SpriteLibrary::Load(const std::string& atlasFolder, const std::string& setName) {
+    Clear();
+    folder = atlasFolder;
+    set = setName;
+    std::error_code ec;
+    const std::string suffix = "@" + setName + ".atlas";
+    std::vector<std::filesystem::path> atlases;
+    for (auto& entry : std::filesystem::directory_iterator(atlasFolder, ec)) {
+        std::string file = entry.path().filename().string();
+        if (file.size() > suffix.size() && file.ends_with(suffix)) atlases.push_back(entry.path());
+    }
+    std::sort(atlases.begin(), atlases.end());
+    if (atlases.empty()) {
+        LogError("no sprite atlases (" + setName + ") in " + atlasFolder);
+        return false;
+    }
+    for (auto& path : atlases) {
+        std::string file = path.filename().string();
+        if (!LoadAtlas(path.string(), file.substr(0, file.size() - suffix.size()))) return false;
+    }
+    return true;
+}
+
+bool SpriteLibrary::LoadAtlas(const std::string& path, const std::string& groupName) {
+    std::ifstream in(path);
+    if (!in) {
+        LogError("cannot read " + path);
+        return false;
+    }
+    int groupIndex = static_cast<int>(groups.size());
+    Group& group = groups.emplace_back();
+    group.name = groupName;
+    std::vector<std::pair<int, int>> pageSizes;
+    const float unitsPerPixel = set == "2x" ? 0.5f : 1.0f;
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string kind;
+        fields >> kind;
+        auto bad = [&] {
+            LogError(path + ":" + std::to_string(lineNumber) + ": malformed line");
+            return false;
+        };
+        if (kind == "page") {
+            int index, w, h;
+            std::string file;
+            if (!(fields >> index >> file >> w >> h) || index != static_cast<int>(group.pageFiles.size()) ||
+                w <= 0 || h <= 0)
+                return bad();
+            group.pageFiles.push_back(file);
+            pageSizes.emplace_back(w, h);
+        } else if (kind == "sprite") {
+            Sprite s;
+            int x, y, w, h;
+            float px, py, l, t, r, b;
+            if (!(fields >> s.name >> s.page >> x >> y >> w >> h >> px >> py >> l >> t >> r >> b))
+                return bad();
+            if (s.page < 0 || s.page >= static_cast<int>(pageSizes.size())) return bad();
+            auto [pw, ph] = pageSizes[s.page];
+            s.group = groupIndex;
+            s.u0 = static_cast<float>(x) / pw;
+            s.v0 = static_cast<float>(y) / ph;
+            s.u1 = static_cast<float>(x + w) / pw;
+            s.v1 = static_cast<float>(y + h) / ph;
+            s.size = glm::vec2(w, h) * unitsPerPixel;
+            s.pivot = glm::vec2(px, py) * unitsPerPixel;
+            s.left = l * unitsPerPixel;
+            s.top = t * unitsPerPixel;
+            s.right = r * unitsPerPixel;
+            s.bottom = b * unitsPerPixel;
+            std::string name = s.name;
+            if (!sprites.emplace(name, std::move(s)).second) {
+                LogError(path + ": sprite " + name + " is defined twice");
+                return false;
+            }
+        } else {
+            return bad();
+        }
+    }
+    group.textures.assign(group.pageFiles.size(), 0);
+    return true;
+}
+
+const Sprite* SpriteLibrary::Find(std::string_view name) {
+    auto it = sprites.find(std::string(name));
+    if (it != sprites.end()) return &it->second;
+    if (!name.empty()) LogOnce("missing sprite " + std::string(name));
+    return nullptr;
+}
+
+std::vector<std::string> SpriteLibrary::Names() const {
+    std::vector<std::string> names;
+    names.reserve(sprites.size());
+    for (auto& [name, sprite] : sprites)
+        names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void SpriteLibrary::SetRenderer(Renderer* value) {
+    for (auto& g : groups)
+        UnloadGroup(g);
+    renderer = value;
+}
+
+TextureId SpriteLibrary::Texture(const Sprite& sprite) {
+    if (!renderer) return 0;
+    Group& group = groups[sprite.group];
+    if (!group.loaded) LoadGroup(group);
+    return group.textures[sprite.page];
+}
+
+void SpriteLibrary::LoadGroup(Group& group) {
+    group.loaded = true;
+    for (std::size_t i = 0; i < group.pageFiles.size(); ++i) {
+        Image image;
+        std::string path = folder + "/" + group.pageFiles[i];
+        if (!ReadPng(path, image)) {
+            LogOnce("missing atlas page " + path);
+            continue;
+        }
+        group.textures[i] = renderer->CreateTexture(image);
+    }
+}
+
+void SpriteLibrary::UnloadGroup(Group& group) {
+    if (!group.loaded) return;
+    for (auto& t : group.textures) {
+        if (t && renderer) renderer->DestroyTexture(t);
+        t = 0;
+    }
+    group.loaded = false;
+}
+
+void SpriteLibrary::ReleaseUnused(const std::vector<int>& groupsInUse) {
+    for (int i = 0; i < static_cast<int>(groups.size()); ++i)
+        if (std::find(groupsInUse.begin(), groupsInUse.end(), i) == groupsInUse.end()) UnloadGroup(groups[i]);
+}
+
+int SpriteLibrary::LoadedGroupCount() const {
+    return static_cast<int>(
+        std::count_if(groups.begin(), groups.end(), [](const Group& g) { return g.loaded; }));
+}
+
+}  // namespace engine

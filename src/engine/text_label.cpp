@@ -1,0 +1,312 @@
+#include "engine/text_label.h"
+
+#include <linebreak.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/camera.h"
+#include "engine/fonts.h"
+#include "engine/localization.h"
+#include "engine/numbers.h"
+
+namespace engine {
+namespace {
+
+// Sizes that markup may ask for, in tenths of a design unit: from a speck to far beyond the
+// screen, and never a number the layout's arithmetic cannot hold.
+constexpr int SmallestMarkupSize = 10;
+constexpr int LargestMarkupSize = 10000;
+
+struct Span {
+    std::u32string text;
+    int size;
+};
+
+/// Splits the text at its size tags. Unknown tags stay as they are.
+std::vector<Span> ParseMarkup(const std::u32string& source, int baseSize) {
+    std::vector<Span> spans{{U"", baseSize}};
+    std::vector<int> sizes{baseSize};
+    std::size_t i = 0;
+    auto startsWith = [&](std::size_t at, std::u32string_view tag) {
+        return source.compare(at, tag.size(), tag) == 0;
+    };
+    while (i < source.size()) {
+        if (startsWith(i, U"</size>")) {
+            if (sizes.size() > 1) sizes.pop_back();
+            spans.push_back({U"", sizes.back()});
+            i += 7;
+            continue;
+        }
+        if (startsWith(i, U"<size=")) {
+            std::size_t close = source.find(U'>', i);
+            if (close != std::u32string::npos) {
+                std::string value = EncodeUtf8(source.substr(i + 6, close - i - 6));
+                bool percent = !value.empty() && value.back() == '%';
+                if (percent) value.pop_back();
+                if (auto number = ParseDouble(value)) {
+                    // Worked out in double and held to a drawable range: a term or a news text
+                    // may carry any number, and an int would overflow on the way.
+                    double size = *number;
+                    if (percent)
+                        size = sizes.back() * *number / 100.0;
+                    else if (value[0] == '-' || value[0] == '+')
+                        size = sizes.back() + *number;
+                    if (std::isnan(size)) size = sizes.back();
+                    sizes.push_back(
+                        RoundToInt(std::clamp(size, double(SmallestMarkupSize), double(LargestMarkupSize))));
+                    spans.push_back({U"", sizes.back()});
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        spans.back().text.push_back(source[i]);
+        ++i;
+    }
+    std::erase_if(spans, [](const Span& s) { return s.text.empty(); });
+    return spans;
+}
+
+int PixelSize(int tenths, float pixelsPerUnit) {
+    return std::max(1, static_cast<int>(std::lround(tenths / 10.0f * pixelsPerUnit)));
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+}  // namespace
+
+void TextLabel::Awake() {
+    Localization::Changed.connect(sigc::mem_fun(*this, &TextLabel::Refresh));
+}
+
+void TextLabel::SetText(std::string_view value) {
+    term.clear();
+    values.clear();
+    text = value;
+}
+
+void TextLabel::SetTerm(std::string_view key, std::vector<std::pair<std::string, std::string>> replacements) {
+    term = key;
+    values = std::move(replacements);
+    Refresh();
+}
+
+void TextLabel::Refresh() {
+    if (term.empty()) return;
+    std::string translated = Localization::Text(term);
+    for (auto& [placeholder, value] : values)
+        translated = ReplaceAll(translated, placeholder, value);
+    text = translated;
+}
+
+bool TextLabel::LayoutAt(int size, float ppu, std::vector<Line>& out, float& height) {
+    Fonts* fonts = Fonts::Instance();
+    out.clear();
+    height = 0;
+    std::u32string source = DecodeUtf8(UpperCase ? Localization::Upper(text) : text);
+    std::vector<Span> spans = ParseMarkup(source, size);
+
+    // One string of all characters with the size of each, and the places a line may break.
+    std::u32string all;
+    std::vector<int> sizeOf;
+    for (auto& span : spans) {
+        all += span.text;
+        sizeOf.insert(sizeOf.end(), span.text.size(), span.size);
+    }
+    std::vector<char> breaks(all.size());
+    if (!all.empty()) {
+        static bool initialised = (init_linebreak(), true);
+        (void)initialised;
+        const std::string& language = Localization::Language();
+        set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(all.data()), all.size(),
+                             language.rfind("zh", 0) == 0 ? "zh" : language.substr(0, 2).c_str(),
+                             breaks.data());
+    }
+    for (char32_t c : all)
+        if (c != U'\n' && !fonts->Covers(c)) fit.missingGlyph = true;
+
+    auto widthOf = [&](std::size_t from, std::size_t to) {
+        float w = 0;
+        std::size_t i = from;
+        while (i < to) {
+            std::size_t j = i;
+            while (j < to && sizeOf[j] == sizeOf[i])
+                ++j;
+            int px = PixelSize(sizeOf[i], ppu);
+            w += fonts->Width(EncodeUtf8(all.substr(i, j - i)), px) / ppu;
+            i = j;
+        }
+        return w;
+    };
+    auto isSpace = [&](std::size_t i) { return all[i] == U' ' || all[i] == U'\n' || all[i] == 0x3000; };
+
+    std::vector<std::pair<std::size_t, std::size_t>> lineRanges;
+    const bool wrap = Box.x > 0;
+    bool fits = true;
+    std::size_t lineStart = 0, lastBreak = std::string::npos;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        bool must = breaks[i] == LINEBREAK_MUSTBREAK && i + 1 < all.size();
+        if (all[i] == U'\n') must = true;
+        if (wrap && !isSpace(i)) {
+            std::size_t end = i + 1;
+            if (widthOf(lineStart, end) > Box.x + 1e-3f) {
+                if (lastBreak != std::string::npos && lastBreak >= lineStart) {
+                    lineRanges.emplace_back(lineStart, lastBreak + 1);
+                    lineStart = lastBreak + 1;
+                    lastBreak = std::string::npos;
+                    if (widthOf(lineStart, end) > Box.x + 1e-3f) fits = false;
+                } else {
+                    fits = false;  // one word wider than the box
+                }
+            }
+        }
+        if (must) {
+            lineRanges.emplace_back(lineStart, i + 1);
+            lineStart = i + 1;
+            lastBreak = std::string::npos;
+        } else if (breaks[i] == LINEBREAK_ALLOWBREAK) {
+            lastBreak = i;
+        }
+    }
+    if (lineStart < all.size() || lineRanges.empty()) lineRanges.emplace_back(lineStart, all.size());
+
+    for (auto [from, to] : lineRanges) {
+        while (to > from && isSpace(to - 1))
+            --to;  // trailing spaces and breaks do not count
+        Line line;
+        int tallest = size;
+        std::size_t i = from;
+        while (i < to) {
+            std::size_t j = i;
+            while (j < to && sizeOf[j] == sizeOf[i])
+                ++j;
+            Run run{EncodeUtf8(all.substr(i, j - i)), sizeOf[i], line.width, 0};
+            run.width = fonts->Width(run.utf8, PixelSize(run.size, ppu)) / ppu;
+            line.width += run.width;
+            tallest = std::max(tallest, run.size);
+            line.runs.push_back(std::move(run));
+            i = j;
+        }
+        int px = PixelSize(tallest, ppu);
+        line.height = fonts->LineHeight(px) / ppu * LineSpacing;
+        line.ascent = fonts->Ascent(px) / ppu;
+        height += line.height;
+        if (Box.x > 0 && line.width > Box.x + 1e-3f) fits = false;
+        out.push_back(std::move(line));
+    }
+    if (Box.y > 0 && height > Box.y + 1e-3f) fits = false;
+    return fits;
+}
+
+void TextLabel::Layout(float ppu) {
+    if (ppu == laidOutFor && text == laidOutText && FontSize == laidOutSize && Box == laidOutBox) return;
+    laidOutFor = ppu;
+    laidOutText = text;
+    laidOutSize = FontSize;
+    laidOutBox = Box;
+    fit = Fit{};
+    float height = 0;
+    int size = FontSize;
+    bool fits = LayoutAt(size, ppu, lines, height);
+    while (!fits && ShrinkToFit && size > MinFontSize) {
+        size = std::max(MinFontSize, size - 10);
+        fits = LayoutAt(size, ppu, lines, height);
+    }
+    fit.fontSize = size;
+    fit.overflows = !fits;
+    float width = 0;
+    for (auto& line : lines)
+        width = std::max(width, line.width);
+    fit.size = {width, height};
+}
+
+const TextLabel::Fit& TextLabel::LastFit() {
+    Camera* camera = Camera::ForLayer(Object().Layer());
+    Layout(camera ? camera->PixelsPerUnit() : 1.0f);
+    return fit;
+}
+
+void TextLabel::Bounds(glm::vec2& min, glm::vec2& max) {
+    const Fit& f = LastFit();
+    float top = Vertical == VAlign::Top      ? (Box.y > 0 ? Box.y / 2 : 0)
+                : Vertical == VAlign::Middle ? f.size.y / 2
+                                             : (Box.y > 0 ? -Box.y / 2 : 0) + f.size.y;
+    float left = Horizontal == HAlign::Left     ? (Box.x > 0 ? -Box.x / 2 : 0)
+                 : Horizontal == HAlign::Center ? -f.size.x / 2
+                                                : (Box.x > 0 ? Box.x / 2 : 0) - f.size.x;
+    min = {left, top - f.size.y};
+    max = {left + f.size.x, top};
+}
+
+void TextLabel::Draw(DrawContext& c) {
+    if (text.empty() || Color.a <= 0) return;
+    Layout(c.pixelsPerUnit);
+    Fonts* fonts = Fonts::Instance();
+    glm::vec2 min, max;
+    Bounds(min, max);
+    const Affine& t = Object().WorldTransform();
+    int outlinePx = Outline > 0 ? std::max(1, static_cast<int>(std::lround(Outline * c.pixelsPerUnit))) : 0;
+    float y = max.y;
+    for (auto& line : lines) {
+        float baseline = y - line.ascent;
+        float x = Horizontal == HAlign::Left     ? min.x
+                  : Horizontal == HAlign::Center ? -line.width / 2
+                                                 : max.x - line.width;
+        for (auto& run : line.runs) {
+            int px = PixelSize(run.size, c.pixelsPerUnit);
+            float top = baseline + fonts->Ascent(px) / c.pixelsPerUnit;
+            auto place = [&](const Fonts::Line& r, float grow, glm::vec4 colour) {
+                if (!r.texture) return;
+                c.list.UseTexture(r.texture, c.clip);
+                glm::vec2 lo{x + run.x - grow, top + grow - r.height / c.pixelsPerUnit};
+                glm::vec2 hi{lo.x + r.width / c.pixelsPerUnit, top + grow};
+                c.LocalQuad(t, lo, hi, {0, 0}, {1, 1}, colour);
+            };
+            if (outlinePx > 0) {
+                glm::vec4 oc = OutlineColor;
+                oc.a *= Color.a;
+                place(fonts->Render(run.utf8, px, outlinePx), outlinePx / c.pixelsPerUnit, oc);
+            }
+            place(fonts->Render(run.utf8, px, 0), 0, Color);
+        }
+        y -= line.height;
+    }
+}
+
+// ---- Fonts ----
+
+namespace {
+Fonts* instance = nullptr;
+
+class FixedWidthFonts : public Fonts {
+  public:
+    float Width(std::string_view utf8, int px) override { return DecodeUtf8(utf8).size() * px * 0.5f; }
+    float LineHeight(int px) override { return px * 1.2f; }
+    float Ascent(int px) override { return px * 0.9f; }
+    bool Covers(char32_t c) override { return c != 0xFFFD; }
+    Line Render(std::string_view utf8, int px, int outline) override {
+        return {0, static_cast<int>(Width(utf8, px)) + 2 * outline,
+                static_cast<int>(LineHeight(px)) + 2 * outline};
+    }
+};
+}  // namespace
+
+Fonts* Fonts::Instance() {
+    static FixedWidthFonts fallback;
+    return instance ? instance : &fallback;
+}
+
+void Fonts::SetInstance(Fonts* fonts) {
+    instance = fonts;
+}
+
+std::unique_ptr<Fonts> MakeFixedWidthFonts() {
+    return std::make_unique<FixedWidthFonts>();
+}
+
+}  // namespace engine

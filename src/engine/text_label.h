@@ -1,0 +1,84 @@
+#pragma once
+/// A line or a box of text. It shows either literal text or a localised term, which it sets again
+/// whenever the language changes. In a box it wraps at the places the language allows and, when
+/// asked, shrinks until it fits, never below MinFontSize. Sizes are tenths of a design unit.
+/// Markup: "<size=-70>%</size>" draws a part smaller (or larger with +, or at an absolute size).
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/drawable.h"
+
+namespace engine {
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+class TextLabel : public Drawable {
+  public:
+    /// Shows literal text (no term).
+    void SetText(std::string_view text);
+    /// Shows the term's text; "[X]" and "[Y]" in it are replaced by the values given.
+    void SetTerm(std::string_view term, std::vector<std::pair<std::string, std::string>> values = {});
+    const std::string& Text() const { return text; }
+    const std::string& Term() const { return term; }
+
+    int FontSize = 300;
+    int MinFontSize = 150;
+    glm::vec4 Color{1, 1, 1, 1};
+    HAlign Horizontal = HAlign::Center;
+    VAlign Vertical = VAlign::Middle;
+    /// The box, centred on the object; zero width means one line without wrapping.
+    glm::vec2 Box{0, 0};
+    bool ShrinkToFit = true;
+    bool UpperCase = false;
+    float LineSpacing = 1.0f;
+    /// Outline thickness in design units; 0 for none.
+    float Outline = 0;
+    glm::vec4 OutlineColor{0.169f, 0.102f, 0.122f, 1};
+
+    /// How the last layout turned out, for the checks of the picture gallery.
+    struct Fit {
+        int fontSize = 0;        // tenths, after shrinking
+        bool overflows = false;  // still larger than the box at the smallest size
+        bool missingGlyph = false;
+        glm::vec2 size{0, 0};  // design units of the laid-out text
+    };
+    const Fit& LastFit();
+    /// The laid-out text's rectangle in the object's local units.
+    void Bounds(glm::vec2& min, glm::vec2& max);
+
+    void Awake() override;
+    void Draw(DrawContext& context) override;
+
+  private:
+    struct Run {
+        std::string utf8;
+        int size;     // tenths
+        float x;      // design units from the line's left
+        float width;  // design units
+    };
+    struct Line {
+        std::vector<Run> runs;
+        float width = 0, height = 0, ascent = 0;
+    };
+    void Refresh();
+    void Layout(float pixelsPerUnit);
+    bool LayoutAt(int size, float pixelsPerUnit, std::vector<Line>& out, float& height);
+
+    std::string text;
+    std::string term;
+    std::vector<std::pair<std::string, std::string>> values;
+    std::vector<Line> lines;
+    Fit fit;
+    float laidOutFor = 0;  // pixels per unit of the last layout
+    std::string laidOutText;
+    int laidOutSize = 0;
+    glm::vec2 laidOutBox{0, 0};
+};
+
+}  // namespace engine

@@ -1,0 +1,516 @@
+#include "levels/level_definitions.h"
+#include "levels/level_table.h"
+
+// The rest of the third chapter and the start of the fourth: ghosts, spawners, heavy armour.
+// Each level is its shaft, top row first, and its spawn groups in the order they are appended;
+// a group's row is the row whose digging releases it, and the boss row's groups are the final wave.
+
+namespace Mox::Common::LevelDefinitions {
+
+namespace {
+
+// clang-format off
+// Level 41: splitters take over from the fast ones; both relics stand alone beside plain ground.
+constexpr CellRow kLevel41Rows[] = {
+    {"G",      "D",      "D",      "D",      "X"},  // 0
+    {"D",      "X",      "D",      "C",      "D"},  // 1
+    {"P",      "D",      "X",      "D",      "GS"},  // 2
+    {"D",      "GS",     "D",      "G",      "X"},  // 3
+    {"D",      "D",      "X",      "D",      "D"},  // 4
+    {"R1N)_",  "D",      "D",      "C",      "D"},  // 5
+    {"D",      "C",      "D",      "X",      "G"},  // 6
+    {"D",      "X",      "G",      "X",      "D"},  // 7
+    {"G",      "D",      "JS",     "D",      "C"},  // 8
+    {"X",      "M",      "R2N^_",  "D",      "X"},  // 9
+    {"X",      "D",      "D",      "JS",     "X"},  // 10
+    {"X",      "X",      "P",      "X",      "X"},  // 11
+    {"B",      "B",      "B",      "B",      "B"},  // 12
+};
+constexpr SpawnLine kLevel41Spawns[] = {
+    // row  enemy        count  start     every    lanes
+    {3,   "Fast1",     10,    0.0f,     1.5f,    "-C-"},
+    {3,   "Fast1",     6,     18.0f,    0.6f,    "L-R"},
+    {4,   "Fast1",     6,     0.0f,     0.7f,    "-C-"},
+    {4,   "Fast1",     6,     6.0f,     0.7f,    "-C-"},
+    {4,   "Fast1",     12,    12.0f,    0.7f,    "-C-"},
+    {5,   "Split2",    4,     0.0f,     5.0f,    "L-R"},
+    {5,   "Fast1",     10,    10.0f,    1.5f,    "-C-"},
+    {6,   "Split2",    8,     0.0f,     2.8f,    "L-R"},
+    {7,   "Split2",    4,     0.0f,     5.5f,    "-C-"},
+    {7,   "Split2",    4,     0.7f,     5.5f,    "L--"},
+    {7,   "Split2",    4,     1.4f,     5.5f,    "--R"},
+    {8,   "EE1",       1,     0.0f,     1.0f,    "-C-"},
+    {8,   "Split2",    10,    20.0f,    2.0f,    "L-R"},
+    {9,   "EE1",       3,     0.0f,     6.0f,    "-C-"},
+    {9,   "Split2",    3,     20.0f,    15.0f,   "-C-"},
+    {9,   "Split2",    3,     20.8f,    15.0f,   "L--"},
+    {9,   "Split2",    3,     21.6f,    15.0f,   "--R"},
+    {10,  "Split3",    4,     0.0f,     4.0f,    "-C-"},
+    {10,  "Fast2",     10,    0.0f,     1.5f,    "L-R"},
+    {11,  "Split3",    6,     0.0f,     4.0f,    "-C-"},
+    {11,  "Fast2",     16,    0.0f,     1.5f,    "L-R"},
+    {12,  "EE1",       4,     0.0f,     8.0f,    "-C-"},
+    {12,  "Split4",    8,     4.0f,     8.0f,    "-C-"},
+    {12,  "Fast3",     20,    32.0f,    3.0f,    "L-R"},
+};
+
+// Level 42: down in 15 cells or 20 the long way for 7 riches; map row 10 left wall; the relics cost 11 cells
+//   more.
+constexpr CellRow kLevel42Rows[] = {
+    {"D",      "(T)",    "D",      "D",      "(T_"},  // 0
+    {"D",      "CS",     "D",      "X",      "J"},  // 1
+    {"X",      "X",      "G",      "X",      "G"},  // 2
+    {"D",      "X",      "D",      "X",      "D"},  // 3
+    {"G",      "X",      "D",      "(R1H)",  "(T^"},  // 4
+    {"D",      "CS",     "D",      "X",      "X"},  // 5
+    {"X",      "X",      "D",      "D",      "D"},  // 6
+    {"D",      "X",      "G",      "C",      "T^_"},  // 7
+    {"J",      "D",      "D",      "D",      "(T^"},  // 8
+    {"D",      "X",      "D",      "(R2H)",  "D"},  // 9
+    {"M",      "D",      "D",      "G",      "D"},  // 10
+    {"X",      "G",      "(T_",    "D",      "P"},  // 11
+    {"D",      "G",      "R3S^)",  "D",      "C"},  // 12
+    {"T^)",    "D",      "CS",     "(R4H^",  "D"},  // 13
+    {"B",      "B",      "B",      "B",      "B"},  // 14
+};
+constexpr SpawnLine kLevel42Spawns[] = {
+    // row  enemy        count  start     every    lanes
+    {4,   "Weak2",     7,     0.0f,     1.0f,    "L-R"},
+    {4,   "Weak2",     7,     7.5f,     1.2f,    "-C-"},
+    {5,   "Norm1",     7,     0.0f,     1.8f,    "-C-"},
+    {5,   "Weak2",     8,     13.0f,    1.0f,    "L-R"},
+    {6,   "Armor1",    6,     0.0f,     2.6f,    "L-R"},
+    {6,   "Weak2",     9,     16.5f,    1.2f,    "LCR"},
+    {7,   "Armor1",    7,     0.0f,     2.1f,    "-C-"},
+    {7,   "Armor1",    7,     11.0f,    2.3f,    "-C-"},
+    {8,   "Norm2",     8,     0.0f,     1.8f,    "L--"},
+    {8,   "Norm2",     8,     0.0f,     1.8f,    "--R"},
+    {9,   "Norm1",     12,    0.0f,     2.0f,    "-C-"},
+    {9,   "Norm2",     9,     12.0f,    1.7f,    "-C-"},
+    {10,  "Armor2",    7,     0.0f,     1.9f,    "L--"},
+    {10,  "Armor2",    7,     0.0f,     1.9f,    "--R"},
+    {11,  "Norm2",     11,    0.0f,     2.0f,    "L--"},
+    {11,  "Norm2",     11,    0.0f,     2.0f,    "--R"},
+    {12,  "Fast3",     10,    0.0f,     1.2f,    "L-R"},
+    {12,  "Norm1",     15,    12.5f,    2.1f,    "L--"},
+    {12,  "Norm1",     15,    12.5f,    2.1f,    "--R"},
+    {13,  "Norm3",     10,    0.0f,     1.7f,    "L--"},
+    {13,  "Norm3",     10,    0.0f,     1.7f,    "--R"},
+    {13,  "Norm1",     16,    18.0f,    1.9f,    "LCR"},
+    {14,  "Armor3",    12,    0.0f,     2.1f,    "L-R"},
+    {14,  "Armor3",    12,    6.5f,     2.9f,    "-C-"},
+    {14,  "Armor3",    12,    10.5f,    3.0f,    "L-R"},
+    {14,  "Armor3",    12,    20.5f,    2.1f,    "LCR"},
+    {14,  "Armor3",    12,    27.5f,    2.9f,    "-C-"},
+    {14,  "Armor3",    12,    37.0f,    2.4f,    "L-R"},
+};
+
+// Level 43: down in 16 cells or 38 the long way for 17 riches; map row 10 centre; the relics cost 12 cells
+//   more.
+constexpr CellRow kLevel43Rows[] = {
+    {"D",      "G",      "D",      "D",      "D"},  // 0
+    {"G",      "D",      "D",      "D",      "D"},  // 1
+    {"X",      "X",      "D",      "C",      "D"},  // 2
+    {"X",      "X",      "T)_",    "(R1S)",  "D"},  // 3
+    {"G",      "X",      "D",      "X",      "P"},  // 4
+    {"D",      "D",      "J",      "G",      "G"},  // 5
+    {"D",      "D",      "D",      "D",      "C"},  // 6
+    {"T^)",    "(R2S)",  "D",      "X",      "C"},  // 7
+    {"G",      "C",      "D",      "D",      "D"},  // 8
+    {"D",      "C",      "C",      "X",      "P"},  // 9
+    {"JS",     "X",      "M",      "D",      "D"},  // 10
+    {"D",      "D",      "(R3S)",  "(T_",    "D"},  // 11
+    {"G",      "G",      "D",      "D",      "D"},  // 12
+    {"C",      "D",      "G",      "X",      "D"},  // 13
+    {"B",      "B",      "B",      "B",      "B"},  // 14
+};
+constexpr SpawnLine kLevel43Spawns[] = {
+    // row  enemy        count  start     every    lanes
+    {3,   "Weak2",     5,     0.0f,     0.9f,    "-C-"},
+    {3,   "Weak2",     6,     4.5f,     1.0f,    "L-R"},
+    {4,   "Fast1",     7,     0.0f,     1.1f,    "L-R"},
+    {4,   "Fast1",     7,     8.0f,     1.1f,    "-C-"},
+    {5,   "Norm1",     6,     0.0f,     1.6f,    "L-R"},
+    {5,   "Fast1",     8,     10.0f,    1.1f,    "-C-"},
+    {6,   "Split2",    4,     0.0f,     2.4f,    "L-R"},
+    {6,   "Fast1",     9,     10.0f,    0.9f,    "LCR"},
+    {7,   "IE1",       3,     0.0f,     3.9f,    "-C-"},
+    {7,   "Fast1",     10,    12.5f,    0.8f,    "-C-"},
+    {8,   "IE1",       3,     0.0f,     4.7f,    "LCR"},
+    {8,   "Split2",    6,     10.0f,    3.4f,    "-C-"},
+    {9,   "Fast2",     9,     0.0f,     1.2f,    "L--"},
+    {9,   "Fast2",     9,     0.0f,     1.2f,    "--R"},
+    {9,   "Fast1",     12,    11.5f,    1.1f,    "-C-"},
+    {10,  "Fast3",     7,     0.0f,     1.1f,    "L--"},
+    {10,  "Fast3",     7,     0.0f,     1.1f,    "--R"},
+    {10,  "Fast3",     7,     8.0f,     1.0f,    "L-R"},
+    {11,  "Norm2",     9,     0.0f,     1.8f,    "LCR"},
+    {11,  "Norm2",     9,     17.0f,    1.5f,    "L--"},
+    {11,  "Norm2",     9,     17.0f,    1.5f,    "--R"},
+    {12,  "Norm3",     9,     0.0f,     1.9f,    "-C-"},
+    {12,  "Fast2",     11,    18.0f,    0.8f,    "L--"},
+    {12,  "Fast2",     11,    18.0f,    0.8f,    "--R"},
+    {13,  "Taunt2",    3,     0.0f,     20.0f,   "-C-"},
+    {13,  "Weak2",     15,    32.5f,    1.3f,    "L--"},
+    {13,  "Weak2",     15,    32.5f,    1.3f,    "--R"},
+    {14,  "IE1",       8,     0.0f,     3.4f,    "-C-"},
+    {14,  "Taunt2",    5,     5.5f,     18.9f,   "L-R"},
+    {14,  "Taunt2",    5,     27.5f,    17.9f,   "L-R"},
+    {14,  "IE1",       9,     50.5f,    4.7f,    "LCR"},
+    {14,  "Taunt2",    5,     60.0f,    20.0f,   "L-R"},
+};
+
+// Level 44: down in 14 cells or 20 the long way for 9 riches; map row 9 left; the relics cost 5 cells more.
+constexpr CellRow kLevel44Rows[] = {
+    {"T)_",    "P",      "D",      "L",      "X"},  // 0
+    {"T^)",    "GS",     "D",      "T)_",    "D"},  // 1
+    {"L",      "L",      "D",      "T^_",    "L"},  // 2
+    {"L",      "D",      "P",      "T^_",    "L"},  // 3
+    {"X",      "L",      "G",      "(T^",    "X"},  // 4
+    {"L",      "L",      "C",      "D",      "L"},  // 5
+    {"L",      "G",      "D",      "G",      "L"},  // 6
+    {"T)_",    "(T)",    "D",      "L",      "L"},  // 7
+    {"T^)",    "G",      "D",      "L",      "L"},  // 8
+    {"L",      "M",      "D",      "L",      "L"},  // 9
+    {"X",      "L",      "C",      "L",      "X"},  // 10
+    {"T)_",    "D",      "D",      "C",      "X"},  // 11
+    {"R1S)^",  "J",      "(R2H)",  "(T)",    "D"},  // 12
+    {"B",      "B",      "B",      "B",      "B"},  // 13
+};
+constexpr SpawnLine kLevel44Spawns[] = {
+    // row  enemy        count  start     every    lanes
+    {4,   "Weak2",     7,     0.0f,     1.4f,    "-C-"},
+    {4,   "Weak2",     6,     10.5f,    1.4f,    "LCR"},
+    {5,   "Weak2",     7,     0.0f,     1.3f,    "--R"},
+    {5,   "Weak2",     7,     4.0f,     1.3f,    "L--"},
+    {5,   "Weak2",     7,     8.0f,     1.3f,    "--R"},
+    {5,   "Weak2",     7,     12.0f,    1.3f,    "L--"},
+    {6,   "Weak1",     11,    0.0f,     1.1f,    "L-R"},
+    {6,   "Weak2",     8,     12.5f,    1.0f,    "-C-"},
+    {7,   "Norm1",     8,     0.0f,     2.1f,    "L--"},
+    {7,   "Norm1",     8,     0.0f,     2.1f,    "--R"},
+    {8,   "Tough1",    4,     0.0f,     4.9f,    "L-R"},
+    {8,   "Norm1",     9,     20.5f,    1.7f,    "-C-"},
+    {9,   "Norm1",     10,    0.0f,     1.4f,    "L--"},
+    {9,   "Norm1",     10,    0.0f,     1.4f,    "--R"},
+    {10,  "Fast2",     10,    0.0f,     1.1f,    "-C-"},
+    {10,  "Fast2",     10,    11.5f,    0.9f,    "L--"},
+    {10,  "Fast2",     10,    11.5f,    0.9f,    "--R"},
+    {11,  "Norm3",     9,     0.0f,     1.4f,    "L-R"},
+    {11,  "Fast3",     10,    13.0f,    1.1f,    "L-R"},
+    {11,  "Norm1",     12,    24.5f,    1.9f,    "-C-"},
+    {12,  "Tough2",    4,     0.0f,     4.9f,    "-C-"},
+    {12,  "Fast3",     10,    20.5f,    1.2f,    "L--"},
+    {12,  "Fast3",     10,    20.5f,    1.2f,    "--R"},
+    {13,  "Tough1",    8,     0.0f,     7.4f,    "-C-"},
+    {13,  "Tough1",    8,     18.5f,    6.0f,    "L--"},
+    {13,  "Tough1",    8,     18.5f,    6.0f,    "--R"},
+    {13,  "Tough2",    8,     30.5f,    6.6f,    "-C-"},
+    {13,  "Fast3",     17,    45.0f,    1.1f,    "L-R"},
+    {13,  "Tough1",    8,     50.0f,    6.8f,    "L-R"},
+    {13,  "Fast3",     17,    65.5f,    1.1f,    "LCR"},
+    {13,  "Fast3",     17,    70.0f,    1.1f,    "-C-"},
+};
+
+// Level 45: the chapter ends in one wave of sixteen groups and the first spawners; lava frames the shaft.
+constexpr CellRow kLevel45Rows[] = {
+    {"L",      "T)_",    "D",      "X",      "L"},  // 0
+    {"D",      "P",      "D",      "D",      "D"},  // 1
+    {"D",      "T^)",    "(R1H_",  "X",      "D"},  // 2
+    {"D",      "D",      "D",      "D",      "C"},  // 3
+    {"X",      "CS",     "(R2H)",  "G",      "(T^"},  // 4
+    {"D",      "D",      "M",      "D",      "D"},  // 5
+    {"G",      "X",      "D",      "X",      "G"},  // 6
+    {"D",      "D",      "D",      "D",      "D"},  // 7
+    {"C",      "(T)",    "C",      "(T)",    "G"},  // 8
+    {"P",      "L",      "C",      "L",      "P"},  // 9
+    {"G",      "D",      "G",      "D",      "P"},  // 10
+    {"L",      "L",      "D",      "L",      "L"},  // 11
+    {"B",      "B",      "B",      "B",      "B"},  // 12
+};
+constexpr SpawnLine kLevel45Spawns[] = {
+    // row  enemy        count  start     every    lanes
+    {12,  "Weak2",     15,    0.0f,     1.0f,    "-C-"},
+    {12,  "Fast1",     10,    15.0f,    1.5f,    "L-R"},
+    {12,  "Norm1",     15,    35.0f,    2.0f,    "-C-"},
+    {12,  "Fast1",     15,    45.0f,    1.5f,    "L-R"},
+    {12,  "Norm1",     15,    70.0f,    1.0f,    "-C-"},
+    {12,  "Norm2",     10,    95.0f,    3.5f,    "L--"},
+    {12,  "Norm2",     10,    95.0f,    3.5f,    "--R"},
+    {12,  "Fast2",     20,    110.0f,   1.5f,    "-C-"},
+    {12,  "Taunt2",    3,     145.0f,   20.0f,   "-C-"},
+    {12,  "Norm3",     18,    150.0f,   2.0f,    "L-R"},
+    {12,  "Fast2",     20,    170.0f,   1.5f,    "-C-"},
+    {12,  "Norm3",     10,    200.0f,   2.5f,    "L--"},
+    {12,  "Norm3",     10,    200.0f,   2.5f,    "--R"},
+    {12,  "Fast3",     20,    225.0f,   1.5f,    "LCR"},
+    {12,  "Spawn2",    3,     255.0f,   20.0f,   "-C-"},
+    {12,  "Fast3",     20,    280.0f,   2.0f,    "LCR"},
+};
+
+// Level 46: the quick way is the rich one: 22 cells, 9 riches; map row 12 left wall; the relics cost 7 cells
+//   more.
+constexpr CellRow kLevel46Rows[] = {
+    {"GS",     "(R1N)",  "D",      "D",      "D"},  // 0
+    {"D",      "D",      "X",      "D",      "X"},  // 1
+    {"X",      "D",      "CS",     "D",      "GS"},  // 2
+    {"C",      "(T)",    "CS",     "X",      "X"},  // 3
+    {"D",      "X",      "D",      "D",      "GS"},  // 4
+    {"GS",     "D",      "X",      "D",      "C"},  // 5
+    {"D",      "D",      "X",      "X",      "P"},  // 6
+    {"D",      "(R2H)",  "(T)",    "CS",     "GS"},  // 7
+    {"X",      "JS",     "C",      "X",      "D"},  // 8
+    {"X",      "X",      "X",      "X",      "D"},  // 9
+    {"D",      "D",      "X",      "X",      "D"},  // 10
+    {"D",      "R3H)_",  "D",      "D",      "D"},  // 11
+    {"M",      "JS",     "D",      "JS",     "D"},  // 12
+    {"D",      "D",      "C",      "X",      "X"},  // 13
+    {"B",      "B",      "B",      "B",      "B"},  // 14
+};
+constexpr SpawnLine kLevel46Spawns[] = {
+    // row  enemy        count  start     every    lanes
+    {4,   "Fast1",     9,     0.0f,     1.2f,    "L-R"},
+    {4,   "Fast1",     8,     11.5f,    1.2f,    "-C-"},
+    {5,   "Fast1",     12,    0.0f,     0.8f,    "L--"},
+    {5,   "Fast1",     12,    0.0f,     0.8f,    "--R"},
+    {6,   "Ghost1",    6,     0.0f,     1.9f,    "L--"},
+    {6,   "Ghost1",    6,     0.0f,     1.9f,    "--R"},
+    {7,   "Ghost1",    7,     0.0f,     2.5f,    "L--"},
+    {7,   "Ghost1",    7,     0.0f,     2.5f,    "--R"},
+    {8,   "FE1",       4,     0.0f,     3.5f,    "-C-"},
+    {8,   "Ghost1",    8,     14.5f,    1.7f,    "-C-"},
+    {9,   "Ghost1",    9,     0.0f,     1.5f,    "-C-"},
+    {9,   "Ghost1",    8,     11.0f,    1.9f,    "L-R"},
+    {9,   "Ghost1",    8,     16.5f,    2.1f,    "LCR"},
+    {10,  "Norm2",     12,    0.0f,     1.8f,    "L-R"},
+    {10,  "Norm2",     13,    22.5f,    1.6f,    "L-R"},
+    {10,  "FE1",       6,     37.5f,    3.9f,    "LCR"},
+    {11,  "FE1",       6,     10.0f,    4.6f,    "-C-"},
+    {11,  "Taunt2",    4,     0.0f,     18.7f,   "L--"},
+    {11,  "Taunt2",    4,     0.0f,     18.7f,   "--R"},
+    {12,  "Armor2",    9,     0.0f,     2.0f,    "-C-"},
+    {12,  "Norm2",     13,    19.0f,    2.2f,    "L-R"},
+    {12,  "Norm2",     15,    40.0f,    2.0f,    "LCR"},
+    {13,  "Fast3",     12,    0.0f,     1.1f,    "L--"},
+    {13,  "Fast3",     12,    0.0f,     1.1f,    "--R"},
+    {13,  "Ghost1",    12,    14.0f,    2.1f,    "-C-"},
+    {14,  "Taunt2",    5,     0.0f,     19.6f,   "L-R"},
+    {14,  "Ghost1",    12,    37.5f,    2.0f,    "L-R"},
+    {14,  "Fast3",     21,    42.5f,    1.2f,    "-C-"},
+    {14,  "Taunt2",    5,     50.0f,    20.0f,   "-C-"},
+};
+
+// Level 47: the quick way is the rich one: 22 cells, 9 riches; map row 11 left; the relics cost 12 cells
+//   more.
+constexpr CellRow kLevel47Rows[] = {
+    {"D",      "X",      "D",      "D",      "X"},  // 0
+    {"X",      "G",      "P",      "(T^",    "X"},  // 1
+    {"T)_",    "D",      "GS",     "G",      "X"},  // 2
+    {"J",      "D",      "X",      "T^_",    "X"},  // 3
+    {"C",      "(R1H)",  "D",      "D",      "X"},  // 4
+    {"D",      "P",      "D",      "C",      "X"},  // 5
+    {"X",      "GS",     "X",      "X",      "X"},  // 6
+    {"D",      "D",      "T)_",    "D",      "D"},  // 7
+    {"D",      "(R2H)",  "D",      "D",      "D"},  // 8
+    {"G",      "D",      "C",      "X",      "D"},  // 9
+    {"X",      "D",      "(T)",    "(R3G)",  "G"},  // 10
+    {"D",      "M",      "X",      "X",      "X"},  // 11
+    {"X",      "D",      "G",      "X",      "X"},  // 12
+    {"D",      "X",      "D",      "X",      "X"},  // 13
+    {"D",      "D",      "CS",     "G",      "D"},  // 14
+    {"T^)",    "(R4S)",  "D",      "X",      "X"},  // 15
+    {"B",      "B",      "B",      "B",      "B"},  // 16
+};
+constexpr SpawnLine kLevel47Spawns[] = {
+    // row  enemy        count  start     every    lanes
+    {6,   "Weak1",     10,    12.5f,    1.2f,    "-C-"},
+    {6,   "Weak1",     10,    0.0f,     1.5f,    "L-R"},
+    {7,   "Weak2",     8,     0.0f,     1.0f,    "L--"},
+    {7,   "Weak2",     8,     0.0f,     1.0f,    "--R"},
+    {8,   "Weak2",     10,    0.0f,     1.0f,    "L--"},
+    {8,   "Weak2",     10,    0.0f,     1.0f,    "--R"},
+    {9,   "Norm1",     10,    0.0f,     1.9f,    "L--"},
+    {9,   "Norm1",     10,    0.0f,     1.9f,    "--R"},
+    {10,  "Norm1",     11,    0.0f,     1.4f,    "L--"},
+    {10,  "Norm1",     11,    0.0f,     1.4f,    "--R"},
+    {11,  "Fast1",     16,    0.0f,     0.9f,    "L-R"},
+    {11,  "Tough1",    5,     15.0f,    6.0f,    "-C-"},
+    {11,  "Norm1",     12,    46.5f,    1.4f,    "LCR"},
+    {12,  "Ghost1",    8,     0.0f,     2.0f,    "-C-"},
+    {12,  "Fast2",     12,    17.0f,    1.1f,    "-C-"},
+    {12,  "Weak2",     15,    31.0f,    1.0f,    "L-R"},
+    {13,  "Norm2",     11,    0.0f,     2.2f,    "L-R"},
+    {13,  "Fast1",     18,    25.5f,    1.0f,    "-C-"},
+    {13,  "Tough1",    6,     32.0f,    4.7f,    "-C-"},
+    {14,  "Norm3",     11,    0.0f,     2.1f,    "L-R"},
+    {14,  "Fast3",     14,    24.5f,    0.9f,    "-C-"},
+    {14,  "Ghost1",    10,    37.5f,    1.9f,    "L-R"},
+    {15,  "Tough2",    6,     0.0f,     6.9f,    "-C-"},
+    {15,  "Norm3",     10,    43.5f,    2.2f,    "L--"},
+    {15,  "Norm3",     10,    43.5f,    2.2f,    "--R"},
+    {16,  "Tough2",    8,     0.0f,     5.2f,    "L-R"},
+    {16,  "Tough2",    8,     11.5f,    5.6f,    "LCR"},
+    {16,  "Ghost1",    12,    31.5f,    1.6f,    "LCR"},
+    {16,  "Norm3",     18,    36.5f,    2.2f,    "-C-"},
+    {16,  "Fast3",     21,    50.0f,    1.0f,    "LCR"},
+};
+
+// Level 48: down in 20 cells or 29 the long way for 6 riches; map row 13 left wall; the relics lie on the
+//   way.
+constexpr CellRow kLevel48Rows[] = {
+    {"D",      "D",      "D",      "D",      "D"},  // 0
+    {"X",      "X",      "X",      "D",      "D"},  // 1
+    {"C",      "L",      "D",      "D",      "D"},  // 2
+    {"G",      "D",      "D",      "D",      "P"},  // 3
+    {"D",      "D",      "D",      "X",      "X"},  // 4
+    {"C",      "D",      "(R1N^",  "D",      "L"},  // 5
+    {"D",      "D",      "D",      "D",      "G"},  // 6
+    {"D",      "D",      "D",      "D",      "L"},  // 7
+    {"D",      "R2H)^",  "D",      "D",      "J"},  // 8
+    {"D",      "D",      "D",      "D",      "D"},  // 9
+    {"L",      "D",      "D",      "X",      "X"},  // 10
+    {"D",      "D",      "D",      "D",      "D"},  // 11
+    {"G",      "D",      "R3G)^",  "D",      "D"},  // 12
+    {"M",      "X",      "X",      "D",      "D"},  // 13
+    {"G",      "D",      "D",      "D",      "D"},  // 14
+    {"B",      "B",      "B",      "B",      "B"},  // 15
+};
+constexpr SpawnLine kLevel48Spawns[] = {
+    // row  enemy        count  start     every    lanes
+    {5,   "Split2",    4,     12.0f,    2.8f,    "L-R"},
+    {5,   "Split2",    4,     0.0f,     2.4f,    "-C-"},
+    {6,   "LE1",       3,     0.0f,     2.7f,    "LCR"},
+    {6,   "LE1",       3,     8.5f,     3.3f,    "L-R"},
+    {7,   "Norm1",     9,     0.0f,     1.4f,    "-C-"},
+    {7,   "Split2",    5,     13.0f,    3.6f,    "L-R"},
+    {8,   "Norm1",     10,    0.0f,     2.2f,    "L--"},
+    {8,   "Norm1",     10,    0.0f,     2.2f,    "--R"},
+    {9,   "Split3",    5,     0.0f,     2.8f,    "-C-"},
+    {9,   "Norm1",     11,    14.5f,    1.9f,    "L-R"},
+    {10,  "Split2",    7,     0.0f,     3.7f,    "L--"},
+    {10,  "Split2",    7,     0.0f,     3.7f,    "--R"},
+    {11,  "Tough2",    4,     0.0f,     4.7f,    "-C-"},
+    {11,  "Split3",    7,     19.5f,    3.5f,    "-C-"},
+    {12,  "Norm3",     9,     0.0f,     1.6f,    "L-R"},
+    {12,  "Tough2",    5,     15.0f,    6.6f,    "LCR"},
+    {13,  "Fast3",     11,    0.0f,     0.9f,    "-C-"},
+    {13,  "Split3",    8,     10.5f,    3.4f,    "-C-"},
+    {14,  "Split4",    7,     0.0f,     3.6f,    "L--"},
+    {14,  "Split4",    7,     0.0f,     3.6f,    "--R"},
+    {14,  "Split3",    8,     26.5f,    3.3f,    "L-R"},
+    {15,  "Tough3",    8,     0.0f,     5.7f,    "-C-"},
+    {15,  "Tough3",    8,     15.5f,    7.0f,    "LCR"},
+    {15,  "LE1",       10,    53.0f,    2.7f,    "L-R"},
+};
+
+// Level 49: down in 11 cells or 15 the long way for 6 riches; map row 6 right wall; the relics cost 9 cells
+//   more.
+constexpr CellRow kLevel49Rows[] = {
+    {"R1N)_",  "P",      "D",      "G",      "X"},  // 0
+    {"G",      "X",      "D",      "D",      "D"},  // 1
+    {"T^)",    "D",      "D",      "T)_",    "(T_"},  // 2
+    {"D",      "D",      "R2G^)",  "G",      "JS"},  // 3
+    {"D",      "D",      "C",      "D",      "D"},  // 4
+    {"T)_",    "(R3H^",  "C",      "X",      "C"},  // 5
+    {"G",      "X",      "D",      "X",      "M"},  // 6
+    {"G",      "JS",     "D",      "D",      "D"},  // 7
+    {"G",      "X",      "D",      "(R4S_",  "D"},  // 8
+    {"B",      "B",      "B",      "B",      "B"},  // 9
+};
+constexpr SpawnLine kLevel49Spawns[] = {
+    // row  enemy        count  start     every    lanes
+    {1,   "Weak1",     6,     0.0f,     1.5f,    "L-R"},
+    {1,   "Weak1",     6,     9.5f,     1.4f,    "-C-"},
+    {2,   "Weak2",     5,     0.0f,     1.5f,    "-C-"},
+    {2,   "Norm1",     5,     8.0f,     1.7f,    "L-R"},
+    {3,   "Split2",    3,     0.0f,     3.5f,    "-C-"},
+    {3,   "Weak2",     6,     11.0f,    1.4f,    "-C-"},
+    {4,   "Ghost1",    4,     0.0f,     1.8f,    "L--"},
+    {4,   "Ghost1",    4,     0.0f,     1.8f,    "--R"},
+    {5,   "Norm2",     5,     0.0f,     2.2f,    "-C-"},
+    {5,   "Weak2",     8,     11.5f,    1.5f,    "-C-"},
+    {6,   "Armor2",    4,     0.0f,     2.0f,    "LCR"},
+    {6,   "Norm3",     5,     8.5f,     1.8f,    "LCR"},
+    {7,   "Split3",    4,     0.0f,     2.5f,    "L-R"},
+    {7,   "Ghost1",    5,     10.5f,    1.8f,    "L--"},
+    {7,   "Ghost1",    5,     10.5f,    1.8f,    "--R"},
+    {8,   "Armor3",    4,     0.0f,     2.7f,    "-C-"},
+    {8,   "Fast3",     6,     11.5f,    1.1f,    "L-R"},
+    {8,   "Weak1",     13,    18.5f,    1.3f,    "-C-"},
+    {9,   "Armor3",    7,     0.0f,     2.6f,    "-C-"},
+    {9,   "Armor3",    7,     4.0f,     2.7f,    "L-R"},
+    {9,   "Armor2",    9,     9.5f,     2.1f,    "L--"},
+    {9,   "Armor2",    9,     9.5f,     2.1f,    "--R"},
+    {9,   "Armor3",    6,     15.0f,    2.2f,    "L-R"},
+    {9,   "Fast3",     11,    20.0f,    1.2f,    "LCR"},
+};
+
+// Level 50: down in 19 cells or 23 the long way for 9 riches; map row 15 left; the relics cost 6 cells more.
+constexpr CellRow kLevel50Rows[] = {
+    {"X",      "D",      "D",      "X",      "D"},  // 0
+    {"G",      "X",      "D",      "D",      "X"},  // 1
+    {"D",      "D",      "GS",     "D",      "X"},  // 2
+    {"D",      "X",      "D",      "C",      "X"},  // 3
+    {"G",      "D",      "P",      "X",      "X"},  // 4
+    {"X",      "X",      "D",      "X",      "D"},  // 5
+    {"X",      "D",      "D",      "(R1S)",  "D"},  // 6
+    {"X",      "X",      "D",      "C",      "D"},  // 7
+    {"J",      "D",      "X",      "D",      "X"},  // 8
+    {"X",      "X",      "D",      "D",      "X"},  // 9
+    {"X",      "X",      "P",      "D",      "D"},  // 10
+    {"X",      "D",      "D",      "(R2G)",  "D"},  // 11
+    {"D",      "G",      "D",      "X",      "G"},  // 12
+    {"X",      "G",      "X",      "G",      "D"},  // 13
+    {"C",      "D",      "CS",     "D",      "X"},  // 14
+    {"X",      "M",      "(R3H)",  "C",      "D"},  // 15
+    {"B",      "B",      "B",      "B",      "B"},  // 16
+};
+constexpr SpawnLine kLevel50Spawns[] = {
+    // row  enemy        count  start     every    lanes
+    {5,   "Norm1",     4,     0.0f,     2.1f,    "L-R"},
+    {6,   "Norm1",     5,     0.0f,     2.2f,    "L-R"},
+    {7,   "Norm1",     5,     0.0f,     1.6f,    "L-R"},
+    {8,   "Ghost1",    4,     9.0f,     2.1f,    "-C-"},
+    {8,   "Ghost1",    4,     0.0f,     2.5f,    "-C-"},
+    {9,   "EE1",       2,     0.0f,     6.2f,    "-C-"},
+    {9,   "Ghost1",    4,     13.0f,    1.5f,    "L-R"},
+    {10,  "Norm2",     6,     0.0f,     1.7f,    "-C-"},
+    {10,  "Ghost1",    5,     10.5f,    2.1f,    "L-R"},
+    {11,  "Norm2",     7,     0.0f,     2.0f,    "L--"},
+    {11,  "Norm2",     7,     0.0f,     2.0f,    "--R"},
+    {12,  "Ghost2",    4,     0.0f,     2.2f,    "-C-"},
+    {12,  "Norm2",     7,     3.5f,     1.5f,    "LCR"},
+    {13,  "Norm2",     8,     0.0f,     2.1f,    "L--"},
+    {13,  "Norm2",     8,     0.0f,     2.1f,    "--R"},
+    {14,  "Norm1",     10,    0.0f,     1.8f,    "L-R"},
+    {14,  "Norm2",     8,     13.5f,    1.7f,    "-C-"},
+    {15,  "Norm3",     7,     0.0f,     1.9f,    "L--"},
+    {15,  "Norm3",     7,     0.0f,     1.9f,    "--R"},
+    {16,  "EE1",       6,     0.0f,     6.0f,    "-C-"},
+    {16,  "Ghost2",    9,     33.5f,    1.6f,    "-C-"},
+    {16,  "Ghost2",    9,     42.0f,    2.1f,    "L-R"},
+    {16,  "Norm3",     11,    53.0f,    1.5f,    "-C-"},
+    {16,  "Ghost2",    9,     70.0f,    2.1f,    "LCR"},
+};
+
+constexpr LevelTable kChapter[] = {
+    {kLevel41Rows, kLevel41Spawns},
+    {kLevel42Rows, kLevel42Spawns},
+    {kLevel43Rows, kLevel43Spawns},
+    {kLevel44Rows, kLevel44Spawns},
+    {kLevel45Rows, kLevel45Spawns},
+    {kLevel46Rows, kLevel46Spawns},
+    {kLevel47Rows, kLevel47Spawns},
+    {kLevel48Rows, kLevel48Spawns},
+    {kLevel49Rows, kLevel49Spawns},
+    {kLevel50Rows, kLevel50Spawns},
+};
+// clang-format on
+
+}  // namespace
+
+LevelDefinition GetLevel_04(int levelNumber) {
+    return BuildFromChapter(levelNumber, 41, kChapter);
+}
+
+}  // namespace Mox::Common::LevelDefinitions

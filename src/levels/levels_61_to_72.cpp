@@ -1,0 +1,668 @@
+#include "levels/level_definitions.h"
+#include "levels/level_table.h"
+
+// The bonus chapter after the campaign: the fastest and heaviest enemies, and the destroyers.
+// Each level is its shaft, top row first, and its spawn groups in the order they are appended;
+// a group's row is the row whose digging releases it, and the boss row's groups are the final wave.
+
+namespace Mox::Common::LevelDefinitions {
+
+namespace {
+
+// clang-format off
+// Level 61: riches in every row and no stone at all; lightning elementals and the fastest runners.
+constexpr CellRow kLevel61Rows[] = {
+    {"L",      "L",      "D",      "D",      "GS"},  // 0
+    {"CS",     "D",      "D",      "CS",     "D"},  // 1
+    {"GS",     "D",      "GS",     "D",      "GS"},  // 2
+    {"D",      "CS",     "D",      "GS",     "D"},  // 3
+    {"D",      "D",      "P",      "D",      "CS"},  // 4
+    {"CS",     "GS",     "D",      "GS",     "D"},  // 5
+    {"D",      "D",      "D",      "D",      "GS"},  // 6
+    {"GS",     "P",      "(R1H)",  "CS",     "JS"},  // 7
+    {"D",      "GS",     "M",      "D",      "D"},  // 8
+    {"P",      "(R2G)",  "JS",     "(R3S)",  "P"},  // 9
+    {"B",      "B",      "B",      "B",      "B"},  // 10
+};
+constexpr SpawnLine kLevel61Spawns[] = {
+    // row  enemy        count  start     every    lanes
+    {5,   "Fast3",     3,     0.0f,     14.0f,   "-C-"},
+    {5,   "Fast3",     3,     1.0f,     14.0f,   "L--"},
+    {5,   "Fast3",     3,     1.0f,     14.0f,   "--R"},
+    {5,   "Fast2",     4,     2.0f,     1.0f,    "-C-"},
+    {5,   "Fast2",     4,     16.0f,    1.0f,    "-C-"},
+    {5,   "Fast2",     4,     30.0f,    1.0f,    "-C-"},
+    {6,   "LE1",       3,     0.0f,     7.5f,    "-C-"},
+    {6,   "LE1",       3,     0.4f,     7.5f,    "L--"},
+    {6,   "LE1",       3,     0.4f,     7.5f,    "--R"},
+    {6,   "LE1",       3,     1.2f,     7.5f,    "L--"},
+    {6,   "LE1",       3,     1.2f,     7.5f,    "--R"},
+    {7,   "Fast4",     7,     0.0f,     1.0f,    "LCR"},
+    {7,   "Fast4",     7,     15.0f,    1.0f,    "LCR"},
+    {8,   "EE1",       2,     2.0f,     10.0f,   "-C-"},
+    {8,   "Tough3",    5,     0.0f,     6.0f,    "L-R"},
+    {9,   "Fast4",     9,     0.0f,     0.6f,    "L-R"},
+    {9,   "Fast4",     9,     14.0f,    0.6f,    "L-R"},
+    {10,  "LE1",       5,     10.0f,    11.0f,   "-C-"},
+    {10,  "LE1",       5,     10.8f,    11.0f,   "-C-"},
+    {10,  "LE1",       5,     10.4f,    11.0f,   "L--"},
+    {10,  "LE1",       5,     10.4f,    11.0f,   "--R"},
+    {10,  "LE1",       5,     11.2f,    11.0f,   "L--"},
+    {10,  "LE1",       5,     11.2f,    11.0f,   "--R"},
+    {10,  "Fast4",     6,     13.0f,    0.8f,    "LCR"},
+    {10,  "Fast4",     7,     25.0f,    0.8f,    "LCR"},
+    {10,  "Fast4",     8,     37.0f,    0.7f,    "LCR"},
+    {10,  "Fast4",     9,     49.0f,    0.7f,    "LCR"},
+    {10,  "Fast4",     10,    61.0f,    0.6f,    "LCR"},
+    {10,  "Tough3",    6,     0.0f,     4.0f,    "L-R"},
+};
+
+// Level 62: down in 15 cells or 26 the long way for 13 riches; map row 10 left wall; the relics cost 8 cells
+//   more.
+constexpr CellRow kLevel62Rows[] = {
+    {"CS",     "(T_",    "D",      "D",      "D"},  // 0
+    {"D",      "(T^",    "X",      "D",      "CS"},  // 1
+    {"D",      "D",      "D",      "D",      "T^_"},  // 2
+    {"X",      "D",      "X",      "D",      "T^_"},  // 3
+    {"X",      "D",      "D",      "D",      "C"},  // 4
+    {"G",      "D",      "X",      "CS",     "D"},  // 5
+    {"X",      "D",      "X",      "D",      "T^_"},  // 6
+    {"X",      "J",      "(T)",    "C",      "(R1H^"},  // 7
+    {"D",      "G",      "(T)",    "C",      "G"},  // 8
+    {"D",      "CS",     "(T)",    "GS",     "D"},  // 9
+    {"M",      "D",      "D",      "P",      "CS"},  // 10
+    {"X",      "T)_",    "(R2G)",  "P",      "D"},  // 11
+    {"CS",     "P",      "D",      "D",      "D"},  // 12
+    {"GS",     "(T)",    "(R3H)",  "D",      "D"},  // 13
+    {"B",      "B",      "B",      "B",      "B"},  // 14
+};
+constexpr SpawnLine kLevel62Spawns[] = {
+    // row  enemy        count  start     every    lanes
+    {5,   "Weak2",     9,     0.0f,     1.5f,    "LCR"},
+    {6,   "Fast1",     12,    0.0f,     1.2f,    "L-R"},
+    {6,   "Weak2",     10,    15.0f,    1.5f,    "L-R"},
+    {7,   "Norm1",     11,    0.0f,     2.1f,    "LCR"},
+    {7,   "Norm2",     8,     11.5f,    2.0f,    "LCR"},
+    {8,   "Norm2",     10,    0.0f,     2.0f,    "L--"},
+    {8,   "Norm2",     10,    0.0f,     2.0f,    "--R"},
+    {9,   "Tough1",    6,     0.0f,     5.7f,    "LCR"},
+    {9,   "Norm1",     14,    11.0f,    1.8f,    "L-R"},
+    {10,  "Norm3",     10,    0.0f,     1.9f,    "LCR"},
+    {10,  "Tough2",    6,     20.0f,    6.2f,    "L-R"},
+    {11,  "Fast4",     9,     0.0f,     1.0f,    "LCR"},
+    {11,  "Tough2",    5,     9.5f,     5.9f,    "-C-"},
+    {12,  "Tough3",    6,     0.0f,     6.6f,    "LCR"},
+    {12,  "Tough3",    5,     16.0f,    5.2f,    "-C-"},
+    {13,  "Armor3",    8,     0.0f,     2.0f,    "-C-"},
+    {13,  "EE1",       6,     17.0f,    6.0f,    "LCR"},
+    {14,  "EE1",       8,     0.0f,     5.1f,    "LCR"},
+    {14,  "Tough3",    8,     10.5f,    5.5f,    "LCR"},
+    {14,  "Fast4",     19,    20.0f,    0.9f,    "-C-"},
+};
+
+// Level 63: the quick way is the rich one: 23 cells, 7 riches; map row 10 centre; the relics cost 4 cells
+//   more.
+constexpr CellRow kLevel63Rows[] = {
+    {"CS",     "(T_",    "D",      "J",      "(T_"},  // 0
+    {"T^)",    "GS",     "(T^",    "CS",     "D"},  // 1
+    {"D",      "D",      "CS",     "(R1S)",  "D"},  // 2
+    {"D",      "G",      "(T^",    "C",      "D"},  // 3
+    {"T^_",    "D",      "D",      "D",      "T^_"},  // 4
+    {"CS",     "T^)",    "P",      "D",      "D"},  // 5
+    {"D",      "D",      "D",      "P",      "(T_"},  // 6
+    {"T^_",    "D",      "D",      "T^_",    "JS"},  // 7
+    {"D",      "D",      "(R2S)",  "D",      "D"},  // 8
+    {"D",      "(T^",    "D",      "D",      "T^_"},  // 9
+    {"G",      "D",      "M",      "(T_",    "GS"},  // 10
+    {"T^)",    "C",      "D",      "D",      "T^_"},  // 11
+    {"D",      "T_)",    "D",      "(R3N)",  "GS"},  // 12
+    {"B",      "B",      "B",      "B",      "B"},  // 13
+};
+constexpr SpawnLine kLevel63Spawns[] = {
+    // row  enemy        count  start     every    lanes
+    {4,   "Weak2",     7,     0.0f,     1.5f,    "LCR"},
+    {4,   "Weak2",     6,     11.0f,    1.2f,    "LCR"},
+    {5,   "Fast2",     6,     0.0f,     1.0f,    "L-R"},
+    {5,   "Weak2",     7,     6.5f,     1.4f,    "-C-"},
+    {6,   "IE1",       3,     0.0f,     4.5f,    "-C-"},
+    {6,   "IE1",       3,     14.0f,    3.6f,    "LCR"},
+    {7,   "LE1",       3,     0.0f,     3.0f,    "LCR"},
+    {7,   "Weak2",     9,     9.5f,     1.1f,    "LCR"},
+    {8,   "Norm2",     7,     0.0f,     1.8f,    "LCR"},
+    {8,   "Norm2",     7,     13.0f,    2.0f,    "LCR"},
+    {9,   "Ghost1",    6,     0.0f,     2.5f,    "LCR"},
+    {9,   "Norm2",     8,     16.0f,    2.0f,    "-C-"},
+    {10,  "FE1",       4,     0.0f,     4.6f,    "LCR"},
+    {10,  "Ghost1",    7,     19.5f,    2.0f,    "L-R"},
+    {11,  "Armor2",    7,     0.0f,     2.5f,    "LCR"},
+    {11,  "Ghost1",    7,     18.5f,    1.5f,    "L-R"},
+    {11,  "Ghost1",    7,     25.5f,    2.4f,    "LCR"},
+    {12,  "EE1",       4,     0.0f,     6.8f,    "-C-"},
+    {12,  "Armor3",    5,     28.5f,    1.9f,    "L-R"},
+    {12,  "Norm2",     10,    38.5f,    2.0f,    "LCR"},
+    {13,  "EE1",       7,     0.0f,     5.1f,    "LCR"},
+    {13,  "FE1",       8,     14.5f,    3.5f,    "L--"},
+    {13,  "FE1",       8,     14.5f,    3.5f,    "--R"},
+    {13,  "IE1",       9,     25.0f,    4.8f,    "LCR"},
+    {13,  "FE1",       10,    39.0f,    4.0f,    "L--"},
+    {13,  "IE1",       10,    42.0f,    4.0f,    "--R"},
+    {13,  "LE1",       9,     48.0f,    3.1f,    "-C-"},
+};
+
+// Level 64: down in 19 cells or 29 the long way for 13 riches; map row 9 right wall; the relics cost 8 cells
+//   more.
+constexpr CellRow kLevel64Rows[] = {
+    {"D",      "X",      "D",      "X",      "X"},  // 0
+    {"C",      "D",      "D",      "D",      "D"},  // 1
+    {"D",      "D",      "X",      "X",      "X"},  // 2
+    {"CS",     "(R1H)",  "D",      "(R2H)",  "C"},  // 3
+    {"G",      "(R3H)",  "JS",     "(R4H)",  "GS"},  // 4
+    {"D",      "D",      "D",      "D",      "(T^"},  // 5
+    {"D",      "J",      "GS",     "D",      "C"},  // 6
+    {"D",      "D",      "D",      "D",      "GS"},  // 7
+    {"P",      "G",      "(T)",    "D",      "D"},  // 8
+    {"X",      "D",      "GS",     "D",      "M"},  // 9
+    {"D",      "X",      "D",      "D",      "D"},  // 10
+    {"D",      "GS",     "D",      "D",      "X"},  // 11
+    {"X",      "X",      "G",      "D",      "X"},  // 12
+    {"X",      "G",      "D",      "D",      "X"},  // 13
+    {"D",      "D",      "CS",     "D",      "D"},  // 14
+    {"B",      "B",      "B",      "B",      "B"},  // 15
+};
+constexpr SpawnLine kLevel64Spawns[] = {
+    // row  enemy        count  start     every    lanes
+    {5,   "Weak2",     6,     0.0f,     0.9f,    "LCR"},
+    {5,   "Weak2",     5,     5.5f,     1.0f,    "L-R"},
+    {6,   "Fast1",     7,     0.0f,     0.8f,    "LCR"},
+    {6,   "Fast1",     7,     6.0f,     1.0f,    "LCR"},
+    {7,   "Fast2",     6,     0.0f,     1.1f,    "LCR"},
+    {7,   "Norm1",     7,     7.0f,     1.8f,    "LCR"},
+    {8,   "Fast3",     6,     0.0f,     1.1f,    "-C-"},
+    {8,   "Weak2",     9,     7.0f,     1.4f,    "LCR"},
+    {9,   "Norm2",     7,     0.0f,     1.9f,    "-C-"},
+    {9,   "Norm1",     9,     14.0f,    2.1f,    "-C-"},
+    {10,  "Fast3",     7,     0.0f,     0.8f,    "L--"},
+    {10,  "Fast3",     7,     0.0f,     0.8f,    "--R"},
+    {11,  "Fast4",     7,     0.0f,     1.1f,    "-C-"},
+    {11,  "Fast2",     9,     8.0f,     0.9f,    "L-R"},
+    {12,  "Norm3",     7,     0.0f,     2.0f,    "LCR"},
+    {12,  "Taunt2",    4,     4.0f,     20.6f,   "LCR"},
+    {12,  "Taunt2",    3,     28.0f,    21.0f,   "L-R"},
+    {13,  "Taunt1",    4,     0.0f,     19.7f,   "LCR"},
+    {13,  "Norm2",     10,    29.5f,    1.7f,    "L--"},
+    {13,  "Norm2",     10,    29.5f,    1.7f,    "--R"},
+    {14,  "Tough3",    4,     0.0f,     4.8f,    "LCR"},
+    {14,  "Tough3",    4,     21.5f,    7.2f,    "L--"},
+    {14,  "Tough3",    4,     23.0f,    7.2f,    "--R"},
+    {15,  "Taunt1",    5,     0.0f,     18.2f,   "LCR"},
+    {15,  "Taunt1",    5,     4.5f,     23.4f,   "LCR"},
+    {15,  "Taunt1",    5,     13.0f,    20.2f,   "LCR"},
+    {15,  "Taunt1",    5,     21.0f,    20.6f,   "LCR"},
+    {15,  "Tough3",    6,     29.0f,    6.9f,    "LCR"},
+    {15,  "Fast4",     13,    32.0f,    1.0f,    "LCR"},
+    {15,  "Taunt1",    5,     33.0f,    18.9f,   "L-R"},
+    {15,  "Taunt1",    5,     41.0f,    22.3f,   "-C-"},
+    {15,  "Tough3",    7,     50.5f,    5.4f,    "L--"},
+    {15,  "Tough3",    7,     52.0f,    5.4f,    "--R"},
+};
+
+// Level 65: down in 18 cells or 22 the long way for 10 riches; map row 11 left; the relics cost 4 cells
+//   more.
+constexpr CellRow kLevel65Rows[] = {
+    {"D",      "JS",     "D",      "X",      "D"},  // 0
+    {"D",      "T^_",    "D",      "X",      "D"},  // 1
+    {"D",      "R1S^)",  "P",      "C",      "X"},  // 2
+    {"GS",     "D",      "T^_",    "D",      "X"},  // 3
+    {"D",      "D",      "G",      "D",      "X"},  // 4
+    {"X",      "D",      "D",      "D",      "D"},  // 5
+    {"D",      "D",      "R2G)_",  "GS",     "L"},  // 6
+    {"D",      "D",      "D",      "D",      "L"},  // 7
+    {"D",      "D",      "L",      "L",      "D"},  // 8
+    {"D",      "D",      "C",      "(T)",    "P"},  // 9
+    {"D",      "(R3N)",  "C",      "L",      "D"},  // 10
+    {"CS",     "M",      "JS",     "(T)",    "CS"},  // 11
+    {"D",      "(T_",    "D",      "GS",     "(T_"},  // 12
+    {"D",      "T^)",    "G",      "G",      "(T^"},  // 13
+    {"B",      "B",      "B",      "B",      "B"},  // 14
+};
+constexpr SpawnLine kLevel65Spawns[] = {
+    // row  enemy        count  start     every    lanes
+    {5,   "Weak2",     5,     0.0f,     1.3f,    "L--"},
+    {5,   "Weak2",     5,     0.0f,     1.3f,    "--R"},
+    {6,   "Norm1",     5,     0.0f,     1.7f,    "LCR"},
+    {6,   "Weak2",     5,     9.0f,     1.0f,    "L-R"},
+    {7,   "Fast1",     7,     0.0f,     0.8f,    "L-R"},
+    {7,   "Fast1",     7,     6.0f,     1.2f,    "LCR"},
+    {8,   "Fast2",     6,     0.0f,     0.9f,    "L--"},
+    {8,   "Fast2",     6,     0.0f,     0.9f,    "--R"},
+    {9,   "Ogre1",     3,     0.0f,     2.7f,    "LCR"},
+    {9,   "Fast1",     9,     8.5f,     1.1f,    "LCR"},
+    {10,  "Tough1",    3,     0.0f,     6.8f,    "LCR"},
+    {10,  "Ogre1",     3,     21.5f,    2.5f,    "-C-"},
+    {11,  "Fast3",     6,     0.0f,     0.8f,    "LCR"},
+    {11,  "Fast3",     6,     5.0f,     1.0f,    "LCR"},
+    {12,  "Tough2",    3,     0.0f,     7.3f,    "L--"},
+    {12,  "Tough2",    3,     0.0f,     7.3f,    "--R"},
+    {13,  "LE1",       4,     0.0f,     3.5f,    "-C-"},
+    {13,  "Fast4",     6,     14.5f,    1.0f,    "LCR"},
+    {13,  "LE1",       4,     21.0f,    2.9f,    "L-R"},
+    {14,  "Ogre1",     7,     0.0f,     2.8f,    "L-R"},
+    {14,  "Ogre1",     6,     7.5f,     2.6f,    "-C-"},
+    {14,  "Fast4",     10,    13.0f,    1.0f,    "LCR"},
+    {14,  "LE1",       7,     17.5f,    3.0f,    "LCR"},
+    {14,  "LE1",       7,     30.0f,    3.1f,    "LCR"},
+    {14,  "Fast4",     10,    39.0f,    0.8f,    "LCR"},
+    {14,  "Ogre1",     6,     42.0f,    2.9f,    "-C-"},
+    {14,  "Fast4",     10,    50.5f,    1.2f,    "-C-"},
+    {14,  "Fast4",     10,    56.0f,    1.2f,    "LCR"},
+    {14,  "Fast4",     10,    63.0f,    1.1f,    "LCR"},
+    {14,  "Fast4",     10,    68.0f,    0.8f,    "LCR"},
+};
+
+// Level 66: down in 22 cells or 28 the long way for 14 riches; map row 13 centre; the relics lie on the way.
+constexpr CellRow kLevel66Rows[] = {
+    {"D",      "D",      "D",      "X",      "X"},  // 0
+    {"G",      "D",      "D",      "D",      "D"},  // 1
+    {"D",      "D",      "X",      "D",      "X"},  // 2
+    {"D",      "D",      "D",      "D",      "D"},  // 3
+    {"G",      "D",      "G",      "CS",     "GS"},  // 4
+    {"D",      "R1N^)",  "CS",     "GS",     "X"},  // 5
+    {"D",      "GS",     "D",      "X",      "D"},  // 6
+    {"T)_",    "J",      "^R2G)",  "(T_",    "X"},  // 7
+    {"T^)",    "CS",     "D",      "C",      "P"},  // 8
+    {"X",      "D",      "D",      "D",      "D"},  // 9
+    {"X",      "D",      "D",      "G",      "D"},  // 10
+    {"X",      "X",      "D",      "R3N^)",  "GS"},  // 11
+    {"D",      "D",      "D",      "D",      "D"},  // 12
+    {"X",      "D",      "M",      "D",      "D"},  // 13
+    {"D",      "X",      "X",      "D",      "D"},  // 14
+    {"D",      "D",      "D",      "(R4H)",  "GS"},  // 15
+    {"B",      "B",      "B",      "B",      "B"},  // 16
+};
+constexpr SpawnLine kLevel66Spawns[] = {
+    // row  enemy        count  start     every    lanes
+    {4,   "Split2",    4,     0.0f,     3.5f,    "LCR"},
+    {5,   "Split2",    5,     0.0f,     2.8f,    "L-R"},
+    {6,   "IE1",       3,     0.0f,     3.2f,    "-C-"},
+    {6,   "IE1",       3,     10.0f,    3.5f,    "-C-"},
+    {7,   "Ogre1",     4,     0.0f,     2.6f,    "LCR"},
+    {7,   "IE1",       4,     11.0f,    3.1f,    "LCR"},
+    {8,   "Ogre1",     4,     0.0f,     2.9f,    "LCR"},
+    {8,   "Ogre1",     4,     5.5f,     2.9f,    "LCR"},
+    {9,   "Split3",    6,     0.0f,     2.3f,    "LCR"},
+    {9,   "Ogre1",     4,     14.5f,    3.0f,    "LCR"},
+    {10,  "Tough3",    4,     0.0f,     6.2f,    "L-R"},
+    {10,  "Tough3",    4,     26.0f,    7.3f,    "L-R"},
+    {11,  "LE1",       6,     0.0f,     2.8f,    "LCR"},
+    {11,  "Split3",    7,     17.5f,    3.3f,    "LCR"},
+    {12,  "LE1",       7,     0.0f,     3.2f,    "L--"},
+    {12,  "LE1",       7,     0.0f,     3.2f,    "--R"},
+    {13,  "FE1",       6,     0.0f,     4.2f,    "L-R"},
+    {13,  "Split3",    8,     26.5f,    2.9f,    "-C-"},
+    {14,  "EE1",       6,     0.0f,     4.6f,    "LCR"},
+    {14,  "FE1",       6,     29.0f,    3.6f,    "LCR"},
+    {15,  "Fast4",     11,    0.0f,     1.0f,    "-C-"},
+    {15,  "IE1",       7,     11.5f,    3.2f,    "LCR"},
+    {16,  "Ogre1",     12,    0.0f,     3.0f,    "LCR"},
+    {16,  "Fast4",     17,    29.5f,    0.8f,    "LCR"},
+    {16,  "Ogre1",     12,    48.0f,    3.5f,    "LCR"},
+};
+
+// Level 67: down in 15 cells or 23 the long way for 7 riches; map row 14 left; the relics cost 4 cells more.
+constexpr CellRow kLevel67Rows[] = {
+    {"D",      "CS",     "D",      "D",      "D"},  // 0
+    {"X",      "L",      "D",      "L",      "L"},  // 1
+    {"C",      "D",      "D",      "D",      "X"},  // 2
+    {"_R2H)",  "(R1N)",  "CS",     "G",      "L"},  // 3
+    {"C",      "D",      "D",      "D",      "J"},  // 4
+    {"D",      "X",      "D",      "C",      "D"},  // 5
+    {"D",      "D",      "D",      "X",      "L"},  // 6
+    {"D",      "D",      "D",      "X",      "L"},  // 7
+    {"D",      "G",      "D",      "D",      "L"},  // 8
+    {"L",      "D",      "D",      "D",      "D"},  // 9
+    {"D",      "D",      "D",      "L",      "L"},  // 10
+    {"D",      "D",      "D",      "D",      "X"},  // 11
+    {"L",      "L",      "D",      "D",      "L"},  // 12
+    {"D",      "G",      "D",      "L",      "D"},  // 13
+    {"X",      "M",      "GS",     "D",      "X"},  // 14
+    {"B",      "B",      "B",      "B",      "B"},  // 15
+};
+constexpr SpawnLine kLevel67Spawns[] = {
+    // row  enemy        count  start     every    lanes
+    {12,  "Weak2",     14,    0.0f,     1.0f,    "L-R"},
+    {12,  "Fast1",     14,    5.0f,     1.1f,    "L--"},
+    {12,  "Fast1",     14,    5.0f,     1.1f,    "--R"},
+    {12,  "Norm1",     12,    10.5f,    1.6f,    "LCR"},
+    {12,  "Armor1",    8,     17.5f,    2.7f,    "L-R"},
+    {12,  "Tough1",    6,     25.0f,    6.9f,    "-C-"},
+    {12,  "Fast1",     15,    40.0f,    1.1f,    "LCR"},
+    {12,  "Armor1",    11,    43.0f,    2.3f,    "LCR"},
+    {13,  "Fast2",     12,    0.0f,     1.0f,    "-C-"},
+    {13,  "Norm2",     13,    5.5f,     1.5f,    "-C-"},
+    {13,  "Armor2",    7,     14.5f,    2.3f,    "LCR"},
+    {13,  "Tough2",    4,     22.0f,    4.6f,    "L--"},
+    {13,  "Tough2",    4,     22.0f,    4.6f,    "--R"},
+    {13,  "Fast3",     10,    31.0f,    1.1f,    "LCR"},
+    {13,  "Norm3",     8,     36.0f,    2.0f,    "LCR"},
+    {13,  "Armor2",    7,     43.5f,    2.1f,    "LCR"},
+    {14,  "EE1",       5,     0.0f,     5.8f,    "LCR"},
+    {14,  "Ogre1",     6,     7.0f,     2.9f,    "LCR"},
+    {14,  "Fast4",     9,     11.5f,    0.8f,    "-C-"},
+    {14,  "Spawn2",    3,     13.5f,    16.4f,   "LCR"},
+    {14,  "Tough3",    6,     25.5f,    5.4f,    "LCR"},
+    {14,  "Taunt2",    4,     33.5f,    24.5f,   "LCR"},
+    {14,  "Fast1",     19,    58.0f,    1.2f,    "-C-"},
+    {14,  "Ogre1",     6,     61.0f,    3.7f,    "LCR"},
+    {15,  "Spawn2",    3,     0.0f,     19.5f,   "LCR"},
+    {15,  "Spawn2",    3,     12.0f,    18.4f,   "L-R"},
+    {15,  "Tough3",    8,     28.5f,    6.3f,    "L-R"},
+    {15,  "Fast4",     18,    46.0f,    1.2f,    "LCR"},
+    {15,  "Taunt2",    5,     52.0f,    21.7f,   "L--"},
+    {15,  "Taunt2",    5,     52.0f,    21.7f,   "--R"},
+    {15,  "Ogre1",     10,    80.0f,    3.6f,    "-C-"},
+};
+
+// Level 68: down in 16 cells or 25 the long way for 13 riches; map row 11 right wall; the relics cost 8
+//   cells more.
+constexpr CellRow kLevel68Rows[] = {
+    {"D",      "D",      "D",      "P",      "D"},  // 0
+    {"D",      "L",      "D",      "D",      "L"},  // 1
+    {"D",      "D",      "D",      "X",      "X"},  // 2
+    {"G",      "(R1S)",  "P",      "X",      "D"},  // 3
+    {"C",      "D",      "D",      "X",      "D"},  // 4
+    {"G",      "X",      "D",      "X",      "X"},  // 5
+    {"GS",     "J",      "D",      "(R2H)",  "D"},  // 6
+    {"D",      "G",      "(T)",    "GS",     "D"},  // 7
+    {"X",      "C",      "L",      "D",      "D"},  // 8
+    {"D",      "D",      "X",      "D",      "GS"},  // 9
+    {"L",      "D",      "D",      "GS",     "(T^"},  // 10
+    {"D",      "D",      "CS",     "D",      "M"},  // 11
+    {"X",      "L",      "D",      "(R3S)",  "C"},  // 12
+    {"X",      "CS",     "D",      "G",      "CS"},  // 13
+    {"B",      "B",      "B",      "B",      "B"},  // 14
+};
+constexpr SpawnLine kLevel68Spawns[] = {
+    // row  enemy        count  start     every    lanes
+    {4,   "Fast1",     7,     0.0f,     1.2f,    "L--"},
+    {4,   "Fast1",     7,     0.0f,     1.2f,    "--R"},
+    {5,   "Norm1",     7,     0.0f,     1.5f,    "L-R"},
+    {5,   "Norm1",     7,     11.0f,    1.4f,    "L-R"},
+    {6,   "Norm2",     6,     0.0f,     2.2f,    "LCR"},
+    {6,   "Fast2",     7,     14.0f,    1.2f,    "L-R"},
+    {7,   "Fast3",     6,     0.0f,     1.0f,    "LCR"},
+    {7,   "Fast2",     8,     6.5f,     1.0f,    "L-R"},
+    {8,   "FE1",       5,     0.0f,     3.9f,    "LCR"},
+    {8,   "Fast2",     10,    20.5f,    0.9f,    "LCR"},
+    {9,   "Norm3",     7,     0.0f,     1.9f,    "LCR"},
+    {9,   "Fast3",     7,     14.0f,    1.0f,    "LCR"},
+    {10,  "Norm2",     9,     0.0f,     2.1f,    "LCR"},
+    {10,  "Destroy3",  1,     7.0f,     1.0f,    "-C-"},
+    {11,  "Ogre1",     5,     0.0f,     3.6f,    "-C-"},
+    {11,  "Tough2",    4,     19.0f,    6.4f,    "LCR"},
+    {12,  "Destroy3",  1,     0.0f,     1.0f,    "-C-"},
+    {12,  "Fast2",     13,    1.0f,     0.8f,    "LCR"},
+    {13,  "Fast4",     8,     0.0f,     0.9f,    "LCR"},
+    {13,  "Tough3",    4,     7.5f,     6.2f,    "-C-"},
+    {14,  "Destroy3",  2,     0.0f,     50.0f,   "-C-"},
+    {14,  "Tough3",    7,     29.5f,    5.1f,    "-C-"},
+    {14,  "Fast4",     14,    41.5f,    1.0f,    "-C-"},
+    {14,  "Tough3",    7,     45.5f,    6.8f,    "LCR"},
+    {14,  "Ogre1",     9,     62.5f,    3.0f,    "LCR"},
+    {14,  "FE1",       9,     70.5f,    4.9f,    "L--"},
+    {14,  "FE1",       9,     70.5f,    4.9f,    "--R"},
+    {14,  "Ogre1",     9,     84.0f,    2.6f,    "LCR"},
+    {14,  "FE1",       9,     90.5f,    4.7f,    "L-R"},
+    {14,  "Fast4",     14,    102.0f,   1.0f,    "LCR"},
+    {14,  "FE1",       9,     105.0f,   4.8f,    "LCR"},
+};
+
+// Level 69: down in 23 cells or 36 the long way for 13 riches; map row 12 right wall; the relics cost 4
+//   cells more.
+constexpr CellRow kLevel69Rows[] = {
+    {"T)_",    "(T_",    "D",      "L",      "JS"},  // 0
+    {"GS",     "D",      "D",      "D",      "D"},  // 1
+    {"D",      "CS",     "D",      "CS",     "D"},  // 2
+    {"L",      "L",      "L",      "L",      "D"},  // 3
+    {"D",      "L",      "D",      "D",      "C"},  // 4
+    {"D",      "D",      "X",      "P",      "D"},  // 5
+    {"L",      "D",      "(R1S)",  "(T^",    "D"},  // 6
+    {"P",      "D",      "D",      "D",      "D"},  // 7
+    {"CS",     "(T_",    "G",      "D",      "(T_"},  // 8
+    {"D",      "G",      "D",      "L",      "T^_"},  // 9
+    {"T)_",    "(T)",    "G",      "D",      "GS"},  // 10
+    {"CS",     "L",      "L",      "D",      "X"},  // 11
+    {"D",      "D",      "D",      "D",      "M"},  // 12
+    {"D",      "D",      "L",      "JS",     "D"},  // 13
+    {"R2G)^",  "GS",     "D",      "D",      "CS"},  // 14
+    {"D",      "L",      "CS",     "(T_",    "L"},  // 15
+    {"G",      "L",      "D",      "C",      "D"},  // 16
+    {"B",      "B",      "B",      "B",      "B"},  // 17
+};
+constexpr SpawnLine kLevel69Spawns[] = {
+    // row  enemy        count  start     every    lanes
+    {4,   "Weak2",     6,     0.0f,     1.3f,    "LCR"},
+    {4,   "Weak2",     6,     8.0f,     1.4f,    "LCR"},
+    {5,   "Fast2",     5,     0.0f,     0.8f,    "L--"},
+    {5,   "Fast2",     5,     0.0f,     0.8f,    "--R"},
+    {6,   "IE1",       3,     0.0f,     3.8f,    "L-R"},
+    {6,   "Fast2",     6,     12.0f,    1.1f,    "-C-"},
+    {7,   "Norm2",     6,     0.0f,     1.4f,    "LCR"},
+    {7,   "IE1",       3,     9.0f,     3.7f,    "LCR"},
+    {8,   "Taunt2",    1,     0.0f,     1.0f,    "-C-"},
+    {8,   "Norm2",     7,     1.0f,     1.5f,    "-C-"},
+    {9,   "Taunt2",    2,     0.0f,     21.9f,   "LCR"},
+    {9,   "IE1",       4,     26.0f,    4.7f,    "LCR"},
+    {10,  "Taunt2",    3,     0.0f,     19.1f,   "LCR"},
+    {10,  "IE1",       4,     46.5f,    4.0f,    "-C-"},
+    {11,  "Weak2",     13,    0.0f,     1.2f,    "L-R"},
+    {11,  "IE1",       1,     12.5f,    1.0f,    "-C-"},
+    {12,  "Taunt2",    3,     0.0f,     17.6f,   "LCR"},
+    {12,  "Destroy3",  1,     27.5f,    1.0f,    "-C-"},
+    {13,  "Norm3",     8,     0.0f,     1.8f,    "LCR"},
+    {13,  "Taunt2",    1,     15.0f,    1.0f,    "-C-"},
+    {14,  "Fast3",     10,    0.0f,     0.9f,    "L-R"},
+    {14,  "Weak2",     16,    9.5f,     1.2f,    "L-R"},
+    {15,  "Norm3",     9,     0.0f,     1.5f,    "LCR"},
+    {15,  "Destroy3",  1,     8.0f,     1.0f,    "-C-"},
+    {16,  "Fast4",     9,     0.0f,     0.9f,    "-C-"},
+    {16,  "Ogre1",     6,     8.5f,     3.2f,    "LCR"},
+    {16,  "Fast4",     8,     28.5f,    0.9f,    "LCR"},
+    {17,  "Destroy3",  1,     0.0f,     1.0f,    "-C-"},
+    {17,  "Ogre1",     10,    1.0f,     3.1f,    "L--"},
+    {17,  "Ogre1",     10,    1.0f,     3.1f,    "--R"},
+    {17,  "IE1",       10,    13.0f,    3.4f,    "-C-"},
+    {17,  "Fast4",     15,    39.5f,    1.2f,    "LCR"},
+    {17,  "IE1",       10,    47.0f,    4.8f,    "LCR"},
+    {17,  "Ogre1",     10,    75.0f,    2.8f,    "LCR"},
+};
+
+// Level 70: down in 18 cells or 23 the long way for 8 riches; map row 13 right wall; the relics cost 11
+//   cells more.
+constexpr CellRow kLevel70Rows[] = {
+    {"T)_",    "CS",     "D",      "T)_",    "(T_"},  // 0
+    {"G",      "D",      "D",      "D",      "(T^"},  // 1
+    {"L",      "D",      "D",      "D",      "D"},  // 2
+    {"D",      "X",      "L",      "D",      "D"},  // 3
+    {"D",      "D",      "C",      "D",      "D"},  // 4
+    {"D",      "D",      "GS",     "(T)",    "G"},  // 5
+    {"X",      "L",      "CS",     "(T)",    "CS"},  // 6
+    {"R1H)_",  "G",      "D",      "(T)",    "JS"},  // 7
+    {"T^_",    "X",      "G",      "(T)",    "G"},  // 8
+    {"D",      "D",      "D",      "L",      "D"},  // 9
+    {"D",      "P",      "(T)",    "(R2S)",  "P"},  // 10
+    {"D",      "D",      "D",      "D",      "D"},  // 11
+    {"L",      "D",      "(R3H)",  "G",      "D"},  // 12
+    {"D",      "D",      "D",      "L",      "M"},  // 13
+    {"D",      "D",      "D",      "X",      "D"},  // 14
+    {"X",      "C",      "(R4S)",  "JS",     "D"},  // 15
+    {"B",      "B",      "B",      "B",      "B"},  // 16
+};
+constexpr SpawnLine kLevel70Spawns[] = {
+    // row  enemy        count  start     every    lanes
+    {5,   "LE1",       3,     0.0f,     3.1f,    "L-R"},
+    {6,   "LE1",       3,     0.0f,     2.8f,    "LCR"},
+    {7,   "LE1",       4,     0.0f,     3.2f,    "-C-"},
+    {7,   "LE1",       4,     4.5f,     2.4f,    "LCR"},
+    {8,   "Ghost2",    5,     0.0f,     2.4f,    "LCR"},
+    {8,   "Ghost2",    4,     12.5f,    1.5f,    "L-R"},
+    {9,   "Fast3",     8,     0.0f,     0.8f,    "L--"},
+    {9,   "Fast3",     8,     0.0f,     0.8f,    "--R"},
+    {10,  "Ogre1",     5,     0.0f,     2.8f,    "LCR"},
+    {10,  "Destroy3",  1,     14.5f,    1.0f,    "-C-"},
+    {11,  "Fast3",     10,    0.0f,     1.0f,    "LCR"},
+    {11,  "Ghost2",    6,     5.0f,     2.0f,    "-C-"},
+    {12,  "Ogre1",     6,     0.0f,     3.0f,    "LCR"},
+    {12,  "Ogre1",     6,     11.0f,    3.4f,    "LCR"},
+    {13,  "Ogre1",     6,     0.0f,     3.5f,    "LCR"},
+    {13,  "Ghost2",    8,     11.0f,    1.5f,    "-C-"},
+    {14,  "LE1",       8,     0.0f,     2.9f,    "L-R"},
+    {14,  "LE1",       8,     12.0f,    2.3f,    "LCR"},
+    {15,  "Ogre1",     7,     0.0f,     2.3f,    "-C-"},
+    {15,  "Ghost2",    9,     8.5f,     1.9f,    "LCR"},
+    {16,  "Destroy4",  1,     0.0f,     1.0f,    "-C-"},
+    {16,  "Armor3",    14,    1.0f,     2.4f,    "L-R"},
+    {16,  "Armor3",    14,    13.0f,    3.1f,    "LCR"},
+    {16,  "Armor3",    13,    30.5f,    2.8f,    "-C-"},
+    {16,  "Armor3",    14,    53.5f,    2.0f,    "LCR"},
+    {16,  "Armor3",    14,    74.0f,    2.2f,    "LCR"},
+    {16,  "Destroy3",  1,     89.0f,    1.0f,    "-C-"},
+    {16,  "Fast4",     16,    90.0f,    0.9f,    "LCR"},
+};
+
+// Level 71: down in 20 cells or 25 the long way for 9 riches; map row 11 left wall; the relics cost 7 cells
+//   more.
+constexpr CellRow kLevel71Rows[] = {
+    {"D",      "D",      "D",      "D",      "X"},  // 0
+    {"X",      "D",      "X",      "D",      "X"},  // 1
+    {"CS",     "D",      "X",      "D",      "X"},  // 2
+    {"X",      "D",      "D",      "D",      "X"},  // 3
+    {"D",      "D",      "D",      "CS",     "D"},  // 4
+    {"D",      "X",      "D",      "CS",     "X"},  // 5
+    {"D",      "D",      "D",      "D",      "D"},  // 6
+    {"X",      "X",      "D",      "(R1H)",  "G"},  // 7
+    {"C",      "D",      "D",      "X",      "G"},  // 8
+    {"G",      "GS",     "D",      "D",      "J"},  // 9
+    {"D",      "CS",     "X",      "CS",     "D"},  // 10
+    {"M",      "X",      "C",      "X",      "G"},  // 11
+    {"D",      "D",      "(R2S)",  "D",      "D"},  // 12
+    {"X",      "D",      "X",      "D",      "D"},  // 13
+    {"X",      "D",      "X",      "D",      "X"},  // 14
+    {"GS",     "D",      "D",      "D",      "D"},  // 15
+    {"GS",     "(R3H)",  "D",      "D",      "D"},  // 16
+    {"B",      "B",      "B",      "B",      "B"},  // 17
+};
+constexpr SpawnLine kLevel71Spawns[] = {
+    // row  enemy        count  start     every    lanes
+    {7,   "Armor1",    4,     0.0f,     2.1f,    "LCR"},
+    {7,   "Armor1",    4,     9.0f,     2.2f,    "LCR"},
+    {8,   "Armor1",    5,     0.0f,     2.0f,    "LCR"},
+    {8,   "Armor1",    5,     4.5f,     3.0f,    "LCR"},
+    {9,   "EE1",       3,     0.0f,     4.8f,    "LCR"},
+    {9,   "Armor1",    5,     15.0f,    2.9f,    "LCR"},
+    {10,  "Armor1",    6,     0.0f,     2.0f,    "L-R"},
+    {10,  "EE1",       3,     10.0f,    6.3f,    "LCR"},
+    {11,  "Fast4",     5,     0.0f,     0.8f,    "-C-"},
+    {11,  "EE1",       3,     4.0f,     5.4f,    "LCR"},
+    {12,  "Fast4",     6,     0.0f,     1.0f,    "L-R"},
+    {12,  "EE1",       1,     4.0f,     1.0f,    "-C-"},
+    {13,  "Fast4",     6,     0.0f,     1.2f,    "-C-"},
+    {13,  "Armor1",    8,     6.0f,     2.7f,    "LCR"},
+    {14,  "Armor2",    7,     0.0f,     2.0f,    "LCR"},
+    {14,  "EE1",       4,     14.5f,    6.4f,    "LCR"},
+    {15,  "Fast4",     7,     0.0f,     1.1f,    "-C-"},
+    {15,  "Armor2",    7,     5.5f,     2.7f,    "L--"},
+    {15,  "Armor2",    7,     5.5f,     2.7f,    "--R"},
+    {16,  "Armor3",    6,     0.0f,     2.2f,    "LCR"},
+    {16,  "Fast4",     8,     14.0f,    1.2f,    "LCR"},
+    {16,  "EE1",       1,     19.5f,    1.0f,    "-C-"},
+    {17,  "Destroy4",  1,     0.0f,     1.0f,    "-C-"},
+    {17,  "Destroy4",  1,     1.0f,     1.0f,    "-C-"},
+    {17,  "Destroy4",  1,     2.0f,     1.0f,    "-C-"},
+    {17,  "EE1",       8,     2.5f,     5.9f,    "L--"},
+    {17,  "EE1",       8,     2.5f,     5.9f,    "--R"},
+    {17,  "Armor3",    10,    28.0f,    2.4f,    "LCR"},
+    {17,  "EE1",       8,     41.0f,    5.2f,    "LCR"},
+    {17,  "Ogre1",     9,     65.0f,    2.4f,    "L-R"},
+    {17,  "EE1",       8,     72.5f,    5.6f,    "LCR"},
+    {17,  "Fast4",     14,    90.0f,    1.1f,    "-C-"},
+};
+
+// Level 72: the last level: one wave of thirty-three groups, from armour through every destroyer.
+constexpr CellRow kLevel72Rows[] = {
+    {"X",      "X",      "D",      "X",      "X"},  // 0
+    {"C",      "(T)",    "D",      "(T)",    "G"},  // 1
+    {"D",      "G",      "D",      "D",      "D"},  // 2
+    {"D",      "D",      "D",      "X",      "G"},  // 3
+    {"G",      "X",      "G",      "D",      "D"},  // 4
+    {"D",      "D",      "D",      "D",      "(T_"},  // 5
+    {"X",      "D",      "C",      "(T)",    "(T^"},  // 6
+    {"D",      "D",      "D",      "CS",     "X"},  // 7
+    {"C",      "D",      "X",      "G",      "D"},  // 8
+    {"X",      "D",      "D",      "D",      "D"},  // 9
+    {"T)_",    "(R1H)",  "G",      "X",      "G"},  // 10
+    {"P",      "L",      "D",      "D",      "D"},  // 11
+    {"P",      "(R2S)",  "M",      "CS",     "D"},  // 12
+    {"L",      "L",      "G",      "L",      "L"},  // 13
+    {"L",      "L",      "G",      "L",      "L"},  // 14
+    {"B",      "B",      "B",      "B",      "B"},  // 15
+};
+constexpr SpawnLine kLevel72Spawns[] = {
+    // row  enemy        count  start     every    lanes
+    {15,  "Tough1",    3,     0.0f,     15.0f,   "-C-"},
+    {15,  "Norm1",     12,    15.0f,    1.5f,    "LCR"},
+    {15,  "Fast1",     12,    35.0f,    1.0f,    "LCR"},
+    {15,  "Norm1",     12,    45.0f,    1.5f,    "LCR"},
+    {15,  "Tough1",    6,     60.0f,    7.5f,    "-C-"},
+    {15,  "Armor1",    6,     85.0f,    1.5f,    "L--"},
+    {15,  "Armor1",    6,     85.0f,    1.5f,    "--R"},
+    {15,  "Fast1",     12,    110.0f,   0.7f,    "LCR"},
+    {15,  "Destroy3",  1,     120.0f,   1.0f,    "-C-"},
+    {15,  "Norm2",     12,    130.0f,   1.5f,    "LCR"},
+    {15,  "Fast2",     12,    150.0f,   1.0f,    "LCR"},
+    {15,  "Norm2",     12,    160.0f,   1.5f,    "LCR"},
+    {15,  "IE1",       6,     180.0f,   3.0f,    "LCR"},
+    {15,  "Tough2",    6,     190.0f,   10.0f,   "-C-"},
+    {15,  "Fast2",     12,    210.0f,   0.7f,    "LCR"},
+    {15,  "LE1",       6,     220.0f,   2.0f,    "LCR"},
+    {15,  "Destroy1",  1,     210.0f,   1.0f,    "-C-"},
+    {15,  "Norm3",     12,    250.0f,   1.5f,    "LCR"},
+    {15,  "Fast3",     12,    270.0f,   1.0f,    "LCR"},
+    {15,  "Norm3",     12,    280.0f,   1.5f,    "LCR"},
+    {15,  "Destroy4",  1,     300.0f,   1.0f,    "-C-"},
+    {15,  "Tough3",    6,     310.0f,   10.0f,   "-C-"},
+    {15,  "Fast3",     12,    330.0f,   0.7f,    "LCR"},
+    {15,  "FE1",       6,     340.0f,   3.0f,    "LCR"},
+    {15,  "Armor3",    10,    355.0f,   2.0f,    "L--"},
+    {15,  "Armor3",    10,    355.0f,   2.0f,    "--R"},
+    {15,  "Fast4",     12,    390.0f,   0.7f,    "LCR"},
+    {15,  "Ogre1",     12,    400.0f,   2.0f,    "LCR"},
+    {15,  "Destroy1",  1,     370.0f,   1.0f,    "-C-"},
+    {15,  "Destroy2",  1,     420.0f,   1.0f,    "-C-"},
+    {15,  "Ogre1",     12,    440.0f,   2.0f,    "LCR"},
+    {15,  "Fast4",     12,    470.0f,   1.0f,    "LCR"},
+    {15,  "Ogre1",     12,    485.0f,   2.0f,    "LCR"},
+};
+
+constexpr LevelTable kChapter[] = {
+    {kLevel61Rows, kLevel61Spawns},
+    {kLevel62Rows, kLevel62Spawns},
+    {kLevel63Rows, kLevel63Spawns},
+    {kLevel64Rows, kLevel64Spawns},
+    {kLevel65Rows, kLevel65Spawns},
+    {kLevel66Rows, kLevel66Spawns},
+    {kLevel67Rows, kLevel67Spawns},
+    {kLevel68Rows, kLevel68Spawns},
+    {kLevel69Rows, kLevel69Spawns},
+    {kLevel70Rows, kLevel70Spawns},
+    {kLevel71Rows, kLevel71Spawns},
+    {kLevel72Rows, kLevel72Spawns},
+};
+// clang-format on
+
+}  // namespace
+
+LevelDefinition GetBonusLevel_01(int levelNumber) {
+    return BuildFromChapter(levelNumber, 61, kChapter);
+}
+
+}  // namespace Mox::Common::LevelDefinitions

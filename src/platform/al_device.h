@@ -1,0 +1,56 @@
+#pragma once
+/// The OpenAL device and context that every clip, source and stream of the game shares. Each of
+/// them holds the device, so it closes only after the last of them is gone.
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+
+namespace platform {
+
+class AlStream;
+
+struct AlDevice {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    bool loopback = false;
+    int sampleRate = 0;
+    /// Streams register themselves here, so that the frame's update can feed them.
+    std::vector<AlStream*> streams;
+
+    AlDevice() = default;
+    AlDevice(const AlDevice&) = delete;
+    AlDevice& operator=(const AlDevice&) = delete;
+    ~AlDevice();
+};
+
+/// A clip decoded whole into one OpenAL buffer.
+class AlClip : public engine::AudioClip {
+  public:
+    AlClip(std::shared_ptr<AlDevice> device, std::string name, ALuint buffer, float length)
+        : device(std::move(device)), name(std::move(name)), buffer(buffer), length(length) {}
+    ~AlClip() override { alDeleteBuffers(1, &buffer); }
+    AlClip(const AlClip&) = delete;
+    AlClip& operator=(const AlClip&) = delete;
+
+    const std::string& Name() const override { return name; }
+    float Length() const override { return length; }
+    ALuint Buffer() const { return buffer; }
+
+  private:
+    std::shared_ptr<AlDevice> device;
+    std::string name;
+    ALuint buffer;
+    float length;
+};
+
+/// Interleaved float samples to the 16-bit form every OpenAL accepts.
+std::vector<ALshort> ToPcm16(const std::vector<float>& samples);
+ALenum FormatFor(int channels);
+
+}  // namespace platform

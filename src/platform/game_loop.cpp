@@ -1,0 +1,58 @@
+#include "platform/game_loop.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/app.h"
+#include "engine/drawable.h"
+#include "engine/fonts.h"
+#include "engine/input.h"
+#include "engine/scene.h"
+#include "engine/sprites.h"
+#include "platform/sdl_display.h"
+
+namespace platform {
+
+int RunGameLoop(SdlDisplay& display, engine::World& world, engine::Fonts& fonts, const LoopOptions& options) {
+    using Clock = std::chrono::steady_clock;
+    engine::DrawList list;
+    auto last = Clock::now();
+    long long frames = 0;
+    bool bootFrame = true;
+    while (!engine::App::QuitRequested()) {
+        const auto frameLength =
+            std::chrono::duration<double>(1.0 / std::max(1, engine::App::TargetFrameRate));
+        display.PumpEvents();
+        engine::Input::BeginFrame();
+        if (options.beforeFrame) options.beforeFrame();
+        auto now = Clock::now();
+        double elapsed = std::chrono::duration<double>(now - last).count();
+        last = now;
+        world.Frame(elapsed);
+        if (display.Visible()) {
+            engine::BuildDrawList(list);
+            // The first frame only sets the splash up and draws nothing. Showing that black frame
+            // and then waiting out a frame would keep the player's first picture back by a frame
+            // and a costly first present, so the next frame follows at once. Only the first: a
+            // game that never draws must still sleep between frames.
+            const bool skip = bootFrame && list.batches.empty();
+            bootFrame = false;
+            if (skip) continue;
+            display.Present(list);
+            fonts.EndFrame();
+            if (options.afterFrame) options.afterFrame(frames);
+        }
+        ++frames;
+        if (options.maxFrames > 0 && frames >= options.maxFrames) break;
+        // Sleep until the next frame is due; longer while hidden.
+        auto due =
+            now + std::chrono::duration_cast<Clock::duration>(frameLength * (display.Visible() ? 1 : 4));
+        std::this_thread::sleep_until(due);
+    }
+    engine::App::Quitting.emit();
+    return 0;
+}
+
+}  // namespace platform

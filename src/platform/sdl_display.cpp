@@ -1,0 +1,314 @@
+#include "platform/sdl_display.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/app.h"
+#include "engine/input.h"
+#include "engine/log.h"
+
+namespace platform {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+/// The GL driver keeps allocations until the process ends and unloads itself first, which leaves
+/// the leak checker unable to name, and so to pass over, what it kept. Pinned, the names stay.
+void PinGraphicsDriver() {
+    for (const char* library :
+         {"libEGL_mesa.so.0", "libGLX_mesa.so.0", "libglapi.so.0", "libLLVM-15.so.1",
+          "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib/x86_64-linux-gnu/dri/kms_swrast_dri.so"})
+        dlopen(library, RTLD_LAZY | RTLD_NODELETE);
+}
+#else
+void PinGraphicsDriver() {}
+#endif
+
+/// The largest 10:16 screen that fits the usable desktop.
+void DefaultSize(int& w, int& h) {
+    SDL_Rect usable{0, 0, 600, 960};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    int byHeight = usable.h * 10 / 16;
+    w = std::max(200, std::min(usable.w, byHeight));
+    h = w * 16 / 10;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlDisplay> SdlDisplay::Open(const DisplayOptions& options, std::string& error) {
+    PinGraphicsDriver();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("no display: ") + SDL_GetError();
+        return nullptr;
+    }
+    // Without a desktop SDL falls back to drawing nowhere; that is only wanted when asked for.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        error = "no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)";
+        return nullptr;
+    }
+    auto display = std::unique_ptr<SdlDisplay>(new SdlDisplay());
+    display->width = options.width;
+    display->height = options.height;
+    if (display->width <= 0 || display->height <= 0) DefaultSize(display->width, display->height);
+
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    display->window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         display->width, display->height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!display->window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    display->renderer =
+        SDL_CreateRenderer(display->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!display->renderer) {
+        error = std::string("no accelerated renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    display->premultiplied = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    auto target = [&](int w, int h) {
+        SDL_Texture* t = SDL_CreateTexture(display->renderer, SDL_PIXELFORMAT_ABGR8888,
+                                           SDL_TEXTUREACCESS_TARGET, std::max(1, w), std::max(1, h));
+        if (t) {
+            SDL_SetTextureBlendMode(t, display->premultiplied);
+            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        }
+        return t;
+    };
+    display->screen = target(display->width, display->height);
+    display->blurA = target(display->width / 4, display->height / 4);
+    display->blurB = target(display->width / 8, display->height / 8);
+    if (!display->screen || !display->blurA || !display->blurB) {
+        error = std::string("the renderer cannot draw into textures: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(display->renderer, display->premultiplied);
+    SDL_DisableScreenSaver();
+    return display;
+}
+
+SdlDisplay::~SdlDisplay() {
+    for (auto& [id, texture] : textures)
+        SDL_DestroyTexture(texture);
+    if (blurB) SDL_DestroyTexture(blurB);
+    if (blurA) SDL_DestroyTexture(blurA);
+    if (screen) SDL_DestroyTexture(screen);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+engine::TextureId SdlDisplay::CreateTexture(const engine::Image& image) {
+    if (image.width <= 0 || image.height <= 0) return 0;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                             image.width, image.height);
+    if (!texture) {
+        engine::LogError(std::string("cannot create a texture: ") + SDL_GetError());
+        return 0;
+    }
+    // The blend expects premultiplied colour.
+    std::vector<std::uint8_t> pixels(image.pixels);
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        unsigned a = pixels[i + 3];
+        for (int k = 0; k < 3; ++k)
+            pixels[i + k] = static_cast<std::uint8_t>((pixels[i + k] * a + 127) / 255);
+    }
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), image.width * 4);
+    SDL_SetTextureBlendMode(texture, premultiplied);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    engine::TextureId id = nextTexture++;
+    textures[id] = texture;
+    return id;
+}
+
+void SdlDisplay::DestroyTexture(engine::TextureId id) {
+    auto it = textures.find(id);
+    if (it == textures.end()) return;
+    SDL_DestroyTexture(it->second);
+    textures.erase(it);
+}
+
+void SdlDisplay::DrawBatches(const engine::DrawList& list, std::size_t from, std::size_t to) {
+    static_assert(sizeof(engine::Vertex) == 20);
+    std::vector<SDL_Vertex> vertices;
+    for (std::size_t b = from; b < to && b < list.batches.size(); ++b) {
+        const engine::DrawBatch& batch = list.batches[b];
+        if (batch.indexCount == 0) continue;
+        if (batch.clipped) {
+            SDL_Rect clip{batch.clip.x, batch.clip.y, batch.clip.w, batch.clip.h};
+            SDL_RenderSetClipRect(renderer, &clip);
+        } else {
+            SDL_RenderSetClipRect(renderer, nullptr);
+        }
+        SDL_Texture* texture = nullptr;
+        if (batch.texture) {
+            auto it = textures.find(batch.texture);
+            if (it == textures.end()) continue;
+            texture = it->second;
+        }
+        // Copy out the vertices this batch uses, so that each call sends only its own.
+        vertices.clear();
+        std::vector<int> indices;
+        indices.reserve(batch.indexCount);
+        std::uint32_t lo = UINT32_MAX, hi = 0;
+        for (std::uint32_t i = 0; i < batch.indexCount; ++i) {
+            std::uint32_t v = list.indices[batch.firstIndex + i];
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+        for (std::uint32_t v = lo; v <= hi; ++v) {
+            const engine::Vertex& s = list.vertices[v];
+            vertices.push_back({{s.x, s.y}, {s.r, s.g, s.b, s.a}, {s.u, s.v}});
+        }
+        for (std::uint32_t i = 0; i < batch.indexCount; ++i)
+            indices.push_back(static_cast<int>(list.indices[batch.firstIndex + i] - lo));
+        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
+        ++drawCalls;
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void SdlDisplay::BlurScreen(float amount) {
+    // Down to a quarter, then an eighth, and back up through linear filtering: a soft, cheap blur.
+    SDL_SetTextureBlendMode(screen, SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(blurA, SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(renderer, blurA);
+    SDL_RenderCopy(renderer, screen, nullptr, nullptr);
+    SDL_Texture* last = blurA;
+    if (amount > 0.5f) {
+        SDL_SetRenderTarget(renderer, blurB);
+        SDL_RenderCopy(renderer, blurA, nullptr, nullptr);
+        last = blurB;
+    }
+    SDL_SetRenderTarget(renderer, screen);
+    SDL_SetTextureBlendMode(last, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, last, nullptr, nullptr);
+    SDL_SetTextureBlendMode(screen, premultiplied);
+    SDL_SetTextureBlendMode(blurA, premultiplied);
+    SDL_SetTextureBlendMode(blurB, premultiplied);
+    drawCalls += last == blurB ? 3 : 2;
+}
+
+SDL_Rect SdlDisplay::Letterbox() const {
+    int ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(renderer, &ww, &wh);
+    float scale = std::min(static_cast<float>(ww) / width, static_cast<float>(wh) / height);
+    int w = static_cast<int>(width * scale), h = static_cast<int>(height * scale);
+    return {(ww - w) / 2, (wh - h) / 2, w, h};
+}
+
+void SdlDisplay::Present(const engine::DrawList& list) {
+    drawCalls = 0;
+    SDL_SetRenderTarget(renderer, screen);
+    SDL_SetRenderDrawColor(renderer, list.clearR, list.clearG, list.clearB, 255);
+    SDL_RenderClear(renderer);
+    std::size_t split = list.blurAmount > 0 ? std::min(list.blurBefore, list.batches.size()) : 0;
+    DrawBatches(list, 0, split);
+    if (split > 0) BlurScreen(list.blurAmount);
+    DrawBatches(list, split, list.batches.size());
+
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_Rect box = Letterbox();
+    SDL_SetTextureBlendMode(screen, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, screen, nullptr, &box);
+    SDL_SetTextureBlendMode(screen, premultiplied);
+    ++drawCalls;
+    SDL_RenderPresent(renderer);
+}
+
+bool SdlDisplay::Capture(engine::Image& image) {
+    SDL_SetRenderTarget(renderer, screen);
+    image.width = width;
+    image.height = height;
+    image.pixels.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, image.pixels.data(),
+                                   width * 4) == 0;
+    SDL_SetRenderTarget(renderer, nullptr);
+    // The screen holds premultiplied colour over an opaque background, so alpha is already 255.
+    for (std::size_t i = 3; i < image.pixels.size(); i += 4)
+        image.pixels[i] = 255;
+    return ok;
+}
+
+glm::vec2 SdlDisplay::ToScreen(int windowX, int windowY) const {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer, &pw, &ph);
+    float sx = ww > 0 ? static_cast<float>(pw) / ww : 1, sy = wh > 0 ? static_cast<float>(ph) / wh : 1;
+    SDL_Rect box = Letterbox();
+    return {(windowX * sx - box.x) * width / std::max(1, box.w),
+            (windowY * sy - box.y) * height / std::max(1, box.h)};
+}
+
+bool SdlDisplay::Visible() const {
+    Uint32 flags = SDL_GetWindowFlags(window);
+    return !(flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
+
+void SdlDisplay::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                engine::App::SetBackground(true);
+                engine::App::Quit();
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    engine::App::SetBackground(true);
+                else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                         e.window.event == SDL_WINDOWEVENT_SHOWN)
+                    engine::App::SetBackground(false);
+                else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                    engine::App::SetBackground(true);
+                    engine::App::Quit();
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    engine::Input::QueuePress(ToScreen(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    engine::Input::QueueRelease(ToScreen(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                engine::Input::QueueMove(ToScreen(e.motion.x, e.motion.y));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                int ww = 0, wh = 0;
+                SDL_GetWindowSize(window, &ww, &wh);
+                glm::vec2 at =
+                    ToScreen(static_cast<int>(e.tfinger.x * ww), static_cast<int>(e.tfinger.y * wh));
+                if (e.type == SDL_FINGERDOWN)
+                    engine::Input::QueuePress(at);
+                else if (e.type == SDL_FINGERUP)
+                    engine::Input::QueueRelease(at);
+                else
+                    engine::Input::QueueMove(at);
+                break;
+            }
+            case SDL_KEYDOWN:
+                if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat)
+                    engine::Input::QueueBack();
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,135 @@
+#include "battle/ground/boss_tile_script.h"
+#include "battle/ground/fow_script.h"
+#include "battle/ground/ground_tile_script.h"
+#include "battle/ground/ground_tile_side_script.h"
+#include "battle/ground/spawn_point_script.h"
+#include "engine/collider.h"
+#include "engine/particles.h"
+#include "engine/scene.h"
+#include "engine/scene_object.h"
+#include "engine/sprite_renderer.h"
+#include "scenes/builders.h"
+#include "scenes/kit.h"
+
+namespace scenes {
+
+namespace {
+
+/// A particle effect that waits to be played, drawn just in front of its parent.
+engine::ParticleSystem& Effect(engine::SceneObject& parent, const char* name, const char* effect) {
+    auto& object = parent.GetScene().Create(name, &parent);
+    object.SetLocalPosition({0, 0, -0.5f});
+    auto& particles = object.AddComponent<engine::ParticleSystem>();
+    particles.PlayOnEnable = false;
+    particles.UseEffect(effect);
+    return particles;
+}
+
+}  // namespace
+
+Mox::GroundTileScript& BuildGroundTile(engine::SceneObject& parent) {
+    auto& tile = parent.GetScene().Create("GroundTile", &parent);
+    tile.SetLayer(engine::Layers::Get("GroundTiles"));
+    tile.AddComponent<engine::BoxCollider>(glm::vec2{100, 100});
+    auto& script = tile.AddComponent<Mox::GroundTileScript>();
+    script.GroundSprite = &kit::Picture(tile, "GroundSprite", "Dirt_Dirt-L");
+    return script;
+}
+
+Mox::GroundTileSideScript& BuildGroundTileSide(engine::SceneObject& parent) {
+    auto& side = parent.GetScene().Create("GroundTileSide", &parent);
+    return side.AddComponent<Mox::GroundTileSideScript>();
+}
+
+engine::SceneObject& BuildFourStoneMask(engine::SceneObject& parent) {
+    return kit::Picture(parent, "FourStoneMask", "Dirt_Mask-Stone-Four").Object();
+}
+
+Mox::BossTileScript& BuildBossCavern(engine::SceneObject& parent) {
+    auto& cavern = parent.GetScene().Create("BossTile", &parent);
+    cavern.SetTag("BossTile");
+    auto& script = cavern.AddComponent<Mox::BossTileScript>();
+    // The cavern's bands lie behind everything, as the dug tunnel's walls do.
+    auto band = [&](const char* name, const char* sprite, float y) {
+        return &kit::Picture(cavern, name, sprite, {0, y}, 9.8f).Object();
+    };
+    script.BackgroundRow0_Dark = band("BackgroundRow0_Dark", "Dirt_Cavern-Back-D", 100);
+    script.BackgroundRow1_Light = band("BackgroundRow1_Light", "Dirt_Cavern-Back-L", 0);
+    script.BackgroundRow2_Dark = band("BackgroundRow2_Dark", "Dirt_Cavern-Back-D", -100);
+    script.BackgroundRow3_Light = band("BackgroundRow3_Light", "Dirt_Cavern-Back-L", -200);
+    // The wall goes on down to the lowest view of the shaft, each further band riding on the band
+    // of its shade so that they all move together with the row's parity.
+    for (auto* shade : {script.BackgroundRow2_Dark, script.BackgroundRow3_Light}) {
+        const char* sprite =
+            shade == script.BackgroundRow2_Dark ? "Dirt_Cavern-Back-D" : "Dirt_Cavern-Back-L";
+        kit::Picture(*shade, "BackgroundDeeper", sprite, {0, -200});
+        kit::Picture(*shade, "BackgroundDeepest", sprite, {0, -400});
+    }
+    kit::Picture(cavern, "Floor", "Dirt_Cavern-Floor", {0, -690}, 9.7f);
+    // The roof hangs from the last ground row's lower edge.
+    constexpr const char* Pieces[] = {"Roof00", "Roof01", "Roof02", "Roof03", "Roof04"};
+    for (int column = 0; column < 5; ++column)
+        script.Roof[column] =
+            &kit::Picture(cavern, Pieces[column], "Dirt_Cavern-Dirt-Top-D", {100.0f * column - 200, 150})
+                 .Object();
+    kit::Picture(cavern, "RoofLeft", "Dirt_Cavern-Dirt-Top-D", {-300, 150});
+    kit::Picture(cavern, "RoofRight", "Dirt_Cavern-Dirt-Top-D", {300, 150});
+    script.DugSprite = &kit::Picture(cavern, "Opening", "Dirt_Cavern-Opening-D", {0, 150}, -0.001f);
+    kit::Picture(cavern, "BossFogLeft", "Game_Portal_Mist", {-190, 40}, -0.5f);
+    kit::Picture(cavern, "BossFogRight", "Game_Portal_Mist", {190, 40}, -0.5f);
+    return script;
+}
+
+Mox::FOWScript& BuildFog(engine::SceneObject& parent) {
+    auto& fog = parent.GetScene().Create("FOW", &parent);
+    fog.SetTag("FOW");
+    fog.SetLocalPosition({0, 0, -2});
+    auto& script = fog.AddComponent<Mox::FOWScript>();
+    // Both layers reach far below the deepest shaft, so their bottoms are never seen. A sliced
+    // sprite keeps its pivot's share of the height, so each is moved to keep its top where the
+    // art puts it: the crust 48 units above the fog's point, the veil 30.
+    constexpr float Depth = 3000;
+    auto layer = [&](const char* name, const char* sprite, float top, float boxHeight, float z) {
+        auto& picture = kit::Picture(fog, name, sprite, {0, top - top / boxHeight * Depth}, z);
+        picture.Mode = engine::SpriteMode::Sliced;
+        picture.Size = {720, Depth};
+        return &picture;
+    };
+    script.Overlay_Ice = layer("Overlay_Ice", "Effects_FOW-Ice", 48, 148, -0.01f);
+    script.Overlay_Mid = layer("Overlay_Mid", "Effects_FOW-Dim", 30, 130, -0.02f);
+    script.Overlay_Mid->Color = {1, 1, 1, script.midAlpha};
+    script.IceFogPortal = &kit::Picture(fog, "IceFogPortal", "Game_Portal_Mist", {0, -20}, -0.02f).Object();
+    script.IceFogPortal->SetActive(false);
+    script.IceDustEffectSmall = &Effect(fog, "IceDustEffectSmall", "Ground_IceBurst_Small");
+    script.IceDustEffectLarge = &Effect(fog, "IceDustEffectLarge", "Ground_IceBurst_Large");
+    return script;
+}
+
+Mox::SpawnPointScript& BuildSpawnPoint(engine::SceneObject& parent) {
+    auto& point = parent.GetScene().Create("SpawnPoint", &parent);
+    point.SetTag("SpawnPoint");
+    point.SetLocalPosition({0, 0, -5});
+    const int buttons = engine::Layers::Get("GameButton");
+    auto control = [&](const char* name, const char* sprite, float degrees, float radius) {
+        auto& picture = kit::Picture(point, name, sprite);
+        picture.Object().SetLocalRotation(degrees);
+        picture.Object().SetLayer(buttons);
+        picture.Object().AddComponent<engine::CircleCollider>(radius);
+        return &picture;
+    };
+    // The arrows are drawn pointing east and turned to their sides.
+    control("DigModeButton", "Game_HUD_DigMode", 0, 32);
+    control("DigEastButton", "Game_HUD_Shovel_Red", 0, 28);
+    control("DigWestButton", "Game_HUD_Shovel_Red", 180, 28);
+    control("DigSouthButton", "Game_HUD_Shovel_Red", -90, 28);
+    auto& script = point.AddComponent<Mox::SpawnPointScript>();
+    script.PortalBlackHole = &kit::Picture(point, "PortalBlackHole", "Effects_Portal", {0, 0}, 1);
+    script.PortalBlackHole->Object().SetActive(false);
+    // The sparks of a wave's portal and of the boss's are alike; the boss portal is larger.
+    script.Portal_Normal = &Effect(point, "Portal_Normal", "Ground_PortalSparks");
+    script.Portal_Boss = &Effect(point, "Portal_Boss", "Ground_PortalSparks");
+    script.Portal_Boss->Settings.radius *= 1.25f;
+    return script;
+}
+
+}  // namespace scenes

@@ -1,0 +1,95 @@
+#include "battle/building/build_menu.h"
+#include "battle/camera/mouse_rts.h"
+#include "battle/game.h"
+#include "battle/game_parts.h"
+#include "battle/ground/boss_tile_script.h"
+#include "battle/ground/fow_script.h"
+#include "battle/ground/spawn_point_script.h"
+#include "engine/camera.h"
+#include "engine/scene.h"
+#include "engine/scene_object.h"
+#include "engine/sprite_renderer.h"
+#include "engine/text_label.h"
+#include "scenes/builders.h"
+#include "scenes/building_templates.h"
+#include "scenes/enemy_templates.h"
+#include "scenes/item_templates.h"
+#include "scenes/scenery_builders.h"
+#include "scenes/tower_templates.h"
+#include "shell/widgets/camera_shake.h"
+
+namespace scenes {
+
+void BuildGameScene(engine::Scene& scene) {
+    // The camera rides on the rig that scrolls it up and down the shaft.
+    auto& rig = scene.Create("CameraController");
+    // Between the rig and the camera sits the shake, so that a blow moves the view and not the
+    // scroll position.
+    auto& shake = scene.Create("CameraShake", &rig);
+    auto& camera = MakeCamera(scene);
+    camera.Object().SetParent(&shake);
+    auto& scroll = rig.AddComponent<Mox::MouseRts>();
+    scroll.ViewCamera = &camera;
+
+    auto& ground = scene.Create("GroundParent");
+    ground.SetTag("GroundParent");
+    Mox::FOWScript& fog = BuildFog(ground);
+    Mox::SpawnPointScript& spawn = BuildSpawnPoint(ground);
+    spawn.FOW = &fog;
+
+    auto& controller = scene.Create("Game");
+    auto& game = controller.AddComponent<Mox::Game>();
+    auto& parts = controller.AddComponent<Mox::GameParts>();
+    parts.cameraShake = &shake.AddComponent<Mox::CameraShake>();
+    game.Parts = &parts;
+    game.mainCamera = &camera;
+    game.cameraScrollScript = &scroll;
+    game.spawnPoint = &spawn;
+    game.bossTile = &BuildBossCavern(ground);
+    game.FOW = &fog;
+    game.GroundParentTransform = &ground;
+    game.groundTileTemplate = BuildGroundTile;
+    game.groundTileSideTemplate = BuildGroundTileSide;
+    game.fourStoneMaskTemplate = BuildFourStoneMask;
+    // Enemies share the ground's origin: in front of the tiles and the ice, behind the portal they
+    // come out of. Their remains lie between them and the ground; boss shots fly over everything.
+    auto& enemies = scene.Create("EnemyParent");
+    enemies.SetParent(&ground);
+    enemies.SetLocalPosition({0, 0, -3});
+    auto& digEffects = scene.Create("DigEffectParent");
+    digEffects.SetParent(&ground);
+    digEffects.SetLocalPosition({0, 0, -6});
+    game.EnemyParentTransform = &enemies;
+    game.DigEffectParentTransform = &digEffects;
+    game.enemyTemplate = BuildEnemy;
+    game.ragdollTemplate = BuildEnemyRagdoll;
+    game.bossProjectileTemplate = BuildBossProjectile;
+    game.castleScript = BuildBattleScenery(ground, &game.CastleLink()).castle;
+    game.missileTemplate = BuildMissileTemplate;
+
+    // Buildings stand on the ground's own plane, in front of the tiles; the ring over them all.
+    auto layer = [&](const char* name, float z) {
+        auto& object = scene.Create(name, &ground);
+        object.SetLocalPosition({0, 0, z});
+        return &object;
+    };
+    game.MineParentInactiveTransform = layer("SpentTraps", -0.3f);
+    game.MineParentActiveTransform = layer("Traps", -0.35f);
+    game.SupportParentTransform = layer("Supports", -1);
+    game.TowerParentTransform = layer("Towers", -1.1f);
+    game.EffectsParentTransform = layer("Effects", -1.5f);
+    game.towerTemplate = BuildTowerTemplate;
+    game.supportTemplate = BuildSupportTemplate;
+    game.mineTemplate = BuildMineTemplate;
+    game.buildMenu = &BuildBuildMenu(ground);
+    // The orb button rides with the camera, at the lower left of the view.
+    engine::SceneObject& orbs = BuildPowerOrbButton(camera.Object());
+    orbs.SetLocalPosition({-250, -390, -30});
+    game.PowerOrbButton = orbs.FindDeep("PowerOrbButtonSprite")->GetComponent<engine::SpriteRenderer>();
+    game.PowerOrbLabel = orbs.FindDeep("PowerOrbLabel")->GetComponent<engine::TextLabel>();
+    BuildHud(scene, camera, game);
+    scene.SetController(game);
+    SetUpPersistentObjects(scene, camera);
+}
+
+}  // namespace scenes

@@ -1,0 +1,146 @@
+#include "scenes/tower_templates.h"
+
+#include "battle/towers/ground_tile_effect_script.h"
+#include "battle/towers/projectile_script.h"
+#include "battle/towers/tower_card_script.h"
+#include "battle/towers/tower_power_orb_script.h"
+#include "battle/towers/tower_script.h"
+#include "engine/collider.h"
+#include "engine/particles.h"
+#include "engine/scene.h"
+#include "engine/sprite_renderer.h"
+#include "engine/text_label.h"
+#include "scenes/kit.h"
+
+namespace scenes {
+
+namespace {
+
+// Depths inside a tower, back to front (a smaller z draws in front).
+namespace depth {
+// All in front of the tower's own plane, so the ground it stands on never covers a part.
+constexpr float OrbBottom = -0.001f;
+constexpr float Base = -0.002f;
+constexpr float ColorBase = -0.003f;
+constexpr float Bottom = -0.004f;
+constexpr float Turret = -0.005f;
+constexpr float Flash = -0.006f;
+constexpr float Top = -0.007f;
+constexpr float Meter = -0.008f;
+constexpr float Freeze = -0.009f;
+constexpr float Marker = -0.010f;
+constexpr float Arrow = -0.011f;
+}  // namespace depth
+
+engine::SceneObject& Child(engine::SceneObject& parent, const char* name, float z = 0) {
+    engine::SceneObject& object = parent.GetScene().Create(name, &parent);
+    object.SetLocalPosition({0, 0, z});
+    return object;
+}
+
+engine::SpriteRenderer& Sprite(engine::SceneObject& parent, const char* name, float z,
+                               const char* sprite = "") {
+    auto& renderer = Child(parent, name, z).AddComponent<engine::SpriteRenderer>();
+    if (*sprite != '\0') renderer.SetSprite(sprite);
+    return renderer;
+}
+
+}  // namespace
+
+engine::SceneObject& BuildTowerTemplate(engine::SceneObject& parent) {
+    engine::SceneObject& tower = Child(parent, "Tower");
+    tower.SetTag("Tower");
+    auto& ts = tower.AddComponent<Mox::TowerScript>();
+    ts.BaseSprite = &Sprite(tower, "Base", depth::Base);
+    ts.ColorBaseSprite = &Sprite(tower, "ColorBase", depth::ColorBase);
+    ts.BottomSprite = &Sprite(tower, "Bottom", depth::Bottom);
+    ts.LightningSprite1 = &Sprite(tower, "LightningFlash1", depth::Bottom - 0.0005f);
+    ts.LightningSprite2 = &Sprite(tower, "LightningFlash2", depth::Bottom - 0.0005f);
+    ts.TurretTransform = &Child(tower, "Turret", depth::Turret);
+    ts.TurretSprite = &Sprite(*ts.TurretTransform, "TurretSprite", 0);
+    ts.TurretSpriteEffect1 = &Sprite(*ts.TurretTransform, "TurretEffect1", -0.0002f);
+    ts.TurretSpriteEffect2 = &Sprite(*ts.TurretTransform, "TurretEffect2", -0.0002f);
+    ts.FlashSprite = &Sprite(tower, "Flash", depth::Flash);
+    ts.ChargeSprite = &Sprite(tower, "ChargeBall", depth::Flash - 0.0005f);
+    ts.TopSprite = &Sprite(tower, "Top", depth::Top);
+    ts.MeterSprite = &Sprite(*ts.TurretTransform, "Meter", depth::Meter - depth::Turret);
+    ts.FreezeSprite = &Sprite(tower, "Freeze", depth::Freeze);
+    ts.ProjectileSpawnPoint = &Child(*ts.TurretTransform, "ProjectileSpawnPoint");
+
+    ts.PowerOrbSelection = &Child(tower, "PowerOrbSelection", depth::Marker);
+    ts.PowerOrbSelection->AddComponent<engine::SpriteRenderer>("Interface_PowerOrb_BG_Active");
+    // The marker shows only while the player is choosing a tower for an orb.
+    ts.PowerOrbSelection->SetActive(false);
+    ts.UpgradeArrow = &Child(tower, "UpgradeArrow", depth::Arrow);
+    ts.UpgradeArrow->SetLocalPosition({0, 42, depth::Arrow});
+    ts.UpgradeArrow->AddComponent<engine::SpriteRenderer>("Game_HUD_Icon_Upgrade");
+    ts.UpgradeArrow->SetActive(false);
+
+    ts.RangeCollider = &tower.AddComponent<engine::CircleCollider>(100.0f);
+    ts.RangeCollider->IsTrigger = true;
+    ts.AttachedPowerOrbTemplate = BuildAttachedPowerOrbTemplate;
+    return tower;
+}
+
+engine::SceneObject& BuildAttachedPowerOrbTemplate(engine::SceneObject& parent) {
+    engine::SceneObject& root = Child(parent, "AttachedPowerOrb");
+    auto& orb = root.AddComponent<Mox::TowerPowerOrbScript>();
+    orb.BaseExtension = &Sprite(root, "BaseExtension", depth::OrbBottom);
+    orb.BaseCover = &Sprite(root, "BaseCover", depth::Base - 0.0005f);
+    orb.PowerOrb = &Child(root, "PowerOrb", depth::Base - 0.0007f);
+    orb.PowerOrb->AddComponent<engine::SpriteRenderer>("Resources_PowerOrb").Size = {18, 18};
+    orb.PowerOrb->SetLocalScale(0.5f);
+    orb.BasePowerOrbPulse = &Sprite(root, "Pulse", depth::Base - 0.0006f);
+    return root;
+}
+
+engine::SceneObject& BuildProjectileTemplate(engine::SceneObject& parent) {
+    engine::SceneObject& root = Child(parent, "Projectile");
+    auto& shot = root.AddComponent<Mox::ProjectileScript>();
+    shot.ProjectileSprite = &Sprite(root, "ProjectileSprite", 0);
+    auto& contact = root.AddComponent<engine::CircleCollider>(6.0f);
+    contact.IsTrigger = true;
+    return root;
+}
+
+engine::SceneObject& BuildGroundAreaTemplate(engine::SceneObject& parent) {
+    engine::SceneObject& root = Child(parent, "GroundArea");
+    auto& area = root.AddComponent<Mox::GroundTileEffectScript>();
+    area.EffectSprite = &Sprite(root, "EffectSprite", 0);
+    area.BurnEffect = &Child(root, "Flames", -0.0005f).AddComponent<engine::ParticleSystem>();
+    area.BurnEffect->UseEffect("Burn_Ground");
+    area.StickyEffect = &Child(root, "Goo", -0.0005f).AddComponent<engine::ParticleSystem>();
+    area.StickyEffect->UseEffect("Sticky_Ground");
+    area.triggerCollider = &root.AddComponent<engine::CircleCollider>(50.0f);
+    area.triggerCollider->IsTrigger = true;
+    return root;
+}
+
+engine::SceneObject& BuildIceFogTemplate(engine::SceneObject& parent) {
+    engine::SceneObject& root = Child(parent, "IceFog");
+    auto& fog = root.AddComponent<Mox::GroundTileEffectScript_IceFog>();
+    auto& mist = root.AddComponent<engine::SpriteRenderer>("Effects_Trap_Freeze_Pulse");
+    mist.Color = {0.85f, 0.95f, 1, 0.55f};
+    root.SetLocalScale(1.6f);
+    fog.triggerCollider = &root.AddComponent<engine::CircleCollider>(45.0f);
+    fog.triggerCollider->IsTrigger = true;
+    return root;
+}
+
+engine::SceneObject& BuildTowerCard(engine::SceneObject& parent) {
+    engine::SceneObject& root = kit::Panel(parent, "TowerCard", {170, 150}, true);
+    auto& card = root.AddComponent<Mox::TowerCardScript>();
+    card.TitleLabel = &kit::Label(root, "Title", "", 170, {160, 22}, true);
+    card.TitleLabel->Object().SetLocalPosition(0, 58);
+    card.DescriptionLabel = &kit::Label(root, "Description", "", 130, {150, 65}, true);
+    card.DescriptionLabel->Object().SetLocalPosition(0, 12);
+    card.TowerStats = &Child(root, "TowerStats");
+    card.TowerStats->SetLocalPosition(0, -52);
+    card.DamageLabel = &kit::Label(*card.TowerStats, "Damage", "", 160, {70, 20}, true);
+    card.DamageLabel->Object().SetLocalPosition(-38, 0);
+    card.FireRateLabel = &kit::Label(*card.TowerStats, "FireRate", "", 140, {80, 20}, true);
+    card.FireRateLabel->Object().SetLocalPosition(40, 0);
+    return root;
+}
+
+}  // namespace scenes

@@ -1,0 +1,6 @@
+#include "shell/app_services.h"
+
+AppServices& Services() {
+    static AppServices services;
+    return services;
+}

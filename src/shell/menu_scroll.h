@@ -1,0 +1,69 @@
+#pragma once
+/// Lets the player drag a tall column (cards, buttons, text) up and down inside its window. A
+/// quick flick carries on and slows to rest within half a second; the column never leaves its
+/// bounds. Tells taps from drags so that the lists ignore a tap that was really a drag. Runs on
+/// real time, so it scrolls while a level is paused.
+
+#include <optional>
+
+#include "engine/component.h"
+
+namespace Mox {
+
+class MenuScroll : public engine::Component {
+  public:
+    /// The column's local y with its top shown, and its furthest scroll.
+    float MinYPosition = 415;
+    float MaxYPosition = 860;
+    /// Height of the visible band, measured down from MinYPosition.
+    float VisibleScreenHeight = 650;
+    /// A drag is under way; cleared on release.
+    bool UserIsScrolling = false;
+
+    float ScrollTimeThreshold = 0.8f;
+    float ScrollMoveThreshold = 10;
+
+    void Reset();
+    void ClearScrollingData();
+    void SetLocked(bool setLock);
+    bool IsLocked() const { return locked; }
+    /// MaxYPosition = MinYPosition + range (none below 0); pulls the column back inside.
+    void SetMaxRange(float range);
+    /// Jumps so that the band from startY down to endY, in the column's units, is in view.
+    void MoveToShowRange(float startY, float endY);
+    /// The same, easing there over 0.2 s.
+    void QuickScrollToShowRange(float startY, float endY);
+    void AutoScroll(float autoScrollDelay);
+    void CancelAutoScroll() { autoScroll = false; }
+    bool IsFlinging() const { return slipperyScroll; }
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    float Y() const;
+    void SetY(float y);
+    /// The pointer's height in screen pixels, growing upwards.
+    static float PointerY();
+    bool IsDrag(float pointerY) const;
+
+    bool locked = false;
+    std::optional<float> previousYPosition;
+    float holdTime = 0;
+    float scrollToScreenSizeRatio = 1;
+    bool autoScroll = false;
+    float autoScrollDelayCounter = 0;
+    float autoScrollSpeed = 25;
+    float quickScrollStartY = 0;
+    float quickScrollEndY = 0;
+    float quickScrollCounter = 0;
+    bool slipperyScroll = false;
+    bool slipperyScrollPositive = true;
+    float slipperyScrollPixelsPerSecond = 0;
+    float slipperyScrollCounter = 0;
+    float slipperyScrollNewY = 0;
+    double lastUpdateTime = 0;
+    float realDeltaTime = 0;
+};
+
+}  // namespace Mox

@@ -1,0 +1,181 @@
+#include "playtest/gallery.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <vector>
+
+#include <glm/common.hpp>
+#include "engine/camera.h"
+#include "engine/drawable.h"
+#include "engine/fonts.h"
+#include "engine/log.h"
+#include "engine/scene_object.h"
+#include "engine/screen.h"
+#include "engine/text_label.h"
+#include "playtest/harness.h"
+#include "playtest/script.h"
+
+namespace playtest {
+namespace {
+
+/// A picture: its file name and the player's way there from a cold start, as script lines.
+struct Picture {
+    const char* name;
+    const char* steps;
+};
+
+// Each screen joins this list when it is built.
+constexpr Picture Pictures[] = {
+    {"splash", "wait 0.3"},
+    // The first level's shaft three digs in, its arrows out at the tunnel's end. Straight into the
+    // level for now; the menu will lead there.
+    {"battle_ground_level01",
+     "level 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 1"},
+    // The first wave of the first level walking up the tunnel from the portal.
+    {"battle_wave_level01",
+     "level 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "tap DigSouthButton\nwait 12"},
+    {"menu", "wait 2"},
+    {"menu_button_pressed", "wait 2\npress MM_Help"},
+    {"loading_doors", "wait 2\ntap MM_Play\nwait 1.6"},
+    {"level", "wait 2\ntap MM_Play\nwait 8"},
+    {"encyclopedia", "wait 2\ntap MM_Help\nwait 1"},
+    {"encyclopedia_towers",
+     "wait 2\ntap MM_Help\nwait 0.5\ntap Help_Towers\nwait 0.3\ntap HelpCard_0\nwait 1"},
+    {"encyclopedia_resources",
+     "wait 2\ntap MM_Help\nwait 0.5\ntap Help_Resources\nwait 0.3\ntap HelpCard_0\nwait 1"},
+    {"encyclopedia_supports", "wait 2\ntap MM_Help\nwait 0.5\ntap Help_Support\nwait 1"},
+    {"encyclopedia_traps", "wait 2\ntap MM_Help\nwait 0.5\ntap Help_Traps\nwait 1"},
+    {"encyclopedia_enemies",
+     "wait 2\ntap MM_Help\nwait 0.5\ntap Help_Enemies\nwait 0.3\ntap HelpCard_0\nwait 1"},
+    {"encyclopedia_items", "wait 2\ntap MM_Help\nwait 0.5\ntap Help_Items\nwait 0.3\ntap HelpCard_0\nwait 1"},
+    {"achievements", "wait 2\ntap MM_Achievements\nwait 1"},
+    {"achievements_scrolled", "wait 2\ntap MM_Achievements\nwait 1\ndrag 300 800 300 100\nwait 1"},
+    {"achievement_notice", "wait 2\nnotice 0\nwait 1.5"},
+    {"leaderboards", "wait 2\ntap MM_Leaderboards\nwait 1"},
+    {"house_banner", "wait 2\nads\nwait 0.5"},
+    {"house_banner_turned", "wait 2\nads\nwait 31"},
+    {"diamonds_received", "wait 2\nreward 50\nwait 0.4"},
+    // The build ring on undug ground, the ice tower's first tap showing its card and ghost.
+    {"build_ring_towers",
+     "unlock\nlevel 1\nuntil DigModeButton\ntap GroundTile_2_2\nwait 0.5\ntap IceButton\nwait 0.3"},
+    // The same ring with a support under consideration.
+    {"build_ring_supports",
+     "unlock\nlevel 1\nuntil DigModeButton\ntap GroundTile_3_3\nwait 0.5\ntap RangeButton\nwait 0.3"},
+    // A dug tile's ring of traps, the land mine previewed in the bend of the tunnel.
+    {"build_ring_traps",
+     "unlock\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "tap DigSouthButton\nwait 0.5\ntap GroundTile_2_2\nwait 0.5\ntap LandMineButton\nwait 0.3"},
+    // A built tower's ring: its upgrade, information and sale, the sale card up.
+    {"build_ring_tower_upgrade",
+     "unlock\nlevel 1\nuntil DigModeButton\ntap GroundTile_3_2\nwait 0.5\ntap IceButton\nwait 0.3\n"
+     "tap IceButton\nwait 0.5\ntap GroundTile_3_2\nwait 0.5\ntap BuildMenuInfoButton\nwait 0.3"},
+    // The resource bar dropped in, and the first wave's banner in the middle of its sweep.
+    {"battle_hud_level01",
+     "level 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "tap DigSouthButton\nwait 0.9"},
+};
+
+constexpr int SmallestText = 150;  // tenths of a design unit: 15 units high
+
+/// Whether some of the label shows through every clip above it (a scrolled list's window), and
+/// whether it shows whole.
+void ClipOf(engine::TextLabel& label, bool& seen, bool& whole) {
+    seen = whole = true;
+    glm::vec2 lo, hi;
+    label.Bounds(lo, hi);
+    const auto& t = label.Object().WorldTransform();
+    for (auto* above = label.Object().Parent(); above; above = above->Parent()) {
+        auto* clip = above->GetComponent<engine::ClipRegion>();
+        if (!clip) continue;
+        const auto inverse = above->WorldTransform().Inverse();
+        glm::vec2 a = inverse.Apply(t.Apply(lo)), b = inverse.Apply(t.Apply(hi));
+        glm::vec2 min = glm::min(a, b), max = glm::max(a, b);
+        if (max.x <= clip->Min.x || min.x >= clip->Max.x || max.y <= clip->Min.y || min.y >= clip->Max.y)
+            seen = false;
+        if (min.x < clip->Min.x || max.x > clip->Max.x || min.y < clip->Min.y || max.y > clip->Max.y)
+            whole = false;
+    }
+}
+
+/// Faults of the labels the player can see: text outside its box or the screen, text shrunk
+/// below the smallest size, characters the fonts cannot draw.
+std::vector<std::string> CheckLabels() {
+    std::vector<std::string> faults;
+    for (engine::Drawable* d : engine::Drawable::AllEnabled()) {
+        auto* label = dynamic_cast<engine::TextLabel*>(d);
+        if (!label || label->Text().empty()) continue;
+        engine::Camera* camera = engine::Camera::ForLayer(label->Object().Layer());
+        if (!camera) continue;
+        // Text scrolled out of its window is not on show; text half out of it is cut on purpose.
+        bool seen, whole;
+        ClipOf(*label, seen, whole);
+        if (!seen) continue;
+        const auto& fit = label->LastFit();
+        std::string who = label->Object().Name() + " (\"" + label->Text().substr(0, 40) + "\")";
+        if (fit.overflows) faults.push_back(who + " does not fit its box");
+        if (fit.fontSize < SmallestText && fit.fontSize < label->FontSize)
+            faults.push_back(who + " shrinks below the smallest size");
+        if (fit.missingGlyph) faults.push_back(who + " has characters the fonts lack");
+        if (!whole) continue;
+        glm::vec2 lo, hi;
+        label->Bounds(lo, hi);
+        const auto& t = label->Object().WorldTransform();
+        for (glm::vec2 corner : {lo, hi, glm::vec2{lo.x, hi.y}, glm::vec2{hi.x, lo.y}}) {
+            glm::vec2 p = camera->WorldToScreen(t.Apply(corner));
+            if (p.x < -0.5f || p.y < -0.5f || p.x > engine::Screen::Width() + 0.5f ||
+                p.y > engine::Screen::Height() + 0.5f) {
+                faults.push_back(who + " leaves the screen");
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
+}  // namespace
+
+int RunGallery(const Options& options, const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    int pictures = 0, faults = 0;
+    for (const Picture& picture : Pictures) {
+        Harness game;
+        std::string error;
+        if (!game.Start(options, error)) {
+            std::fprintf(stderr, "gallery: %s\n", error.c_str());
+            return -1;
+        }
+        std::istringstream steps(picture.steps);
+        if (!RunScript(game, steps, picture.name)) {
+            std::printf("fault %s: could not be reached\n", picture.name);
+            ++faults;
+            continue;
+        }
+        std::string path = folder + "/" + picture.name + ".png";
+        if (!game.Shot(path, error)) {
+            std::printf("fault %s: %s\n", picture.name, error.c_str());
+            ++faults;
+            continue;
+        }
+        ++pictures;
+        for (auto& fault : CheckLabels()) {
+            std::printf("fault %s: %s\n", picture.name, fault.c_str());
+            ++faults;
+        }
+    }
+    if (engine::MissingContentCount() > 0) {
+        std::printf("fault: %d missing sprites, clips, sounds or terms (see the log)\n",
+                    engine::MissingContentCount());
+        faults += engine::MissingContentCount();
+    }
+    std::printf("%d pictures, %d faults\n", pictures, faults);
+    return faults;
+}
+
+}  // namespace playtest

@@ -1,0 +1,15 @@
+#pragma once
+// The picture gallery: one PNG for every screen the game shows, each reached from a cold start
+// by player input, and a check of every label on it.
+
+#include <string>
+
+namespace playtest {
+
+struct Options;
+
+/// Writes the pictures into the folder and prints one line per fault; returns the number of faults,
+/// or -1 when the gallery could not run at all.
+int RunGallery(const Options& options, const std::string& folder);
+
+}  // namespace playtest

@@ -1,0 +1,113 @@
+// playtest: plays the real game without a window, acting only as a player can.
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "engine/content.h"
+#include "engine/localization.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/sprite_animator.h"
+#include "engine/sprites.h"
+#include "levels/level_definitions.h"
+#include "playtest/gallery.h"
+#include "playtest/harness.h"
+#include "playtest/script.h"
+
+namespace {
+
+int Content(playtest::Harness&) {
+    for (auto& name : engine::SpriteLibrary::Instance().Names())
+        std::printf("sprite %s\n", name.c_str());
+    for (auto& name : engine::ClipLibrary::Instance().Names())
+        std::printf("clip %s\n", name.c_str());
+    std::vector<std::string> sounds;
+    std::error_code ec;
+    for (auto& entry : std::filesystem::directory_iterator(engine::Content() + "/audio", ec))
+        if (entry.path().extension() == ".ogg") sounds.push_back(entry.path().stem().string());
+    std::sort(sounds.begin(), sounds.end());
+    for (auto& name : sounds)
+        std::printf("sound %s\n", name.c_str());
+    for (auto& name : engine::Localization::Terms())
+        std::printf("term %s\n", name.c_str());
+    return 0;
+}
+
+/// The level in the playtest's text form. Survival draws its variants from the seeded generators
+/// and the saved indices of a fresh save.
+int PrintLevel(int number, unsigned long long seed) {
+    engine::Random::SeedAll(seed);
+    if (number != -1 && (number < 1 || number > 72)) {
+        std::fprintf(stderr, "playtest: level takes 1 to 72, or -1 for survival\n");
+        return 2;
+    }
+    std::fputs(Mox::Common::LevelDefinitions::Describe(number).c_str(), stdout);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Plays Vellmoor without a window, as a player would.", "playtest"};
+    playtest::Options options;
+    std::string size = "600x960";
+    cli.add_option("--seed", options.seed, "Seed of every random generator");
+    cli.add_option("--size", size, "Screen size WIDTHxHEIGHT");
+    cli.add_option("--language", options.language, "Language code, for example EN-US or DE-DE");
+    cli.add_option("--data", options.data, "Use and keep the saved game in this folder");
+    cli.require_subcommand(1);
+    cli.fallthrough();  // common options may stand after the command too
+    std::string scriptFile;
+    auto* script =
+        cli.add_subcommand("script", "Run script lines from a cold start (- reads standard input)");
+    script->add_option("file", scriptFile)->required();
+    auto* content = cli.add_subcommand("content", "List every sprite, clip, sound and term the build holds");
+    int levelNumber = 0;
+    auto* level = cli.add_subcommand("level", "Print a level's shaft and waves (-1: a survival level)");
+    level->add_option("number", levelNumber)->required()->allow_extra_args(false);
+    std::string galleryFolder;
+    auto* gallery = cli.add_subcommand("gallery", "Write a picture of every screen and check its texts");
+    gallery->add_option("folder", galleryFolder)->required();
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0) return cli.exit(e);
+        std::fprintf(stderr, "playtest: %s (see --help)\n", e.what());
+        return 2;
+    }
+    if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width < 120 ||
+        options.height < 120) {
+        std::fprintf(stderr, "playtest: --size takes WIDTHxHEIGHT\n");
+        return 2;
+    }
+
+    if (*gallery) return playtest::RunGallery(options, galleryFolder) == 0 ? 0 : 1;
+    if (*level) return PrintLevel(levelNumber, options.seed);
+
+    playtest::Harness game;
+    std::string error;
+    if (!game.Start(options, error)) {
+        std::fprintf(stderr, "playtest: %s\n", error.c_str());
+        return 1;
+    }
+    if (*content) return Content(game);
+    if (*script) {
+        bool passed;
+        if (scriptFile == "-") {
+            passed = playtest::RunScript(game, std::cin, "stdin");
+        } else {
+            std::ifstream in(scriptFile);
+            if (!in) {
+                std::fprintf(stderr, "playtest: cannot read %s\n", scriptFile.c_str());
+                return 1;
+            }
+            passed = playtest::RunScript(game, in, scriptFile);
+        }
+        return passed ? 0 : 1;
+    }
+    return 2;
+}

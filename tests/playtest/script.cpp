@@ -1,0 +1,143 @@
+#include "playtest/script.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "core/achievement_list.h"
+#include "core/player_data.h"
+#include "core/utils_ads.h"
+#include "core/utils_persistent.h"
+#include "core/utils_state.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/scene_object.h"
+#include "playtest/harness.h"
+#include "shell/diamonds_received_dialog.h"
+
+namespace playtest {
+namespace {
+
+constexpr int TenGameMinutes = 10 * 60 * 30;
+
+struct Line {
+    std::string source;
+    int number;
+};
+
+bool Fail(const Line& where, const std::string& why) {
+    std::fprintf(stderr, "%s:%d: %s\n", where.source.c_str(), where.number, why.c_str());
+    return false;
+}
+
+bool RunLine(Harness& game, const std::string& text, const Line& where) {
+    std::istringstream in(text);
+    std::string command;
+    in >> command;
+    if (command.empty() || command[0] == '#') return true;
+    if (command == "tap") {
+        std::string name, why;
+        in >> name;
+        return game.Tap(name, why) || Fail(where, why);
+    }
+    if (command == "press") {
+        // Puts a finger down on the object and keeps it there, to see the pressed look.
+        std::string name, why;
+        in >> name;
+        glm::vec2 at;
+        if (!game.Locate(name, at, why)) return Fail(where, why);
+        engine::Input::QueuePress(at);
+        game.Step(2);
+        return true;
+    }
+    if (command == "drag") {
+        float x0, y0, x1, y1;
+        if (!(in >> x0 >> y0 >> x1 >> y1)) return Fail(where, "drag takes four numbers");
+        game.Drag({x0, y0}, {x1, y1});
+        return true;
+    }
+    if (command == "back") {
+        game.Back();
+        return true;
+    }
+    if (command == "wait") {
+        double seconds;
+        if (!(in >> seconds) || seconds < 0) return Fail(where, "wait takes seconds");
+        game.Wait(seconds);
+        return true;
+    }
+    if (command == "until") {
+        std::string name, why;
+        in >> name;
+        glm::vec2 at;
+        for (int frame = 0; frame < TenGameMinutes; ++frame) {
+            if (game.Locate(name, at, why)) return true;
+            game.Step(1);
+        }
+        return Fail(where, "after ten game minutes: " + why);
+    }
+    if (command == "shot") {
+        std::string path, why;
+        in >> path;
+        return game.Shot(path, why) || Fail(where, why);
+    }
+    if (command == "level") {
+        // A shortcut while the menu cannot start a level yet: straight into the battle scene.
+        int number;
+        if (!(in >> number) || number == 0 || number < -1 || number > 72)
+            return Fail(where, "level takes a level number, or -1 for survival");
+        game.StartLevel(number);
+        return true;
+    }
+    if (command == "unlock") {
+        game.UnlockEverything();
+        return true;
+    }
+    if (command == "state") {
+        std::printf("%s\n", game.State().c_str());
+        return true;
+    }
+    if (command == "reward") {
+        // What the menu does when a watched video has paid out.
+        int diamonds = 0;
+        if (!(in >> diamonds)) return Fail(where, "reward takes a number of diamonds");
+        auto* set = Mox::Common::Utils::persistentObjectsParent;
+        auto* dialog = set ? set->GetComponentInChildren<Mox::ShopIAPDialog>(true) : nullptr;
+        if (!dialog) return Fail(where, "there is no diamonds dialog");
+        dialog->ShowSuccessVideoDiamonds(diamonds);
+        return true;
+    }
+    if (command == "ads") {
+        // The banner setting, which the shipped game keeps off; with no banner to be had the
+        // house banner stands in.
+        Mox::Common::Utils::SetShowAds(true);
+        Mox::Common::Utils::SetDelayedAdsOff();
+        return true;
+    }
+    if (command == "notice") {
+        // An unlock as the profile reports it while the game service is signed out.
+        int index = 0;
+        const auto& list = Mox::Common::Utils::AchievementList();
+        if (!(in >> index) || index < 0 || index >= static_cast<int>(list.size()))
+            return Fail(where, "notice takes the index of an achievement");
+        Mox::Common::AchievementUnlockedEventArgs unlocked{list[index].Key, list[index]};
+        Mox::Common::Utils::playerData->AchievementUnlocked.emit(unlocked);
+        return true;
+    }
+    return Fail(where, "unknown command " + command);
+}
+
+}  // namespace
+
+bool RunScript(Harness& game, std::istream& lines, const std::string& sourceName) {
+    std::string text;
+    int number = 0;
+    while (std::getline(lines, text)) {
+        ++number;
+        if (!RunLine(game, text, {sourceName, number})) return false;
+        if (engine::MissingContentCount() > 0)
+            return Fail({sourceName, number}, "something the game asked for is missing (see the log)");
+    }
+    return true;
+}
+
+}  // namespace playtest

@@ -1,0 +1,471 @@
+// Building on the real level 1: the ring, its prices and previews, towers, supports and their
+// bridges, traps and power orbs.
+
+#include <glm/geometric.hpp>
+
+#include "battle/building/build_menu.h"
+#include "battle/building/mine_script.h"
+#include "battle/building/support_script.h"
+#include "battle/building/tower_button_script.h"
+#include "battle/towers/tower_card_script.h"
+#include "battle/towers/tower_script.h"
+#include "core/achievements.h"
+#include "core/player_data.h"
+#include "core/player_save.h"
+#include "core/utils_towers.h"
+#include "engine/collider.h"
+#include "engine/scene.h"
+#include "engine/scene_object.h"
+#include "engine/sprite_renderer.h"
+#include "engine/text_label.h"
+#include "unit/battle/battle_fixture.h"
+
+namespace {
+
+namespace Utils = Mox::Common::Utils;
+using battle_test::BattleTest;
+using Side = Mox::SupportScript::Side;
+using Utils::MineType;
+using Utils::SupportType;
+using Utils::TowerType;
+
+class Building : public BattleTest {
+  protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        auto& save = *Utils::playerSave;
+        for (bool* flag :
+             {&save.Unlocked_TowerUpgrades, &save.Unlocked_Lightning, &save.Unlocked_Earth,
+              &save.Unlocked_Frostbolt, &save.Unlocked_DamageSupport, &save.Unlocked_RangeSupport,
+              &save.Unlocked_XPSupport, &save.Unlocked_GoldSupport, &save.Unlocked_DamageMine,
+              &save.Unlocked_FreezeMine, &save.Unlocked_AcidMine, &save.Unlocked_StickyMine})
+            *flag = true;
+    }
+    /// Level 1 without its lessons, and rich.
+    void OpenRich() {
+        Open(1, [](Mox::Common::GameState& level) {
+            level.tutorial01_ShowDigHelp = level.tutorial01_BuildIceTower = false;
+            level.SetGold(5000);
+            level.SetCrystal(5000);
+        });
+        Frames(120);  // past the opening flight, which lets no ring button through
+        Level().tutorial01_ShowDigHelp = Level().tutorial01_BuildIceTower = false;
+        menu = game->buildMenu;
+    }
+    void Press(const char* name) { game->ButtonClick(menu->Button(name)->Object()); }
+    void Select(int x, int y) { game->SelectTile(Tile(x, y)); }
+    Mox::TowerScript& Tower(TowerType type, int x, int y) {
+        Select(x, y);
+        game->BuyTower(type);
+        game->BuyTower(type);
+        return *Tile(x, y).CurrentTower;
+    }
+    Mox::SupportScript& Support(SupportType type, int x, int y) {
+        Select(x, y);
+        game->BuySupport(type);
+        game->BuySupport(type);
+        return *Tile(x, y).CurrentSupport;
+    }
+    void Sell(int x, int y) {
+        Select(x, y);
+        Press("BuildMenuSellButton");
+        Press("BuildMenuSellButton");
+    }
+
+    Mox::BuildMenu* menu = nullptr;
+};
+
+TEST_F(Building, TheFirstTapPreviewsAndOnlyTheSameTapAgainBuilds) {
+    OpenRich();
+    Select(2, 2);
+    ASSERT_TRUE(menu->IsActive());
+    Press("IceButton");
+    Press("FireButton");
+    EXPECT_EQ(Tile(2, 2).CurrentTower, nullptr);
+    EXPECT_TRUE(menu->ShowingTower(TowerType::Fire, 1));
+    Press("FireButton");
+    ASSERT_NE(Tile(2, 2).CurrentTower, nullptr);
+    EXPECT_EQ(Tile(2, 2).CurrentTower->Type, TowerType::Fire);
+    EXPECT_EQ(Level().Gold(), 4900);
+    EXPECT_EQ(game->allTowers.size(), 1u);
+    EXPECT_EQ(game->selectedTile, nullptr);
+
+    // With the setting off one tap builds, and each tower of an element raises the next one's price.
+    Utils::playerData->TwoTapBuildMenu = false;
+    Select(3, 2);
+    EXPECT_EQ(menu->GetBuyPrice(TowerType::Fire), 120);
+    Press("FireButton");
+    Select(1, 2);
+    EXPECT_EQ(menu->GetBuyPrice(TowerType::Fire), 140);
+    EXPECT_EQ(menu->GetBuyPrice(TowerType::IceBolt), 100);
+    EXPECT_EQ(Level().Gold(), 4900 - 120);
+}
+
+TEST_F(Building, TheSelectedTileAndTheTunnelEndCloseTheRing) {
+    OpenRich();
+    Select(2, 2);
+    Select(2, 2);
+    EXPECT_EQ(game->selectedTile, nullptr);
+    game->SelectTile(*game->ActiveEndTile);
+    EXPECT_EQ(game->selectedTile, nullptr);
+    EXPECT_FALSE(menu->SelectedTile);
+}
+
+TEST_F(Building, TheRingAnswersNothingWhileItCloses) {
+    OpenRich();
+    Mox::TowerScript& tower = Tower(TowerType::IceBolt, 2, 2);
+    tower.GiveBonusXP(5000);
+    Select(2, 2);
+    game->DeselectTiles();
+    ASSERT_TRUE(menu->IsActive());  // still shrinking away
+    const double gold = Level().Gold();
+    for (const char* name : {"BasicUpgradeButton", "BuildMenuInfoButton", "BuildMenuSellButton"}) {
+        Press(name);
+        Press(name);
+    }
+    EXPECT_FALSE(menu->InfoVisible());
+    EXPECT_EQ(tower.Level, 1);
+    EXPECT_EQ(Level().Gold(), gold);
+    EXPECT_EQ(Tile(2, 2).CurrentTower, &tower);
+}
+
+TEST_F(Building, SellingPaysTheSaleValueAndLowersTheNextPrice) {
+    OpenRich();
+    Tower(TowerType::Earth, 2, 2);
+    Tower(TowerType::Earth, 3, 2);
+    const double gold = Level().Gold();
+    Sell(3, 2);
+    EXPECT_EQ(Level().Gold(), gold + Utils::GetTowerSaleValue(TowerType::Earth, 1));
+    EXPECT_EQ(Tile(3, 2).CurrentTower, nullptr);
+    EXPECT_EQ(game->allTowers.size(), 1u);
+    Select(3, 2);
+    EXPECT_EQ(menu->GetBuyPrice(TowerType::Earth), 120);
+}
+
+TEST_F(Building, SupportPricesRiseByKind) {
+    struct Case {
+        bool reduced;
+        int second;
+    };
+    for (Case c : {Case{false, 120}, Case{true, 110}}) {
+        Utils::playerSave->ReducedSupportInflation = c.reduced;
+        OpenRich();
+        Support(SupportType::XP, 2, 2);
+        Select(3, 2);
+        EXPECT_EQ(menu->GetBuyPrice(SupportType::XP), c.second);
+        EXPECT_EQ(menu->GetBuyPrice(SupportType::Damage), 100);
+        EXPECT_EQ(Level().Crystal(), 5000 - 100);
+    }
+}
+
+TEST_F(Building, AFreeFirstTrapSellsForNothingUntilAnotherRingOpens) {
+    Utils::playerSave->FreeFirstTrap = true;
+    Utils::playerSave->FreezeTrapUpgrade = true;
+    OpenRich();
+    Dig("SS");
+    Select(2, 2);
+    EXPECT_EQ(menu->LandMineButton->CostLabel->Text(), "0");
+    game->BuyMine(MineType::Damage);
+    game->BuyMine(MineType::Damage);
+    ASSERT_NE(Tile(2, 2).CurrentMine, nullptr);
+    EXPECT_EQ(Level().Crystal(), 5000);
+    Select(2, 2);
+    EXPECT_EQ(menu->Sell, 0);
+    EXPECT_EQ(menu->GetBuyPrice(MineType::Damage), 40);
+    EXPECT_EQ(menu->GetBuyPrice(MineType::Freeze), 30);
+    game->DeselectTiles();
+    Select(2, 2);
+    EXPECT_EQ(menu->Sell, 20);
+    Press("BuildMenuSellButton");
+    EXPECT_EQ(menu->CurrentTowerCard->CurrentMineType, MineType::None);
+    Press("BuildMenuSellButton");
+    EXPECT_EQ(Level().Crystal(), 5020);
+    EXPECT_EQ(Tile(2, 2).CurrentMine, nullptr);
+}
+
+TEST_F(Building, ASupportBridgesToEachNeighbourAndLendsItsKindOnce) {
+    OpenRich();
+    Mox::SupportScript& damage = Support(SupportType::Damage, 2, 3);
+    Mox::TowerScript& north = Tower(TowerType::IceBolt, 2, 2);
+    Mox::TowerScript& east = Tower(TowerType::Fire, 3, 3);
+    Tower(TowerType::Earth, 2, 4);
+    Tower(TowerType::Lightning, 1, 3);
+    for (Side side : {Side::North, Side::East, Side::South, Side::West})
+        EXPECT_TRUE(damage.BridgeShown(side)) << side;
+    EXPECT_EQ(damage.BridgeLengthOf(Side::North), 50);
+
+    // A second damage support beside the east tower adds nothing; selling one keeps the bonus.
+    Support(SupportType::Damage, 3, 2);
+    EXPECT_EQ(east.DamageSupportBonusCount, 2);
+    EXPECT_GT(east.CurrentDamageBonus(), 0);
+    Sell(3, 2);
+    EXPECT_GT(east.CurrentDamageBonus(), 0);
+
+    Sell(3, 3);
+    EXPECT_FALSE(damage.BridgeShown(Side::East));
+    EXPECT_TRUE(damage.BridgeShown(Side::North));
+
+    // The bigger advanced tower needs a shorter bridge.
+    north.Upgrade(TowerType::FrostBolt, 1);
+    game->UpdateBridgesAfterUpgrade(Tile(2, 2));
+    EXPECT_EQ(damage.BridgeLengthOf(Side::North), 45);
+
+    Sell(2, 3);
+    EXPECT_EQ(north.CurrentDamageBonus(), 0);
+}
+
+TEST_F(Building, ElementTowersStackWithTheirUpgrade) {
+    Utils::playerSave->TowerUpgrades[1].StackBonus = true;
+    OpenRich();
+    Mox::TowerScript& first = Tower(TowerType::Fire, 1, 2);
+    Tower(TowerType::Fire, 2, 2);
+    Tower(TowerType::Fire, 3, 2);
+    Mox::TowerScript& ice = Tower(TowerType::IceBolt, 1, 3);
+    EXPECT_DOUBLE_EQ(first.StackingBonusPercentage, 0.06);
+    EXPECT_DOUBLE_EQ(ice.StackingBonusPercentage, 0);
+    Sell(3, 2);
+    EXPECT_DOUBLE_EQ(first.StackingBonusPercentage, 0.04);
+}
+
+TEST_F(Building, AnUpgradeIsPreviewedUntilEarnedThenBought) {
+    OpenRich();
+    Mox::TowerScript& tower = Tower(TowerType::IceBolt, 2, 2);
+    Select(2, 2);
+    Press("BasicUpgradeButton");
+    Press("BasicUpgradeButton");
+    EXPECT_EQ(tower.Level, 1);  // not yet earned: only ever previewed
+    EXPECT_TRUE(menu->ShowingTower(TowerType::IceBolt, 2));
+
+    tower.GiveBonusXP(Utils::XPRequirements[1]);
+    game->DeselectTiles();
+    Select(2, 2);
+    const int cost = menu->Cost;
+    const double gold = Level().Gold();
+    Press("BasicUpgradeButton");
+    Press("BasicUpgradeButton");
+    EXPECT_EQ(tower.Level, 2);
+    EXPECT_EQ(Level().Gold(), gold - cost);
+
+    // At the third level a basic tower chooses between its two advanced forms.
+    tower.Upgrade(TowerType::IceBolt, 3);
+    Select(2, 2);
+    EXPECT_EQ(menu->GetUpgradeType(1), TowerType::FrostBolt);
+    EXPECT_EQ(menu->GetUpgradeType(2), TowerType::LongBolt);
+    EXPECT_FALSE(menu->BasicUpgradeButton->IsActive());
+    game->DeselectTiles();
+
+    // An advanced tower at its third level shows the maximum and never upgrades.
+    tower.Upgrade(TowerType::FrostBolt, 3);
+    tower.GiveBonusXP(100000);
+    Select(2, 2);
+    EXPECT_EQ(menu->BasicUpgradeButton->IconName(), "Game_HUD_Icon_Max");
+    EXPECT_FALSE(menu->BasicUpgradeButton->CostLabel->Object().ActiveSelf());
+    Press("BasicUpgradeButton");
+    Press("BasicUpgradeButton");
+    EXPECT_EQ(tower.Type, TowerType::FrostBolt);
+    EXPECT_EQ(tower.Level, 3);
+}
+
+TEST_F(Building, TheRingFollowsLocksAndMoney) {
+    OpenRich();
+    Utils::playerSave->Unlocked_Earth = false;
+    Utils::playerSave->Unlocked_GoldSupport = false;
+    Level().SetCrystal(50);
+    Select(2, 2);
+    EXPECT_EQ(menu->EarthButton->IconName(), "Game_HUD_Icon_Lock");
+    EXPECT_TRUE(menu->GoldButton->Locked);
+    EXPECT_FALSE(menu->GoldButton->CostLabel->Object().ActiveSelf());
+    menu->GoldButton->SetCost(7, false);
+    menu->GoldButton->SetSelected(true);
+    EXPECT_EQ(menu->GoldButton->IconName(), "Game_HUD_Icon_Lock");
+    Press("EarthButton");
+    Press("EarthButton");
+    Press("GoldButton");
+    Press("GoldButton");
+    EXPECT_FALSE(Tile(2, 2).HasBuilding());
+
+    // Too little crystal: red price and grey icon; a selected unaffordable one does not hop.
+    EXPECT_EQ(menu->XPButton->IconName(), "Game_HUD_Icon_XP_Grey");
+    EXPECT_FALSE(menu->XPButton->Enabled());
+    Press("XPButton");
+    EXPECT_EQ(menu->XPButton->IconName(), "Game_HUD_Icon_Tick_Grey");
+    EXPECT_FALSE(menu->XPButton->Bouncing());
+    Press("IceButton");
+    EXPECT_EQ(menu->IceButton->IconName(), "Game_HUD_Icon_Tick");
+    EXPECT_TRUE(menu->IceButton->Bouncing());
+    menu->IceButton->SetCost(0, false);
+    EXPECT_EQ(menu->IceButton->CostLabel->Text(), "");
+}
+
+TEST_F(Building, TheCardOpensAwayFromTheEdge) {
+    struct Case {
+        int column;
+        bool wide;
+        float x;
+    };
+    for (Case c : {Case{0, true, 255}, Case{0, false, 200}, Case{4, true, -255}, Case{4, false, -200},
+                   Case{2, true, 220}})
+        EXPECT_EQ(Mox::BuildMenu::CardPlacement(c.column, c.wide, 720).cardX, c.x) << c.column;
+    EXPECT_EQ(Mox::BuildMenu::CardPlacement(2, true, 600).cardX, 213);
+}
+
+TEST_F(Building, ATrapGoesOffOnceHalfAGameSecondAfterTheFirstEnemy) {
+    OpenRich();
+    Dig("SS");
+    Utils::playerData->TwoTapBuildMenu = false;
+    Select(2, 2);
+    game->BuyMine(MineType::Sticky);
+    Mox::MineScript& trap = *Tile(2, 2).CurrentMine;
+    int detonations = 0;
+    trap.MineDetonated.connect([&](Mox::MineScript*) { ++detonations; });
+    // An enemy steps into the trigger.
+    engine::SceneObject& enemy = world.ActiveScene()->Create("Walker");
+    enemy.SetTag("Enemy");
+    enemy.AddComponent<engine::CircleCollider>(10.0f);
+    enemy.SetPosition(trap.Object().Position());
+    Frames(1);
+    ASSERT_TRUE(trap.detonating);
+    Level().Paused = true;
+    Frames(20);
+    EXPECT_EQ(detonations, 0);
+    Level().Paused = false;
+    Frames(5);
+    trap.TriggerTrap();
+    trap.TriggerTrap();
+    Frames(6);  // 0.5 game units are a third of a second at normal speed
+    EXPECT_EQ(detonations, 1);
+    EXPECT_EQ(trap.CurrentType, MineType::Exploded);
+    EXPECT_EQ(trap.MineSprite->SpriteName(), "Effects_Trap_Hole_" + Tile(2, 2).LorD());
+    Frames(30);
+    EXPECT_EQ(detonations, 1);
+    EXPECT_EQ(Level().MineDetonationCount, 1);
+    // A spent trap blocks its tile: selecting it closes the ring.
+    Select(2, 2);
+    EXPECT_EQ(game->selectedTile, nullptr);
+}
+
+TEST_F(Building, TheTwelfthTrapOfALevelEarnsItsAchievement) {
+    OpenRich();
+    Dig("SS");
+    Utils::playerData->TwoTapBuildMenu = false;
+    Select(2, 2);
+    game->BuyMine(MineType::Damage);
+    Mox::MineScript& trap = *Tile(2, 2).CurrentMine;
+    for (int i = 0; i < 11; ++i)
+        game->HandleMineDetonated(&trap);
+    EXPECT_FALSE(Utils::playerData->HasAchievement(Mox::Common::AchievementKey::TrapExplosion_12));
+    game->HandleMineDetonated(&trap);
+    EXPECT_TRUE(Utils::playerData->HasAchievement(Mox::Common::AchievementKey::TrapExplosion_12));
+}
+
+TEST_F(Building, TheTriggerLiesAlongAStraightEastWestStretch) {
+    OpenRich();
+    Dig("E");  // from (2,1) east to (3,1)
+    Tile(2, 1).DugEast = true;
+    Tile(2, 1).DugWest = true;
+    Tile(2, 1).DugNorth = Tile(2, 1).DugSouth = false;
+    float angle = -1;
+    ASSERT_TRUE(Mox::MineScript::TriggerAngle(Tile(2, 1), angle));
+    EXPECT_EQ(angle, 270);  // the path comes to (2,1) from (3,1), in the east
+    Tile(2, 1).DugNorth = true;
+    Tile(2, 1).DugEast = Tile(2, 1).DugWest = false;
+    Tile(2, 1).DugSouth = true;
+    ASSERT_TRUE(Mox::MineScript::TriggerAngle(Tile(2, 1), angle));
+    EXPECT_EQ(angle, 0);
+}
+
+TEST_F(Building, AnOrbGoesToAChosenTowerOrComesWithTheGround) {
+    OpenRich();
+    Mox::TowerScript& bare = Tower(TowerType::IceBolt, 2, 2);
+    Mox::TowerScript& other = Tower(TowerType::Fire, 3, 2);
+    engine::SceneObject& button = *game->PowerOrbButton->Object().Parent();
+    EXPECT_FALSE(button.ActiveSelf());
+    Level().SetPowerCrystals(1);
+    EXPECT_TRUE(button.ActiveSelf());
+    EXPECT_EQ(game->PowerOrbLabel->Text(), "<size=-50>x</size>1");
+    game->AddPowerOrb(other, true, false);
+    EXPECT_EQ(Level().PowerCrystals(), 0);
+    EXPECT_FALSE(button.ActiveSelf());  // the last orb is given
+    game->ShowPowerOrbSelectionMode();
+    EXPECT_FALSE(Level().PowerOrbMode);  // nothing left to give
+
+    Level().SetPowerCrystals(2);
+    game->ShowPowerOrbSelectionMode();
+    ASSERT_TRUE(Level().PowerOrbMode);
+    EXPECT_EQ(game->PowerOrbButton->SpriteName(), "Interface_PowerOrb_BG_Active");
+    EXPECT_TRUE(bare.PowerOrbSelection->ActiveSelf());
+    EXPECT_FALSE(other.PowerOrbSelection->ActiveSelf());
+    Select(3, 2);  // already carries one: its ring opens instead
+    EXPECT_FALSE(Level().PowerOrbMode);
+    EXPECT_EQ(game->selectedTile, &Tile(3, 2));
+    game->ShowPowerOrbSelectionMode();
+    Select(2, 2);
+    EXPECT_TRUE(bare.HasPowerCrystal());
+    EXPECT_EQ(Level().PowerCrystals(), 1);
+    EXPECT_FALSE(Level().PowerOrbMode);
+    EXPECT_EQ(game->selectedTile, nullptr);
+
+    // During a building lesson the mode stays shut.
+    Level().tutorial03_BuildIce = true;
+    game->ShowPowerOrbSelectionMode();
+    EXPECT_FALSE(Level().PowerOrbMode);
+    Level().tutorial03_BuildIce = false;
+
+    // With the relic upgrade a tower built over an orb in the ground carries it at once.
+    Utils::playerSave->PowerOrbPickupBonus = true;
+    Tile(1, 2).TileType = Utils::TileType::Power;
+    Mox::TowerScript& built = Tower(TowerType::Earth, 1, 2);
+    EXPECT_TRUE(built.HasPowerCrystal());
+    EXPECT_EQ(Level().PowerCrystals(), 1);
+    EXPECT_FALSE(Tile(1, 2).HasPowerOrb());
+}
+
+}  // namespace
+
+namespace {
+
+// The lessons' arrow stands a little up and to the right of what it points at, as it does on a
+// tile; each of its spots in the ring must land on the button the lesson asks for.
+TEST_F(Building, TheLessonsArrowPointsAtTheButtonsItNames) {
+    OpenRich();
+    Tower(TowerType::IceBolt, 3, 2);
+    Dig("SS");
+    struct Case {
+        int x, y;
+        const char* button;
+        glm::vec2 arrow;
+    };
+    constexpr glm::vec2 ArrowTip{20, 10};
+    for (Case c : {Case{3, 3, "IceButton", {-85, 108}}, Case{3, 3, "FireButton", {-25, 143}},
+                   Case{3, 3, "LightningButton", {45, 143}}, Case{3, 3, "RangeButton", {45, -117}},
+                   Case{3, 2, "BasicUpgradeButton", {15, 98}}, Case{2, 2, "LandMineButton", {-50, 75}}}) {
+        game->DeselectTiles();
+        Select(c.x, c.y);
+        Frames(10);  // fully open
+        const glm::vec3 tile = Tile(c.x, c.y).Object().Position();
+        ASSERT_TRUE(menu->Button(c.button)->Object().ActiveInHierarchy()) << c.button;
+        const glm::vec3 at = menu->Button(c.button)->Object().Position();
+        const glm::vec2 pointed = c.arrow - ArrowTip;
+        EXPECT_LT(glm::distance(glm::vec2(at.x - tile.x, at.y - tile.y), pointed), 20) << c.button;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Building, TheFirstStandingTowerOfAnElementStartsWithExperience) {
+    Utils::playerSave->TowerUpgrades[0].StartingXPBonus = true;
+    OpenRich();
+    EXPECT_EQ(Tower(TowerType::IceBolt, 1, 2).XP, 200);
+    EXPECT_EQ(Tower(TowerType::IceBolt, 2, 2).XP, 0);
+    Sell(1, 2);
+    Sell(2, 2);
+    EXPECT_EQ(Tower(TowerType::IceBolt, 3, 2).XP, 200);
+    int risen = 0;
+    for (const auto& label : parts.labels)
+        risen += label.kind == Mox::ResourceLabel::XP && label.value1 == 200;
+    EXPECT_EQ(risen, 2);
+}
+
+}  // namespace

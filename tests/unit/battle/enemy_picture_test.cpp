@@ -1,0 +1,186 @@
+// Enemies of every kind walking a winding tunnel, drawn to a picture for a person to look at.
+// Runs only when VELLMOOR_PICTURES names a folder to write into (with the built content in
+// VELLMOOR_CONTENT); otherwise it is skipped.
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "engine/camera.h"
+#include "engine/drawable.h"
+#include "engine/particles.h"
+#include "engine/render.h"
+#include "engine/screen.h"
+#include "engine/sprites.h"
+#include "platform/content_setup.h"
+#include "platform/sdl_display.h"
+#include "scenes/builders.h"
+#include "unit/battle/enemy_fixture.h"
+
+namespace battle_test {
+namespace {
+
+class EnemyPicture : public EnemyFixture {
+  protected:
+    /// The tunnel sprite of a path tile, named by the sides it opens to.
+    std::string TunnelSprite(std::size_t i) {
+        const auto& path = State().Path;
+        const auto opens = [&](int dx, int dy) {
+            const auto at = [&](std::size_t j) {
+                return j < path.size() && path[j]->X == path[i]->X + dx && path[j]->Y == path[i]->Y + dy;
+            };
+            // The entry tile opens up into the castle.
+            return (i > 0 && at(i - 1)) || at(i + 1) || (i == 0 && dy == -1);
+        };
+        std::string sides;
+        for (auto [dx, dy, side] : {std::tuple{0, -1, "N"}, {0, 1, "S"}, {1, 0, "E"}, {-1, 0, "W"}})
+            if (opens(dx, dy)) sides += side;
+        return "Dirt_Tunnel-" + sides + (path[i]->Y % 2 == 0 ? "-L" : "-D");
+    }
+    /// Opens an offscreen display and loads the built content; false when pictures are not asked for.
+    bool OpenDisplay() {
+        const char* content = std::getenv("VELLMOOR_CONTENT");
+        folder = std::getenv("VELLMOOR_PICTURES");
+        if (folder == nullptr || content == nullptr) return false;
+        std::string error;
+        EXPECT_TRUE(platform::LoadContent(content, "1x", error)) << error;
+        engine::EffectLibrary::Instance().Load(std::string(content) + "/effects");
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        platform::DisplayOptions size;
+        size.width = 600;
+        size.height = 960;
+        display = platform::SdlDisplay::Open(size, error);
+        EXPECT_TRUE(display) << error;
+        engine::Screen::Set(600, 960);
+        engine::SpriteLibrary::Instance().SetRenderer(display.get());
+        scenes::MakeCamera(scene);
+        return display != nullptr;
+    }
+    void TearDown() override {
+        engine::SpriteLibrary::Instance().SetRenderer(nullptr);
+        EnemyFixture::TearDown();
+    }
+
+    /// Lays the ground and the tunnel along the dug path.
+    void DrawGround(int rows) {
+        ground.SetLocalPosition({0, 200, 1});
+        for (int row = 0; row <= rows; ++row)
+            for (int column = 0; column < 5; ++column) {
+                auto& dirt = scene.Create("Dirt", &ground);
+                dirt.SetLocalPosition({100.0f * column - 200, 242 - 100.0f * row, 0.5f});
+                dirt.AddComponent<engine::SpriteRenderer>(row % 2 == 0 ? "Dirt_Dirt-L" : "Dirt_Dirt-D");
+            }
+        for (std::size_t i = 0; i < State().Path.size(); ++i) {
+            auto& tunnel = scene.Create("Tunnel", &ground);
+            tunnel.SetLocalPosition(State().Path[i]->Position() + glm::vec3(0, 0, 0.4f));
+            tunnel.AddComponent<engine::SpriteRenderer>(TunnelSprite(i));
+        }
+    }
+
+    void Snap(const std::string& name) {
+        engine::DrawList list;
+        engine::BuildDrawList(list);
+        display->Present(list);
+        engine::Image image;
+        ASSERT_TRUE(display->Capture(image));
+        EXPECT_TRUE(engine::WritePng(image, std::string(folder) + "/" + name));
+    }
+
+    const char* folder = nullptr;
+    std::unique_ptr<platform::SdlDisplay> display;
+};
+
+TEST_F(EnemyPicture, EveryKindWalkingTheTunnel) {
+    if (!OpenDisplay()) GTEST_SKIP() << "VELLMOOR_PICTURES is not set";
+    Dig({{2, 0},
+         {2, 1},
+         {1, 1},
+         {0, 1},
+         {0, 2},
+         {0, 3},
+         {1, 3},
+         {2, 3},
+         {3, 3},
+         {4, 3},
+         {4, 4},
+         {4, 5},
+         {3, 5},
+         {2, 5},
+         {2, 6},
+         {2, 7},
+         {2, 8}});
+    DrawGround(8);
+
+    struct Kind {
+        E type;
+        int level;
+    };
+    const Kind kinds[] = {{E::Weak, 1},
+                          {E::Fast, 4},
+                          {E::Normal, 3},
+                          {E::Tough, 2},
+                          {E::Ogre, 1},
+                          {E::Splitter, 3},
+                          {E::Armored, 3},
+                          {E::Ghost, 2},
+                          {E::Taunt, 1},
+                          {E::Spawner, 2},
+                          {E::IceElemental, 1},
+                          {E::FireElemental, 1},
+                          {E::LightningElemental, 1},
+                          {E::EarthElemental, 1},
+                          {E::IceBolt, 2},
+                          {E::Destroyer, 1},
+                          {E::FinalBoss, 1}};
+    std::vector<EnemyScript*> enemies;
+    for (const Kind& kind : kinds) {
+        EnemyScript& enemy = Spawn(kind.type, kind.level, 0);
+        enemy.Data->Speed = 40;  // all at one pace, so that they string out along the tunnel
+        enemies.push_back(&enemy);
+        Run(1.0);
+    }
+    // A few of them carrying effects and wounds.
+    ProjectileData burn = Shot(40, P::Fire);
+    burn.IgniteDuration = 30;
+    enemies[2]->Hit(burn);
+    ProjectileData slow = Shot(100, P::FrostBolt);
+    slow.SetSlowDown(0.3, 30);
+    enemies[3]->Hit(slow);
+    enemies[6]->Stun(30);
+    ProjectileData acid = Shot(300, P::Earth);
+    acid.AcidDuration = 30;
+    enemies[10]->Hit(acid);
+    enemies[15]->Hit(Shot(5000, P::Fire));
+    Run(0.3);
+
+    Snap("enemies.png");
+}
+
+TEST_F(EnemyPicture, TheBossesAtWork) {
+    if (!OpenDisplay()) GTEST_SKIP() << "VELLMOOR_PICTURES is not set";
+    Dig({{2, 0}, {2, 1}, {2, 2}, {3, 2}, {3, 3}, {3, 4}, {2, 4}, {1, 4}, {1, 5}, {1, 6}, {1, 7}});
+    DrawGround(8);
+    // A Destroyer shedding its armour, a final boss without its helmet, and the ice bolts it
+    // threw hurrying up the tunnel with the small fry.
+    EnemyScript& destroyer = Spawn(E::Destroyer, 2, 0);
+    Run(2);
+    EnemyScript& boss = Spawn(E::FinalBoss, 1, 0);
+    boss.Data->Speed = 0;
+    for (int i = 0; i < 3; ++i) {
+        Spawn(i == 1 ? E::IceBolt : E::Fast, i == 1 ? 1 : 2, i == 1 ? -14.0f : 14.0f).Data->Speed = 150;
+        Run(0.4);
+    }
+    EnemyScript& bolt = Spawn(E::IceBolt, 2, 0);
+    bolt.Data->Speed = 150;
+    bolt.SpeedUp(10);
+    Run(0.4);
+    boss.Hit(Shot(boss.Data->MaxHealth * 0.4, P::Fire));
+    boss.Hit(Shot(boss.Data->MaxHealth * 0.3, P::Fire));
+    destroyer.Hit(Shot(destroyer.Data->MaxHealth * 0.4, P::Fire));
+    Run(0.4);
+    Snap("bosses.png");
+}
+
+}  // namespace
+}  // namespace battle_test

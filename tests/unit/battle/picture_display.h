@@ -1,0 +1,45 @@
+#pragma once
+// An offscreen display with the built content loaded, for the tests that draw a picture of the
+// battle to look at. It gives the sprites back their renderer-less state when it goes.
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/screen.h"
+#include "engine/sprites.h"
+#include "platform/content_setup.h"
+#include "platform/sdl_display.h"
+
+namespace battle_pictures {
+
+class PictureDisplay {
+  public:
+    /// Empty when the display is open and the content loaded; otherwise why not.
+    std::string Open(const char* title) {
+        const char* content = std::getenv("VELLMOOR_CONTENT");
+        if (content == nullptr) return "VELLMOOR_CONTENT is not set";
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        engine::Screen::Set(600, 960);
+        std::string error;
+        display = platform::SdlDisplay::Open({600, 960, title}, error);
+        if (!display) return error;
+        engine::SpriteLibrary::Instance().SetRenderer(display.get());
+        if (!platform::LoadContent(content, "1x", error)) {
+            contentFailed = true;
+            return error;
+        }
+        return {};
+    }
+    /// The built content is there but does not load: a fault, not a reason to skip.
+    bool ContentFailed() const { return contentFailed; }
+    ~PictureDisplay() { engine::SpriteLibrary::Instance().SetRenderer(nullptr); }
+
+    platform::SdlDisplay& Display() { return *display; }
+
+  private:
+    std::unique_ptr<platform::SdlDisplay> display;
+    bool contentFailed = false;
+};
+
+}  // namespace battle_pictures

@@ -1,0 +1,88 @@
+#include "battle/towers/tower_card_script.h"
+#include "core/player_save.h"
+#include "unit/battle/tower_fixture.h"
+
+namespace {
+
+using namespace tower_test;
+using Mox::TowerCardScript;
+
+class TowerCard : public TowerTest {
+  protected:
+    void SetUp() override {
+        TowerTest::SetUp();
+        card = scenes::BuildTowerCard(battle).GetComponent<TowerCardScript>();
+        world.FlushCreated();
+    }
+    TowerCardScript* card = nullptr;
+};
+
+TEST_F(TowerCard, DamageIncludesTheBonusesRoundedHalfToEven) {
+    struct Case {
+        TowerType type;
+        int level;
+        double bonus, stacking;
+        bool orb;
+        const char* damage;
+        glm::vec4 colour;
+    };
+    const Case cases[] = {
+        {TowerType::Fire, 1, 0, 0, false, "4-5", TowerCardScript::textColor_Normal},
+        {TowerType::Fire, 1, 0.3, 0, false, "5-6", TowerCardScript::textColor_DamageBonus},  // 6.5 to 6
+        {TowerType::Fire, 1, 0, 0.5, false, "6-8", TowerCardScript::textColor_Normal},
+        // The card multiplies the orb into the bonus, a little above what the shots deal.
+        {TowerType::Earth, 2, 0.3, 0, true, "21-39", TowerCardScript::textColor_PowerOrbBonus},
+    };
+    for (const Case& c : cases) {
+        card->ShowTower(c.type, c.level, c.bonus, c.stacking, c.orb);
+        EXPECT_EQ(card->DamageLabel->Text(), c.damage);
+        EXPECT_EQ(card->DamageLabel->Color, c.colour);
+    }
+    EXPECT_NEAR(card->BaseLowDamage(), 14 * 1.15 * 1.3, 1e-5);
+    EXPECT_EQ(card->DescriptionLabel->Term(), "Tower/Earth_Desc_BuildMenu");
+    EXPECT_EQ(card->TitleLabel->Color, TowerCardScript::GetColor(TowerType::Earth));
+}
+
+TEST_F(TowerCard, FireRateClassFollowsTheCooldownAndTheOrb) {
+    card->ShowTower(TowerType::FrostBolt, 1, 0, 0, false);
+    EXPECT_EQ(card->FireRateLabel->Term(), "Tower/FireRate_Speed3");
+    card->ShowTower(TowerType::FrostBolt, 1, 0, 0, true);  // 1.245 / 1.3 = 0.96 s
+    EXPECT_EQ(card->FireRateLabel->Term(), "Tower/FireRate_Speed4");
+    EXPECT_EQ(card->FireRateLabel->Color, TowerCardScript::textColor_PowerOrbBonus);
+    for (auto [cooldown, term] : {std::pair{3.0f, "Tower/FireRate_Speed1"},
+                                  {1.5f, "Tower/FireRate_Speed2"},
+                                  {0.27f, "Tower/FireRate_Speed5"},
+                                  {0.26f, "Tower/FireRate_Speed6"}}) {
+        card->SetFireRateLocaliseKey(cooldown);
+        EXPECT_EQ(card->FireRateLabel->Term(), term);
+    }
+}
+
+TEST_F(TowerCard, OtherCardsForgetTheTowerAndHideItsStats) {
+    TowerScript& tower = Tower(TowerType::Lightning);
+    tower.Upgrade(TowerType::Lightning, 2);
+    card->ShowTower(tower);
+    EXPECT_EQ(card->CurrentTowerTypeLevel, 2);
+    EXPECT_TRUE(card->TowerStats->ActiveSelf());
+    EXPECT_EQ(card->DamageLabel->Text(), "7-10");
+
+    card->ShowTowerSupport(Utils::SupportType::Range);
+    EXPECT_EQ(card->CurrentTowerType, TowerType::None);
+    EXPECT_EQ(card->CurrentTowerTypeLevel, -1);
+    EXPECT_EQ(card->CurrentSupportType, Utils::SupportType::Range);
+    EXPECT_FALSE(card->TowerStats->ActiveSelf());
+    EXPECT_EQ(card->TitleLabel->Term(), "Support/Range_Name");
+    EXPECT_EQ(card->DescriptionLabel->Box, glm::vec2(150, 110));
+
+    card->ShowMine(Utils::MineType::Sticky);
+    EXPECT_EQ(card->TitleLabel->Color, glm::vec4(0, 0.57f, 0.27f, 1));
+    EXPECT_EQ(card->DescriptionLabel->Term(), "Trap/Sticky_Desc_BuildMenu");
+
+    card->ShowSellTower(125);
+    EXPECT_EQ(card->TitleLabel->Term(), "Label/SellTower");
+    EXPECT_EQ(card->DescriptionLabel->Term(), "Label/SellTowerDesc");
+    card->Hide();
+    EXPECT_FALSE(card->IsVisible());
+}
+
+}  // namespace

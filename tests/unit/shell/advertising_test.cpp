@@ -1,0 +1,103 @@
+#include <vector>
+
+#include "core/player_data.h"
+#include "core/utils_ads.h"
+#include "core/utils_persistent.h"
+#include "core/utils_screen.h"
+#include "core/utils_state.h"
+#include "shell/ad_default.h"
+#include "shell/ad_manager.h"
+#include "unit/shell/shell_fixture.h"
+
+namespace {
+
+using namespace shell_test;
+namespace Utils = Mox::Common::Utils;
+
+struct Phone : core_test::QuietDevice {
+    float ScreenDpi() const override { return dpi; }
+    int DisplayHeightPixels() const override { return display; }
+    float dpi = 480;
+    int display = 1920;
+};
+
+struct AdvertisingTest : ShellTest {
+    void SetUp() override {
+        ShellTest::SetUp();
+        Mox::Common::Utils::Services services;
+        services.preferences = &store;
+        services.engineAnalytics = &engineSink;
+        services.sessionAnalytics = &sessionSink;
+        services.device = &phone;
+        services.screenWidth = 1080;
+        services.screenHeight = 1920;
+        Utils::Setup(services);
+        Utils::ZoomFactor = 2;
+    }
+    int Logged(const char* event) const {
+        int n = 0;
+        for (const auto& e : engineSink.events)
+            n += e.name == event;
+        for (const auto& e : sessionSink.events)
+            n += e.name == event;
+        return n;
+    }
+    Phone phone;
+    Mox::AdManager& ads = scene.Create("ads").AddComponent<Mox::AdManager>();
+};
+
+TEST_F(AdvertisingTest, TheReservedHeightFallsBackOnTheScreenWhenTheBannerTellsNone) {
+    // 1920 pixels at 480 dpi is 640 density-independent units: a 50-unit banner, 150 pixels,
+    // 75 game units at zoom 2, so the default 100 wins.
+    EXPECT_EQ(ads.ReservedHeightFor(0), 100);
+    EXPECT_EQ(Logged("Using Calculated Ad Height"), 1);
+    EXPECT_EQ(ads.ReservedHeightFor(0), 100);
+    EXPECT_EQ(Logged("Using Calculated Ad Height"), 1) << "once per install";
+
+    phone.dpi = 0;
+    EXPECT_EQ(ads.ReservedHeightFor(0), 100);
+    EXPECT_EQ(Logged("Unknown Screen DPI"), 1);
+
+    // A tall phone whose density is unknown keeps more room.
+    Utils::ScreenHeight = 2400;
+    Utils::ScreenRatio = 2.0;
+    phone.display = 2400;
+    EXPECT_EQ(ads.ReservedHeightFor(0), 120);
+    EXPECT_EQ(Logged("Using Modified Ad Height"), 1);
+    Utils::ScreenHeight = 2900;
+    phone.display = 2900;
+    EXPECT_EQ(ads.ReservedHeightFor(0), 145);
+
+    // The system's bar below the game adds its height.
+    Utils::ScreenHeight = 1920;
+    Utils::ScreenRatio = 1.78;
+    phone.display = 1920 + 96;
+    phone.dpi = 480;
+    EXPECT_EQ(ads.ReservedHeightFor(300), 48 + 150);
+}
+
+TEST_F(AdvertisingTest, WithTheSettingOffNoBannerIsAskedForAndNoRoomIsKept) {
+    int sizeChanges = 0;
+    std::vector<bool> shown;
+    auto a = Mox::AdManager::BannerAdSizeChanged.connect([&] { ++sizeChanges; });
+    auto b = Mox::AdManager::ShowBannerAdsChanged.connect([&](bool on) { shown.push_back(on); });
+    Utils::adManager = &ads;
+    Utils::SetDelayedAdsOff();
+    EXPECT_EQ(Mox::AdManager::BannerAdHeight, 0);
+    EXPECT_EQ(sizeChanges, 1);
+    EXPECT_EQ(shown, std::vector<bool>{false});
+    EXPECT_FALSE(ads.HasBanner());
+    EXPECT_FALSE(ads.IsRewardedVideoReady());
+    Utils::adManager = nullptr;
+    a.disconnect();
+    b.disconnect();
+}
+
+TEST(HouseBanner, OnlyATapOpensItsPageNotADrag) {
+    EXPECT_TRUE(Mox::AdDefault::IsTap(500, 514));
+    EXPECT_TRUE(Mox::AdDefault::IsTap(500, 486));
+    EXPECT_FALSE(Mox::AdDefault::IsTap(500, 515));
+    EXPECT_FALSE(Mox::AdDefault::IsTap(-99999, 500)) << "no press was seen";
+}
+
+}  // namespace

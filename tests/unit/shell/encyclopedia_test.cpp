@@ -1,0 +1,134 @@
+#include <string>
+#include <vector>
+
+#include "core/player_save.h"
+#include "core/utils_state.h"
+#include "engine/button.h"
+#include "engine/scene_object.h"
+#include "engine/sprite_renderer.h"
+#include "engine/text_label.h"
+#include "scenes/shared_screens.h"
+#include "shell/help_card_details.h"
+#include "shell/help_card_script.h"
+#include "shell/help_menu.h"
+#include "unit/shell/shell_fixture.h"
+
+namespace {
+
+using namespace shell_test;
+namespace Utils = Mox::Common::Utils;
+using Card = Mox::HelpCardScript;
+
+struct EncyclopediaTest : ShellTest {
+    void SetUp() override {
+        ShellTest::SetUp();
+        world.FlushCreated();
+        Step();
+        help.Show(false);
+    }
+    void Open(const char* category) {
+        for (auto* button : help.Buttons)
+            if (button->Object().Name() == category) help.HandleButtonPressedEvent(*button);
+        Step();
+    }
+    static std::vector<std::string> Titles(const Mox::HelpMenu::CardList& cards) {
+        std::vector<std::string> titles;
+        for (auto* card : cards)
+            titles.push_back(card->CardTitle->Term());
+        return titles;
+    }
+    static std::string Cost(const Card& card) { return card.ResourceValue()->Value->Text(); }
+
+    engine::SceneObject& root = scene.Create("root");
+    Mox::HelpMenu& help = scenes::BuildHelpMenu(root);
+};
+
+TEST_F(EncyclopediaTest, ANewPlayerKnowsTheFirstTowersEnemyResourcesAndItems) {
+    const auto& lists = {&help.TowerHelpCards, &help.ResourceHelpCards, &help.SupportHelpCards,
+                         &help.TrapHelpCards,  &help.EnemyHelpCards,    &help.ItemHelpCards};
+    std::size_t cards = 0;
+    for (auto* list : lists)
+        cards += list->size();
+    EXPECT_EQ(cards, 69u);
+
+    Open("Help_Towers");
+    auto towers = Titles(help.TowerHelpCards);
+    EXPECT_EQ(towers[0], "Tower/IceBolt_Name");
+    EXPECT_EQ(towers[3], "Tower/Fire_Name");
+    for (int unknown : {1, 2, 4, 11})
+        EXPECT_EQ(towers[unknown], "Label/Unknown");
+    EXPECT_EQ(help.TowerHelpCards[1]->CardIcon->Color, glm::vec4(0.3f, 0.3f, 0.3f, 0.3f));
+
+    Open("Help_Enemies");
+    auto enemies = Titles(help.EnemyHelpCards);
+    EXPECT_NE(enemies[0], "Label/Unknown");
+    for (std::size_t i = 1; i < enemies.size(); ++i)
+        EXPECT_EQ(enemies[i], "Label/Unknown") << i;
+    EXPECT_FALSE(help.EnemyHelpCards[1]->CardIcon->Object().ActiveSelf());
+
+    Open("Help_Items");
+    std::vector<std::string> costs;
+    for (auto* card : help.ItemHelpCards)
+        costs.push_back(Cost(*card));
+    EXPECT_EQ(costs, (std::vector<std::string>{"150", "250", "750", "600", "500"}));
+}
+
+TEST_F(EncyclopediaTest, TrapsShowWhatTheBattleChargesForThem) {
+    auto& save = *Utils::playerSave;
+    save.Unlocked_DamageMine = save.Unlocked_FreezeMine = true;
+    save.DamageTrapUpgrade = true;
+    Open("Help_Traps");
+    const Card& damage = *help.TrapHelpCards[0];
+    const Card& freeze = *help.TrapHelpCards[1];
+    EXPECT_EQ(Cost(damage), "30");
+    EXPECT_EQ(damage.GeneralDetails()->Description->Term(), "Trap/Damage_Desc2");
+    EXPECT_EQ(Cost(freeze), "40");
+    EXPECT_EQ(freeze.GeneralDetails()->Description->Term(), "Trap/Freeze_Desc1");
+    EXPECT_EQ(help.TrapHelpCards[2]->CardTitle->Term(), "Label/Unknown");
+}
+
+TEST_F(EncyclopediaTest, TappedCardsGrowOpenInTheirOwnTimeAndUnknownOnesStayShut) {
+    Open("Help_Towers");
+    Card& ice = *help.TowerHelpCards[0];
+    Card& frost = *help.TowerHelpCards[1];
+    help.SelectHelpCard(1, false);
+    Run(0.3);
+    EXPECT_EQ(frost.Height, 130);
+
+    help.SelectHelpCard(0, false);
+    Step();
+    EXPECT_GT(ice.Height, 130);
+    EXPECT_LT(ice.Height, 310);
+    EXPECT_FALSE(ice.ExpandedArea->ActiveSelf()) << "the details wait until the card is open";
+    Run(0.3);
+    EXPECT_EQ(ice.Height, 310);
+    EXPECT_TRUE(ice.ExpandedArea->ActiveSelf());
+    // The cards below make room.
+    EXPECT_EQ(frost.Object().LocalPosition().y, -310);
+
+    help.HandleBackButton();
+    EXPECT_FALSE(ice.Selected);
+    EXPECT_EQ(help.Current(), nullptr);
+    EXPECT_TRUE(help.HandleBackButton()) << "from the categories the key closes the window";
+    Run(0.5);
+    EXPECT_FALSE(help.HandleBackButton());
+}
+
+TEST_F(EncyclopediaTest, TheNewEnemyCardStandsOpenOnItsOwn) {
+    Card& card = scenes::BuildHelpCard(root);
+    world.FlushCreated();
+    Step();
+    card.Setup(0, Utils::EnemyType::Weak, 1, true);
+    EXPECT_EQ(card.Height, 265);
+    EXPECT_TRUE(card.Selected);
+    EXPECT_FALSE(card.Arrow->ActiveSelf());
+    EXPECT_FALSE(card.TopBorder->ActiveSelf());
+    EXPECT_EQ(card.Background->Color.a, 0);
+    EXPECT_EQ(card.EnemyDetails()->Health->Text().empty(), false);
+
+    // A kind and level without a flag leave the card as it was.
+    card.Setup(0, Utils::EnemyType::Weak, 3, false);
+    EXPECT_EQ(card.CardTitle->Term(), "Enemy/Weak1_Name");
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include <string>
+#include <vector>
+
+#include "battle/game.h"
+#include "core/game_state.h"
+#include "core/utils_persistent.h"
+#include "core/utils_scenes.h"
+#include "core/utils_state.h"
+#include "engine/camera.h"
+#include "engine/scene.h"
+#include "levels/level_definitions.h"
+#include "scenes/scenes.h"
+#include "shell/loader_script.h"
+#include "shell/scene_hand_over.h"
+#include "unit/shell/shell_fixture.h"
+
+namespace {
+
+using namespace shell_test;
+namespace Utils = Mox::Common::Utils;
+
+class HandOverTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        LoaderScript::Boot boot;
+        boot.services.preferences = &store;
+        boot.services.engineAnalytics = &engineSink;
+        boot.services.sessionAnalytics = &sessionSink;
+        boot.services.device = &device;
+        boot.services.screenWidth = 600;
+        boot.services.screenHeight = 960;
+        LoaderScript::SetBoot(boot);
+        scenes::RegisterScenes(world);
+        world.LoadScene(scenes::BootScene);
+        Run(2);
+    }
+    void TearDown() override {
+        world.LoadScene("SplashScene");
+        world.ApplySceneChanges();
+        Utils::SetSceneLoader(nullptr);
+        ShellTest::TearDown();
+    }
+
+    std::vector<std::string> Loaded() const {
+        std::vector<std::string> names;
+        for (auto& s : world.Scenes())
+            if (s->Name() != "test") names.push_back(s->Name());
+        return names;
+    }
+    /// Leaves the scene shown: the menu through its hand-over, the level as its controller does.
+    void Leave(Utils::Scenes target) {
+        for (auto* root : world.ActiveScene()->Roots()) {
+            if (auto* hand = root->GetComponent<Mox::SceneHandOver>()) return hand->Leave(target);
+            if (auto* game = root->GetComponent<Mox::Game>())
+                return game->LoadNextScene(target == Utils::Scenes::PreMenu);
+        }
+        FAIL() << "nothing in " << world.ActiveScene()->Name() << " can leave it";
+    }
+    int Sets() const { return static_cast<int>(world.FindAllWithTag("PersistentObjects").size()); }
+};
+
+TEST_F(HandOverTest, MenuAndLevelTakeTurnsAroundOnePersistentSet) {
+    EXPECT_EQ(Loaded(), std::vector<std::string>{"MenuScene"});
+    EXPECT_EQ(Count("Loading Persistent Objects"), 1);
+    auto* set = Utils::persistentObjectsParent;
+    for (int round = 0; round < 2; ++round) {
+        Leave(Utils::Scenes::PreGame);
+        Run(3);
+        EXPECT_EQ(Loaded(), (std::vector<std::string>{"GamePreScene", "GameScene"}));
+        Leave(Utils::Scenes::PreMenu);
+        Run(3);
+        EXPECT_EQ(Loaded(), (std::vector<std::string>{"MenuPreScene", "MenuScene"}));
+        EXPECT_EQ(Utils::gameState, nullptr) << "the pre-scene drops the level just left";
+    }
+    EXPECT_EQ(Count("Loading Persistent Objects"), 1);
+    EXPECT_EQ(Count("NOT Loading Persistent Objects"), 4);
+    EXPECT_EQ(Sets(), 1);
+    EXPECT_EQ(Utils::persistentObjectsParent, set);
+    EXPECT_EQ(Utils::mainCamera->Object().Parent(), nullptr);
+    EXPECT_EQ(&Utils::persistentObjectsParent->GetScene(), world.ActiveScene());
+}
+
+TEST_F(HandOverTest, AResetOfProgressLosesTheSetWithTheMenuAndTheNextMenuBuildsAFreshOne) {
+    Utils::ChangeScene(Utils::Scenes::Splash, false);
+    Step();
+    EXPECT_EQ(Utils::persistentObjectsParent, nullptr);
+    EXPECT_EQ(Utils::loadingScreen, nullptr);
+    EXPECT_EQ(Sets(), 0);
+    Run(2);
+    EXPECT_EQ(Loaded(), std::vector<std::string>{"MenuScene"});
+    EXPECT_EQ(Count("Loading Persistent Objects"), 2);
+    EXPECT_EQ(Sets(), 1);
+    // The fresh set takes the hand-over as the first one did.
+    Leave(Utils::Scenes::PreGame);
+    Run(3);
+    EXPECT_EQ(Loaded(), (std::vector<std::string>{"GamePreScene", "GameScene"}));
+    EXPECT_EQ(Sets(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+// Measures every rendered clip the game plays: present, neither silent nor clipping, seamless where
+// it loops, equally loud across the music at the game's volumes, and a busy wave's mix below full
+// scale. Runs on the build's content folder.
+#include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Kind { Effect, Sustained, Ambience, MusicLoop, MusicOnce };
+
+struct ClipInfo {
+    const char* name;
+    Kind kind;
+    double volume = 1;       // music and ambiences: the volume the game plays it at
+    double startOffset = 0;  // the game starts it this far in
+};
+
+// clang-format off
+constexpr ClipInfo Clips[] = {
+    {"M_Menu", Kind::MusicLoop, 0.39},       {"M_Game", Kind::MusicLoop, 0.39},
+    {"M_FinalWave", Kind::MusicLoop, 0.43},  {"M_Victory", Kind::MusicLoop, 0.37},
+    {"M_Defeat", Kind::MusicOnce, 0.37},     {"M_Credits", Kind::MusicLoop, 0.48},
+    {"ENV_Chapter00", Kind::Ambience, 0.15}, {"ENV_Chapter01", Kind::Ambience, 0.2},
+    {"ENV_Chapter02", Kind::Ambience, 0.5},  {"ENV_Chapter03", Kind::Ambience, 0.8},
+    {"ENV_Chapter04", Kind::Ambience, 0.5},  {"ENV_Chapter05", Kind::Ambience, 1.0},
+    {"ITEM_MissileTravelling", Kind::Sustained}, {"ITEM_FireballTravelling", Kind::Sustained},
+    {"SE_SurvivalScore", Kind::Sustained},
+    {"MENU_LoadingWhoosh", Kind::Effect}, {"MENU_LoadingClang", Kind::Effect}, {"MENU_GetDiamonds", Kind::Effect},
+    {"SE_UI_Button", Kind::Effect}, {"SE_UI_Button_Light", Kind::Effect}, {"SE_UI_Click", Kind::Effect},
+    {"SE_UI_Page", Kind::Effect}, {"SE_UI_Window_Open", Kind::Effect}, {"SE_UI_Window_Close", Kind::Effect},
+    {"SE_Dig", Kind::Effect}, {"SE_Dig_Ice", Kind::Effect}, {"SE_Dig_Tunnel", Kind::Effect},
+    {"SE_Sell", Kind::Effect}, {"SE_PlaceTower", Kind::Effect}, {"SE_Upgrade", Kind::Effect},
+    {"SE_IceShatter", Kind::Effect}, {"SE_WaveTextWhoosh", Kind::Effect},
+    {"SE_EnemyKilled_1", Kind::Effect}, {"SE_EnemyKilled_2", Kind::Effect}, {"SE_EnemyKilled_3", Kind::Effect},
+    {"SE_EnemyBigKilled_1", Kind::Effect}, {"SE_EnemyBigKilled_2", Kind::Effect},
+    {"SE_CastleExplosion_1", Kind::Effect}, {"SE_CastleExplosion_2", Kind::Effect},
+    {"SE_Splash_1", Kind::Effect}, {"SE_Splash_2", Kind::Effect},
+    {"SE_Burn_1", Kind::Effect, 1, 0.2}, {"SE_Burn_2", Kind::Effect, 1, 0.2},
+    {"TOWER_Ice_1", Kind::Effect}, {"TOWER_Ice_2", Kind::Effect}, {"TOWER_Fire_1", Kind::Effect},
+    {"TOWER_Fire_2", Kind::Effect}, {"TOWER_Lightning_1", Kind::Effect}, {"TOWER_Lightning_2", Kind::Effect},
+    {"TOWER_Earth_1", Kind::Effect}, {"TOWER_Earth_2", Kind::Effect}, {"TOWER_Shock_1", Kind::Effect},
+    {"TOWER_Rapid_1", Kind::Effect}, {"TOWER_Rapid_2", Kind::Effect},
+    {"ENEMY_Armour", Kind::Effect}, {"ENEMY_DestroyTower", Kind::Effect, 1, 0.2},
+    {"ENEMY_SpawnIceBolt", Kind::Effect}, {"ENEMY_SpeedUp", Kind::Effect, 1, 1.4},
+    {"TRAP_Click", Kind::Effect}, {"TRAP_Damage_1", Kind::Effect}, {"TRAP_Damage_2", Kind::Effect},
+    {"TRAP_Freeze_1", Kind::Effect}, {"TRAP_Freeze_2", Kind::Effect}, {"TRAP_Acid", Kind::Effect},
+    {"TRAP_Sticky", Kind::Effect}, {"ITEM_Freeze", Kind::Effect},
+    {"SE_PortalOpen", Kind::Effect}, {"SE_PortalClose", Kind::Effect, 1, 0.6},
+    {"SE_Notification", Kind::Effect}, {"SE_Sheep", Kind::Effect},
+};
+// clang-format on
+
+bool Loops(Kind kind) {
+    return kind == Kind::Sustained || kind == Kind::Ambience || kind == Kind::MusicLoop;
+}
+bool IsStereo(Kind kind) {
+    return kind == Kind::Ambience || kind == Kind::MusicLoop || kind == Kind::MusicOnce;
+}
+
+struct Clip {
+    int channels = 0;
+    long rate = 0;
+    std::vector<float> samples;  // interleaved
+    std::size_t Frames() const { return samples.size() / channels; }
+    float At(std::size_t frame, int c) const { return samples[frame * channels + c]; }
+};
+
+const Clip& Load(const std::string& name) {
+    static std::map<std::string, Clip> cache;
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    Clip& clip = cache[name];
+    const char* root = std::getenv("VELLMOOR_CONTENT");
+    const std::string path = std::string(root ? root : "content") + "/audio/" + name + ".ogg";
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0) return clip;
+    clip.channels = ov_info(&file, -1)->channels;
+    clip.rate = ov_info(&file, -1)->rate;
+    for (;;) {
+        float** pcm = nullptr;
+        int section = 0;
+        const long frames = ov_read_float(&file, &pcm, 4096, &section);
+        if (frames <= 0) break;
+        for (long n = 0; n < frames; ++n)
+            for (int c = 0; c < clip.channels; ++c)
+                clip.samples.push_back(pcm[c][n]);
+    }
+    ov_clear(&file);
+    return clip;
+}
+
+double Db(double v) {
+    return 20 * std::log10(std::max(v, 1e-9));
+}
+
+double Peak(const Clip& clip) {
+    double peak = 0;
+    for (float s : clip.samples)
+        peak = std::max(peak, static_cast<double>(std::abs(s)));
+    return peak;
+}
+
+double Rms(const Clip& clip, std::size_t from, std::size_t to) {
+    double sum = 0;
+    for (std::size_t i = from * clip.channels; i < to * clip.channels; ++i)
+        sum += clip.samples[i] * clip.samples[i];
+    return std::sqrt(sum / static_cast<double>(std::max<std::size_t>(1, (to - from) * clip.channels)));
+}
+
+TEST(AudioClips, EveryClipIsThereAudibleAndBelowFullScale) {
+    for (const ClipInfo& info : Clips) {
+        SCOPED_TRACE(info.name);
+        const Clip& clip = Load(info.name);
+        ASSERT_GT(clip.samples.size(), 0u) << "missing or unreadable";
+        EXPECT_EQ(clip.rate, 44100);
+        EXPECT_EQ(clip.channels, IsStereo(info.kind) ? 2 : 1);
+        EXPECT_LT(Db(Peak(clip)), -0.1);
+        EXPECT_GT(Db(Peak(clip)), -30);
+        EXPECT_GT(Db(Rms(clip, 0, clip.Frames())), -45);
+    }
+}
+
+TEST(AudioClips, LoopsHaveNoSeamAndNoGap) {
+    for (const ClipInfo& info : Clips) {
+        if (!Loops(info.kind)) continue;
+        SCOPED_TRACE(info.name);
+        const Clip& clip = Load(info.name);
+        ASSERT_GT(clip.Frames(), 44100u / 4);
+        for (int c = 0; c < clip.channels; ++c) {
+            // The step across the seam must look like any other step of the clip.
+            std::vector<float> steps;
+            for (std::size_t n = 1; n < clip.Frames(); ++n)
+                steps.push_back(std::abs(clip.At(n, c) - clip.At(n - 1, c)));
+            std::nth_element(steps.begin(), steps.begin() + steps.size() * 999 / 1000, steps.end());
+            const double ordinary = steps[steps.size() * 999 / 1000];
+            EXPECT_LE(std::abs(clip.At(0, c) - clip.At(clip.Frames() - 1, c)), ordinary) << "channel " << c;
+        }
+        // No tenth of a second anywhere falls silent, the seam included.
+        constexpr std::size_t Window = 4410;
+        for (std::size_t at = 0; at + Window <= clip.Frames(); at += Window / 2)
+            ASSERT_GT(Db(Rms(clip, at, at + Window)), -60) << "gap at " << at / 44100.0 << " s";
+    }
+}
+
+/// The spread of loudness, in dB, across the clips of one kind as the game plays them.
+double PlayedLoudnessSpread(bool (*ofKind)(Kind)) {
+    double lowest = 1e9, highest = -1e9;
+    for (const ClipInfo& info : Clips) {
+        if (!ofKind(info.kind)) continue;
+        const Clip& clip = Load(info.name);
+        const double played = Db(Rms(clip, 0, clip.Frames()) * info.volume);
+        lowest = std::min(lowest, played), highest = std::max(highest, played);
+    }
+    return highest - lowest;
+}
+
+TEST(AudioClips, MusicIsLongEnoughAndEquallyLoudAtItsVolume) {
+    const std::map<std::string, double> shortest = {
+        {"M_Menu", 60}, {"M_Game", 60}, {"M_FinalWave", 60}, {"M_Credits", 45}};
+    for (const auto& [name, seconds] : shortest)
+        EXPECT_GE(Load(name).Frames() / 44100.0, seconds) << name;
+    EXPECT_LT(PlayedLoudnessSpread([](Kind k) { return k == Kind::MusicLoop || k == Kind::MusicOnce; }), 1.0);
+}
+
+// The chapters differ in character, not in how loud they sit under the battle.
+TEST(AudioClips, AmbiencesAreAboutEquallyLoudAtTheirChapterVolumes) {
+    EXPECT_LT(PlayedLoudnessSpread([](Kind k) { return k == Kind::Ambience; }), 3.0);
+}
+
+TEST(AudioClips, SoundsStartedPartWayInCarryTheirSoundAfterThatPoint) {
+    for (const ClipInfo& info : Clips) {
+        if (info.startOffset <= 0) continue;
+        SCOPED_TRACE(info.name);
+        const Clip& clip = Load(info.name);
+        const auto at = static_cast<std::size_t>(info.startOffset * 44100);
+        ASSERT_GT(clip.Frames(), at + 4410);
+        EXPECT_GT(Rms(clip, at, clip.Frames()), 4 * Rms(clip, 0, at));
+        EXPECT_LT(std::abs(clip.At(at, 0)), 0.05) << "starting here would click";
+    }
+}
+
+// The loudest wave the game can make: the final-wave music and the storm at their volumes, with
+// shots, deaths, splashes, fire and explosions piling up at full source volume for eight seconds.
+TEST(AudioClips, ABusyWaveDoesNotClip) {
+    constexpr double Seconds = 8;
+    const std::size_t frames = static_cast<std::size_t>(Seconds * 44100);
+    std::vector<double> mix(frames * 2, 0.0);
+    auto add = [&](const std::string& name, double volume, std::size_t at) {
+        const Clip& clip = Load(name);
+        ASSERT_GT(clip.samples.size(), 0u) << name;
+        for (std::size_t n = 0; n < clip.Frames() && at + n < frames; ++n)
+            for (int c = 0; c < 2; ++c)
+                mix[(at + n) * 2 + c] += clip.At(n, clip.channels == 2 ? c : 0) * volume;
+    };
+    add("M_FinalWave", 0.43, 0);
+    add("ENV_Chapter04", 0.5, 0);
+    const struct {
+        const char* name;
+        double perSecond;
+        double volume;
+    } traffic[] = {
+        {"TOWER_Rapid_1", 6, 1},
+        {"TOWER_Ice_1", 2, 1},
+        {"TOWER_Fire_1", 2, 1},
+        {"TOWER_Lightning_1", 2, 1},
+        {"TOWER_Earth_1", 2, 1},
+        {"SE_EnemyKilled_1", 4, 0.6},
+        {"SE_EnemyBigKilled_1", 0.5, 0.6},
+        {"SE_Splash_1", 1, 0.6},
+        {"SE_Burn_1", 1, 0.6},
+        {"TRAP_Damage_1", 0.5, 1},
+        {"SE_CastleExplosion_1", 0.25, 1},
+    };
+    std::mt19937 random(7);
+    for (const auto& t : traffic) {
+        std::uniform_real_distribution<double> when(0, Seconds);
+        for (int i = 0; i < static_cast<int>(t.perSecond * Seconds); ++i)
+            add(t.name, t.volume, static_cast<std::size_t>(when(random) * 44100));
+    }
+    double peak = 0;
+    for (double s : mix)
+        peak = std::max(peak, std::abs(s));
+    EXPECT_LT(Db(peak), -1.0);
+}
+
+}  // namespace
