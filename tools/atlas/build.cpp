@@ -125,11 +125,9 @@ void Blit(Image& page, const Image& sprite, int px, int py, bool extrude) {
     for (int y = 0; y < sprite.height; ++y) {
         std::copy_n(sprite.At(0, y), sprite.width * 4, page.At(px, py + y));
     }
-    if (!extrude) {
-        BleedIntoClear(page, px - kPadding, py - kPadding, sprite.width + 2 * kPadding,
-                       sprite.height + 2 * kPadding, kPadding);
-        return;
-    }
+    // The game premultiplies colour when it loads a page, so clear pixels are black to it
+    // whatever they hold here; they stay zero, which deflates best.
+    if (!extrude) return;
     // Tiles repeat their edge pixels into the padding so that filtering at any zoom finds the
     // tile's own colour beyond its edge rather than a transparent gap.
     for (int y = -kPadding; y < sprite.height + kPadding; ++y) {

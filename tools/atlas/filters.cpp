@@ -120,41 +120,4 @@ Image ApplyFilter(const Image& source, Filter filter, double scale) {
     return source;
 }
 
-void BleedIntoClear(Image& image, int x0, int y0, int w, int h, int passes) {
-    std::vector<std::uint8_t> coloured(static_cast<std::size_t>(w) * h);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x)
-            coloured[static_cast<std::size_t>(y) * w + x] = image.At(x0 + x, y0 + y)[3] > 0;
-    }
-    std::vector<std::pair<int, int>> fresh;
-    for (int pass = 0; pass < passes; ++pass) {
-        fresh.clear();
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                if (coloured[static_cast<std::size_t>(y) * w + x]) continue;
-                int sum[3] = {0, 0, 0}, count = 0;
-                for (int dy = -1; dy <= 1; ++dy) {
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                        if (!coloured[static_cast<std::size_t>(ny) * w + nx]) continue;
-                        const std::uint8_t* n = image.At(x0 + nx, y0 + ny);
-                        for (int c = 0; c < 3; ++c)
-                            sum[c] += n[c];
-                        ++count;
-                    }
-                }
-                if (count == 0) continue;
-                std::uint8_t* p = image.At(x0 + x, y0 + y);
-                for (int c = 0; c < 3; ++c)
-                    p[c] = static_cast<std::uint8_t>(sum[c] / count);
-                fresh.emplace_back(x, y);
-            }
-        }
-        if (fresh.empty()) break;
-        for (const auto& [x, y] : fresh)
-            coloured[static_cast<std::size_t>(y) * w + x] = 1;
-    }
-}
-
 }  // namespace atlas

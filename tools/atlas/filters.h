@@ -10,9 +10,4 @@ namespace atlas {
 /// in both sets.
 Image ApplyFilter(const Image& source, Filter filter, double scale);
 
-/// Gives fully transparent pixels inside the rectangle the colour of their visible neighbours,
-/// spreading `passes` pixels outwards; alpha stays 0. Straight-alpha pages are filtered by the
-/// game, and a clear pixel left black would darken every soft edge it is blended with.
-void BleedIntoClear(Image& image, int x0, int y0, int w, int h, int passes);
-
 }  // namespace atlas
