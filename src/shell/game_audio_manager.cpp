@@ -18,6 +18,10 @@ using Utils::TowerType;
 // up to this many plays overlap without cutting each other off.
 constexpr int PoolSize = 4;
 
+// While the level is paused the music sounds as if through a wall: the melody stays, its
+// brightness goes.
+constexpr float PausedMusicCutoff = 1000;
+
 struct AmbienceEntry {
     int lastLevel;
     const char* clip;
@@ -84,6 +88,7 @@ void GameAudioManager::Setup(engine::Audio& service) {
         }
     };
     MUSIC = audio->CreateStream();
+    MUSIC->SetLowPassCutoff(PausedMusicCutoff);
     ENVIRONEMENT = audio->CreateStream();
     ENVIRONEMENT->SetLoop(true);
     ENVIRONEMENT->SetLowPassEnabled(true);
@@ -276,9 +281,11 @@ void GameAudioManager::PlayEnvironmentSound(int levelNumber) {
     if (!SoundsOn()) return;
     fadeEnvironmentSound = false;
     ENVIRONEMENT->SetVolume(maxEnvironmentVolume);
+    // The level starts at the surface. The cutoff goes first: what is decoded at the start is
+    // heard for most of a second, and it must not keep the depth where the last level ended.
+    ENVIRONEMENT->SetLowPassCutoff(22000);
     ENVIRONEMENT->Stop();
     ENVIRONEMENT->Play();
-    ENVIRONEMENT->SetLowPassCutoff(22000);
 }
 
 void GameAudioManager::FadeEnvironmentSound() {
