@@ -30,7 +30,7 @@ constexpr glm::vec4 Opaque{1, 1, 1, 1};
 constexpr float ShownBand = 500;
 
 // Open heights by kind.
-constexpr float TowerHeight = 332;
+constexpr float TowerHeight = 310;
 constexpr float GeneralHeight = 210;
 constexpr float EnemyHeight = 265;
 
