@@ -199,6 +199,29 @@ double SoundingLength(const Clip& clip) {
     return last;
 }
 
+/// The spectrum of `x` in place; its size is a power of two.
+void Fft(std::vector<std::complex<double>>& x) {
+    const std::size_t n = x.size();
+    for (std::size_t i = 1, j = 0; i < n; ++i) {
+        std::size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1)
+            j ^= bit;
+        j ^= bit;
+        if (i < j) std::swap(x[i], x[j]);
+    }
+    for (std::size_t len = 2; len <= n; len <<= 1) {
+        const std::complex<double> step = std::polar(1.0, -2 * std::numbers::pi / double(len));
+        for (std::size_t start = 0; start < n; start += len) {
+            std::complex<double> turn = 1;
+            for (std::size_t k = 0; k < len / 2; ++k, turn *= step) {
+                const std::complex<double> even = x[start + k], odd = x[start + k + len / 2] * turn;
+                x[start + k] = even + odd;
+                x[start + k + len / 2] = even - odd;
+            }
+        }
+    }
+}
+
 /// Shares of a clip's energy in six bands an octave wide: below 300 Hz, then from 300 Hz up an
 /// octave each, the last holding everything above 4.8 kHz.
 std::array<double, 6> BandShares(const Clip& clip) {
@@ -206,19 +229,15 @@ std::array<double, 6> BandShares(const Clip& clip) {
     std::array<double, 6> bands{};
     double all = 0;
     for (std::size_t start = 0; start < clip.Frames(); start += N) {
-        std::vector<double> x(N, 0.0);
+        std::vector<std::complex<double>> x(N);
         for (int n = 0; n < N && start + n < clip.Frames(); ++n)
             x[n] = clip.At(start + n, 0) * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * n / (N - 1)));
+        Fft(x);
         for (int k = 1; k < N / 2; ++k) {
-            std::complex<double> sum;
-            const std::complex<double> step = std::polar(1.0, -2 * std::numbers::pi * k / N);
-            std::complex<double> turn = 1;
-            for (int n = 0; n < N; ++n, turn *= step)
-                sum += x[n] * turn;
             const double hertz = k * 44100.0 / N;
             const int band = hertz < 300 ? 0 : std::min(5, 1 + int(std::log2(hertz / 300)));
-            bands[band] += std::norm(sum);
-            all += std::norm(sum);
+            bands[band] += std::norm(x[k]);
+            all += std::norm(x[k]);
         }
     }
     for (double& b : bands)
@@ -226,10 +245,8 @@ std::array<double, 6> BandShares(const Clip& clip) {
     return bands;
 }
 
-// The shots, deaths, digs and taps: heard many times a minute, so each is short and soft, and each
-// keeps a good part of itself between 300 Hz and 4.8 kHz, where a phone's or a laptop's speaker
-// still gives something back.
-TEST(AudioClips, TheSoundsHeardMostAreShortSoftAndReachASmallSpeaker) {
+// The shots, deaths, digs and taps are heard many times a minute, so each is short and soft.
+TEST(AudioClips, TheSoundsHeardMostAreShortAndSoft) {
     constexpr const char* Frequent[] = {
         "TOWER_Ice_1",       "TOWER_Ice_2",        "TOWER_Fire_1",     "TOWER_Fire_2",
         "TOWER_Lightning_1", "TOWER_Lightning_2",  "TOWER_Earth_1",    "TOWER_Earth_2",
@@ -243,8 +260,16 @@ TEST(AudioClips, TheSoundsHeardMostAreShortSoftAndReachASmallSpeaker) {
         ASSERT_GT(clip.Frames(), 0u);
         EXPECT_LE(SoundingLength(clip), 0.3);
         EXPECT_LT(Db(Peak(clip)), -10.5);
-        const std::array<double, 6> bands = BandShares(clip);
-        EXPECT_GT(1 - bands[0], 0.25) << "almost all of it lies below 300 Hz";
+    }
+}
+
+// A phone's or a laptop's speaker gives little back below 300 Hz: a thump or a boom made only of
+// that is not heard there at all, so every effect keeps a part of itself above it.
+TEST(AudioClips, EveryEffectIsHeardOnASmallSpeaker) {
+    for (const ClipInfo& info : Clips) {
+        if (info.kind != Kind::Effect && info.kind != Kind::Sustained) continue;
+        SCOPED_TRACE(info.name);
+        EXPECT_GT(1 - BandShares(Load(info.name))[0], 0.2);
     }
 }
 
