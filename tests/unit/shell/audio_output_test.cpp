@@ -133,7 +133,7 @@ TEST_F(AudioOutputTest, ANewTrackFadesTheOldOneOutAndComesIn) {
     EXPECT_LT(Rms(after), before * 1.5);
 }
 
-TEST_F(AudioOutputTest, PausingTheLevelMuffledTheMusic) {
+TEST_F(AudioOutputTest, PausingTheLevelMufflesTheMusic) {
     manager.PlayMusic(Track::Game);
     Hear(0.5);
     const Mix open = Hear(1.5);
