@@ -133,6 +133,7 @@ void GameAudioManager::Setup(engine::Audio& service) {
     ITEM_MissileTravelling = single("ITEM_MissileTravelling", true);
     ITEM_FireballTravelling = single("ITEM_FireballTravelling", true);
     SE_SurvivalScore = single("SE_SurvivalScore", true);
+    SE_SurvivalScoreOnce = single("SE_SurvivalScore");
     SE_PortalOpen = single("SE_PortalOpen");
     SE_PortalClose = single("SE_PortalClose");
     SE_Notification = single("SE_Notification");
@@ -411,13 +412,8 @@ void GameAudioManager::PlayMenuSound(MenuSoundEffect effect) {
         case M::WindowClose:
             return Play(SE_UI_Window_Close);
         case M::SurvivalScore:
-            // One play on its own; the counting loop is PlaySurvivalScoreSound.
-            if (SE_SurvivalScore) {
-                SE_SurvivalScore->SetLoop(false);
-                Play(SE_SurvivalScore);
-                SE_SurvivalScore->SetLoop(true);
-            }
-            return;
+            // One tick on its own; the counting loop is PlaySurvivalScoreSound.
+            return Play(SE_SurvivalScoreOnce);
         case M::Notification:
             return Play(SE_Notification);
     }

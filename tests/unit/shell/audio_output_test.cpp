@@ -219,6 +219,20 @@ TEST_F(AudioOutputTest, TheSoundSettingSilencesEverythingButTheMusic) {
     EXPECT_LT(Rms(Hear(0.5)), Silent);
 }
 
+TEST_F(AudioOutputTest, TheScoreTicksOnceAsAMenuSoundAndUntilStoppedWhileCounting) {
+    manager.PlayMenuSound(Manager::MenuSoundEffect::SurvivalScore);
+    EXPECT_GT(Rms(Hear(0.3)), Silent);
+    Hear(0.3);
+    EXPECT_LT(Rms(Hear(0.5)), Silent) << "a single tick is over once its clip is";
+
+    manager.PlaySurvivalScoreSound();
+    Hear(1.0);
+    EXPECT_GT(Rms(Hear(0.5)), Silent) << "the count ticks on";
+    manager.StopSurvivalScoreSound();
+    Hear(1.0 / 30);
+    EXPECT_LT(Rms(Hear(0.5)), Silent);
+}
+
 // The loudest wave the game can make: the final-wave music and the deepest chapter's ambience,
 // with shots, deaths, splashes, fire and explosions piling up for eight seconds, each played
 // through the manager with the pitch and volume it gives that sound.
