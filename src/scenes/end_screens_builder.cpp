@@ -195,12 +195,12 @@ Mox::SurvivalScreen& BuildSurvival(engine::SceneObject& overlay) {
     screen.Score = &score;
     screen.StarEffect = &Effect(window, "StarEffect", "Star_Earned", {0, -20});
 
-    screen.GameOverTip = &BuildTip(window, -150);
+    screen.GameOverTip = &BuildTip(window, -124);
     screen.GameOverDiamonds = &BuildBadge(window, {190, 250});
-    auto& board = kit::Node(window, "LeaderboardButtonParent", {0, -262, Front});
+    auto& board = kit::Node(window, "LeaderboardButtonParent", {0, -264, Front});
     screen.LeaderboardButtonParent = &board;
     kit::TextButton(board, "SS_LeaderboardButton", "Battle/Leaderboard", kit::Colour::Blue, {300, 64});
-    Buttons(window, -336, "SS_MainMenu", "SS_Restart", "Battle/TryAgain");
+    Buttons(window, -342, "SS_MainMenu", "SS_Restart", "Battle/TryAgain");
     OnButtonLayer(root);
     return screen;
 }

@@ -1,12 +1,14 @@
 // The campaign's closing sequence: a black cover over the whole view, two closing lines in its
-// middle, and the credits that scroll up from below: the game's name, who made it, and the
+// middle, and the credits that follow them up from below: the game's name, who made it, and the
 // libraries, fonts and sound it was made with. A button at the foot of the view skips or goes on.
 
 #include <string>
 
 #include "battle/end/game_complete_script.h"
 #include "engine/button.h"
+#include "engine/camera.h"
 #include "engine/collider.h"
+#include "engine/drawable.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "engine/screen_anchor.h"
@@ -55,15 +57,22 @@ Mox::GameCompleteScript& BuildGameComplete(engine::SceneObject& parent) {
     script.Background = &black;
     script.BackgroundButton = &cover.AddComponent<engine::Button>();
 
-    auto& line1 = kit::Label(root, "FadeText1Label", "Complete/Line1", 380, {520, 110});
-    line1.Object().SetLocalPosition({0, 70, 2 * Front});
-    script.FadeText1Label = &line1;
-    auto& line2 = kit::Label(root, "FadeText2Label", "Complete/Line2", 380, {520, 110});
-    line2.Object().SetLocalPosition({0, -50, 2 * Front});
-    script.FadeText2Label = &line2;
-
-    auto& scroll = kit::Node(root, "TextScrollParent", {0, 0, 2 * Front});
+    // The credits show only within the view, which they cross from its foot to its head.
+    auto& view = kit::Node(root, "CreditsView", {0, 0, 0});
+    auto& clip = view.AddComponent<engine::ClipRegion>();
+    const auto* camera = parent.Parent() ? parent.Parent()->GetComponent<engine::Camera>() : nullptr;
+    const glm::vec2 half = camera ? camera->HalfExtents() : glm::vec2{300, 480};
+    clip.Min = -half;
+    clip.Max = half;
+    auto& scroll = kit::Node(view, "TextScrollParent", {0, 0, 2 * Front});
     script.TextScrollParent = &scroll;
+    // The closing lines stand in the middle of the view and lead the credits up out of it.
+    auto& line1 = kit::Label(scroll, "FadeText1Label", "Complete/Line1", 380, {520, 110});
+    line1.Object().SetLocalPosition({0, 70, Front});
+    script.FadeText1Label = &line1;
+    auto& line2 = kit::Label(scroll, "FadeText2Label", "Complete/Line2", 380, {520, 110});
+    line2.Object().SetLocalPosition({0, -50, Front});
+    script.FadeText2Label = &line2;
     float y = CreditsTop;
     for (const CreditBlock& block : Credits) {
         auto& label =
