@@ -43,6 +43,9 @@ class GameParts final : public engine::Component, public BattleParts {
     void ForceStopLoopingSounds() override;
     void FadeEnvironmentSound() override;
 
+    // The loading doors: they open on the level once it is laid out.
+    void OpenDoors() override;
+
     // The floating labels of what is dug up, earned and sold, from the level's pool.
     engine::SceneObject* TextEffectParent = nullptr;
     void ShowResourceLabel(ResourceLabel kind, int value1, int value2, glm::vec3 localPosition) override;

@@ -1,5 +1,6 @@
-// The battle's answers about its end: the floating labels of the level's pool, the three end
-// screens, the campaign's close and what their buttons and the back key do.
+// The battle's answers about its doors and its end: the loading doors opening on the level, the
+// floating labels of the level's pool, the three end screens, the campaign's close and what their
+// buttons and the back key do.
 
 #include "battle/end/defeat_screen.h"
 #include "battle/end/game_complete_script.h"
@@ -17,6 +18,7 @@
 #include "engine/localization.h"
 #include "engine/scene_object.h"
 #include "shell/ad_manager.h"
+#include "shell/loading_screen.h"
 #include "shell/social_utils.h"
 #include "shell/widgets/text_effect_script.h"
 
@@ -54,6 +56,10 @@ constexpr Label LabelFor(ResourceLabel kind) {
 }
 
 }  // namespace
+
+void GameParts::OpenDoors() {
+    if (auto* doors = Utils::loadingScreen) doors->Hide(true);
+}
 
 void GameParts::ShowResourceLabel(ResourceLabel kind, int value1, int value2, glm::vec3 localPosition) {
     auto* pool = Utils::gameState ? Utils::gameState->ObjectPool : nullptr;
