@@ -80,9 +80,9 @@ Mox::GameOverDiamonds& BuildBadge(engine::SceneObject& window, glm::vec2 at) {
     auto& badge = root.AddComponent<Mox::GameOverDiamonds>();
     auto& burst = kit::Picture(root, "Grow1", "Badge_Diamonds_Burst");
     badge.Grow1 = &burst.Object();
-    auto& plate = kit::Picture(root, "Grow2", "Badge_Diamonds_Plate", {0, -34}, Front);
+    auto& plate = kit::Picture(root, "Grow2", "Badge_Diamonds_Plate", {0, -46}, Front);
     badge.Grow2 = &plate.Object();
-    kit::Picture(burst.Object(), "Diamond", "Interface_Resources_Diamond", {0, 8}, Front)
+    kit::Picture(burst.Object(), "Diamond", "Interface_Resources_Diamond", {0, 12}, Front)
         .Object()
         .SetLocalScale(1.3f);
     auto& count = kit::Label(plate.Object(), "DiamondsLabel", "0", 300, {100, 40}, true);
@@ -97,12 +97,13 @@ Mox::GameOverDiamonds& BuildBadge(engine::SceneObject& window, glm::vec2 at) {
 }
 
 void Buttons(engine::SceneObject& window, float y, const char* menu, const char* again, const char* againTerm,
-             engine::SceneObject** replay = nullptr) {
-    auto& home = kit::TextButton(window, menu, "Battle/MainMenu", kit::Colour::Blue, ButtonSize);
-    home.Object().SetLocalPosition({-118, y, 2 * Front});
+             engine::SceneObject** replay = nullptr, engine::SceneObject** home = nullptr) {
+    auto& homeButton = kit::TextButton(window, menu, "Battle/MainMenu", kit::Colour::Blue, ButtonSize);
+    homeButton.Object().SetLocalPosition({-118, y, 2 * Front});
     auto& retry = kit::TextButton(window, again, againTerm, kit::Colour::Green, ButtonSize);
     retry.Object().SetLocalPosition({118, y, 2 * Front});
     if (replay) *replay = &retry.Object();
+    if (home) *home = &homeButton.Object();
 }
 
 engine::SceneObject& ScreenRoot(engine::SceneObject& overlay, const char* name) {
@@ -154,7 +155,8 @@ Mox::VictoryScreen& BuildVictory(engine::SceneObject& overlay) {
 
     screen.GameOverTip = &BuildTip(window, -170);
     screen.GameOverDiamonds = &BuildBadge(window, {190, 250});
-    Buttons(window, -322, "VS_MainMenu", "VS_Restart", "Battle/Replay", &screen.ReplayButton);
+    Buttons(window, -322, "VS_MainMenu", "VS_Restart", "Battle/Replay", &screen.ReplayButton,
+            &screen.MenuButton);
     OnButtonLayer(root);
     return screen;
 }

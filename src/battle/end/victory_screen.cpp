@@ -1,5 +1,7 @@
 #include "battle/end/victory_screen.h"
 
+#include <cmath>
+
 #include "battle/end/game_over_diamonds.h"
 #include "battle/end/game_over_tip.h"
 #include "battle/end/star_rating.h"
@@ -66,6 +68,7 @@ void VictoryScreen::Show(bool animate, int starsBefore) {
     if (GameOverTip) GameOverTip->ShowTip(stars, allowSurvivalTip);
     if (MapBackground) MapBackground->SetActive(!level.MapAlreadyCollected);
     if (RelicBackground) RelicBackground->SetActive(level.RelicMode);
+    CentreWhatShows();
     if (!animate) return;
     if (ShieldParent) ShieldParent->SetLocalScale({0, 0, 1});
     shieldCounter = 1;
@@ -96,6 +99,31 @@ void VictoryScreen::Update() {
     const int mined = Utils::gameState ? Utils::gameState->DiamondsMined : 0;
     if (mined >= 1 && GameOverDiamonds)
         StartRoutine(GameOverDiamonds->PlayDiamondAnimation(BadgeDelay, mined));
+}
+
+void VictoryScreen::CentreWhatShows() {
+    // Pairs that stand side by side close up to the middle when one of them stays away.
+    auto centre = [](engine::SceneObject* left, engine::SceneObject* right) {
+        if (!left || !right) return;
+        glm::vec3 a = left->LocalPosition(), b = right->LocalPosition();
+        const float half = std::abs(b.x - a.x) / 2;
+        if (left->ActiveSelf() && right->ActiveSelf()) return;
+        a.x = left->ActiveSelf() ? 0 : -half;
+        b.x = right->ActiveSelf() ? 0 : half;
+        left->SetLocalPosition(a);
+        right->SetLocalPosition(b);
+    };
+    centre(MenuButton, ReplayButton);
+    centre(MapBackground, RelicBackground);
+    // The map and the relic land in their slots.
+    auto follow = [](engine::SpriteRenderer* item, engine::SceneObject* slot) {
+        engine::SceneObject* holder = item ? item->Object().Parent() : nullptr;
+        if (!holder || !slot) return;
+        const glm::vec3 at = holder->LocalPosition();
+        holder->SetLocalPosition({slot->LocalPosition().x, at.y, at.z});
+    };
+    follow(Map, MapBackground);
+    follow(Relic, RelicBackground);
 }
 
 bool VictoryScreen::GrowShield(float dt) {

@@ -35,6 +35,8 @@ class VictoryScreen : public engine::Component {
     engine::SceneObject* MapBackground = nullptr;
     engine::SceneObject* RelicBackground = nullptr;
     engine::SceneObject* ReplayButton = nullptr;
+    /// The way home; it stands alone in the middle when there is no replay.
+    engine::SceneObject* MenuButton = nullptr;
     std::array<engine::ParticleSystem*, 3> StarEffects{};
     std::array<engine::ParticleSystem*, 3> StarConstantEffects{};
     engine::ParticleSystem* MapRelicEffect = nullptr;
@@ -53,6 +55,7 @@ class VictoryScreen : public engine::Component {
   private:
     enum Item { FirstStar, SecondStar, ThirdStar, MapItem, RelicItem, ItemCount };
     engine::SpriteRenderer* Sprite(int item) const;
+    void CentreWhatShows();
     bool GrowShield(float dt);
     bool RevealNext(float dt);
     void Land(int item);
