@@ -89,8 +89,8 @@ Mox::GameOverDiamonds& BuildBadge(engine::SceneObject& window, glm::vec2 at) {
     count.Object().SetLocalPosition({0, 2, Front});
     badge.DiamondsLabel = &count;
     auto& caption =
-        kit::Label(plate.Object(), "DiamondsCollectedLabel", "Battle/DiamondsFound", 190, {150, 30});
-    caption.Object().SetLocalPosition({0, -40, Front});
+        kit::Label(plate.Object(), "DiamondsCollectedLabel", "Battle/DiamondsFound", 180, {170, 48});
+    caption.Object().SetLocalPosition({0, -46, Front});
     badge.DiamondsCollectedLabel = &caption;
     badge.DiamondEffect = &Effect(root, "DiamondEffect", "Collect_Diamond", {0, 0});
     return badge;
