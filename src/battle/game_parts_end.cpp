@@ -87,7 +87,12 @@ void GameParts::ShowSurvivalScreen(bool finished) {
 }
 
 void GameParts::ShowCampaignComplete() {
-    if (gameCompleteScreen || !gameCompleteTemplate || !OverlayScreens || !screenCamera) return;
+    if (gameCompleteScreen) return;
+    if (!gameCompleteTemplate || !OverlayScreens || !screenCamera) {
+        // Without the credits the last level still ends in its victory.
+        if (game) game->gameCompleteScreen_Finished();
+        return;
+    }
     gameCompleteScreen = &gameCompleteTemplate(*OverlayScreens);
     gameCompleteScreen->Object().SetLocalPosition({0, 0, 0});
     gameCompleteScreen->StartAnimation(43, *screenCamera);
