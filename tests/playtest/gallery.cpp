@@ -81,6 +81,24 @@ constexpr Picture Pictures[] = {
      "level 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.9"},
+    // The windows that end a level. The field is cleared at once ("finish"); the level 1 win by
+    // taps alone is the playtest script battle_won.
+    {"victory_reveal", "level 1\nuntil DigModeButton\nfinish\nwait 2.9"},
+    {"victory", "level 1\nuntil DigModeButton\nfinish\nwait 6"},
+    {"defeat",
+     "level 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "tap DigSouthButton\nwait 52\ntap DigModeButton\nwait 0.5\ntap DigEastButton\nwait 0.5\n"
+     "tap DigSouthButton\nwait 60"},
+    {"survival_counting", "level -1\nuntil DigModeButton\nfinish 1234\nwait 3.4"},
+    {"survival_result", "level -1\nuntil DigModeButton\nfinish 1234\nwait 6"},
+    // The campaign's close after the last level of the fourth chapter: the second closing line,
+    // the credits on their way up, the way on at their end, and the victory window after it.
+    {"campaign_complete_lines", "level 60\nuntil DigModeButton\nfinish\nwait 14"},
+    {"campaign_complete_credits", "level 60\nuntil DigModeButton\nfinish\nwait 34"},
+    {"campaign_complete_continue", "level 60\nuntil DigModeButton\nfinish\nwait 60"},
+    {"campaign_complete_victory",
+     "level 60\nuntil DigModeButton\nfinish\nwait 60\ntap GameCompleteContinue\nwait 6"},
 };
 
 constexpr int SmallestText = 150;  // tenths of a design unit: 15 units high

@@ -3,13 +3,16 @@
 #include <cstdio>
 #include <sstream>
 
+#include "battle/game.h"
 #include "core/achievement_list.h"
+#include "core/game_state.h"
 #include "core/player_data.h"
 #include "core/utils_ads.h"
 #include "core/utils_persistent.h"
 #include "core/utils_state.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "playtest/harness.h"
 #include "playtest/widget_board.h"
@@ -87,6 +90,20 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         if (!(in >> number) || number == 0 || number < -1 || number > 72)
             return Fail(where, "level takes a level number, or -1 for survival");
         game.StartLevel(number);
+        return true;
+    }
+    if (command == "finish") {
+        // A shortcut to a level's end for pictures of the end windows: the field is cleared and
+        // the last wave counts as beaten, as if the towers had done it. In survival a number gives
+        // the run its score first.
+        auto* controller = game.World().Find("Game");
+        auto* battle = controller ? controller->GetComponent<Mox::Game>() : nullptr;
+        if (!battle || !Mox::Common::Utils::gameState) return Fail(where, "finish needs a level in play");
+        double score = 0;
+        if (in >> score) Mox::Common::Utils::gameState->SurvivalScore = score;
+        battle->SetEndGame();
+        battle->ClearEnemies();
+        battle->CheckIfLastEnemy();
         return true;
     }
     if (command == "unlock") {
