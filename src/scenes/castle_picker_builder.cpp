@@ -19,8 +19,10 @@ namespace {
 constexpr glm::vec2 WindowSize{560, 840};
 constexpr glm::vec2 StageSize{500, 360};
 constexpr float StageY = 170;
-constexpr float CastleScale = 0.62f;
+constexpr float CastleScale = 0.75f;
 constexpr float Front = -0.001f;
+constexpr float CastleDepth = 5;
+constexpr float OverCastle = -CastleDepth - 1;
 
 engine::Button& Tagged(Mox::BuildScreen& screen, engine::Button& button) {
     button.Object().SetTag("BuildButton");
@@ -41,22 +43,25 @@ void Stage(engine::SceneObject& window, Mox::BuildScreen& screen) {
     ground.Size = {StageSize.x - 24, 100};
     ground.Color = {0.45f, 0.62f, 0.25f, 1};
 
-    auto& holder = kit::Node(stage, "CastleHolder", {0, -StageSize.y / 2 + 100, Front * 3});
+    // The castle's parts stand up to five units deep behind their holder, so the holder stands
+    // that far in front of the stage; the arrows and the badge stand in front of it again.
+    auto& holder = kit::Node(stage, "CastleHolder", {0, -StageSize.y / 2 + 100, -CastleDepth});
     holder.SetLocalScale(CastleScale);
     screen.castle = &BuildMenuCastle(holder, false);
-    screen.StarEffect = scenery::Effect(stage, "StarEffect", "Star_Earned", 0, 40, Front * 20)
+    screen.StarEffect = scenery::Effect(stage, "StarEffect", "Star_Earned", 0, 40, OverCastle)
                             .GetComponent<engine::ParticleSystem>();
 
     auto& next = Tagged(screen, kit::IconButton(window, "Build_Next", "UI_Arrow"));
-    next.Object().SetLocalPosition({StageSize.x / 2 - 4, StageY, Front * 30});
+    next.Object().SetLocalPosition({StageSize.x / 2 - 4, StageY, OverCastle});
     next.Object().SetLocalScale(1.6f);
     auto& prev = Tagged(screen, kit::IconButton(window, "Build_Prev", "UI_Arrow"));
-    prev.Object().SetLocalPosition({-StageSize.x / 2 + 4, StageY, Front * 30});
+    prev.Object().SetLocalPosition({-StageSize.x / 2 + 4, StageY, OverCastle});
     prev.Object().SetLocalScale(1.6f);
     prev.Object().GetComponent<engine::SpriteRenderer>()->FlipX = true;
 
     // The badge over the newest castle's page until the player has seen it.
-    auto& badge = kit::Node(window, "NewItemBadge", {-StageSize.x / 2 + 70, StageY + StageSize.y / 2 - 30, Front * 30});
+    auto& badge =
+        kit::Node(window, "NewItemBadge", {-StageSize.x / 2 + 70, StageY + StageSize.y / 2 - 30, OverCastle});
     auto& face = badge.AddComponent<engine::SpriteRenderer>("Menu_Button_Red");
     face.Mode = engine::SpriteMode::Sliced;
     face.Size = {130, 50};
@@ -80,10 +85,12 @@ Mox::BuildScreen& BuildCastlePicker(engine::SceneObject& parent) {
     screen.TowerCount = &kit::InkLabel(window, "TowerCount", "Label/CastleTowerCount", 250, {460, 34});
     screen.TowerCount->Object().SetLocalPosition({0, -86, Front});
     screen.TowerCount->Color = {0.45f, 0.30f, 0.20f, 1};
-    screen.Description = &kit::InkLabel(window, "CastleDescription", "Build/Castle_Default_Desc", 240, {460, 130});
+    screen.Description =
+        &kit::InkLabel(window, "CastleDescription", "Build/Castle_Default_Desc", 240, {460, 130});
     screen.Description->Object().SetLocalPosition({0, -180, Front});
 
-    auto& select = Tagged(screen, kit::TextButton(window, "Build_Select", "Label/Select", kit::Colour::Green, {280, 84}));
+    auto& select = Tagged(
+        screen, kit::TextButton(window, "Build_Select", "Label/Select", kit::Colour::Green, {280, 84}));
     select.Object().SetLocalPosition({0, -325, Front});
     screen.SelectButtonScript = &select;
     screen.SelectButton = select.Object().GetComponent<engine::SpriteRenderer>();

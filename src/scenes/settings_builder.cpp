@@ -54,7 +54,8 @@ void ResetQuestion(engine::SceneObject& root, Mox::SettingsScreen& screen) {
     question.Object().SetLocalPosition({0, 50, Front});
     auto& ok = kit::TextButton(window, "Settings_Reset_OK", "Settings/Reset_OK", kit::Colour::Red, {260, 76});
     ok.Object().SetLocalPosition({0, -84, Front});
-    auto& cancel = kit::TextButton(window, "Settings_Reset_Cancel", "Settings/Reset_Cancel", kit::Colour::Grey, {260, 70});
+    auto& cancel = kit::TextButton(window, "Settings_Reset_Cancel", "Settings/Reset_Cancel",
+                                   kit::Colour::Grey, {260, 70});
     cancel.Object().SetLocalPosition({0, -168, Front});
     auto& close = kit::CloseButton(window, "Settings_Reset_Close", ResetSize);
     for (engine::Button* button : {&ok, &cancel, &close}) {
@@ -79,10 +80,10 @@ Mox::SettingsScreen& BuildSettingsScreen(engine::SceneObject& parent) {
         &Toggle(window, screen, "Settings_ToggleSound", "Menu_Icon_Sound_On", "Settings/Sound", -160, 290);
     screen.MusicSprite =
         &Toggle(window, screen, "Settings_ToggleMusic", "Menu_Icon_Music_On", "Settings/Music", 0, 290);
-    screen.VibrateSprite =
-        &Toggle(window, screen, "Settings_ToggleVibrate", "Menu_Icon_Vibrate_On", "Settings/Vibration", 160, 290);
-    screen.VideoAdToggleButton = &CheckRow(window, screen, "Settings_ToggleVideoAds", "Settings/VideoAds", 150,
-                                           screen.CheckedSprite_VideoAds);
+    screen.VibrateSprite = &Toggle(window, screen, "Settings_ToggleVibrate", "Menu_Icon_Vibrate_On",
+                                   "Settings/Vibration", 160, 290);
+    screen.VideoAdToggleButton = &CheckRow(window, screen, "Settings_ToggleVideoAds", "Settings/VideoAds",
+                                           150, screen.CheckedSprite_VideoAds);
     screen.EffectsToggleButton = &CheckRow(window, screen, "Settings_ToggleEffects", "Settings/Effects", 80,
                                            screen.CheckedSprite_Effects);
 
@@ -102,8 +103,8 @@ Mox::SettingsScreen& BuildSettingsScreen(engine::SceneObject& parent) {
         screen.LanguageButtons[i] = button.Object().GetComponent<engine::SpriteRenderer>();
     }
 
-    auto& reset =
-        kit::TextButton(window, "Settings_ResetProgress", "Settings/ResetProgress", kit::Colour::Red, {320, 76});
+    auto& reset = kit::TextButton(window, "Settings_ResetProgress", "Settings/ResetProgress",
+                                  kit::Colour::Red, {320, 76});
     reset.Object().SetLocalPosition({0, -330, Front});
     reset.Object().SetTag("SettingsButton");
     screen.Buttons.push_back(&reset);

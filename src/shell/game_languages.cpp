@@ -39,7 +39,8 @@ void ChooseLanguage(engine::Preferences* store, const std::string& name) {
 }  // namespace
 
 void StartGameLanguages(engine::Preferences* store) {
-    Languages::SetLanguageService({LoadedLanguage, [store](const std::string& name) { ChooseLanguage(store, name); }});
+    Languages::SetLanguageService(
+        {LoadedLanguage, [store](const std::string& name) { ChooseLanguage(store, name); }});
     const auto kept = store ? store->GetString(LanguageKey) : std::nullopt;
     const GameLanguage* language = kept ? FindLanguage(*kept) : nullptr;
     if (language && engine::Localization::Language() != language->catalogue)

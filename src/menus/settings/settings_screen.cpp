@@ -45,7 +45,8 @@ void ShowCheck(engine::SceneObject* check, bool on) {
 // A language button's face, and its pressed look to match.
 void Paint(engine::SpriteRenderer& face, std::string_view sprite) {
     face.SetSprite(sprite);
-    if (auto* button = face.Object().GetComponent<engine::Button>()) button->PressedSprite = std::string(sprite) + "_Pressed";
+    if (auto* button = face.Object().GetComponent<engine::Button>())
+        button->PressedSprite = std::string(sprite) + "_Pressed";
 }
 
 Common::PlayerData& Settings() {
