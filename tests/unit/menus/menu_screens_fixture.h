@@ -48,8 +48,9 @@ class MenuScreensTest : public shell_test::ShellTest {
     }
     /// A finger's tap on the named object; with travel it slides that many pixels down before
     /// it lifts, with hold it rests that many seconds.
-    void Tap(std::string_view name, float travel = 0, double hold = 0) {
-        glm::vec2 at = ScreenPoint(Named(name));
+    void Tap(std::string_view name, float travel = 0, double hold = 0) { Tap(Named(name), travel, hold); }
+    void Tap(const engine::SceneObject& object, float travel = 0, double hold = 0) {
+        glm::vec2 at = ScreenPoint(object);
         engine::Input::QueuePress(at);
         Step();
         if (travel != 0) {
