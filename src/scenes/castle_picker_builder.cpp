@@ -19,7 +19,7 @@ namespace {
 constexpr glm::vec2 WindowSize{560, 840};
 constexpr glm::vec2 StageSize{500, 360};
 constexpr float StageY = 170;
-constexpr float CastleScale = 0.75f;
+constexpr float CastleScale = 0.7f;
 constexpr float Front = -0.001f;
 constexpr float CastleDepth = 5;
 constexpr float OverCastle = -CastleDepth - 1;

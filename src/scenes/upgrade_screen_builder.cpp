@@ -297,6 +297,7 @@ Mox::UpgradeScreen& BuildUpgradeScreen(engine::SceneObject& parent) {
     screen.popupScript = &popup;
     auto& close = kit::CloseButton(window, "US_Close", WindowSize);
     close.Object().SetTag("MainMenuButton");
+    screen.CloseButton = &close;
 
     screen.AvailableStarsLabel = &Counter(window, "StarsCounter", "Menu_Upgrade_Icon_Star", -192);
     screen.AvailableRelicsLabel = &Counter(window, "RelicsCounter", "Menu_Upgrade_Icon_Relic", 192);

@@ -41,6 +41,11 @@ void Play(Sound sound) {
     if (Utils::gameAudioManager) Utils::gameAudioManager->PlayMenuSound(sound);
 }
 
+bool Available(int castle) {
+    const bool has[] = {true, Utils::HasCastle1, Utils::HasCastle2, Utils::HasCastle3};
+    return castle >= 0 && castle < BuildScreen::PageCount && has[castle];
+}
+
 bool SeenNewest() {
     return Utils::playerSave->SeenBuildIceCastle;
 }
@@ -137,6 +142,8 @@ void BuildScreen::SetupSelectButtonAsActive(bool active) {
 
 void BuildScreen::HandleSelectButton() {
     Play(Sound::Button);
+    // A castle the game does not have is not taken, and the castle in use stays.
+    if (!Available(index)) return;
     Utils::SetSelectedCastle(index);
     if (StarEffect) {
         StarEffect->Object().SetActive(true);

@@ -368,7 +368,8 @@ void UpgradeScreen::EnabledUpgradeButton(engine::Button& button, bool enable) {
 
 void UpgradeScreen::HandlePurchase() {
     SkillButton* node = SelectedSkillButton;
-    if (!node || !node->SkillDefinition || !node->Affordable() || node->Purchased()) return;
+    // A locked node is refused here too, not only by its greyed button.
+    if (!node || !node->SkillDefinition || !node->Affordable() || node->Purchased() || node->Locked()) return;
     auto& save = Save();
     const auto& definition = *node->SkillDefinition;
     const bool relic = node->isSkull;

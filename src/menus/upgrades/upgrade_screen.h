@@ -36,6 +36,8 @@ class UpgradeScreen : public engine::Component {
     static constexpr int PageCount = 5;
 
     PopupDialog* popupScript = nullptr;
+    /// "US_Close"; the menu answers it, since closing also updates its own markers.
+    engine::Button* CloseButton = nullptr;
     MenuScroll* scrollScript = nullptr;
     engine::Button* backgroundButton = nullptr;
     /// The panel at the bottom; only its local height changes.

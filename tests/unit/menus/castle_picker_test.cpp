@@ -6,6 +6,7 @@
 #include "core/player_save.h"
 #include "core/utils_castle.h"
 #include "core/utils_state.h"
+#include "engine/particles.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "menus/castles/build_screen.h"
@@ -103,6 +104,16 @@ TEST_F(CastlePickerTest, OnlyTheSelectButtonChangesTheCastleAndTheCastleInUseCan
     EXPECT_TRUE(SelectShowsActive());
     Tap("Build_Prev");
     EXPECT_FALSE(SelectShowsActive());
+
+    // A castle the game lacks cannot be taken: the one in use stays, with no celebration.
+    Utils::HasCastle1 = false;
+    screen->StarEffect->Stop();
+    screen->StarEffect->Clear();
+    Tap("Build_Select");
+    EXPECT_EQ(Utils::GetSelectedCastle(), 2);
+    EXPECT_FALSE(SelectShowsActive());
+    EXPECT_FALSE(screen->StarEffect->IsAlive());
+    Utils::HasCastle1 = true;
     counting.disconnect();
 }
 

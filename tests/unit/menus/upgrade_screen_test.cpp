@@ -121,12 +121,14 @@ TEST_F(UpgradeTest, BuyingSpendsTheStarsOwnsTheNodeAndOpensTheNextOnes) {
     ASSERT_NE(sessionSink.Find("Upgrade Actions"), nullptr);
     EXPECT_EQ(sessionSink.Find("Upgrade Actions")->parameters.at(0).second, "Fire - 00");
 
-    // A node out of reach shows its buy button switched off, and a tap on it buys nothing.
+    // A locked node shows its buy button switched off, and is refused even when paid for.
+    Save().AvailableStars = 10;
     TapNode(Fire, 3);
     EXPECT_TRUE(Shown(screen->PurchaseSkillButton));
     EXPECT_FALSE(screen->PurchaseSkillButton->Interactable);
     screen->HandlePurchase();
-    EXPECT_EQ(Save().AvailableStars, 2) << "locked, and too dear";
+    EXPECT_EQ(Save().AvailableStars, 10);
+    EXPECT_FALSE(Tree(Fire).GetByIndex(3));
 }
 
 TEST_F(UpgradeTest, UndoingANodeOthersBuildOnAsksFirstThenRefundsThemAll) {
