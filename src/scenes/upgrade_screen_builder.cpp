@@ -202,6 +202,11 @@ void UpgradePanel(engine::SceneObject& window, Mox::UpgradeScreen& screen) {
     // The panel swallows taps that miss its buttons, so that nothing behind it is chosen.
     face.AddComponent<engine::BoxCollider>(glm::vec2{WindowSize.x - 24, 560});
 
+    auto& hint = kit::InkLabel(panel, "PanelHint", "Upgrade/Hint", 250, {480, 60});
+    hint.Color = {0.45f, 0.30f, 0.20f, 1};
+    hint.Object().SetLocalPosition({0, -10, Front});
+    screen.PanelHint = &hint.Object();
+
     auto& description = kit::Node(panel, "DescriptionPanel", {0, 0, Front});
     screen.DescriptionPanel = &description;
     screen.UpgradeTitle = &kit::InkLabel(description, "UpgradeTitle", "Label/Blank", 300, {520, 40});

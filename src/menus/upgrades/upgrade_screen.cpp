@@ -147,6 +147,11 @@ void UpgradeScreen::Start() {
 void UpgradeScreen::Update() {
     TrackPointer();
     MoveUpgradePanel();
+    if (PanelHint) {
+        const bool empty = !(DescriptionPanel && DescriptionPanel->ActiveSelf()) &&
+                           !(MultiUndoPanel && MultiUndoPanel->ActiveSelf());
+        if (PanelHint->ActiveSelf() != empty) PanelHint->SetActive(empty);
+    }
 }
 
 void UpgradeScreen::TrackPointer() {

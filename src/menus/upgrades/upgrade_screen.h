@@ -47,6 +47,8 @@ class UpgradeScreen : public engine::Component {
     std::array<engine::Button*, PageCount> Tabs{};
     engine::SceneObject* DescriptionPanel = nullptr;
     engine::SceneObject* MultiUndoPanel = nullptr;
+    /// What the bottom panel says while it holds neither.
+    engine::SceneObject* PanelHint = nullptr;
     engine::Button* PurchaseSkillButton = nullptr;
     engine::Button* IncrementSkillButton = nullptr;
     engine::Button* DecrementSkillButton = nullptr;
