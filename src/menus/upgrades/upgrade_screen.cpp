@@ -405,7 +405,8 @@ void UpgradeScreen::PlayUpgradeEffect(engine::SceneObject& parent) {
     if (!UpgradeEffect) return;
     auto& effect = UpgradeEffect->Object();
     effect.SetParent(&parent);
-    effect.SetLocalPosition({0, 0, -1});
+    // Just in front of the node; any further and it would show through the windows above it.
+    effect.SetLocalPosition({0, 0, -0.01f});
     effect.SetActive(true);
     UpgradeEffect->Play();
 }
