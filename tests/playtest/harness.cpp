@@ -289,6 +289,7 @@ std::string Harness::State() {
     else
         json << "null";
     json << ",\"diamonds\":" << (Utils::playerData ? Utils::playerData->Diamonds : 0);
+    json << ",\"language\":\"" << engine::Localization::Language() << "\"";
     if (const auto* state = Utils::gameState.get()) {
         static constexpr const char* Ends[] = {"None", "BossKilled", "StonesZero", "DeadEnd", "Surrendered"};
         json << ",\"gold\":" << engine::FormatShortest(state->Gold()) << ",\"crystal\":" << state->Crystal()
