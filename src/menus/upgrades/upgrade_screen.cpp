@@ -125,6 +125,17 @@ void UpgradeScreen::Start() {
     InstantHideUpgradePanel();
     HideDescriptionPanel();
     HideMultiUndoPanel();
+    BindNodes();
+    UpdateCounters();
+    glm::vec3 at = Object().LocalPosition();
+    Object().SetLocalPosition({0, 0, at.z});
+    Hide(false);
+}
+
+// The menu may ask about its marker in its first frame, before this screen's own first steps.
+void UpgradeScreen::BindNodes() {
+    if (nodesBound) return;
+    nodesBound = true;
     for (int page = 0; page < PageCount; ++page)
         if (Groups[page]) Groups[page]->SetupGroup(static_cast<Category>(page));
     // Every node, page by page in index order, so that marking follows the trees' own order.
@@ -138,10 +149,6 @@ void UpgradeScreen::Start() {
                 button->Clicked.connect([this, node](engine::Button&) { HandleSkillButton(*node); });
         }
     }
-    UpdateCounters();
-    glm::vec3 at = Object().LocalPosition();
-    Object().SetLocalPosition({0, 0, at.z});
-    Hide(false);
 }
 
 void UpgradeScreen::Update() {
@@ -213,6 +220,7 @@ void UpgradeScreen::MoveUpgradePanel() {
 }
 
 void UpgradeScreen::Show() {
+    BindNodes();
     SelectPage(0);
     RefreshAllButtons();
     for (auto* group : Groups)
@@ -259,7 +267,8 @@ bool UpgradeScreen::HandleBackButton() {
     return true;
 }
 
-bool UpgradeScreen::CanAffordUpgrades() const {
+bool UpgradeScreen::CanAffordUpgrades() {
+    BindNodes();
     for (const auto* group : Groups)
         if (group && group->HasUpgradeAvailableToPurchase()) return true;
     return false;

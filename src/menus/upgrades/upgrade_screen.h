@@ -86,7 +86,7 @@ class UpgradeScreen : public engine::Component {
     bool HandleBackButton();
     bool IsOpen() const;
     /// Whether any page has a node that can be bought now; the menu's upgrade marker follows it.
-    bool CanAffordUpgrades() const;
+    bool CanAffordUpgrades();
 
     void SelectPage(int pageNumber);
     void RefreshAllButtons();
@@ -125,10 +125,13 @@ class UpgradeScreen : public engine::Component {
     void Update() override;
 
   private:
+    void BindNodes();
     void TrackPointer();
     void MoveUpgradePanel();
     void Flag(SkillButton& button, bool relic);
     void ResetFlagged(bool relic);
+
+    bool nodesBound = false;
 };
 
 }  // namespace Mox

@@ -32,6 +32,15 @@ using Mox::SkillButton;
 
 constexpr int Ice = 0, Fire = 1, Relic = 4;
 
+struct UpgradeMarkerTest : MenuScreensTest {};
+
+TEST_F(UpgradeMarkerTest, IsRightEvenWhenAskedBeforeTheScreensFirstFrame) {
+    Utils::playerSave->AvailableStars = 1;
+    auto& screen = scenes::BuildUpgradeScreen(*menu);
+    world.FlushCreated();
+    EXPECT_TRUE(screen.CanAffordUpgrades());
+}
+
 struct UpgradeTest : MenuScreensTest {
     void SetUp() override {
         MenuScreensTest::SetUp();
