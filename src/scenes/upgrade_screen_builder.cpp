@@ -210,7 +210,7 @@ void UpgradePanel(engine::SceneObject& window, Mox::UpgradeScreen& screen) {
     auto& description = kit::Node(panel, "DescriptionPanel", {0, 0, Front});
     screen.DescriptionPanel = &description;
     screen.UpgradeTitle = &kit::InkLabel(description, "UpgradeTitle", "Label/Blank", 300, {520, 40});
-    screen.UpgradeTitle->Object().SetLocalPosition({0, 12, Front});
+    screen.UpgradeTitle->Object().SetLocalPosition({0, 4, Front});
     screen.UpgradeDescription =
         &kit::InkLabel(description, "UpgradeDescription", "Label/Blank", 240, {300, 0});
     screen.UpgradeDescription->Horizontal = engine::HAlign::Left;
@@ -267,8 +267,8 @@ Mox::UpgradeScreenTutorial& Tutorial(engine::SceneObject& root) {
     tutorial.BlockingBottom = &Blocker(band, "BlockingBottom", -1);
     auto& message = kit::Node(overlay, "TutorialMessage", {0, 160, Front * 2});
     tutorial.TutorialMessage = &message;
-    kit::Panel(message, "Box", {470, 96});
-    tutorial.overlayText = &kit::InkLabel(message, "Text", "Upgrade/Tutorial_02", 250, {430, 80});
+    kit::Panel(message, "Box", {470, 82});
+    tutorial.overlayText = &kit::InkLabel(message, "Text", "Upgrade/Tutorial_02", 250, {430, 66});
     tutorial.overlayText->Object().SetLocalPosition({0, 0, Front});
     // Arrows from the box into the band: up for the tabs and the node, down for the buy button.
     auto arrow = [&](const char* name, float x, float y, bool up) {
@@ -277,9 +277,9 @@ Mox::UpgradeScreenTutorial& Tutorial(engine::SceneObject& root) {
         look.Object().SetLocalScale(0.6f);
         return &look.Object();
     };
-    tutorial.Tail1 = arrow("Tail1", -108, 66, true);
-    tutorial.Tail2 = arrow("Tail2", 0, 66, true);
-    tutorial.Tail3 = arrow("Tail3", 165, -66, false);
+    tutorial.Tail1 = arrow("Tail1", -108, 60, true);
+    tutorial.Tail2 = arrow("Tail2", 0, 60, true);
+    tutorial.Tail3 = arrow("Tail3", 165, -60, false);
 
     auto [dialog, window] = kit::Popup(holder, "TutorialDialog", {500, 460}, "Upgrade/Tutorial_01_Title");
     dialog.Object().SetLocalPosition({0, 0, Front * 10});
