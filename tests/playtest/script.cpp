@@ -18,6 +18,7 @@
 #include "menus/settings/settings_screen.h"
 #include "menus/upgrades/upgrade_screen.h"
 #include "playtest/harness.h"
+#include "playtest/widget_board.h"
 #include "scenes/menu_screens.h"
 #include "shell/diamonds_received_dialog.h"
 
@@ -182,6 +183,10 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         save.SeenRelicReminder1 = save.SeenRelicReminder2 = save.SeenRelicReminder3 = true;
         save.SeenBuildIceCastle = true;
         return true;
+    }
+    if (command == "widgets") {
+        // The effect widgets have no screen of their own: a board of them over the scene.
+        return BuildWidgetBoard(game.World()) || Fail(where, "no scene with a camera to lay the board over");
     }
     return Fail(where, "unknown command " + command);
 }
