@@ -77,6 +77,31 @@ constexpr Picture Pictures[] = {
      "unlock\nlevel 1\nuntil DigModeButton\ntap GroundTile_3_2\nwait 0.5\ntap IceButton\nwait 0.3\n"
      "tap IceButton\nwait 0.5\ntap GroundTile_3_2\nwait 0.5\ntap BuildMenuInfoButton\nwait 0.3"},
     // The resource bar dropped in, and the first wave's banner in the middle of its sweep.
+    // The menu's settings, upgrade and castle windows, opened over the menu.
+    {"settings", "wait 2\nscreen settings\nwait 0.6"},
+    {"settings_reset", "wait 2\nscreen settings\nwait 0.6\ntap Settings_ResetProgress\nwait 0.6"},
+    {"settings_german", "wait 2\nscreen settings\nwait 0.6\ntap Settings_Language_German\nwait 0.3"},
+    {"upgrades_ice", "stars 12 3\ntutorials-seen\nowned 0 0 1 2 3\nwait 2\nscreen upgrades\nwait 0.6"},
+    {"upgrades_node",
+     "stars 12 3\ntutorials-seen\nowned 0 0 1 2 3\nwait 2\nscreen upgrades\nwait 0.6\ntap "
+     "SkillButton04\nwait 0.6"},
+    {"upgrades_undo_question",
+     "stars 12 3\ntutorials-seen\nowned 0 0 1 2 3 4 5\nwait 2\nscreen upgrades\nwait 0.6\ntap SkillButton00\n"
+     "wait 0.6\ntap US_UndoSkill\nwait 0.6"},
+    {"upgrades_relic",
+     "stars 12 9\ntutorials-seen\nowned 4 0 1 3 16\nwait 2\nscreen upgrades\nwait 0.6\ntap "
+     "US_RelicButton\nwait 0.6"},
+    {"upgrades_tutorial_welcome", "stars 3 0\nwait 2\nscreen upgrades\nwait 0.6"},
+    {"upgrades_tutorial_tab", "stars 3 0\nwait 2\nscreen upgrades\nwait 0.6\ntap US_TutorialOK\nwait 0.6"},
+    {"upgrades_tutorial_node",
+     "stars 3 0\nwait 2\nscreen upgrades\nwait 0.6\ntap US_TutorialOK\nwait 0.6\ntap US_FireButton\nwait "
+     "0.4"},
+    {"upgrades_tutorial_buy",
+     "stars 3 0\nwait 2\nscreen upgrades\nwait 0.6\ntap US_TutorialOK\nwait 0.6\ntap US_FireButton\nwait "
+     "0.4\n"
+     "tap SkillButton00\nwait 0.6"},
+    {"castles", "wait 2\nscreen castles\nwait 1"},
+    {"castles_dwarf", "tutorials-seen\nwait 2\nscreen castles\nwait 0.6\ntap Build_Next\nwait 1"},
     {"battle_hud_level01",
      "level 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
