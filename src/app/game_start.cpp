@@ -6,6 +6,7 @@
 #include "core/utils_saving.h"
 #include "engine/app.h"
 #include "engine/fonts.h"
+#include "engine/picture_renderer.h"
 #include "engine/sprites.h"
 #include "platform/content_setup.h"
 #include "shell/app_services.h"
@@ -39,6 +40,7 @@ bool PrepareGame(GameStart& start, const std::string& content, int width, int he
     start.fonts->SetRenderer(renderer);
     engine::Fonts::SetInstance(start.fonts.get());
     engine::SpriteLibrary::Instance().SetRenderer(renderer);
+    engine::PictureRenderer::SetDisplay(renderer);
     // The boot scene picks the sprite set for the machine; this one serves until then.
     if (!platform::LoadContent(content, std::max(width, height) <= 1280 ? "1x" : "2x", error)) return false;
 

@@ -24,6 +24,7 @@
 #include "engine/input.h"
 #include "engine/localization.h"
 #include "engine/numbers.h"
+#include "engine/picture_renderer.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/screen.h"
@@ -52,6 +53,7 @@ Harness::~Harness() {
     world.reset();
     engine::Fonts::SetInstance(nullptr);
     engine::SpriteLibrary::Instance().SetRenderer(nullptr);
+    engine::PictureRenderer::SetDisplay(nullptr);
     game.reset();
     display.reset();
     if (ownData) {
@@ -210,6 +212,7 @@ bool Harness::Shot(const std::string& path, std::string& error) {
         display = platform::SdlDisplay::Open(size, error);
         if (!display) return false;
         engine::SpriteLibrary::Instance().SetRenderer(display.get());
+        engine::PictureRenderer::SetDisplay(display.get());
         game->fonts->SetRenderer(display.get());
     }
     engine::DrawList list;

@@ -1,0 +1,64 @@
+#include "engine/button.h"
+#include "engine/camera.h"
+#include "engine/scene.h"
+#include "engine/screen_anchor.h"
+#include "engine/sprite_renderer.h"
+#include "menus/castles/build_screen.h"
+#include "menus/menu/info_screen.h"
+#include "menus/menu/menu_screen.h"
+#include "menus/menu/title_screen.h"
+#include "menus/news/news_screen.h"
+#include "menus/settings/settings_screen.h"
+#include "menus/upgrades/upgrade_screen.h"
+#include "scenes/builders.h"
+#include "scenes/kit.h"
+#include "scenes/menu_builders.h"
+#include "scenes/menu_screens.h"
+#include "scenes/scenery_builders.h"
+
+namespace scenes {
+
+namespace {
+
+/// The offer of diamonds for a video, under the counters. It shows only when a video is ready.
+void VideoOffer(engine::SceneObject& parent, Mox::MenuScreen& menu) {
+    auto& button =
+        kit::TextButton(parent, "VideoOfferButton", "Menu/VideoOffer", kit::Colour::Green, {420, 72});
+    button.Object().SetTag("MainMenuButton");
+    auto& anchor = button.Object().AddComponent<engine::ScreenAnchor>();
+    anchor.Anchor = {0, 1};
+    anchor.Offset = {0, -120};
+    kit::Picture(button.Object(), "Diamond", "Interface_Resources_Diamond", {-185, 3}, -0.02f);
+    menu.VideoOfferButton = &button.Object();
+    menu.VideoOfferAnchor = &anchor;
+}
+
+}  // namespace
+
+void BuildMenuScene(engine::Scene& scene) {
+    auto& camera = MakeCamera(scene);
+    auto& root = scene.Create("Menu");
+    root.SetLocalPosition({0, 0, 10});
+    auto& menu = root.AddComponent<Mox::MenuScreen>();
+    scene.SetController(menu);
+    SetUpPersistentObjects(scene, camera);
+    menu.MainCamera = &camera;
+
+    menu.weatherScript = &BuildMenuBackdrop(root);
+    menu.titleScreen = &BuildTitleScreen(root, camera.HalfExtents());
+    BuildMainMenu(root, menu);
+    VideoOffer(*menu.MainMenu, menu);
+
+    // The sub-screens, each in front of the pages and of the one before.
+    auto& screens = kit::Node(root, "Screens", {0, 0, -2});
+    menu.upgradeScreen = &BuildUpgradeScreen(kit::Node(screens, "UpgradeLayer", {0, 0, 0}));
+    menu.buildScreen = &BuildCastlePicker(kit::Node(screens, "CastleLayer", {0, 0, -0.1f}));
+    menu.settingsScreen = &BuildSettingsScreen(kit::Node(screens, "SettingsLayer", {0, 0, -0.2f}));
+    menu.infoScreen = &BuildInfoScreen(screens);
+    engine::SceneObject* titleNews =
+        menu.titleScreen->NewsSprite ? &menu.titleScreen->NewsSprite->Object() : nullptr;
+    menu.newsScreen = &BuildNewsScreen(screens, titleNews);
+    BuildMenuPopups(screens, menu);
+}
+
+}  // namespace scenes
