@@ -3,13 +3,16 @@
 #include <cstdio>
 #include <sstream>
 
+#include "battle/game.h"
 #include "core/achievement_list.h"
 #include "core/player_data.h"
+#include "core/player_save.h"
 #include "core/utils_ads.h"
 #include "core/utils_persistent.h"
 #include "core/utils_state.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "playtest/harness.h"
 #include "shell/diamonds_received_dialog.h"
@@ -27,6 +30,11 @@ struct Line {
 bool Fail(const Line& where, const std::string& why) {
     std::fprintf(stderr, "%s:%d: %s\n", where.source.c_str(), where.number, why.c_str());
     return false;
+}
+
+Mox::Game* Battle(Harness& game) {
+    engine::SceneObject* controller = game.World().Find("Game");
+    return controller ? controller->GetComponent<Mox::Game>() : nullptr;
 }
 
 bool RunLine(Harness& game, const std::string& text, const Line& where) {
@@ -111,6 +119,47 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         // house banner stands in.
         Mox::Common::Utils::SetShowAds(true);
         Mox::Common::Utils::SetDelayedAdsOff();
+        return true;
+    }
+    if (command == "progress") {
+        // A player who has won the first N levels (every other one with its relic, every third
+        // with its map) and played survival once; the menu starts again from its title.
+        int won = 0;
+        if (!(in >> won) || won < 0 || won > 72)
+            return Fail(where, "progress takes a number of levels, 0 to 72");
+        auto& save = *Mox::Common::Utils::playerSave;
+        for (int n = 1; n <= won && n < static_cast<int>(save.LevelData.size()); ++n) {
+            auto& level = save.LevelData[n];
+            level.Unlocked = true;
+            level.Stars = n % 4 == 0 ? 2 : 3;
+            level.Relic = n % 2 == 1;
+            level.MapFound = n % 3 != 0;
+        }
+        if (won + 1 < static_cast<int>(save.LevelData.size())) save.LevelData[won + 1].Unlocked = true;
+        save.Unlocked_Survival = won >= 10;
+        if (won >= 10) {
+            auto& data = *Mox::Common::Utils::playerData;
+            data.SurvivalHighestScore = 48210;
+            data.SurvivalHighestWave = 14;
+            data.SurvivalLastScore = 30975;
+        }
+        game.World().LoadScene("MenuScene");
+        game.Step(1);
+        return true;
+    }
+    if (command == "win") {
+        // The level ends as when its last enemy falls: the battle records the victory itself.
+        Mox::Game* battle = Battle(game);
+        if (!battle) return Fail(where, "win needs a level in play");
+        battle->SetEndGame();
+        if (!battle->CheckIfLastEnemy()) return Fail(where, "enemies are still in the tunnel");
+        return true;
+    }
+    if (command == "leave") {
+        // What the end screens' and the pause screen's menu buttons do: back through the doors.
+        Mox::Game* battle = Battle(game);
+        if (!battle) return Fail(where, "leave needs a level in play");
+        battle->LoadNextScene(true);
         return true;
     }
     if (command == "notice") {

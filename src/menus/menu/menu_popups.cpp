@@ -218,6 +218,7 @@ void MenuScreen::HandleNewsFinishedLoading(bool popupRequested) {
 
 void MenuScreen::HandleTitleFinishedAnimation() {
     Utils::SetDelayedAdsOff();
+    if (MainMenuOnShow() && titleScreen) titleScreen->Object().SetActive(false);
     if (!popupNewsAfterSplash) return;
     popupNewsAfterSplash = false;
     if (newsScreen) newsScreen->Show(true);

@@ -300,6 +300,9 @@ void MenuScreen::Update() {
 void MenuScreen::SlideStep(float dt) {
     if (LSAnimation_Counter <= 0 || !LevelButtonParent) return;
     LSAnimation_Counter = std::max(LSAnimation_Counter - dt * 2, 0.0f);
+    if (LSAnimation_Counter <= 0)
+        for (int p = 0; p < PageCount; ++p)
+            if (LevelPages[p] && p != currentLevelPage) LevelPages[p]->SetActive(false);
     const float c = std::min(LSAnimation_Counter, 1.0f);
     const float s = std::clamp(c * c * (3 - 2 * c), 0.0f, 1.0f);
     const glm::vec3 at = LevelButtonParent->LocalPosition();
@@ -435,7 +438,10 @@ void MenuScreen::UpdateDiamondsLabel() {
 
 void MenuScreen::NavigateToTitleScreen() {
     SetXY(MainMenu, OffScreen, OffScreen);
-    if (titleScreen) SetXY(&titleScreen->Object(), 0, 0);
+    if (titleScreen) {
+        SetXY(&titleScreen->Object(), 0, 0);
+        titleScreen->Object().SetActive(true);
+    }
     // The main menu's bars are pinned to the screen's edges and would follow the view wherever
     // the menu stands, so out of view it is also put to sleep.
     SetActive(MainMenu, false);
@@ -446,6 +452,8 @@ void MenuScreen::NavigateToMainMenu() {
     if (titleScreen) SetXY(&titleScreen->Object(), OffScreen, OffScreen);
     SetXY(MainMenu, 0, 0);
     SetActive(MainMenu, true);
+    // A title still fading in keeps running out of view, so that it can say when it is done.
+    if (titleScreen && !titleScreen->Animating()) titleScreen->Object().SetActive(false);
     Utils::LogEvent("View Level Select - Page " + engine::FormatInt(currentLevelPage), false, true);
     SetActive(UpgradeAlertSprite, upgradeScreen && upgradeScreen->CanAffordUpgrades());
     if (UpgradeAlertSprite && UpgradeAlertSprite->ActiveSelf())
@@ -471,8 +479,13 @@ void MenuScreen::NavigateLevelSelect(int pageNumber, bool logEvent, bool animate
         if (!LevelPages[p] || p == index) continue;
         const glm::vec3 at = LevelPages[p]->LocalPosition();
         LevelPages[p]->SetLocalPosition({PageOutOfView, at.y, at.z});
+        // Only the pages on show run and draw; the one sliding out stays awake until it is gone.
+        LevelPages[p]->SetActive(animate && p == oldPage);
     }
-    if (LevelPages[index]) SetXY(LevelPages[index], 0, LevelPages[index]->LocalPosition().y);
+    if (LevelPages[index]) {
+        SetXY(LevelPages[index], 0, LevelPages[index]->LocalPosition().y);
+        LevelPages[index]->SetActive(true);
+    }
     if (animate && LevelButtonParent) {
         LSAnimation_Counter = 1;
         LSAnimation_EndX = 0;
