@@ -127,11 +127,14 @@ void SurvivalPanel(engine::SceneObject& page, Mox::MenuScreen& menu) {
     locked.Color = kit::Gold;
     locked.Object().SetLocalPosition({0, -228, Above * 2});
     menu.SurvivalUnlockLabel = &locked.Object();
-    auto& play = MenuButton(
-        kit::TextButton(page, "MM_Survival", "Menu/Survival_PlayNow", kit::Colour::Green, {260, 80}));
-    play.Object().SetLocalPosition({0, -228, Above * 2});
+    auto& play =
+        MenuButton(kit::TextButton(page, "MM_Survival", "Title/Play", kit::Colour::Green, {150, 80}));
+    play.Object().SetLocalPosition({190, -100, Above * 2});
     menu.MM_Survival = &play.Object();
-    menu.SurvivalPlayNowLabel = &play.Object();
+    auto& playNow = kit::Label(page, "SurvivalPlayNowLabel", "Menu/Survival_PlayNow", 340, {440, 44});
+    playNow.Color = kit::Gold;
+    playNow.Object().SetLocalPosition({0, -228, Above * 2});
+    menu.SurvivalPlayNowLabel = &playNow.Object();
 }
 
 /// A page dot: its number, or for the survival page a small shield.
