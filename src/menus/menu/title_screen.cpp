@@ -1,5 +1,7 @@
 #include "menus/menu/title_screen.h"
 
+#include <algorithm>
+
 #include "core/utils_setup.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
@@ -99,7 +101,7 @@ void TitleScreen::FadeInTitle(float dt) {
     // Slow at first, quicker as the title firms up.
     const float divisor = titleFadePercent > 0.5f ? 3 : titleFadePercent > 0.25f ? 1.5f : 1;
     titleFadePercent -= dt / divisor;
-    SetTitleAlpha(1 - titleFadePercent);
+    SetTitleAlpha(std::min(1 - titleFadePercent, 1.0f));
     if (PlayButton && !PlayButton->Object().ActiveSelf()) {
         SetActive(Logo, true);
         SetActive(PlayButton, true);
