@@ -87,6 +87,15 @@ bool Harness::Start(const Options& wanted, std::string& error) {
     setenv("XDG_STATE_HOME", (dataFolder + "/state").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (dataFolder + "/config").c_str(), 1);
 
+    // The first start takes its language from the system's, as a player's first start does.
+    std::string locale = CatalogueFor(options.language);
+    if (locale.size() == 5) {
+        locale[2] = '_';
+        locale[3] = static_cast<char>(std::toupper(static_cast<unsigned char>(locale[3])));
+        locale[4] = static_cast<char>(std::toupper(static_cast<unsigned char>(locale[4])));
+    }
+    setenv("LANGUAGE", locale.c_str(), 1);
+
     std::string content = engine::ContentFolder(nullptr);
     if (content.empty()) {
         error = "cannot find the built content (set VELLMOOR_CONTENT)";
