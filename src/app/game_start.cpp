@@ -8,7 +8,9 @@
 #include "engine/fonts.h"
 #include "engine/picture_renderer.h"
 #include "engine/sprites.h"
+#include "menus/menu/capture_screen_script.h"
 #include "platform/content_setup.h"
+#include "platform/folders.h"
 #include "shell/app_services.h"
 #include "shell/loader_script.h"
 
@@ -41,6 +43,7 @@ bool PrepareGame(GameStart& start, const std::string& content, int width, int he
     engine::Fonts::SetInstance(start.fonts.get());
     engine::SpriteLibrary::Instance().SetRenderer(renderer);
     engine::PictureRenderer::SetDisplay(renderer);
+    Mox::CaptureScreenScript::SetScreen(renderer, platform::DataFolder().string());
     // The boot scene picks the sprite set for the machine; this one serves until then.
     if (!platform::LoadContent(content, std::max(width, height) <= 1280 ? "1x" : "2x", error)) return false;
 

@@ -4,6 +4,7 @@
 #include "engine/screen_anchor.h"
 #include "engine/sprite_renderer.h"
 #include "menus/castles/build_screen.h"
+#include "menus/menu/capture_screen_script.h"
 #include "menus/menu/info_screen.h"
 #include "menus/menu/menu_screen.h"
 #include "menus/menu/title_screen.h"
@@ -15,6 +16,7 @@
 #include "scenes/menu_builders.h"
 #include "scenes/menu_screens.h"
 #include "scenes/scenery_builders.h"
+#include "shell/language_toggle_script.h"
 
 namespace scenes {
 
@@ -59,6 +61,16 @@ void BuildMenuScene(engine::Scene& scene) {
         menu.titleScreen->NewsSprite ? &menu.titleScreen->NewsSprite->Object() : nullptr;
     menu.newsScreen = &BuildNewsScreen(screens, titleNews);
     BuildMenuPopups(screens, menu);
+
+    // The store pictures of test builds: every bar pinned to an edge moves with the shape.
+    auto& capture = root.AddComponent<Mox::CaptureScreenScript>();
+    std::vector<engine::ScreenAnchor*> anchors;
+    root.GetComponentsInChildren(anchors, true);
+    capture.anchors = anchors;
+    capture.UIHideElements = {menu.VideoOfferButton, menu.UpgradesAvailableMessageBox};
+    auto& toggle = root.AddComponent<LanguageToggleScript>();
+    toggle.SetEnabled(false);  // the pictures step the languages; the back key stays the menu's
+    capture.languageToggle = &toggle;
 }
 
 }  // namespace scenes
