@@ -184,11 +184,11 @@ void BottomBar(engine::SceneObject& menuRoot, Mox::MenuScreen& menu) {
     IconTile(row, "MM_Settings", "Menu_Icon_Settings", 252);
 
     // The hint over the bar when stars or relics wait to be spent.
-    auto& hint = kit::Node(bar, "UpgradesAvailableMessageBox", {-60, 150, Above});
+    auto& hint = kit::Node(bar, "UpgradesAvailableMessageBox", {0, 101, -0.1f});
     menu.UpgradesAvailableMessageBox = &hint;
-    kit::Panel(hint, "Plate", {420, 70});
+    kit::Panel(hint, "Plate", {560, 34});
     menu.UpgradesAvailableLabel =
-        &kit::InkLabel(hint, "Text", "Upgrade/Tutorial_UpgradesAvailable", 240, {390, 56});
+        &kit::InkLabel(hint, "Text", "Upgrade/Tutorial_UpgradesAvailable", 200, {540, 28});
     menu.UpgradesAvailableLabel->Object().SetLocalPosition({0, 0, Above});
 }
 

@@ -73,6 +73,8 @@ constexpr Picture Pictures[] = {
     // The menu's own screens.
     {"menu_survival_locked", "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Page0\nwait 1"},
     {"menu_quit", "wait 7\nback\nwait 1"},
+    {"menu_info", "wait 7\nshow info\nwait 2"},
+    {"menu_news", "wait 7\nshow news\nwait 1"},
     {"menu_settings", "wait 7\ntap TS_Settings\nwait 1"},
     {"menu_upgrades", "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Upgrades\nwait 1"},
     {"menu_castles_welcome", "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Build\nwait 1"},

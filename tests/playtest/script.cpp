@@ -14,6 +14,9 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
+#include "menus/menu/info_screen.h"
+#include "menus/menu/menu_screen.h"
+#include "menus/news/news_screen.h"
 #include "playtest/harness.h"
 #include "shell/diamonds_received_dialog.h"
 
@@ -145,6 +148,21 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         }
         game.World().LoadScene("MenuScene");
         game.Step(1);
+        return true;
+    }
+    if (command == "show") {
+        // The menu's windows that no button of the game opens yet.
+        std::string which;
+        in >> which;
+        engine::SceneObject* root = game.World().Find("Menu");
+        auto* menu = root ? root->GetComponent<Mox::MenuScreen>() : nullptr;
+        if (!menu) return Fail(where, "show needs the menu");
+        if (which == "info" && menu->infoScreen)
+            menu->infoScreen->Show(true);
+        else if (which == "news" && menu->newsScreen)
+            menu->newsScreen->Show(false);
+        else
+            return Fail(where, "show takes info or news");
         return true;
     }
     if (command == "win") {
