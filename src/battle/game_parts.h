@@ -4,12 +4,24 @@
 /// screens laid over the battle. The scene's builder makes one, fills in the pieces it built and
 /// puts it beside the controller; a piece left empty simply does not answer.
 
+#include <functional>
+
 #include "battle/battle_parts.h"
 #include "engine/component.h"
+
+namespace engine {
+class Camera;
+class SceneObject;
+}  // namespace engine
 
 namespace Mox {
 
 class CameraShake;
+class DefeatScreen;
+class Game;
+class GameCompleteScript;
+class SurvivalScreen;
+class VictoryScreen;
 
 class GameParts final : public engine::Component, public BattleParts {
   public:
@@ -30,6 +42,36 @@ class GameParts final : public engine::Component, public BattleParts {
     void StopEnvironmentEffects() override;
     void ForceStopLoopingSounds() override;
     void FadeEnvironmentSound() override;
+
+    // The loading doors: they open on the level once it is laid out.
+    void OpenDoors() override;
+
+    // The floating labels of what is dug up, earned and sold, from the level's pool.
+    engine::SceneObject* TextEffectParent = nullptr;
+    void ShowResourceLabel(ResourceLabel kind, int value1, int value2, glm::vec3 localPosition) override;
+
+    // The end screens and the campaign's close, set by the scene's builder.
+    Game* game = nullptr;
+    VictoryScreen* victoryScreen = nullptr;
+    DefeatScreen* defeatScreen = nullptr;
+    SurvivalScreen* survivalScreen = nullptr;
+    std::function<GameCompleteScript&(engine::SceneObject& parent)> gameCompleteTemplate;
+    engine::SceneObject* OverlayScreens = nullptr;
+    engine::Camera* screenCamera = nullptr;
+    /// Made from its template once the last level is won.
+    GameCompleteScript* gameCompleteScreen = nullptr;
+    void ShowVictoryScreen() override;
+    void ShowDefeatScreen() override;
+    void ShowSurvivalScreen(bool finished) override;
+    void ShowCampaignComplete() override;
+    void ShowDiamondBonus(int amount) override;
+    bool HandleBackButton() override;
+    void ScreenButton(std::string_view name) override;
+
+  private:
+    bool CampaignCompleteTakesBack();
+    bool EndScreenTakesBack();
+    bool EndScreenButton(std::string_view name);
 };
 
 }  // namespace Mox

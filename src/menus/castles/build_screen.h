@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/component.h"
 
@@ -43,6 +44,8 @@ class BuildScreen : public engine::Component {
     engine::SceneObject* BuildMenuAlert = nullptr;
     int index = 0;
     std::array<std::string, PageCount> localiseKeys;
+    /// The close, next, previous and select buttons; the builder lists them.
+    std::vector<engine::Button*> Buttons;
 
     void Show(bool animate);
     void Hide(bool animate);

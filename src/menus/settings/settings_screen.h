@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/component.h"
 
@@ -38,6 +39,8 @@ class SettingsScreen : public engine::Component {
     engine::SceneObject* CheckedSprite_Effects = nullptr;
     /// The language buttons' faces; unused slots stay empty.
     std::array<engine::SpriteRenderer*, LanguageSlots> LanguageButtons{};
+    /// Every button of the window and of the reset question; the builder lists them.
+    std::vector<engine::Button*> Buttons;
 
     void Show(bool animate);
     void Hide(bool animate);
@@ -55,6 +58,8 @@ class SettingsScreen : public engine::Component {
     void SetLanguage(engine::Button& button, std::string_view language);
     void UntoggleLanguageButtons();
     void SetInitialLanguageHighlight();
+    /// The object name of a language's button ("Settings_Language_German").
+    static std::string LanguageButtonName(std::string_view language);
     /// Starts the campaign over: a new progress record, saved at once, and back to the splash.
     void ResetProgress();
 
