@@ -39,8 +39,10 @@ void VideoOffer(engine::SceneObject& parent, Mox::MenuScreen& menu) {
 
 void BuildMenuScene(engine::Scene& scene) {
     auto& camera = MakeCamera(scene);
+    // Deep enough behind the loading doors for the castle picker's castle, which stands several
+    // units in front of its window.
     auto& root = scene.Create("Menu");
-    root.SetLocalPosition({0, 0, 10});
+    root.SetLocalPosition({0, 0, 20});
     auto& menu = root.AddComponent<Mox::MenuScreen>();
     scene.SetController(menu);
     SetUpPersistentObjects(scene, camera);
@@ -60,7 +62,8 @@ void BuildMenuScene(engine::Scene& scene) {
     engine::SceneObject* titleNews =
         menu.titleScreen->NewsSprite ? &menu.titleScreen->NewsSprite->Object() : nullptr;
     menu.newsScreen = &BuildNewsScreen(screens, titleNews);
-    BuildMenuPopups(screens, menu);
+    // The popups stand in front of every window, the castle picker's castle too.
+    BuildMenuPopups(kit::Node(root, "Popups", {0, 0, -12}), menu);
 
     // The store pictures of test builds: every bar pinned to an edge moves with the shape.
     auto& capture = root.AddComponent<Mox::CaptureScreenScript>();
