@@ -310,11 +310,6 @@ void MenuScreen::SlideStep(float dt) {
         {LSAnimation_EndX + (LSAnimation_StartX - LSAnimation_EndX) * s, at.y, at.z});
 }
 
-void MenuScreen::OnDestroy() {
-    // The doors live on across the scene change; their event must not call back into this menu.
-    // (Members connected with mem_fun end with the component by themselves.)
-}
-
 // The survival panel and the pages' places for the banner setting.
 void MenuScreen::HandleAdsAndSurvivalLock() {
     const bool ads = Utils::ShowAds;

@@ -177,7 +177,6 @@ class MenuScreen : public engine::Component {
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
   private:
     void WireButtons();

@@ -5,6 +5,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "engine/time.h"
+#include "menus/news/news_button.h"
 #include "menus/news/news_screen.h"
 #include "shell/loading_screen.h"
 #include "unit/menus/menu_fixture.h"
@@ -247,6 +248,39 @@ TEST_F(MenuTest, TheBackKeyClosesThingsInTurnThenAsksToQuit) {
     Tap("QuitScreen_Yes");
     EXPECT_TRUE(engine::App::QuitRequested());
     engine::App::ResetQuit();
+}
+
+TEST_F(MenuTest, ANewsTileOpensItsLinkOrTheFeedbackMail) {
+    ColdStart();
+    Mox::NewsScreen& news = *Menu()->newsScreen;
+    news.Show(false);
+    Run(0.5);
+    struct Case {
+        const char* tile;
+        Mox::Common::NewsItem item;
+        const char* opens;  // the start of the address opened, or nothing
+    };
+    const Case cases[] = {
+        {"NS_NewsButton1",
+         {.ID = 4, .URLLink = "https://news.vellmoor.example/4"},
+         "https://news.vellmoor.example/4"},
+        {"NS_NewsButton2", {.ID = 5, .InGameLink = "Feedback"}, "mailto:"},
+        {"NS_NewsButton2", {.ID = 6, .InGameLink = "SHOP"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        auto* tile = world.Find(c.tile)->GetComponent<Mox::NewsButton>();
+        tile->newsItem = c.item;
+        device.opened.clear();
+        Tap(c.tile);
+        if (c.opens) {
+            ASSERT_EQ(device.opened.size(), 1u) << c.tile;
+            EXPECT_TRUE(device.opened[0].starts_with(c.opens)) << device.opened[0];
+        } else {
+            EXPECT_TRUE(device.opened.empty());
+        }
+        const auto* clicked = sessionSink.Find("News Item Clicked");
+        ASSERT_NE(clicked, nullptr);
+    }
 }
 
 TEST_F(MenuTest, ComingBackFromTheBackgroundFetchesTheNewsAfterTenMinutes) {
