@@ -7,6 +7,7 @@
 #include "engine/time.h"
 #include "menus/news/news_button.h"
 #include "menus/news/news_screen.h"
+#include "menus/settings/settings_screen.h"
 #include "shell/loading_screen.h"
 #include "unit/menus/menu_fixture.h"
 
@@ -230,10 +231,18 @@ TEST_F(MenuTest, TheBackKeyClosesThingsInTurnThenAsksToQuit) {
     ColdStart();
     Mox::MenuScreen& menu = *Menu();
     Play();
-    Tap("MM_Help");
+    Tap("MM_Settings");
     Run(0.5);
-    Back();  // the encyclopedia
+    Tap("Settings_ResetProgress");
     Run(0.5);
+    ASSERT_TRUE(menu.settingsScreen->resetScreen->IsActive());
+    Back();  // the reset question
+    Run(0.5);
+    EXPECT_FALSE(menu.settingsScreen->resetScreen->IsActive());
+    EXPECT_TRUE(menu.settingsScreen->IsOpen());
+    Back();  // the settings
+    Run(0.5);
+    EXPECT_FALSE(menu.settingsScreen->IsOpen());
     EXPECT_TRUE(menu.MainMenuOnShow());
     Back();
     EXPECT_TRUE(menu.TitleOnShow());
@@ -243,6 +252,15 @@ TEST_F(MenuTest, TheBackKeyClosesThingsInTurnThenAsksToQuit) {
     Back();
     Run(0.5);
     EXPECT_FALSE(menu.QuitScreen->IsActive());
+
+    // The encyclopedia, a shared screen, takes its turn too.
+    Play();
+    Tap("MM_Help");
+    Run(0.5);
+    Back();
+    Run(0.5);
+    EXPECT_TRUE(menu.MainMenuOnShow());
+    Back();
     Back();
     Run(0.5);
     Tap("QuitScreen_Yes");
