@@ -3,6 +3,7 @@
 #include "engine/scene.h"
 #include "engine/screen_anchor.h"
 #include "engine/sprite_renderer.h"
+#include "menus/backdrop/weather_script.h"
 #include "menus/castles/build_screen.h"
 #include "menus/menu/capture_screen_script.h"
 #include "menus/menu/info_screen.h"
@@ -35,6 +36,21 @@ void VideoOffer(engine::SceneObject& parent, Mox::MenuScreen& menu) {
     menu.VideoOfferAnchor = &anchor;
 }
 
+/// The backdrop has a camera of its own, drawn first, which the menu brings a little closer on tall
+/// screens so that the sky fills them.
+void BackdropCamera(engine::Camera& main, engine::SceneObject& backdrop, Mox::MenuScreen& menu) {
+    const int layer = engine::Layers::Get("MenuBackdrop");
+    auto& object = main.Object().GetScene().Create("Background Camera");
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.OrthoSize = main.OrthoSize;
+    camera.Zoom = main.Zoom;
+    camera.Depth = main.Depth - 1;
+    camera.CullingMask = engine::Layers::Mask(layer);
+    main.CullingMask &= ~engine::Layers::Mask(layer);
+    backdrop.SetLayerRecursively(layer);
+    menu.BackgroundCamera = &camera;
+}
+
 }  // namespace
 
 void BuildMenuScene(engine::Scene& scene) {
@@ -49,6 +65,7 @@ void BuildMenuScene(engine::Scene& scene) {
     menu.MainCamera = &camera;
 
     menu.weatherScript = &BuildMenuBackdrop(root);
+    BackdropCamera(camera, menu.weatherScript->Object(), menu);
     menu.titleScreen = &BuildTitleScreen(root, camera.HalfExtents());
     BuildMainMenu(root, menu);
     VideoOffer(*menu.MainMenu, menu);
