@@ -13,6 +13,8 @@ namespace Mox {
 
 namespace {
 
+constexpr float BurstLifetime = 4;
+
 void Show(engine::SpriteRenderer* sprite, bool shown) {
     if (sprite) sprite->Object().SetActive(shown);
 }
@@ -167,6 +169,8 @@ void LevelButton::PlayEffect(engine::SceneObject& parent, const std::string& eff
     auto& particles = burst.AddComponent<engine::ParticleSystem>();
     particles.PlayOnEnable = false;
     if (particles.UseEffect(effect)) particles.Play();
+    // A burst is over in well under this; the shield keeps no trail of them.
+    engine::Destroy(burst, BurstLifetime);
 }
 
 }  // namespace Mox

@@ -130,6 +130,37 @@ TEST_F(MenuTest, SurvivalPanelFollowsItsLockAndItsScores) {
     }
 }
 
+TEST_F(MenuTest, TheCastlesWelcomeComesOnceAndTheUpgradesCloseRefreshesTheHint) {
+    ColdStart([this] {
+        Won(3);
+        Save().AvailableStars = Save().TotalStars = 9;
+    });
+    Mox::MenuScreen& menu = *Menu();
+    Play();
+    EXPECT_EQ(menu.UpgradesAvailableLabel->Term(), "Upgrade/Tutorial_UpgradesAvailable");
+    Tap("MM_Build");
+    Run(0.6);
+    EXPECT_TRUE(menu.UnlockScreen->IsActive());
+    EXPECT_EQ(menu.UnlockScreenText->Term(), "Build/Welcome");
+    EXPECT_TRUE(Save().SeenBuildWelcome);
+    Tap("Unlock_OK");
+    Tap("Build_Close");
+    Run(0.6);
+    Tap("MM_Build");
+    Run(0.6);
+    EXPECT_FALSE(menu.UnlockScreen->IsActive()) << "the welcome comes once";
+    Tap("Build_Close");
+    Run(0.6);
+
+    // Spending is the upgrade screen's; on its close the hint reads the progress again.
+    Tap("MM_Upgrades");
+    Run(0.6);
+    Save().CompletedUpgradeScreenTutorial = true;
+    Save().AvailableStars = 2;
+    Tap("US_Close");
+    EXPECT_FALSE(menu.UpgradesAvailableMessageBox->ActiveSelf());
+}
+
 TEST_F(MenuTest, ALevelShieldStartsItsLevelThroughTheDoors) {
     ColdStart();
     Play();
