@@ -7,9 +7,15 @@
 #include "battle/battle_parts.h"
 #include "engine/component.h"
 
+class FadeAllChildrenScript;
+
 namespace Mox {
 
+class BattlePause;
 class CameraShake;
+class FlashScript;
+class Game;
+class ItemBarScript;
 
 class GameParts final : public engine::Component, public BattleParts {
   public:
@@ -30,6 +36,36 @@ class GameParts final : public engine::Component, public BattleParts {
     void StopEnvironmentEffects() override;
     void ForceStopLoopingSounds() override;
     void FadeEnvironmentSound() override;
+
+    // The item bar: the bar sells, the controller applies.
+    ItemBarScript* itemBar = nullptr;
+    Game* game = nullptr;
+    void ShowItemBar() override;
+    void HideItemBar() override;
+    void DeselectItems() override;
+    void UpdateItemAffordability() override;
+    void UpdateAllowMissiles() override;
+    void UpdateAllowRepair() override;
+    void UnlockItems() override;
+    void UseItem(std::string_view name) override;
+    void MakeNothingFree() override;
+    void MakeItemFree(Common::Utils::ItemType item) override;
+    void LogItemUsageAndSpend() override;
+    void LaunchCastleMissile() override;
+
+    // The player's pause and its screen.
+    BattlePause* pause = nullptr;
+    void Pause() override;
+    void Unpause() override;
+    bool PauseScreenOpen() const override;
+    bool HandleBackButtonWhilePaused() override;
+    void ScreenButton(std::string_view name) override;
+
+    // The full-screen flashes: white for a blow to the castle, frost for a freeze.
+    FlashScript* flash = nullptr;
+    FadeAllChildrenScript* frost = nullptr;
+    void FlashScreen() override;
+    void ShowFrost() override;
 };
 
 }  // namespace Mox
