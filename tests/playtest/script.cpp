@@ -5,6 +5,7 @@
 
 #include "core/achievement_list.h"
 #include "core/player_data.h"
+#include "core/player_save.h"
 #include "core/utils_ads.h"
 #include "core/utils_persistent.h"
 #include "core/utils_state.h"
@@ -90,6 +91,14 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
     }
     if (command == "unlock") {
         game.UnlockEverything();
+        return true;
+    }
+    if (command == "diamonds") {
+        // A player who has dug up diamonds before and now holds this many.
+        int diamonds = 0;
+        if (!(in >> diamonds) || diamonds < 0) return Fail(where, "diamonds takes a number of diamonds");
+        Mox::Common::Utils::playerSave->SeenDiamond = true;
+        Mox::Common::Utils::playerData->Diamonds = diamonds;
         return true;
     }
     if (command == "state") {
