@@ -5,6 +5,7 @@
 #include "battle/pause/battle_pause.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
+#include "engine/sprite_renderer.h"
 #include "scenes/battle_items_builders.h"
 
 namespace scenes {
@@ -13,6 +14,8 @@ void BuildItemsAndPause(engine::Scene& scene, engine::Camera& camera, Mox::Game&
                         Mox::GameParts& parts) {
     parts.game = &game;
     parts.itemBar = &BuildItemBar(scene, camera);
+    if (game.PowerOrbButton)
+        if (auto* orbs = game.PowerOrbButton->Object().Parent()) PlaceOverItemBar(*orbs, *parts.itemBar);
     parts.pause = &BuildPauseScreen(camera);
     parts.pause->PauseButtonChanged = [&game] { game.UpdatePauseButtonSprite(); };
     BuildBattleOverlays(camera, parts);

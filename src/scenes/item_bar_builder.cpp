@@ -104,4 +104,11 @@ Mox::ItemBarScript& BuildItemBar(engine::Scene& scene, engine::Camera& camera) {
     return items;
 }
 
+void PlaceOverItemBar(engine::SceneObject& button, Mox::ItemBarScript& items) {
+    // Above the balance at the bar's left end, on every screen shape; it stays put while the bar
+    // slides in.
+    button.SetParent(&items.Object());
+    button.SetLocalPosition({BalanceX - 20, ShownCentre + BarSize.y / 2 + 44, 0});
+}
+
 }  // namespace scenes

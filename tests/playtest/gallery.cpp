@@ -93,7 +93,7 @@ constexpr Picture Pictures[] = {
      "wait 0.5\ntap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 6\ntap Item_Freeze\nwait 0.2\ntap Item_Freeze\nwait 2"},
     // The pause screen over the first level, on its first tip.
-    {"battle_pause", "level 1\nuntil DigModeButton\nwait 1.2\ntap GameMenu_PauseButton\nwait 1"},
+    {"battle_pause", "level 1\nuntil DigModeButton\nwait 2\ntap GameMenu_PauseButton\nwait 1"},
 };
 
 constexpr int SmallestText = 150;  // tenths of a design unit: 15 units high
