@@ -78,10 +78,9 @@ Mox::ItemBarScript& BuildItemBar(engine::Scene& scene, engine::Camera& camera) {
     root.SetLocalPosition({0, 0, BarDepth});
     auto& pin = root.AddComponent<engine::ScreenAnchor>();
     pin.Anchor = {0, -1};
-    // Clear of the screen's bottom edge; a banner, where one shows, would push it up.
-    pin.Offset = {0, 10};
     pin.ViewCamera = &camera;
     auto& items = root.AddComponent<Mox::ItemBarScript>();
+    items.Anchor = &pin;
     // The script's two places are relative to this point, so that the bar's centre stands
     // ShownCentre above the edge when shown.
     auto& origin = kit::Node(root, "ItemBarOrigin", {0, ShownCentre - items.showPosition.y, 0});

@@ -9,15 +9,18 @@
 #include "core/object_pool_manager.h"
 #include "core/player_data.h"
 #include "core/player_save.h"
+#include "core/utils_ads.h"
 #include "core/utils_analytics.h"
 #include "core/utils_diamonds.h"
 #include "core/utils_persistent.h"
 #include "core/utils_state.h"
 #include "core/utils_text.h"
 #include "engine/scene_object.h"
+#include "engine/screen_anchor.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "engine/time.h"
+#include "shell/ad_manager.h"
 #include "shell/game_audio_manager.h"
 #include "shell/widgets/text_effect_script.h"
 
@@ -33,6 +36,9 @@ constexpr glm::vec3 DiamondChangeAt{-25, 40, 0};
 constexpr glm::vec3 TreasureGoldAt{-164, 90, 0};
 constexpr glm::vec3 TreasureCrystalAt{-164, 65, 0};
 constexpr glm::vec3 TreasureOrbAt{-164, 40, 0};
+
+/// The bar's distance from the bottom edge when no banner shows.
+constexpr float EdgeMargin = 10;
 
 // What the treasure chest holds; the battle pays it out.
 constexpr int TreasureGold = 500;
@@ -87,10 +93,20 @@ ItemBarButton* ItemBarScript::Button(Common::Utils::ItemType item) const {
 void ItemBarScript::Awake() {
     diamondsSubscription =
         Utils::DiamondsUpdated.connect(sigc::mem_fun(*this, &ItemBarScript::HandleDiamondsUpdated));
+    bannerSizeSubscription =
+        AdManager::BannerAdSizeChanged.connect(sigc::mem_fun(*this, &ItemBarScript::HandleAdSizeChanged));
+    bannersShownSubscription =
+        AdManager::ShowBannerAdsChanged.connect([this](bool) { HandleAdSizeChanged(); });
 }
 
 void ItemBarScript::OnDestroy() {
     diamondsSubscription.disconnect();
+    bannerSizeSubscription.disconnect();
+    bannersShownSubscription.disconnect();
+}
+
+void ItemBarScript::HandleAdSizeChanged() {
+    if (Anchor) Anchor->Offset = {0, Utils::ShowAds ? AdManager::BannerAdHeight : EdgeMargin};
 }
 
 void ItemBarScript::Start() {
@@ -102,6 +118,7 @@ void ItemBarScript::Start() {
         if (auto definition = ItemDefinitions::GetItemDefinition(i))
             buttons[i]->Setup(std::move(*definition));
     }
+    HandleAdSizeChanged();
     SetupDiamondLabel();
     UpdateAllowMissiles();
     UpdateAllowRepair();
