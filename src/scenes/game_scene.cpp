@@ -89,9 +89,9 @@ void BuildGameScene(engine::Scene& scene) {
     game.PowerOrbButton = orbs.FindDeep("PowerOrbButtonSprite")->GetComponent<engine::SpriteRenderer>();
     game.PowerOrbLabel = orbs.FindDeep("PowerOrbLabel")->GetComponent<engine::TextLabel>();
     BuildHud(scene, camera, game);
-    BuildItemsAndPause(scene, camera, game, parts);
     scene.SetController(game);
     SetUpPersistentObjects(scene, camera);
+    BuildItemsAndPause(scene, camera, game, parts);
 }
 
 }  // namespace scenes
