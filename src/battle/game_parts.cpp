@@ -253,10 +253,6 @@ bool GameParts::HandleBackButtonWhilePaused() {
     return true;
 }
 
-void GameParts::ScreenButton(std::string_view name) {
-    if (pause && pause->ScreenButton(name)) return;
-}
-
 // The full-screen flashes.
 
 void GameParts::FlashScreen() {

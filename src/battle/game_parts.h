@@ -4,18 +4,29 @@
 /// screens laid over the battle. The scene's builder makes one, fills in the pieces it built and
 /// puts it beside the controller; a piece left empty simply does not answer.
 
+#include <functional>
+
 #include "battle/battle_parts.h"
 #include "engine/component.h"
 
 class FadeAllChildrenScript;
 
+namespace engine {
+class Camera;
+class SceneObject;
+}  // namespace engine
+
 namespace Mox {
 
 class BattlePause;
 class CameraShake;
+class DefeatScreen;
 class FlashScript;
 class Game;
+class GameCompleteScript;
 class ItemBarScript;
+class SurvivalScreen;
+class VictoryScreen;
 
 class GameParts final : public engine::Component, public BattleParts {
   public:
@@ -37,9 +48,8 @@ class GameParts final : public engine::Component, public BattleParts {
     void ForceStopLoopingSounds() override;
     void FadeEnvironmentSound() override;
 
-    // The item bar: the bar sells, the controller applies.
+    // The item bar: the bar sells, the controller (`game`, below) applies.
     ItemBarScript* itemBar = nullptr;
-    Game* game = nullptr;
     void ShowItemBar() override;
     void HideItemBar() override;
     void DeselectItems() override;
@@ -59,13 +69,42 @@ class GameParts final : public engine::Component, public BattleParts {
     void Unpause() override;
     bool PauseScreenOpen() const override;
     bool HandleBackButtonWhilePaused() override;
-    void ScreenButton(std::string_view name) override;
 
     // The full-screen flashes: white for a blow to the castle, frost for a freeze.
     FlashScript* flash = nullptr;
     FadeAllChildrenScript* frost = nullptr;
     void FlashScreen() override;
     void ShowFrost() override;
+
+    // The loading doors: they open on the level once it is laid out.
+    void OpenDoors() override;
+
+    // The floating labels of what is dug up, earned and sold, from the level's pool.
+    engine::SceneObject* TextEffectParent = nullptr;
+    void ShowResourceLabel(ResourceLabel kind, int value1, int value2, glm::vec3 localPosition) override;
+
+    // The end screens and the campaign's close, set by the scene's builder.
+    Game* game = nullptr;
+    VictoryScreen* victoryScreen = nullptr;
+    DefeatScreen* defeatScreen = nullptr;
+    SurvivalScreen* survivalScreen = nullptr;
+    std::function<GameCompleteScript&(engine::SceneObject& parent)> gameCompleteTemplate;
+    engine::SceneObject* OverlayScreens = nullptr;
+    engine::Camera* screenCamera = nullptr;
+    /// Made from its template once the last level is won.
+    GameCompleteScript* gameCompleteScreen = nullptr;
+    void ShowVictoryScreen() override;
+    void ShowDefeatScreen() override;
+    void ShowSurvivalScreen(bool finished) override;
+    void ShowCampaignComplete() override;
+    void ShowDiamondBonus(int amount) override;
+    bool HandleBackButton() override;
+    void ScreenButton(std::string_view name) override;
+
+  private:
+    bool CampaignCompleteTakesBack();
+    bool EndScreenTakesBack();
+    bool EndScreenButton(std::string_view name);
 };
 
 }  // namespace Mox

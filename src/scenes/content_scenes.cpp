@@ -24,7 +24,8 @@ struct Places {
 Places SharedScreenPlaces(engine::Camera& camera) {
     auto& scene = camera.Object().GetScene();
     auto& loading = scene.Create("Placeholder_LoadingScreen", &camera.Object());
-    loading.SetLocalPosition({0, 0, 1});
+    // Well in front: the battle's heads-up display and end windows stand up to 60 before the camera.
+    loading.SetLocalPosition({0, 0, -100});
     auto& help = scene.Create("Placeholder_HelpScreen", &camera.Object());
     help.SetLocalPosition({0, 0, 4});
     auto& achievements = scene.Create("Placeholder_AchievementsScreen", &camera.Object());
@@ -76,8 +77,7 @@ void BuildMenuScene(engine::Scene& scene) {
 
     Backdrop(root, camera, "Splash_Top", "Splash_Bottom");
     kit::Picture(root, "Logo", "Logo_Vellmoor", {0, 300}, -0.001f);
-    auto& play = kit::TextButton(root, "MM_Play", "Label/Level", kit::Colour::Green, {380, 96});
-    play.Object().Find("Caption")->GetComponent<engine::TextLabel>()->SetTerm("Label/Level", {{"[X]", "1"}});
+    auto& play = kit::TextButton(root, "MM_Play", "Label/Play", kit::Colour::Green, {380, 96});
     play.Object().SetLocalPosition({0, 80, -0.01f});
     hand.Buttons.push_back(&play);
     ButtonColumn(root, hand, -40, kit::Colour::Blue,

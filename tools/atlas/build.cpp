@@ -26,6 +26,8 @@ namespace {
 
 constexpr int kPadding = 2;
 constexpr int kMaxPage = 4096;
+// Rows of a page per file; see LayoutGroup.
+constexpr int kBandRows = 1024;
 
 struct SetSpec {
     const char* suffix;
@@ -172,10 +174,21 @@ std::vector<PageFile> LayoutGroup(const std::string& group, const SetSpec& set,
         Blit(pages[at.page], sprites[i]->image, at.x, at.y, sprites[i]->drawing->tile);
     }
     const std::string stem = group + "@" + set.suffix;
+    // A tall page is written as bands of rows, joined by '+' in the page's line, so that the game
+    // can decode them side by side and lay them back into one texture.
+    std::vector<std::vector<std::string>> bandFiles(pages.size());
     std::string text;
     for (std::size_t p = 0; p < pages.size(); ++p) {
-        text += "page " + std::to_string(p) + " " + stem + "_" + std::to_string(p) + ".png " +
-                std::to_string(pages[p].width) + " " + std::to_string(pages[p].height) + "\n";
+        const int bands = (pages[p].height + kBandRows - 1) / kBandRows;
+        std::string files;
+        for (int b = 0; b < bands; ++b) {
+            std::string file =
+                stem + "_" + std::to_string(p) + (bands > 1 ? "_" + std::to_string(b) : "") + ".png";
+            files += (b ? "+" : "") + file;
+            bandFiles[p].push_back(std::move(file));
+        }
+        text += "page " + std::to_string(p) + " " + files + " " + std::to_string(pages[p].width) + " " +
+                std::to_string(pages[p].height) + "\n";
     }
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         const Rendered& r = *sprites[i];
@@ -192,7 +205,14 @@ std::vector<PageFile> LayoutGroup(const std::string& group, const SetSpec& set,
     std::ofstream(dir / (stem + ".atlas"), std::ios::binary) << text;
     std::vector<PageFile> files;
     for (std::size_t p = 0; p < pages.size(); ++p) {
-        files.push_back({dir / (stem + "_" + std::to_string(p) + ".png"), std::move(pages[p])});
+        const Image& page = pages[p];
+        for (std::size_t b = 0; b < bandFiles[p].size(); ++b) {
+            const int top = static_cast<int>(b) * kBandRows;
+            Image band(page.width, std::min(kBandRows, page.height - top));
+            std::copy_n(page.rgba.begin() + static_cast<std::ptrdiff_t>(top) * page.width * 4,
+                        band.rgba.size(), band.rgba.begin());
+            files.push_back({dir / bandFiles[p][b], std::move(band)});
+        }
     }
     return files;
 }
