@@ -21,14 +21,13 @@ constexpr float SharedScreensForward = -100;
 
 // The shared screens' places are made for the menu, whose content lies behind the camera's
 // plane; the battle's display, item bar and pause screen lie in front of it. The encyclopedia and
-// the achievements open from the pause screen, and an unlock notice may come at any time, so
-// their places move forward, keeping their order among themselves.
+// the achievements open from the pause screen, an unlock notice may come at any time and the
+// loading doors close over everything, so their places move forward, keeping their order among
+// themselves.
 void LaySharedScreensOverTheBattle(engine::Camera& camera) {
     for (engine::SceneObject* child : camera.Object().Children()) {
         const std::string& name = child->Name();
-        if (name != "Placeholder_HelpScreen" && name != "Placeholder_AchievementsScreen" &&
-            name != "AchievementNoticeHolder")
-            continue;
+        if (name.rfind("Placeholder_", 0) != 0 && name != "AchievementNoticeHolder") continue;
         glm::vec3 at = child->LocalPosition();
         at.z += SharedScreensForward;
         child->SetLocalPosition(at);
