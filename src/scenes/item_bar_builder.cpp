@@ -31,6 +31,7 @@ constexpr float PriceY = -36;
 constexpr float BalanceX = -215;
 constexpr glm::vec2 DescriptionSize{460, 46};
 constexpr float DescriptionY = 86;
+constexpr float OrbButtonClearance = 110;
 
 Mox::ItemBarButton& BuildSlot(engine::SceneObject& bar, const char* name, float x) {
     auto& slot = kit::Node(bar, name, {x, SlotY, Above});
@@ -104,10 +105,10 @@ Mox::ItemBarScript& BuildItemBar(engine::Scene& scene, engine::Camera& camera) {
 }
 
 void PlaceOverItemBar(engine::SceneObject& button, Mox::ItemBarScript& items) {
-    // Above the balance at the bar's left end, on every screen shape; it stays put while the bar
-    // slides in.
+    // Above the balance at the bar's left end, on every screen shape, with room between them for
+    // the balance's changes to float up; it stays put while the bar slides in.
     button.SetParent(&items.Object());
-    button.SetLocalPosition({BalanceX - 20, ShownCentre + BarSize.y / 2 + 44, 0});
+    button.SetLocalPosition({BalanceX - 20, ShownCentre + BarSize.y / 2 + OrbButtonClearance, 0});
 }
 
 }  // namespace scenes

@@ -31,11 +31,12 @@ using Effect = TextEffectScript::EffectType;
 
 namespace {
 
-// Where the floating labels rise, beside the balance.
-constexpr glm::vec3 DiamondChangeAt{-25, 40, 0};
-constexpr glm::vec3 TreasureGoldAt{-164, 90, 0};
-constexpr glm::vec3 TreasureCrystalAt{-164, 65, 0};
-constexpr glm::vec3 TreasureOrbAt{-164, 40, 0};
+// Where the floating labels start: a change of the balance just above the bar over the balance,
+// the treasure's rewards above its own slot, one over the other.
+constexpr glm::vec3 DiamondChangeAt{0, 100, 0};
+constexpr glm::vec3 TreasureGoldAt{0, 125, 0};
+constexpr glm::vec3 TreasureCrystalAt{0, 95, 0};
+constexpr glm::vec3 TreasureOrbAt{0, 65, 0};
 
 /// The bar's distance from the bottom edge when no banner shows.
 constexpr float EdgeMargin = 10;
@@ -53,11 +54,11 @@ int Balance() {
     return Utils::playerData ? Utils::playerData->Diamonds : 0;
 }
 
-void FloatLabel(const engine::TextLabel* under, Effect kind, int value, glm::vec3 at) {
+void FloatLabel(const engine::Component* over, Effect kind, int value, glm::vec3 at) {
     auto* pool = Utils::gameState ? Utils::gameState->ObjectPool : nullptr;
-    if (!pool || !under) return;
+    if (!pool || !over) return;
     if (auto* label = pool->GetAvailableTextEffect<TextEffectScript>())
-        label->Show(kind, value, under->Object(), at);
+        label->Show(kind, value, over->Object(), at);
 }
 
 // Waves as the reports count them: 01, 02, ...
@@ -292,9 +293,9 @@ bool ItemBarScript::UseItem_Repair() {
 
 bool ItemBarScript::UseItem_Treasure() {
     if (!Item_Treasure || !UseItem(*Item_Treasure)) return false;
-    FloatLabel(DiamondLabel, Effect::Gold, TreasureGold, TreasureGoldAt);
-    FloatLabel(DiamondLabel, Effect::Crystal, TreasureCrystal, TreasureCrystalAt);
-    FloatLabel(DiamondLabel, Effect::PowerCyrstal1, TreasureOrbs, TreasureOrbAt);
+    FloatLabel(Item_Treasure, Effect::Gold, TreasureGold, TreasureGoldAt);
+    FloatLabel(Item_Treasure, Effect::Crystal, TreasureCrystal, TreasureCrystalAt);
+    FloatLabel(Item_Treasure, Effect::PowerCyrstal1, TreasureOrbs, TreasureOrbAt);
     return true;
 }
 
