@@ -34,9 +34,9 @@ namespace {
 // Where the floating labels start: a change of the balance just above the bar over the balance,
 // the treasure's rewards above its own slot, one over the other.
 constexpr glm::vec3 DiamondChangeAt{0, 100, 0};
-constexpr glm::vec3 TreasureGoldAt{0, 125, 0};
-constexpr glm::vec3 TreasureCrystalAt{0, 95, 0};
-constexpr glm::vec3 TreasureOrbAt{0, 65, 0};
+constexpr glm::vec3 TreasureGoldAt{0, 132, 0};
+constexpr glm::vec3 TreasureCrystalAt{0, 98, 0};
+constexpr glm::vec3 TreasureOrbAt{0, 64, 0};
 
 /// The bar's distance from the bottom edge when no banner shows.
 constexpr float EdgeMargin = 10;
