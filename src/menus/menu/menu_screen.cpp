@@ -148,7 +148,7 @@ void MenuScreen::Subscribe() {
         sigc::mem_fun(*this, &MenuScreen::AdManager_RewardedVideoFinished_MenuScreen));
     AdManager::RewardedVideoReadyToShow.connect(
         sigc::mem_fun(*this, &MenuScreen::AdManager_RewardedVideoReadyToShow));
-    Utils::DiamondsUpdated.connect([this](int) { UpdateDiamondsLabel(); });
+    Utils::DiamondsUpdated.connect(sigc::mem_fun(*this, &MenuScreen::HandleDiamondsUpdated));
     Utils::SelectedCastleChanged.connect(sigc::mem_fun(*this, &MenuScreen::UpdateOfferButtons));
     engine::App::Paused.connect(sigc::mem_fun(*this, &MenuScreen::HandlePause));
 }
@@ -424,6 +424,10 @@ void MenuScreen::UpdateNextPreviousButtons() {
     }
     UpdateNavButton(PrevLevelPageButton, previous, "Menu_LS_Nav_Left", "Menu_LS_Nav_Locked");
     UpdateNavButton(NextLevelPageButton, next, "Menu_LS_Nav_Right", "Menu_LS_Nav_Locked");
+}
+
+void MenuScreen::HandleDiamondsUpdated(int) {
+    UpdateDiamondsLabel();
 }
 
 void MenuScreen::UpdateDiamondsLabel() {
