@@ -9,6 +9,8 @@
 #include "battle/battle_parts.h"
 #include "engine/component.h"
 
+class FadeAllChildrenScript;
+
 namespace engine {
 class Camera;
 class SceneObject;
@@ -16,10 +18,13 @@ class SceneObject;
 
 namespace Mox {
 
+class BattlePause;
 class CameraShake;
 class DefeatScreen;
+class FlashScript;
 class Game;
 class GameCompleteScript;
+class ItemBarScript;
 class SurvivalScreen;
 class VictoryScreen;
 
@@ -42,6 +47,34 @@ class GameParts final : public engine::Component, public BattleParts {
     void StopEnvironmentEffects() override;
     void ForceStopLoopingSounds() override;
     void FadeEnvironmentSound() override;
+
+    // The item bar: the bar sells, the controller (`game`, below) applies.
+    ItemBarScript* itemBar = nullptr;
+    void ShowItemBar() override;
+    void HideItemBar() override;
+    void DeselectItems() override;
+    void UpdateItemAffordability() override;
+    void UpdateAllowMissiles() override;
+    void UpdateAllowRepair() override;
+    void UnlockItems() override;
+    void UseItem(std::string_view name) override;
+    void MakeNothingFree() override;
+    void MakeItemFree(Common::Utils::ItemType item) override;
+    void LogItemUsageAndSpend() override;
+    void LaunchCastleMissile() override;
+
+    // The player's pause and its screen.
+    BattlePause* pause = nullptr;
+    void Pause() override;
+    void Unpause() override;
+    bool PauseScreenOpen() const override;
+    bool HandleBackButtonWhilePaused() override;
+
+    // The full-screen flashes: white for a blow to the castle, frost for a freeze.
+    FlashScript* flash = nullptr;
+    FadeAllChildrenScript* frost = nullptr;
+    void FlashScreen() override;
+    void ShowFrost() override;
 
     // The loading doors: they open on the level once it is laid out.
     void OpenDoors() override;

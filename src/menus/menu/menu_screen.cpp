@@ -148,7 +148,9 @@ void MenuScreen::Subscribe() {
         sigc::mem_fun(*this, &MenuScreen::AdManager_RewardedVideoFinished_MenuScreen));
     AdManager::RewardedVideoReadyToShow.connect(
         sigc::mem_fun(*this, &MenuScreen::AdManager_RewardedVideoReadyToShow));
-    Utils::DiamondsUpdated.connect(sigc::mem_fun(*this, &MenuScreen::HandleDiamondsUpdated));
+    // Through mem_fun, so that the subscription ends with the menu and a battle's purchase later
+    // does not reach it.
+    Utils::DiamondsUpdated.connect(sigc::hide(sigc::mem_fun(*this, &MenuScreen::UpdateDiamondsLabel)));
     Utils::SelectedCastleChanged.connect(sigc::mem_fun(*this, &MenuScreen::UpdateOfferButtons));
     engine::App::Paused.connect(sigc::mem_fun(*this, &MenuScreen::HandlePause));
 }
@@ -424,10 +426,6 @@ void MenuScreen::UpdateNextPreviousButtons() {
     }
     UpdateNavButton(PrevLevelPageButton, previous, "Menu_LS_Nav_Left", "Menu_LS_Nav_Locked");
     UpdateNavButton(NextLevelPageButton, next, "Menu_LS_Nav_Right", "Menu_LS_Nav_Locked");
-}
-
-void MenuScreen::HandleDiamondsUpdated(int) {
-    UpdateDiamondsLabel();
 }
 
 void MenuScreen::UpdateDiamondsLabel() {
