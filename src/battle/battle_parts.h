@@ -12,6 +12,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "core/utils_enums.h"
+
 namespace Mox {
 
 class GroundTileScript;
@@ -76,6 +78,10 @@ class BattleParts {
     virtual void UnlockItems() {}
     /// A tap on an item ("Item_Missile" and the rest) or on the power-orb button.
     virtual void UseItem(std::string_view /*name*/) {}
+    /// The fifth level's lesson offers one attack item at no cost at a time: the offer is
+    /// withdrawn from all of them, then made for one.
+    virtual void MakeNothingFree() {}
+    virtual void MakeItemFree(Common::Utils::ItemType /*item*/) {}
 
     /// The floating label where a resource is dug up.
     virtual void ShowResourceLabel(ResourceLabel /*kind*/, int /*value1*/, int /*value2*/,

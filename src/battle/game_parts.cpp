@@ -5,6 +5,7 @@
 #include <utility>
 #include <variant>
 
+#include "battle/tutorial/level_tutorial.h"
 #include "core/utils_persistent.h"
 #include "shell/game_audio_manager.h"
 #include "shell/widgets/camera_shake.h"
@@ -144,6 +145,41 @@ void GameParts::ForceStopLoopingSounds() {
 
 void GameParts::FadeEnvironmentSound() {
     if (auto* audio = Audio()) audio->FadeEnvironmentSound();
+}
+
+// The in-level tutorial.
+
+void GameParts::HandleLevelSpecifics() {
+    if (tutorial) tutorial->HandleLevelSpecifics();
+}
+
+void GameParts::ShowTutorialScreen(std::string_view screen) {
+    if (tutorial) tutorial->ShowTutorialScreen(screen);
+}
+
+bool GameParts::TutorialScreenShowing(std::string_view screen) const {
+    return tutorial && tutorial->TutorialScreenShowing(screen);
+}
+
+void GameParts::CloseTutorialScreen() {
+    if (tutorial) tutorial->CloseTutorialScreen();
+}
+
+void GameParts::HandleDigTutorial(int column, int row, bool south) {
+    if (tutorial) tutorial->HandleDigTutorial(column, row, south);
+}
+
+void GameParts::HandleBossDigTutorial() {
+    if (tutorial) tutorial->HandleBossDigTutorial();
+}
+
+void GameParts::WatchTowerUpgrade(TowerScript& tower) {
+    if (tutorial) tutorial->WatchTowerUpgrade(tower);
+}
+
+bool GameParts::HandleBackButton() {
+    // The screens over the level, in turn; the first one open takes the key.
+    return tutorial && tutorial->HandleBackButton();
 }
 
 }  // namespace Mox

@@ -10,6 +10,7 @@
 namespace Mox {
 
 class CameraShake;
+class LevelTutorial;
 
 class GameParts final : public engine::Component, public BattleParts {
   public:
@@ -30,6 +31,17 @@ class GameParts final : public engine::Component, public BattleParts {
     void StopEnvironmentEffects() override;
     void ForceStopLoopingSounds() override;
     void FadeEnvironmentSound() override;
+
+    // The in-level tutorial: its lessons and its screens.
+    LevelTutorial* tutorial = nullptr;
+    void HandleLevelSpecifics() override;
+    void ShowTutorialScreen(std::string_view screen) override;
+    bool TutorialScreenShowing(std::string_view screen) const override;
+    void CloseTutorialScreen() override;
+    void HandleDigTutorial(int column, int row, bool south) override;
+    void HandleBossDigTutorial() override;
+    void WatchTowerUpgrade(TowerScript& tower) override;
+    bool HandleBackButton() override;
 };
 
 }  // namespace Mox

@@ -88,6 +88,7 @@ void BuildGameScene(engine::Scene& scene) {
     game.PowerOrbButton = orbs.FindDeep("PowerOrbButtonSprite")->GetComponent<engine::SpriteRenderer>();
     game.PowerOrbLabel = orbs.FindDeep("PowerOrbLabel")->GetComponent<engine::TextLabel>();
     BuildHud(scene, camera, game);
+    BuildTutorial(scene, camera, game, parts);
     scene.SetController(game);
     SetUpPersistentObjects(scene, camera);
 }

@@ -32,11 +32,11 @@ constexpr Picture Pictures[] = {
     // The first level's shaft three digs in, its arrows out at the tunnel's end. Straight into the
     // level for now; the menu will lead there.
     {"battle_ground_level01",
-     "level 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "won 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 1"},
     // The first wave of the first level walking up the tunnel from the portal.
     {"battle_wave_level01",
-     "level 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "won 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 12"},
     {"menu", "wait 2"},
@@ -62,21 +62,22 @@ constexpr Picture Pictures[] = {
     {"diamonds_received", "wait 2\nreward 50\nwait 0.4"},
     // The build ring on undug ground, the ice tower's first tap showing its card and ghost.
     {"build_ring_towers",
-     "unlock\nlevel 1\nuntil DigModeButton\ntap GroundTile_2_2\nwait 0.5\ntap IceButton\nwait 0.3"},
+     "unlock\nwon 1\nlevel 1\nuntil DigModeButton\ntap GroundTile_2_2\nwait 0.5\ntap IceButton\nwait 0.3"},
     // The same ring with a support under consideration.
     {"build_ring_supports",
-     "unlock\nlevel 1\nuntil DigModeButton\ntap GroundTile_3_3\nwait 0.5\ntap RangeButton\nwait 0.3"},
+     "unlock\nwon 1\nlevel 1\nuntil DigModeButton\ntap GroundTile_3_3\nwait 0.5\ntap RangeButton\nwait 0.3"},
     // A dug tile's ring of traps, the land mine previewed in the bend of the tunnel.
     {"build_ring_traps",
-     "unlock\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "unlock\nwon 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait "
+     "0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap GroundTile_2_2\nwait 0.5\ntap LandMineButton\nwait 0.3"},
     // A built tower's ring: its upgrade, information and sale, the sale card up.
     {"build_ring_tower_upgrade",
-     "unlock\nlevel 1\nuntil DigModeButton\ntap GroundTile_3_2\nwait 0.5\ntap IceButton\nwait 0.3\n"
+     "unlock\nwon 1\nlevel 1\nuntil DigModeButton\ntap GroundTile_3_2\nwait 0.5\ntap IceButton\nwait 0.3\n"
      "tap IceButton\nwait 0.5\ntap GroundTile_3_2\nwait 0.5\ntap BuildMenuInfoButton\nwait 0.3"},
     // The resource bar dropped in, and the first wave's banner in the middle of its sweep.
     {"battle_hud_level01",
-     "level 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "won 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.9"},
 };

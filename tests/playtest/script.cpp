@@ -1,10 +1,12 @@
 #include "playtest/script.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
 #include "core/achievement_list.h"
 #include "core/player_data.h"
+#include "core/player_save.h"
 #include "core/utils_ads.h"
 #include "core/utils_persistent.h"
 #include "core/utils_state.h"
@@ -86,6 +88,16 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         if (!(in >> number) || number == 0 || number < -1 || number > 72)
             return Fail(where, "level takes a level number, or -1 for survival");
         game.StartLevel(number);
+        return true;
+    }
+    if (command == "won") {
+        // The save counts the level as won once, so it plays without its lessons.
+        int number = 0;
+        auto& levels = Mox::Common::Utils::playerSave->LevelData;
+        if (!(in >> number) || number < 1 || number >= static_cast<int>(levels.size()))
+            return Fail(where, "won takes a level number");
+        levels[number].Stars = std::max(levels[number].Stars, 1);
+        levels[number].Unlocked = true;
         return true;
     }
     if (command == "unlock") {
