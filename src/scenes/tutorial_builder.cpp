@@ -428,10 +428,10 @@ engine::SceneObject& BuildArrow(engine::Scene& scene) {
     bounce.StartX = bounce.StartY = 0;
     bounce.EndX = bounce.EndY = 10;
     bounce.BounceDuration = 0.45f;
-    auto& text = kit::Label(arrow, "TutorialArrowText", "Tutorial/Arrow_TapToSelectTower", 260, {220, 40});
+    auto& text = kit::Label(arrow, "TutorialArrowText", "Tutorial/Arrow_TapToSelectTower", 260, {180, 40});
     // Left of the arrow, clear of the ring's buttons, which lie to its right and below it.
     text.Horizontal = engine::HAlign::Right;
-    text.Object().SetLocalPosition({-125, 5, -0.001f});
+    text.Object().SetLocalPosition({-105, 10, -0.001f});
     text.Object().SetActive(false);
     return arrow;
 }

@@ -80,6 +80,20 @@ constexpr Picture Pictures[] = {
      "won 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.9"},
+    // The tutorial: the first level's welcome from an empty save, the third level's large dialog
+    // on supports, the note and the arrow of the first tower, and the card of a new enemy.
+    {"tutorial_dialog", "level 1\nuntil TutorialCloseButton\nwait 1.5"},
+    {"tutorial_large_dialog", "won 1\nlevel 2\nwait 1\nwon 2\nlevel 3\nuntil TutorialCloseButton\nwait 1.5"},
+    {"tutorial_hint",
+     "level 1\nuntil TutorialCloseButton\nwait 1.5\ntap TutorialCloseButton\nwait 0.5\ntap DigModeButton\n"
+     "wait 0.4\ntap DigEastButton\nwait 0.6\ntap DigSouthButton\nwait 0.6\ntap DigSouthButton\nwait 0.6\n"
+     "tap DigWestButton\nwait 0.6\ntap DigWestButton\nwait 0.6\ntap DigSouthButton\nwait 1.5\n"
+     "tap TutorialCloseButton\nwait 1.2\ntap GroundTile_2_2\nwait 0.5\ntap IceButton\nwait 0.5"},
+    {"tutorial_new_enemy",
+     "won 1\nwon 2\nwon 3\nwon 4\nwon 5\nwon 6\nwon 7\nwon 8\nlevel 8\nuntil DigModeButton\n"
+     "tap DigModeButton\nwait 0.8\ntap DigSouthButton\nthrough DigSouthButton\nwait 0.8\ntap DigSouthButton\n"
+     "through DigSouthButton\nwait 0.8\ntap DigSouthButton\nthrough DigModeButton\ntap DigModeButton\n"
+     "wait 0.8\ntap DigSouthButton\nuntil TutorialCloseButton\nwait 0.5"},
 };
 
 constexpr int SmallestText = 150;  // tenths of a design unit: 15 units high

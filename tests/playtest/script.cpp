@@ -77,6 +77,23 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         }
         return Fail(where, "after ten game minutes: " + why);
     }
+    if (command == "through") {
+        // As until, but a player who answers every tutorial dialog on the way with its button.
+        std::string name, why;
+        in >> name;
+        glm::vec2 at;
+        for (int frame = 0; frame < TenGameMinutes; ++frame) {
+            if (game.Locate(name, at, why)) return true;
+            std::string ignored;
+            if (game.Locate("TutorialCloseButton", at, ignored)) {
+                std::printf("dialog answered at frame %d\n", frame);
+                game.Wait(0.5);
+                game.Tap("TutorialCloseButton", ignored);
+            }
+            game.Step(1);
+        }
+        return Fail(where, "after ten game minutes: " + why);
+    }
     if (command == "shot") {
         std::string path, why;
         in >> path;

@@ -3,10 +3,12 @@
 #include <array>
 
 #include "battle/battle_parts.h"
+#include "battle/building/build_menu.h"
 #include "battle/camera/mouse_rts.h"
 #include "battle/game.h"
 #include "battle/ground/ground_tile_script.h"
 #include "battle/ground/spawn_point_script.h"
+#include "battle/hud/game_ui_script.h"
 #include "battle/towers/tower_script.h"
 #include "battle/tutorial/tutorial_popup.h"
 #include "core/game_state.h"
@@ -133,7 +135,16 @@ void LevelTutorial::HandleLevelSpecifics() {
 }
 
 void LevelTutorial::ShowTutorialScreen(std::string_view name) {
-    if (auto screen = TutorialScreenByName(name); screen && popup) popup->ShowScreen(*screen);
+    const auto screen = TutorialScreenByName(name);
+    if (!screen || !popup) return;
+    // The level's opening screen waits for the resource bar and the item bar to slide in: a
+    // dialog that stopped the battle sooner would leave them hanging half in view.
+    float delay = 0;
+    if (game && !startupShown && name == game->startupScreen) {
+        startupShown = true;
+        delay = GameUIScript::SlideSeconds;
+    }
+    popup->ShowScreen(*screen, delay);
 }
 
 bool LevelTutorial::TutorialScreenShowing(std::string_view name) const {
@@ -187,6 +198,7 @@ void LevelTutorial::CloseTutorialScreen() {
             break;
         case S::Level_05_Startup:
             level.tutorial05_BuildTrap = true;
+            GiveCrystalForTrap();
             popup->ShowScreen(S::Level_05_BuildTrap);
             PointArrowAt(2, 1);
             ForcedScroll(0, -100);
@@ -199,6 +211,17 @@ void LevelTutorial::CloseTutorialScreen() {
             popup->Close();
             break;
     }
+}
+
+void LevelTutorial::GiveCrystalForTrap() {
+    // The dig arrows stay hidden until the trap is laid, so a player whose crystal went on the
+    // third level's supports could never pay for it: the lesson makes up what is missing.
+    auto& level = *Utils::gameState;
+    if (!game || !game->buildMenu) return;
+    const int price = game->buildMenu->GetBuyPrice(Common::Utils::MineType::Damage);
+    if (level.Crystal() >= price) return;
+    level.SetCrystal(price);
+    game->UpdateLabels();
 }
 
 void LevelTutorial::HandleDigTutorial(int column, int row, bool south) {

@@ -51,10 +51,13 @@ class LevelTutorial : public engine::Component {
     void PointArrowAt(int column, int row);
     void PointArrow(glm::vec3 world, glm::vec3 offset);
     void ForcedScroll(float from, float to);
+    void GiveCrystalForTrap();
     void HandleTowerCanUpgrade(TowerScript* tower);
     engine::Routine ShowDelayedTutorial(TutorialScreen screen, float delay);
     engine::Routine ShowFreeItemTutorial(TutorialScreen screen, float delay, bool adjustForSpeedMode,
                                          int item);
+
+    bool startupShown = false;
 };
 
 }  // namespace Mox
