@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -179,23 +180,32 @@ void SdlDisplay::DrawBatches(const engine::DrawList& list, std::size_t from, std
 
 void SdlDisplay::BlurScreen(float amount) {
     // Down to a quarter, then an eighth, and back up through linear filtering: a soft, cheap blur.
+    // Each softer picture is laid over the sharper one by how much of it is asked for, so that a
+    // blur growing in or fading away does so smoothly rather than in two steps.
+    amount = std::clamp(amount, 0.0f, 1.0f);
     SDL_SetTextureBlendMode(screen, SDL_BLENDMODE_NONE);
     SDL_SetTextureBlendMode(blurA, SDL_BLENDMODE_NONE);
     SDL_SetRenderTarget(renderer, blurA);
     SDL_RenderCopy(renderer, screen, nullptr, nullptr);
-    SDL_Texture* last = blurA;
-    if (amount > 0.5f) {
-        SDL_SetRenderTarget(renderer, blurB);
-        SDL_RenderCopy(renderer, blurA, nullptr, nullptr);
-        last = blurB;
-    }
+    SDL_SetRenderTarget(renderer, blurB);
+    SDL_RenderCopy(renderer, blurA, nullptr, nullptr);
     SDL_SetRenderTarget(renderer, screen);
-    SDL_SetTextureBlendMode(last, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, last, nullptr, nullptr);
     SDL_SetTextureBlendMode(screen, premultiplied);
     SDL_SetTextureBlendMode(blurA, premultiplied);
     SDL_SetTextureBlendMode(blurB, premultiplied);
-    drawCalls += last == blurB ? 3 : 2;
+    LayOver(blurA, std::min(amount * 2, 1.0f));
+    if (amount > 0.5f) LayOver(blurB, amount * 2 - 1);
+    drawCalls += amount > 0.5f ? 4 : 3;
+}
+
+void SdlDisplay::LayOver(SDL_Texture* texture, float weight) {
+    // Premultiplied colour: scaling colour and alpha alike fades the picture in over what is there.
+    const auto w = static_cast<Uint8>(std::lround(std::clamp(weight, 0.0f, 1.0f) * 255));
+    SDL_SetTextureColorMod(texture, w, w, w);
+    SDL_SetTextureAlphaMod(texture, w);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
 }
 
 SDL_Rect SdlDisplay::Letterbox() const {

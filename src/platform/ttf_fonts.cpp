@@ -26,7 +26,7 @@ std::unique_ptr<TtfFonts> TtfFonts::Open(const std::string& folder, std::string&
     }
     auto fonts = std::unique_ptr<TtfFonts>(new TtfFonts());
     fonts->paths[Main] = folder + "/Lato-Black.ttf";
-    fonts->paths[Second] = folder + "/wqy-microhei.ttc";
+    fonts->paths[Second] = folder + "/wqy-microhei.ttf";
     for (auto& path : fonts->paths)
         if (!std::filesystem::exists(path)) {
             error = "missing font " + path;

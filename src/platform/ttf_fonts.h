@@ -15,7 +15,7 @@ namespace platform {
 
 class TtfFonts final : public engine::Fonts {
   public:
-    /// Opens both faces from the folder ("Lato-Black.ttf", "wqy-microhei.ttc"). Null when one is missing.
+    /// Opens both faces from the folder ("Lato-Black.ttf", "wqy-microhei.ttf"). Null when one is missing.
     static std::unique_ptr<TtfFonts> Open(const std::string& folder, std::string& error);
     ~TtfFonts() override;
 

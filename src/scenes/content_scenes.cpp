@@ -76,8 +76,7 @@ void BuildMenuScene(engine::Scene& scene) {
 
     Backdrop(root, camera, "Splash_Top", "Splash_Bottom");
     kit::Picture(root, "Logo", "Logo_Vellmoor", {0, 300}, -0.001f);
-    auto& play = kit::TextButton(root, "MM_Play", "Label/Level", kit::Colour::Green, {380, 96});
-    play.Object().Find("Caption")->GetComponent<engine::TextLabel>()->SetTerm("Label/Level", {{"[X]", "1"}});
+    auto& play = kit::TextButton(root, "MM_Play", "Label/Play", kit::Colour::Green, {380, 96});
     play.Object().SetLocalPosition({0, 80, -0.01f});
     hand.Buttons.push_back(&play);
     ButtonColumn(root, hand, -40, kit::Colour::Blue,

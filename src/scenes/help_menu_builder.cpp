@@ -48,12 +48,12 @@ Mox::HelpCardTowerDetails& TowerDetails(engine::SceneObject& parent) {
     auto& root = kit::Node(parent, "TowerDetails", {0, 0, 0});
     auto& details = root.AddComponent<Mox::HelpCardTowerDetails>();
     details.Description = &Text(root, "Description", "Label/Blank", 200, {460, 48}, {0, -28});
-    auto& table = kit::Panel(root, "Table", {470, 118}, false);
-    table.SetLocalPosition({0, -117, -0.0005f});
-    // Headings of the level columns, then one row per figure.
-    constexpr float Columns[3] = {20, 110, 200};
+    auto& table = kit::Panel(root, "Table", {470, 124}, false);
+    table.SetLocalPosition({0, -115, -0.0005f});
+    // Headings of the level columns, then one row per figure, all inside the panel's border.
+    constexpr float Columns[3] = {15, 100, 185};
     for (int level = 1; level <= 3; ++level) {
-        auto& heading = Text(table, "Level", "Card/TowerLevel", 190, {88, 24}, {Columns[level - 1], 44});
+        auto& heading = Text(table, "Level", "Card/TowerLevel", 190, {88, 24}, {Columns[level - 1], 46});
         heading.SetTerm("Card/TowerLevel", {{"[X]", std::to_string(level)}});
     }
     struct Row {
@@ -64,12 +64,12 @@ Mox::HelpCardTowerDetails& TowerDetails(engine::SceneObject& parent) {
                         {"Card/Range", details.Range},
                         {"Card/FireRate", details.FireRate},
                         {"Card/Cost", details.Cost}};
-    float y = 18;
+    float y = 22;
     for (const auto& row : rows) {
         Text(table, "RowName", row.term, 190, {120, 24}, {-165, y}, engine::HAlign::Left);
         for (int i = 0; i < 3; ++i)
             row.cells[i] = &Figure(table, "Cell", {Columns[i], y});
-        y -= 25;
+        y -= 22;
     }
     return details;
 }

@@ -60,6 +60,8 @@ constexpr Picture Pictures[] = {
     {"house_banner", "wait 2\nads\nwait 0.5"},
     {"house_banner_turned", "wait 2\nads\nwait 31"},
     {"diamonds_received", "wait 2\nreward 50\nwait 0.4"},
+    // The effect widgets at work on a board over the blurred menu.
+    {"widgets", "wait 2\nwidgets\nwait 1.9"},
     // The build ring on undug ground, the ice tower's first tap showing its card and ghost.
     {"build_ring_towers",
      "unlock\nwon 1\nlevel 1\nuntil DigModeButton\ntap GroundTile_2_2\nwait 0.5\ntap IceButton\nwait 0.3"},

@@ -14,6 +14,7 @@
 #include "engine/log.h"
 #include "engine/scene_object.h"
 #include "playtest/harness.h"
+#include "playtest/widget_board.h"
 #include "shell/diamonds_received_dialog.h"
 
 namespace playtest {
@@ -151,6 +152,10 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         Mox::Common::AchievementUnlockedEventArgs unlocked{list[index].Key, list[index]};
         Mox::Common::Utils::playerData->AchievementUnlocked.emit(unlocked);
         return true;
+    }
+    if (command == "widgets") {
+        // The effect widgets have no screen of their own: a board of them over the scene.
+        return BuildWidgetBoard(game.World()) || Fail(where, "no scene with a camera to lay the board over");
     }
     return Fail(where, "unknown command " + command);
 }

@@ -26,9 +26,6 @@ using Catalogue = std::map<std::string, std::string>;
 constexpr std::array kLanguages{"en-us", "fr-fr", "de-de", "es-es", "pt-br",
                                 "it-it", "tr-tr", "ru-ru", "zh-cn", "zh-tw"};
 
-constexpr const char* kLatinFont = "/usr/share/fonts/truetype/lato/Lato-Black.ttf";
-constexpr const char* kChineseFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-
 // Entries that hold proper names or a language's own name, written the same way everywhere.
 constexpr std::array kSameInEveryLanguage{"Language/English",
                                           "Language/French",
@@ -71,13 +68,17 @@ Catalogue LoadCatalogue(const std::filesystem::path& file) {
     return catalogue;
 }
 
+// The built content: the compiled catalogues and the fonts as they ship.
+std::filesystem::path ContentFolder() {
+    const char* root = std::getenv("VELLMOOR_CONTENT");
+    return root ? root : "content";
+}
+
 std::map<std::string, Catalogue>& Catalogues() {
     static std::map<std::string, Catalogue> all = [] {
         std::map<std::string, Catalogue> loaded;
-        const char* root = std::getenv("VELLMOOR_CONTENT");
         for (const char* code : kLanguages) {
-            loaded[code] = LoadCatalogue(std::filesystem::path(root ? root : "content") / "locale" /
-                                         (std::string(code) + ".mo"));
+            loaded[code] = LoadCatalogue(ContentFolder() / "locale" / (std::string(code) + ".mo"));
         }
         return loaded;
     }();
@@ -182,8 +183,9 @@ bool NeedsChineseFont(std::string_view catalogue, std::string_view key) {
 }
 
 void CheckGlyphs() {
-    const Font latin(TTF_OpenFont(kLatinFont, 30));
-    const Font chinese(TTF_OpenFontIndex(kChineseFont, 30, 0));
+    // The Chinese face ships cut down to the game's characters, so this checks the cut as well.
+    const Font latin(TTF_OpenFont((ContentFolder() / "fonts/Lato-Black.ttf").c_str(), 30));
+    const Font chinese(TTF_OpenFont((ContentFolder() / "fonts/wqy-microhei.ttf").c_str(), 30));
     ASSERT_TRUE(latin && chinese) << TTF_GetError();
     for (const char* code : kLanguages) {
         for (const auto& [key, text] : Catalogues().at(code)) {
