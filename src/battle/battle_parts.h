@@ -100,6 +100,13 @@ class BattleParts {
     // The pause screen.
     virtual void Pause() {}
     virtual void Unpause() {}
+    /// The player's own pause, with its screen open. While it is, the back key only resumes (or
+    /// closes what the screen opened over itself), and no tutorial screen that closes beneath it
+    /// may set the battle running again.
+    virtual bool PauseScreenOpen() const { return false; }
+    /// The back key while the pause screen is open: the encyclopedia or the achievements opened
+    /// from it close, or else the battle resumes. False when the pause screen is not open.
+    virtual bool HandleBackButtonWhilePaused() { return false; }
     /// The pause screen's own buttons: sound and music, tips, the encyclopedia, the achievements;
     /// and the end screens' leaderboard and video buttons.
     virtual void ScreenButton(std::string_view /*name*/) {}

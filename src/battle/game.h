@@ -195,6 +195,14 @@ class Game : public engine::Component {
     /// under the parent, which shares the grid's frame; its blasts are put under effectsParent.
     MissileScript* LaunchMissile(Common::Utils::MissileType type, engine::SceneObject& parent,
                                  engine::SceneObject* effectsParent);
+    // The items, applied once the item bar has sold them.
+    void UseItem_Missile();
+    void UseItem_Freeze();
+    void UseItem_Fireball();
+    void UseItem_Repair();
+    void UseItem_Treasure();
+    /// Where the items fly: the ground's own frame, in front of the buildings.
+    engine::SceneObject* MissileParentTransform = nullptr;
 
     // The fog (game_fog.cpp).
     void MoveFOW(bool boss, bool animateFOW, bool updateAllTiles);
@@ -276,6 +284,7 @@ class Game : public engine::Component {
     void ReleaseWave(GroundTileScript* tile);
     void HandleAppPaused(bool paused);
     engine::Routine ShowTutorialScreenLater(std::string screen, float seconds);
+    engine::SceneObject* MissileParent() const;
 
     /// The ground as the digging rules see it, refreshed from the tiles before each look.
     std::optional<Common::DigRules::DigGrid> digGrid;

@@ -7,9 +7,15 @@
 #include "battle/battle_parts.h"
 #include "engine/component.h"
 
+class FadeAllChildrenScript;
+
 namespace Mox {
 
+class BattlePause;
 class CameraShake;
+class FlashScript;
+class Game;
+class ItemBarScript;
 class LevelTutorial;
 
 class GameParts final : public engine::Component, public BattleParts {
@@ -32,6 +38,35 @@ class GameParts final : public engine::Component, public BattleParts {
     void ForceStopLoopingSounds() override;
     void FadeEnvironmentSound() override;
 
+    // The item bar: the bar sells, the controller applies.
+    ItemBarScript* itemBar = nullptr;
+    Game* game = nullptr;
+    void ShowItemBar() override;
+    void HideItemBar() override;
+    void DeselectItems() override;
+    void UpdateItemAffordability() override;
+    void UpdateAllowMissiles() override;
+    void UpdateAllowRepair() override;
+    void UnlockItems() override;
+    void UseItem(std::string_view name) override;
+    void MakeNothingFree() override;
+    void MakeItemFree(Common::Utils::ItemType item) override;
+    void LogItemUsageAndSpend() override;
+    void LaunchCastleMissile() override;
+
+    // The player's pause and its screen.
+    BattlePause* pause = nullptr;
+    void Pause() override;
+    void Unpause() override;
+    bool PauseScreenOpen() const override;
+    bool HandleBackButtonWhilePaused() override;
+    void ScreenButton(std::string_view name) override;
+
+    // The full-screen flashes: white for a blow to the castle, frost for a freeze.
+    FlashScript* flash = nullptr;
+    FadeAllChildrenScript* frost = nullptr;
+    void FlashScreen() override;
+    void ShowFrost() override;
     // The in-level tutorial: its lessons and its screens.
     LevelTutorial* tutorial = nullptr;
     void HandleLevelSpecifics() override;

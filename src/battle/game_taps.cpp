@@ -31,6 +31,9 @@ engine::SceneObject* Game::GetClickedGameObject() const {
 void Game::HandleBackButton() {
     // Once the doors are closing the level is already left behind.
     if (loadingNextScene) return;
+    // The player's pause takes the key before anything beneath its window, a tutorial hint
+    // among them, so that nothing sets the battle running under the open pause screen.
+    if (Rest().HandleBackButtonWhilePaused()) return;
     // The screens over the level (tutorial, encyclopedia, end screens) close first.
     if (Rest().HandleBackButton()) return;
     if (Utils::gameState->Paused)

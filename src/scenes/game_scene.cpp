@@ -10,6 +10,7 @@
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
+#include "scenes/battle_items_builders.h"
 #include "scenes/builders.h"
 #include "scenes/building_templates.h"
 #include "scenes/enemy_templates.h"
@@ -88,6 +89,7 @@ void BuildGameScene(engine::Scene& scene) {
     game.PowerOrbButton = orbs.FindDeep("PowerOrbButtonSprite")->GetComponent<engine::SpriteRenderer>();
     game.PowerOrbLabel = orbs.FindDeep("PowerOrbLabel")->GetComponent<engine::TextLabel>();
     BuildHud(scene, camera, game);
+    BuildItemsAndPause(scene, camera, game, parts);
     BuildTutorial(scene, camera, game, parts);
     scene.SetController(game);
     SetUpPersistentObjects(scene, camera);

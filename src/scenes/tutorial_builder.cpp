@@ -303,8 +303,8 @@ constexpr glm::vec2 FieldHintSize{540, 90};
 constexpr glm::vec2 BarHintSize{400, 100};
 
 // Pointers of the hints by the bars, in the hint's units.
-constexpr Pointer AtGold{-150, 62, 180};
-constexpr Pointer AtSpeedButton{150, 62, 180};
+constexpr Pointer AtGold{-186, 62, 180};
+constexpr Pointer AtSpeedButton{84, 62, 180};
 
 Mox::TutorialPopup::Template TemplateFor(S screen) {
     const TutorialKind kind = Mox::Info(screen).kind;
@@ -323,10 +323,12 @@ Mox::TutorialPopup::Template TemplateFor(S screen) {
         case TutorialKind::ItemHint:
             return [screen](engine::SceneObject& parent) -> engine::SceneObject& {
                 // The note stands over the bar; its pointer drops onto the item it offers.
-                const float x = screen == S::Level_05_FreeMissile  ? -150
-                                : screen == S::Level_05_FreeFreeze ? -60
-                                                                   : 30;
-                const Pointer down{x, -64, 0};
+                const char* slot = screen == S::Level_05_FreeMissile  ? "Item_Missile"
+                                   : screen == S::Level_05_FreeFreeze ? "Item_Freeze"
+                                                                      : "Item_Fireball";
+                const engine::SceneObject* item = parent.Parent() ? parent.Parent()->FindDeep(slot) : nullptr;
+                const float slotX = item ? item->LocalPosition().x : 0;
+                const Pointer down{slotX - Mox::Info(screen).at.x, -64, 0};
                 return Hint(parent, screen, BarHintSize, &down);
             };
         case TutorialKind::Dialog:
@@ -384,6 +386,13 @@ engine::SceneObject& Anchored(engine::Scene& scene, engine::Camera& camera, engi
     return object;
 }
 
+/// A piece of another part of the scene, found under its root; null when that part is missing.
+engine::SceneObject* FindBelow(engine::Scene& scene, std::string_view root, std::string_view name) {
+    for (engine::SceneObject* object : scene.Roots())
+        if (object->Name() == root) return object->FindDeep(name);
+    return nullptr;
+}
+
 Mox::TutorialPopup& BuildPopup(engine::Scene& scene, engine::Camera& camera) {
     auto& root = Anchored(scene, camera, nullptr, "TutorialScreens", {0, 0}, {0, 0}, PopupDepth);
     auto& screens = root.AddComponent<Mox::TutorialPopup>();
@@ -404,11 +413,16 @@ Mox::TutorialPopup& BuildPopup(engine::Scene& scene, engine::Camera& camera) {
     // Notes over the playfield clear the resource bar at the top and the item bar at the bottom.
     screens.FieldHintTop = &Anchored(scene, camera, &root, "FieldHintTop", {0, 1}, {0, -150}, 0);
     screens.FieldHintBottom = &Anchored(scene, camera, &root, "FieldHintBottom", {0, -1}, {0, 160}, 0);
-    // Beside the resource bar's left end, and in the middle of the item bar's row.
+    // The notes by the bars hang from the bars themselves, so that they slide in and out with
+    // them; without a bar they keep to its corner of the view.
+    engine::SceneObject* resources = FindBelow(scene, "ResourcesAnchor", "ResourcesBackground");
     screens.ResourceBarTutorialParent =
-        &Anchored(scene, camera, &root, "ResourceBarTutorialParent", {-1, 1}, {204, -40}, 0);
+        resources ? &kit::Node(*resources, "ResourceBarTutorialParent", {0, 0, -0.05f})
+                  : &Anchored(scene, camera, &root, "ResourceBarTutorialParent", {-1, 1}, {34, -40}, 0);
+    engine::SceneObject* items = FindBelow(scene, "ItemBar", "Background");
     screens.ItemBarTutorialParent =
-        &Anchored(scene, camera, &root, "ItemBarTutorialParent", {0, -1}, {0, 60}, 0);
+        items ? &kit::Node(*items, "ItemBarTutorialParent", {0, 0, -0.05f})
+              : &Anchored(scene, camera, &root, "ItemBarTutorialParent", {0, -1}, {0, 62}, 0);
     for (const Mox::TutorialScreenInfo& info : Mox::TutorialScreens())
         if (info.screen != S::None)
             screens.Templates[static_cast<int>(info.screen)] = TemplateFor(info.screen);

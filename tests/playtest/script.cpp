@@ -122,6 +122,14 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         game.UnlockEverything();
         return true;
     }
+    if (command == "diamonds") {
+        // A player who has dug up diamonds before and now holds this many.
+        int diamonds = 0;
+        if (!(in >> diamonds) || diamonds < 0) return Fail(where, "diamonds takes a number of diamonds");
+        Mox::Common::Utils::playerSave->SeenDiamond = true;
+        Mox::Common::Utils::playerData->Diamonds = diamonds;
+        return true;
+    }
     if (command == "state") {
         std::printf("%s\n", game.State().c_str());
         return true;

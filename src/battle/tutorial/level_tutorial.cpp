@@ -155,7 +155,8 @@ bool LevelTutorial::HandleBackButton() {
     if (!popup || !popup->IsShowing()) return false;
     // The pause screen is open over the screen: the back key is its, and resumes the battle.
     const auto* level = Utils::gameState.get();
-    if (level && level->Paused && !popup->StoppedBattle()) return false;
+    if ((parts && parts->PauseScreenOpen()) || (level && level->Paused && !popup->StoppedBattle()))
+        return false;
     CloseTutorialScreen();
     return true;
 }
