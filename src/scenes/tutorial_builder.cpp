@@ -412,7 +412,7 @@ Mox::TutorialPopup& BuildPopup(engine::Scene& scene, engine::Camera& camera) {
     screens.NewEnemy = &EnemyCardWindow(root, screens);
     // Notes over the playfield clear the resource bar at the top and the item bar at the bottom.
     screens.FieldHintTop = &Anchored(scene, camera, &root, "FieldHintTop", {0, 1}, {0, -150}, 0);
-    screens.FieldHintBottom = &Anchored(scene, camera, &root, "FieldHintBottom", {0, -1}, {0, 160}, 0);
+    screens.FieldHintBottom = &Anchored(scene, camera, &root, "FieldHintBottom", {0, -1}, {0, 230}, 0);
     // The notes by the bars hang from the bars themselves, so that they slide in and out with
     // them; without a bar they keep to its corner of the view.
     engine::SceneObject* resources = FindBelow(scene, "ResourcesAnchor", "ResourcesBackground");
