@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/game_parts.h"
+#include "battle/towers/tower_script.h"
 #include "battle/tutorial/level_tutorial.h"
 #include "battle/tutorial/tutorial_popup.h"
 #include "unit/battle/battle_fixture.h"
@@ -27,7 +28,19 @@ class TutorialTest : public BattleTest {
         return *game;
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 30) + 1); }
+    Mox::LevelTutorial& Lessons() { return *game->Object().GetComponent<Mox::LevelTutorial>(); }
     Mox::TutorialPopup* popup = nullptr;
+};
+
+/// The item bar as the free-item lesson sees it.
+struct FreeItemsRecorder : Mox::BattleParts {
+    void MakeNothingFree() override { offers.push_back("none"); }
+    void MakeItemFree(Utils::ItemType item) override {
+        offers.push_back(item == Utils::ItemType::Missile  ? "missile"
+                         : item == Utils::ItemType::Freeze ? "freeze"
+                                                           : "fireball");
+    }
+    std::vector<std::string> offers;
 };
 
 TEST_F(TutorialTest, EachLevelOpensWithItsScreenAndUnlocksOnce) {
@@ -79,6 +92,67 @@ TEST_F(TutorialTest, TheTrapLessonMakesUpTheCrystalOfItsTrap) {
     EXPECT_TRUE(Level().tutorial05_BuildTrap);
     EXPECT_GE(Level().Crystal(), 40);
     EXPECT_EQ(game->ActiveEndTile, game->GetTile(2, 2));
+}
+
+TEST_F(TutorialTest, TheFifthLevelOffersOneFreeItemAtATimeAsTheTunnelGoesDown) {
+    OpenReal(5);
+    FreeItemsRecorder bar;
+    Lessons().parts = &bar;
+    Lessons().HandleDigTutorial(1, 10, false);
+    EXPECT_TRUE(bar.offers.empty()) << "only digs south count";
+    Lessons().HandleDigTutorial(1, 10, true);
+    Seconds(2.2f);
+    EXPECT_EQ(popup->CurrentTutorialScreen, TutorialScreen::Level_05_FreeMissile);
+    // The next row withdraws the missile at once, used or not, and offers the freeze a moment later.
+    Lessons().HandleDigTutorial(1, 11, true);
+    EXPECT_EQ(bar.offers, (std::vector<std::string>{"none", "missile", "none"}));
+    Seconds(2.2f);
+    // The fireball waits for the wave to come up: 25 s of the level's time, at its 1.5 x speed.
+    Lessons().HandleDigTutorial(1, 12, true);
+    Seconds(16);
+    EXPECT_EQ(bar.offers.back(), "none");
+    Seconds(1);
+    EXPECT_EQ(bar.offers,
+              (std::vector<std::string>{"none", "missile", "none", "freeze", "none", "fireball"}));
+    EXPECT_EQ(popup->CurrentTutorialScreen, TutorialScreen::Level_05_FreeFireball);
+}
+
+TEST_F(TutorialTest, TheSecondLevelShowsTheSpeedButtonOnceAtRowFive) {
+    OpenReal(2);
+    Lessons().HandleDigTutorial(3, 4, true);
+    EXPECT_FALSE(popup->IsShowing());
+    Lessons().HandleDigTutorial(3, 5, true);
+    EXPECT_EQ(popup->CurrentTutorialScreen, TutorialScreen::Level_02_GameSpeed);
+    EXPECT_FALSE(Level().tutorial02_ShowGameSpeed);
+    // A player already in speed mode needs no hint, and the step is over either way.
+    OpenReal(2);
+    Level().speedMode = true;
+    Lessons().HandleDigTutorial(3, 5, true);
+    EXPECT_FALSE(popup->IsShowing());
+    EXPECT_FALSE(Level().tutorial02_ShowGameSpeed);
+}
+
+TEST_F(TutorialTest, TheFirstTowerReadyToUpgradeStartsTheUpgradeLesson) {
+    OpenReal(2);
+    Frames(120);  // past the opening flight, which lets no ring button through
+    Level().SetGold(5000);
+    Mox::GroundTileScript& first = Tile(1, 1);
+    Mox::GroundTileScript& second = Tile(3, 1);
+    for (Mox::GroundTileScript* tile : {&first, &second}) {
+        game->SelectTile(*tile);
+        game->BuyTower(Utils::TowerType::IceBolt);
+        game->BuyTower(Utils::TowerType::IceBolt);
+        ASSERT_NE(tile->CurrentTower, nullptr);
+    }
+    first.CurrentTower->GiveBonusXP(1000);
+    EXPECT_TRUE(Level().tutorial02_UpgradeATower);
+    EXPECT_EQ(Level().tutorial02_UpgradeATowerPosition, first.Object().Position());
+    EXPECT_EQ(popup->CurrentTutorialScreen, TutorialScreen::Level_02_TowerCanUpgrade);
+    ASSERT_TRUE(game->TutorialArrow->ActiveSelf());
+    // A second tower ready later finds the lesson under way.
+    Level().tutorial02_UpgradeATowerPosition = {};
+    second.CurrentTower->GiveBonusXP(1000);
+    EXPECT_EQ(Level().tutorial02_UpgradeATowerPosition, glm::vec3{});
 }
 
 TEST_F(TutorialTest, ADialogStopsTheBattleOnceGrownAndReleasesOnlyItsOwnStop) {
