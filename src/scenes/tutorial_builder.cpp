@@ -175,17 +175,17 @@ constexpr Art Arts[] = {
      {{{Lightning, -120, 40, 1}, {"UI_Arrow", 0, 40, 1.4f}, {"Towers_Charging-Ghost", 120, 40, 1.2f},
        {"Effects_Lightning_Charging_Projectile-1", 0, -80, 1.4f}}}},
     {S::Level_16_Elemental_Ice, 80, {"", "", ""},
-     {{{"Enemies_Elemental-Ice", -90, 0, 2}, {"Game_HUD_Icon_IceBolt", 110, 50, 1.3f},
-       {"Game_HUD_Line_Diagonal_Grey", 110, 50, 1.1f}, {"Effects_Status_Freeze", 110, -70, 1.4f}}}},
+     {{{"Enemies_Elemental-Ice", -90, 0, 2}, {"Game_HUD_Icon_IceBolt", 110, 50, 2},
+       {"Game_HUD_Line_Diagonal_Grey", 110, 50, 1.6f}, {"Effects_Status_Freeze", 110, -70, 2.4f}}}},
     {S::Level_21_Elemental_Fire, 80, {"", "", ""},
-     {{{"Enemies_Elemental-Fire", -90, 0, 2}, {"Game_HUD_Icon_Fire", 110, 50, 1.3f},
-       {"Game_HUD_Line_Diagonal_Grey", 110, 50, 1.1f}, {"Effects_Status_Burn", 110, -70, 1.4f}}}},
+     {{{"Enemies_Elemental-Fire", -90, 0, 2}, {"Game_HUD_Icon_Fire", 110, 50, 2},
+       {"Game_HUD_Line_Diagonal_Grey", 110, 50, 1.6f}, {"Effects_Status_Burn", 110, -70, 2.4f}}}},
     {S::Level_27_Elemental_Lightning, 80, {"", "", ""},
-     {{{"Enemies_Elemental-Lightning", -90, 0, 2}, {"Game_HUD_Icon_Lightning", 110, 50, 1.3f},
-       {"Game_HUD_Line_Diagonal_Grey", 110, 50, 1.1f}, {"Effects_Status_SpeedUp", 110, -70, 1.4f}}}},
+     {{{"Enemies_Elemental-Lightning", -90, 0, 2}, {"Game_HUD_Icon_Lightning", 110, 50, 2},
+       {"Game_HUD_Line_Diagonal_Grey", 110, 50, 1.6f}, {"Effects_Status_SpeedUp", 110, -70, 2.4f}}}},
     {S::Level_30_Elemental_Earth, 80, {"", "", ""},
-     {{{"Enemies_Elemental-Earth", -90, 0, 2}, {"Game_HUD_Icon_Earth", 110, 50, 1.3f},
-       {"Game_HUD_Line_Diagonal_Grey", 110, 50, 1.1f}, {"FX_Glow", 110, -70, 1.4f}}}},
+     {{{"Enemies_Elemental-Earth", -90, 0, 2}, {"Game_HUD_Icon_Earth", 110, 50, 2},
+       {"Game_HUD_Line_Diagonal_Grey", 110, 50, 1.6f}, {"FX_Glow", 110, -70, 2.4f}}}},
 };
 // clang-format on
 
@@ -300,11 +300,11 @@ engine::SceneObject& Hint(engine::SceneObject& parent, S screen, glm::vec2 size,
 
 // Notes over the playfield stand across the top of the view; the arrow in the field points.
 constexpr glm::vec2 FieldHintSize{540, 90};
-constexpr glm::vec2 BarHintSize{400, 100};
+constexpr glm::vec2 BarHintSize{440, 120};
 
 // Pointers of the hints by the bars, in the hint's units.
-constexpr Pointer AtGold{-186, 62, 180};
-constexpr Pointer AtSpeedButton{84, 62, 180};
+constexpr Pointer AtGold{-186, 72, 180};
+constexpr Pointer AtSpeedButton{104, 72, 180};
 
 Mox::TutorialPopup::Template TemplateFor(S screen) {
     const TutorialKind kind = Mox::Info(screen).kind;
@@ -328,7 +328,7 @@ Mox::TutorialPopup::Template TemplateFor(S screen) {
                                                                       : "Item_Fireball";
                 const engine::SceneObject* item = parent.Parent() ? parent.Parent()->FindDeep(slot) : nullptr;
                 const float slotX = item ? item->LocalPosition().x : 0;
-                const Pointer down{slotX - Mox::Info(screen).at.x, -64, 0};
+                const Pointer down{slotX - Mox::Info(screen).at.x, -74, 0};
                 return Hint(parent, screen, BarHintSize, &down);
             };
         case TutorialKind::Dialog:

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "battle/game_parts.h"
 #include "core/achievement_list.h"
 #include "core/player_data.h"
 #include "core/player_save.h"
@@ -12,6 +13,7 @@
 #include "core/utils_state.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "playtest/harness.h"
 #include "playtest/widget_board.h"
@@ -106,6 +108,17 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         if (!(in >> number) || number == 0 || number < -1 || number > 72)
             return Fail(where, "level takes a level number, or -1 for survival");
         game.StartLevel(number);
+        return true;
+    }
+    if (command == "screen") {
+        // A tutorial screen opened as its lesson would open it, for looking at every one of them.
+        std::string name;
+        in >> name;
+        engine::SceneObject* controller = engine::Find("Game");
+        auto* parts = controller ? controller->GetComponent<Mox::GameParts>() : nullptr;
+        if (!parts) return Fail(where, "screen needs a level in play");
+        parts->ShowTutorialScreen(name);
+        if (!parts->TutorialScreenShowing(name)) return Fail(where, "there is no tutorial screen " + name);
         return true;
     }
     if (command == "won") {

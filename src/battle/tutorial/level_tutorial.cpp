@@ -278,7 +278,11 @@ engine::Routine LevelTutorial::ShowFreeItemTutorial(TutorialScreen screen, float
     if (popup) popup->ShowScreen(screen);
     constexpr Common::Utils::ItemType Items[] = {
         Common::Utils::ItemType::Missile, Common::Utils::ItemType::Freeze, Common::Utils::ItemType::Fireball};
-    if (parts && item >= 1 && item <= 3) parts->MakeItemFree(Items[item - 1]);
+    if (!parts || item < 1 || item > 3) co_return;
+    // The bar opens with the first diamond of the player's life; one not found yet must not keep
+    // the offered item out of reach.
+    if (Utils::playerSave && !Utils::playerSave->SeenDiamond) parts->UnlockItems();
+    parts->MakeItemFree(Items[item - 1]);
 }
 
 void LevelTutorial::PointArrowAt(int column, int row) {

@@ -164,7 +164,9 @@ void TutorialPopup::Close() {
 void TutorialPopup::Update() {
     KeepFieldHintClear();
     if (!Animating || !AnimatingBackground) return;
-    const float dt = engine::Time::DeltaTime();
+    // The screens run on the battle's time, so a delay waits while the battle stands; but a
+    // dialog that replaces one which stopped the battle must grow all the same.
+    const float dt = stoppedBattle ? engine::Time::UnscaledDeltaTime() : engine::Time::DeltaTime();
     if (showDelay > 0) {
         showDelay -= dt;
         return;
