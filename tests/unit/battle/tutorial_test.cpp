@@ -163,6 +163,11 @@ TEST_F(TutorialTest, ADialogStopsTheBattleOnceGrownAndReleasesOnlyItsOwnStop) {
     Seconds(0.3f);
     EXPECT_TRUE(Level().Paused);
     EXPECT_EQ(engine::Time::TimeScale(), 0);
+    // Another dialog in its place grows although the battle stands, and keeps it stopped.
+    popup->ShowScreen(TutorialScreen::NewEnemy);
+    Seconds(0.3f);
+    EXPECT_EQ(popup->Scale(), 1);
+    EXPECT_TRUE(Level().Paused);
     // A hint replacing it gives the battle back at once.
     popup->ShowScreen(TutorialScreen::Level_01_AffordTower);
     EXPECT_FALSE(Level().Paused);
