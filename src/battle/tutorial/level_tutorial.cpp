@@ -259,8 +259,8 @@ void LevelTutorial::HandleTowerCanUpgrade(TowerScript* tower) {
     level.tutorial02_UpgradeATower = true;
     const GroundTileScript* tile = game->GetTile(tower->GroundTile->X, tower->GroundTile->Y);
     level.tutorial02_UpgradeATowerPosition = tile ? tile->Object().Position() : tower->Object().Position();
-    if (popup) popup->ShowScreen(S::Level_02_TowerCanUpgrade);
     PointArrow(level.tutorial02_UpgradeATowerPosition, ArrowOnTower);
+    if (popup) popup->ShowScreen(S::Level_02_TowerCanUpgrade);
 }
 
 engine::Routine LevelTutorial::ShowDelayedTutorial(TutorialScreen screen, float delay) {

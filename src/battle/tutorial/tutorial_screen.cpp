@@ -7,7 +7,8 @@ namespace {
 using S = TutorialScreen;
 using K = TutorialKind;
 
-// Hints over the playfield find their own place, away from the arrow. Hints by the bars are placed
+// Hints over the playfield find their own place, away from the arrow; the note on a tower ready
+// to upgrade is one of them, since that tower may stand anywhere in the view. Hints by the bars are placed
 // in the bar's own units (the resource bar's from its left end, the item bar's from its middle),
 // below the resource bar and above the item bar's description, clear of what they speak of.
 constexpr std::array<TutorialScreenInfo, TutorialScreenCount> Screens{{
@@ -28,7 +29,7 @@ constexpr std::array<TutorialScreenInfo, TutorialScreenCount> Screens{{
     {S::Level_02_Startup1, "Level_02_Startup1", K::Dialog, {0, 0}},
     {S::Level_02_Startup2, "Level_02_Startup2", K::Dialog, {0, 0}},
     {S::Level_02_GameSpeed, "Level_02_GameSpeed", K::ResourceHint, {346, -140}},
-    {S::Level_02_TowerCanUpgrade, "Level_02_TowerCanUpgrade", K::ResourceHint, {266, -140}},
+    {S::Level_02_TowerCanUpgrade, "Level_02_TowerCanUpgrade", K::FieldHint, {0, 0}},
     {S::Level_03_Startup, "Level_03_Startup", K::LargeDialog, {0, 0}},
     {S::Level_03_BuildIce, "Level_03_BuildIce", K::FieldHint, {0, 0}},
     {S::Level_03_BuildEarth, "Level_03_BuildEarth", K::FieldHint, {0, 0}},
