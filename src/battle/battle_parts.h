@@ -42,14 +42,6 @@ class BattleParts {
     /// The upgrade lesson waits for this newly built tower to earn its first upgrade.
     virtual void WatchTowerUpgrade(TowerScript& /*tower*/) {}
 
-    // Towers as the enemies meet them.
-    /// The tiles of the active towers whose world position lies nearer than range to the point.
-    virtual std::vector<GroundTileScript*> TowerTilesWithin(glm::vec2 /*world*/, float /*range*/) {
-        return {};
-    }
-    /// A boss's shot landed: the tower on the tile, if one still stands, is taken down (its
-    /// bridges, its count, its selection). True when there was one.
-    virtual bool RemoveTower(GroundTileScript& /*tile*/) { return false; }
     virtual void FreezeTowersByRadius(glm::vec2 /*worldOrigin*/, float /*radius*/, float /*duration*/) {}
     /// The dark fortress fires a damage missile up from the entry tile.
     virtual void LaunchCastleMissile() {}

@@ -254,10 +254,6 @@ bool GameParts::HandleBackButtonWhilePaused() {
     return true;
 }
 
-void GameParts::ScreenButton(std::string_view name) {
-    if (pause && pause->ScreenButton(name)) return;
-}
-
 // The full-screen flashes.
 
 void GameParts::FlashScreen() {
@@ -299,8 +295,7 @@ void GameParts::WatchTowerUpgrade(TowerScript& tower) {
     if (tutorial) tutorial->WatchTowerUpgrade(tower);
 }
 
-bool GameParts::HandleBackButton() {
-    // The screens over the level, in turn; the first one open takes the key.
+bool GameParts::TutorialTakesBack() {
     return tutorial && tutorial->HandleBackButton();
 }
 

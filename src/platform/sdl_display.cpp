@@ -115,14 +115,14 @@ engine::TextureId SdlDisplay::CreateTexture(const engine::Image& image) {
         engine::LogError(std::string("cannot create a texture: ") + SDL_GetError());
         return 0;
     }
-    // The blend expects premultiplied colour.
-    std::vector<std::uint8_t> pixels(image.pixels);
-    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
-        unsigned a = pixels[i + 3];
-        for (int k = 0; k < 3; ++k)
-            pixels[i + k] = static_cast<std::uint8_t>((pixels[i + k] * a + 127) / 255);
+    // The blend expects premultiplied colour; an atlas page arrives so, anything else is copied.
+    if (image.premultiplied) {
+        SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+    } else {
+        engine::Image copy = image;
+        engine::Premultiply(copy);
+        SDL_UpdateTexture(texture, nullptr, copy.pixels.data(), image.width * 4);
     }
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(texture, premultiplied);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     engine::TextureId id = nextTexture++;

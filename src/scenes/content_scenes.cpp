@@ -24,7 +24,8 @@ struct Places {
 Places SharedScreenPlaces(engine::Camera& camera) {
     auto& scene = camera.Object().GetScene();
     auto& loading = scene.Create("Placeholder_LoadingScreen", &camera.Object());
-    loading.SetLocalPosition({0, 0, 1});
+    // Well in front: the battle's heads-up display and end windows stand up to 60 before the camera.
+    loading.SetLocalPosition({0, 0, -100});
     auto& help = scene.Create("Placeholder_HelpScreen", &camera.Object());
     help.SetLocalPosition({0, 0, 4});
     auto& achievements = scene.Create("Placeholder_AchievementsScreen", &camera.Object());

@@ -101,7 +101,7 @@ void AddHealthBar(engine::SceneObject& enemy, Mox::EnemyScript& script) {
 engine::SceneObject& BuildEnemy(engine::SceneObject& parent) {
     engine::SceneObject& enemy = parent.GetScene().Create("Enemy", &parent);
     enemy.SetLayer(engine::Layers::Get("Enemy"));
-    // Traps know what stepped on them by this tag.
+    // Towers, shots, traps and missiles know an enemy by this tag.
     enemy.SetTag("Enemy");
     auto& script = enemy.AddComponent<Mox::EnemyScript>();
     enemy.AddComponent<Mox::EnemyGrow>();

@@ -10,6 +10,7 @@
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
+#include "scenes/battle_end_builders.h"
 #include "scenes/battle_items_builders.h"
 #include "scenes/builders.h"
 #include "scenes/building_templates.h"
@@ -90,6 +91,9 @@ void BuildGameScene(engine::Scene& scene) {
     game.PowerOrbLabel = orbs.FindDeep("PowerOrbLabel")->GetComponent<engine::TextLabel>();
     BuildHud(scene, camera, game);
     BuildItemsAndPause(scene, camera, game, parts);
+    // The level's pool of bursts and labels; the windows that end the level.
+    parts.TextEffectParent = BuildObjectPool(scene, ground, game).TextEffectTransformParent;
+    BuildEndScreens(camera, game, parts);
     BuildTutorial(scene, camera, game, parts);
     scene.SetController(game);
     SetUpPersistentObjects(scene, camera);

@@ -78,10 +78,55 @@ constexpr Picture Pictures[] = {
      "unlock\nwon 1\nlevel 1\nuntil DigModeButton\ntap GroundTile_3_2\nwait 0.5\ntap IceButton\nwait 0.3\n"
      "tap IceButton\nwait 0.5\ntap GroundTile_3_2\nwait 0.5\ntap BuildMenuInfoButton\nwait 0.3"},
     // The resource bar dropped in, and the first wave's banner in the middle of its sweep.
+    // The menu's settings, upgrade and castle windows, opened over the menu.
+    {"settings", "wait 2\nscreen settings\nwait 0.6"},
+    {"settings_reset", "wait 2\nscreen settings\nwait 0.6\ntap Settings_ResetProgress\nwait 0.6"},
+    {"settings_german", "wait 2\nscreen settings\nwait 0.6\ntap Settings_Language_German\nwait 0.3"},
+    {"upgrades_ice", "stars 12 3\ntutorials-seen\nowned 0 0 1 2 3\nwait 2\nscreen upgrades\nwait 0.6"},
+    {"upgrades_node",
+     "stars 12 3\ntutorials-seen\nowned 0 0 1 2 3\nwait 2\nscreen upgrades\nwait 0.6\ntap "
+     "SkillButton04\nwait 0.6"},
+    {"upgrades_undo_question",
+     "stars 12 3\ntutorials-seen\nowned 0 0 1 2 3 4 5\nwait 2\nscreen upgrades\nwait 0.6\ntap SkillButton00\n"
+     "wait 0.6\ntap US_UndoSkill\nwait 0.6"},
+    {"upgrades_relic",
+     "stars 12 9\ntutorials-seen\nowned 4 0 1 3 16\nwait 2\nscreen upgrades\nwait 0.6\ntap "
+     "US_RelicButton\nwait 0.6"},
+    {"upgrades_tutorial_welcome", "stars 3 0\nwait 2\nscreen upgrades\nwait 0.6"},
+    {"upgrades_tutorial_tab", "stars 3 0\nwait 2\nscreen upgrades\nwait 0.6\ntap US_TutorialOK\nwait 0.6"},
+    {"upgrades_tutorial_node",
+     "stars 3 0\nwait 2\nscreen upgrades\nwait 0.6\ntap US_TutorialOK\nwait 0.6\ntap US_FireButton\nwait "
+     "0.4"},
+    {"upgrades_tutorial_buy",
+     "stars 3 0\nwait 2\nscreen upgrades\nwait 0.6\ntap US_TutorialOK\nwait 0.6\ntap US_FireButton\nwait "
+     "0.4\n"
+     "tap SkillButton00\nwait 0.6"},
+    {"castles", "wait 2\nscreen castles\nwait 1"},
+    {"castles_dwarf", "tutorials-seen\nwait 2\nscreen castles\nwait 0.6\ntap Build_Next\nwait 1"},
     {"battle_hud_level01",
      "won 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.9"},
+    // The windows that end a level. The field is cleared at once ("finish"); the level 1 win by
+    // taps alone is the playtest script battle_won.
+    {"victory_reveal", "won 1\nlevel 1\nuntil DigModeButton\nfinish\nwait 2.9"},
+    {"victory", "won 1\nlevel 1\nuntil DigModeButton\nfinish\nwait 6"},
+    {"defeat",
+     "won 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "tap DigSouthButton\nwait 52\ntap DigModeButton\nwait 0.5\ntap DigEastButton\nwait 0.5\n"
+     "through DigSouthButton\ntap DigSouthButton\nwait 60"},
+    {"survival_counting",
+     "level -1\nuntil TutorialCloseButton\nwait 2\ntap TutorialCloseButton\nwait 0.5\nfinish 1234\nwait 3.4"},
+    {"survival_result",
+     "level -1\nuntil TutorialCloseButton\nwait 2\ntap TutorialCloseButton\nwait 0.5\nfinish 1234\nwait 6"},
+    // The campaign's close after the last level of the fourth chapter: the second closing line,
+    // the credits on their way up, the way on at their end, and the victory window after it.
+    {"campaign_complete_lines", "level 60\nuntil DigModeButton\nfinish\nwait 14"},
+    {"campaign_complete_credits", "level 60\nuntil DigModeButton\nfinish\nwait 34"},
+    {"campaign_complete_continue", "level 60\nuntil DigModeButton\nfinish\nwait 60"},
+    {"campaign_complete_victory",
+     "level 60\nuntil DigModeButton\nfinish\nwait 60\ntap GameCompleteContinue\nwait 6"},
     // The item bar still locked before the first diamond of the player's life.
     {"battle_items_locked", "won 1\nlevel 1\nuntil DigModeButton\nwait 1.2"},
     // The bar with the first wave on its way: the treasure selected with its line, the fireball

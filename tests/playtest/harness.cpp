@@ -46,6 +46,21 @@ std::string CatalogueFor(const std::string& code) {
     return lower;
 }
 
+namespace {
+
+/// "DE-DE" as a locale name, "de_DE".
+std::string LocaleFor(const std::string& code) {
+    std::string locale = CatalogueFor(code);
+    const auto dash = locale.find('-');
+    if (dash == std::string::npos) return locale;
+    locale[dash] = '_';
+    for (std::size_t i = dash + 1; i < locale.size(); ++i)
+        locale[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(locale[i])));
+    return locale;
+}
+
+}  // namespace
+
 Harness::Harness() = default;
 
 Harness::~Harness() {
@@ -96,6 +111,8 @@ bool Harness::Start(const Options& wanted, std::string& error) {
         error = "no texts for language " + options.language;
         return false;
     }
+    // A first start takes the device's language, so the device speaks the one asked for.
+    setenv("LANGUAGE", LocaleFor(options.language).c_str(), 1);
 
     world = std::make_unique<engine::World>();
     scenes::RegisterScenes(*world);
@@ -272,6 +289,7 @@ std::string Harness::State() {
     else
         json << "null";
     json << ",\"diamonds\":" << (Utils::playerData ? Utils::playerData->Diamonds : 0);
+    json << ",\"language\":\"" << engine::Localization::Language() << "\"";
     if (const auto* state = Utils::gameState.get()) {
         static constexpr const char* Ends[] = {"None", "BossKilled", "StonesZero", "DeadEnd", "Surrendered"};
         json << ",\"gold\":" << engine::FormatShortest(state->Gold()) << ",\"crystal\":" << state->Crystal()

@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <sstream>
 
+#include "battle/game.h"
 #include "battle/game_parts.h"
 #include "core/achievement_list.h"
+#include "core/game_state.h"
 #include "core/player_data.h"
 #include "core/player_save.h"
+#include "core/tower_upgrades.h"
 #include "core/utils_ads.h"
 #include "core/utils_persistent.h"
 #include "core/utils_state.h"
@@ -15,8 +18,12 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
+#include "menus/castles/build_screen.h"
+#include "menus/settings/settings_screen.h"
+#include "menus/upgrades/upgrade_screen.h"
 #include "playtest/harness.h"
 #include "playtest/widget_board.h"
+#include "scenes/menu_screens.h"
 #include "shell/diamonds_received_dialog.h"
 
 namespace playtest {
@@ -110,13 +117,13 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         game.StartLevel(number);
         return true;
     }
-    if (command == "screen") {
+    if (command == "tutorial") {
         // A tutorial screen opened as its lesson would open it, for looking at every one of them.
         std::string name;
         in >> name;
         engine::SceneObject* controller = engine::Find("Game");
         auto* parts = controller ? controller->GetComponent<Mox::GameParts>() : nullptr;
-        if (!parts) return Fail(where, "screen needs a level in play");
+        if (!parts) return Fail(where, "tutorial needs a level in play");
         parts->ShowTutorialScreen(name);
         if (!parts->TutorialScreenShowing(name)) return Fail(where, "there is no tutorial screen " + name);
         return true;
@@ -129,6 +136,20 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
             return Fail(where, "won takes a level number");
         levels[number].Stars = std::max(levels[number].Stars, 1);
         levels[number].Unlocked = true;
+        return true;
+    }
+    if (command == "finish") {
+        // A shortcut to a level's end for pictures of the end windows: the field is cleared and
+        // the last wave counts as beaten, as if the towers had done it. In survival a number gives
+        // the run its score first.
+        auto* controller = game.World().Find("Game");
+        auto* battle = controller ? controller->GetComponent<Mox::Game>() : nullptr;
+        if (!battle || !Mox::Common::Utils::gameState) return Fail(where, "finish needs a level in play");
+        double score = 0;
+        if (in >> score) Mox::Common::Utils::gameState->SurvivalScore = score;
+        battle->SetEndGame();
+        battle->ClearEnemies();
+        battle->CheckIfLastEnemy();
         return true;
     }
     if (command == "unlock") {
@@ -172,6 +193,59 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
             return Fail(where, "notice takes the index of an achievement");
         Mox::Common::AchievementUnlockedEventArgs unlocked{list[index].Key, list[index]};
         Mox::Common::Utils::playerData->AchievementUnlocked.emit(unlocked);
+        return true;
+    }
+    if (command == "screen") {
+        // One of the menu's windows opened over the menu, as its buttons will open it.
+        std::string which;
+        in >> which;
+        auto* menu = engine::Find("Menu");
+        if (!menu) return Fail(where, "screen needs the menu on show");
+        if (which == "settings") {
+            auto& screen = scenes::BuildSettingsScreen(*menu);
+            game.Step(1);
+            screen.Show(true);
+        } else if (which == "upgrades") {
+            auto& screen = scenes::BuildUpgradeScreen(*menu);
+            game.Step(1);
+            screen.Show();
+        } else if (which == "castles") {
+            auto& screen = scenes::BuildCastlePicker(*menu);
+            game.Step(1);
+            screen.Show(true);
+        } else {
+            return Fail(where, "screen takes settings, upgrades or castles");
+        }
+        return true;
+    }
+    if (command == "stars") {
+        // Stars and relics won and not yet spent.
+        int stars = 0, relics = 0;
+        if (!(in >> stars >> relics)) return Fail(where, "stars takes the stars and the relics to spend");
+        auto& save = *Mox::Common::Utils::playerSave;
+        save.AvailableStars = save.TotalStars = stars;
+        save.AvailableRelics = save.TotalRelics = relics;
+        return true;
+    }
+    if (command == "owned") {
+        // Upgrades already bought: the tree (0 ice to 3 earth, 4 the relics), then the nodes.
+        int tree = 0;
+        if (!(in >> tree) || tree < 0 || tree > 4)
+            return Fail(where, "owned takes a tree, 0 to 4, and nodes");
+        auto& save = *Mox::Common::Utils::playerSave;
+        for (int node; in >> node;) {
+            if (tree == 4)
+                save.SetRelicUpgradeByIndex(node, true);
+            else
+                save.TowerUpgrades[tree].SetByIndex(node, true);
+        }
+        return true;
+    }
+    if (command == "tutorials-seen") {
+        auto& save = *Mox::Common::Utils::playerSave;
+        save.CompletedUpgradeScreenTutorial = save.SeenRelicUpgrades = true;
+        save.SeenRelicReminder1 = save.SeenRelicReminder2 = save.SeenRelicReminder3 = true;
+        save.SeenBuildIceCastle = true;
         return true;
     }
     if (command == "widgets") {

@@ -171,6 +171,13 @@ void TutorialPopup::Update() {
         showDelay -= dt;
         return;
     }
+    // A dialog still on its way when the level is decided never opens over the end screens.
+    if (dimming && Growing && Utils::gameState &&
+        Utils::gameState->EndState != Common::GameState::EndGameState::None) {
+        CurrentTutorialScreen = TutorialScreen::None;
+        Hide();
+        return;
+    }
     if (Growing) {
         scale = std::min(1.0f, scale + dt * scaleSpeed);
         if (scale >= 1) {

@@ -190,6 +190,13 @@ TEST_F(TutorialTest, NoDialogOpensOnceTheLevelIsDecided) {
     Seconds(0.5f);
     EXPECT_FALSE(popup->IsShowing());
     EXPECT_FALSE(Level().Paused);
+    // Nor does one that was waiting to grow when the level was decided.
+    OpenReal(17);
+    popup->ShowScreen(TutorialScreen::Level_04_Startup, 0.5f);
+    Level().EndState = Mox::Common::GameState::EndGameState::BossKilled;
+    Seconds(1);
+    EXPECT_FALSE(popup->IsShowing());
+    EXPECT_FALSE(Level().Paused);
 }
 
 TEST_F(TutorialTest, TheDialogButtonWorksDuringAForcedScroll) {
