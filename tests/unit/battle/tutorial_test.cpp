@@ -183,6 +183,25 @@ TEST_F(TutorialTest, ADialogStopsTheBattleOnceGrownAndReleasesOnlyItsOwnStop) {
     EXPECT_EQ(engine::Time::TimeScale(), 0);
 }
 
+TEST_F(TutorialTest, TheBackKeyInThePauseScreenResumesAndLeavesTheHint) {
+    OpenReal(1);
+    Seconds(3);  // past the opening flight
+    game->Parts->CloseTutorialScreen();
+    ASSERT_EQ(popup->CurrentTutorialScreen, TutorialScreen::Level_01_Digging);
+    game->Parts->Pause();
+    ASSERT_TRUE(game->Parts->PauseScreenOpen());
+    engine::Input::QueueBack();
+    Frames(1);
+    EXPECT_FALSE(game->Parts->PauseScreenOpen());
+    EXPECT_FALSE(Level().Paused);
+    EXPECT_EQ(popup->CurrentTutorialScreen, TutorialScreen::Level_01_Digging);
+    // And a hint that closes while the pause screen is open leaves it holding the battle.
+    game->Parts->Pause();
+    popup->Close();
+    EXPECT_TRUE(Level().Paused);
+    EXPECT_TRUE(game->Parts->PauseScreenOpen());
+}
+
 TEST_F(TutorialTest, NoDialogOpensOnceTheLevelIsDecided) {
     OpenReal(17);
     Level().EndState = Mox::Common::GameState::EndGameState::StonesZero;
