@@ -298,7 +298,7 @@ engine::SceneObject& Hint(engine::SceneObject& parent, S screen, glm::vec2 size,
     return hint;
 }
 
-// Notes over the playfield stand across the top of the view; the arrow in the field points.
+// Notes over the playfield stand across the view, at its top or its bottom, wherever the arrow is not.
 constexpr glm::vec2 FieldHintSize{540, 90};
 constexpr glm::vec2 BarHintSize{440, 120};
 
