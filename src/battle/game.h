@@ -201,6 +201,8 @@ class Game : public engine::Component {
     /// under the parent, which shares the grid's frame; its blasts are put under effectsParent.
     MissileScript* LaunchMissile(Common::Utils::MissileType type, engine::SceneObject& parent,
                                  engine::SceneObject* effectsParent);
+    /// The same from the level's own place for flying items, its blasts among the effects.
+    MissileScript* LaunchMissile(Common::Utils::MissileType type);
     // The items, applied once the item bar has sold them.
     void UseItem_Missile();
     void UseItem_Freeze();
@@ -292,7 +294,6 @@ class Game : public engine::Component {
     void ReleaseWave(GroundTileScript* tile);
     void HandleAppPaused(bool paused);
     engine::Routine ShowTutorialScreenLater(std::string screen, float seconds);
-    engine::SceneObject* MissileParent() const;
 
     /// The ground as the digging rules see it, refreshed from the tiles before each look.
     std::optional<Common::DigRules::DigGrid> digGrid;

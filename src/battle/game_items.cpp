@@ -38,13 +38,13 @@ MissileScript* Game::LaunchMissile(Common::Utils::MissileType type, engine::Scen
     return &missile;
 }
 
-engine::SceneObject* Game::MissileParent() const {
-    return MissileParentTransform ? MissileParentTransform : GroundParentTransform;
+MissileScript* Game::LaunchMissile(Common::Utils::MissileType type) {
+    engine::SceneObject* parent = MissileParentTransform ? MissileParentTransform : GroundParentTransform;
+    return parent ? LaunchMissile(type, *parent, EffectsParentTransform) : nullptr;
 }
 
 void Game::UseItem_Missile() {
-    if (auto* parent = MissileParent())
-        LaunchMissile(Utils::MissileType::Damage, *parent, EffectsParentTransform);
+    LaunchMissile(Utils::MissileType::Damage);
     Rest().UpdateItemAffordability();
 }
 
@@ -59,8 +59,7 @@ void Game::UseItem_Freeze() {
 
 void Game::UseItem_Fireball() {
     Rest().ShakeCamera(2);
-    if (auto* parent = MissileParent())
-        LaunchMissile(Utils::MissileType::Fireball, *parent, EffectsParentTransform);
+    LaunchMissile(Utils::MissileType::Fireball);
     UpdateResourceUIElements();
 }
 

@@ -228,10 +228,7 @@ void GameParts::LogItemUsageAndSpend() {
 }
 
 void GameParts::LaunchCastleMissile() {
-    if (!game) return;
-    if (auto* parent =
-            game->MissileParentTransform ? game->MissileParentTransform : game->GroundParentTransform)
-        game->LaunchMissile(Common::Utils::MissileType::Damage, *parent, game->EffectsParentTransform);
+    if (game) game->LaunchMissile(Common::Utils::MissileType::Damage);
 }
 
 // The pause.

@@ -10,6 +10,7 @@
 #include "engine/component.h"
 
 class FadeAllChildrenScript;
+
 namespace engine {
 class Camera;
 class SceneObject;
@@ -48,9 +49,8 @@ class GameParts final : public engine::Component, public BattleParts {
     void ForceStopLoopingSounds() override;
     void FadeEnvironmentSound() override;
 
-    // The item bar: the bar sells, the controller applies.
+    // The item bar: the bar sells, the controller (`game`, below) applies.
     ItemBarScript* itemBar = nullptr;
-    Game* game = nullptr;
     void ShowItemBar() override;
     void HideItemBar() override;
     void DeselectItems() override;
@@ -94,7 +94,8 @@ class GameParts final : public engine::Component, public BattleParts {
     engine::SceneObject* TextEffectParent = nullptr;
     void ShowResourceLabel(ResourceLabel kind, int value1, int value2, glm::vec3 localPosition) override;
 
-    // The end screens and the campaign's close, set by the scene's builder (with `game` above).
+    // The end screens and the campaign's close, set by the scene's builder.
+    Game* game = nullptr;
     VictoryScreen* victoryScreen = nullptr;
     DefeatScreen* defeatScreen = nullptr;
     SurvivalScreen* survivalScreen = nullptr;

@@ -133,6 +133,7 @@ bool GameParts::EndScreenTakesBack() {
 }
 
 void GameParts::ScreenButton(std::string_view name) {
+    // The pause screen's own buttons first, then the end screens'.
     if (pause && pause->ScreenButton(name)) return;
     EndScreenButton(name);
 }

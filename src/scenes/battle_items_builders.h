@@ -4,6 +4,7 @@
 namespace engine {
 class Camera;
 class Scene;
+class SceneObject;
 }  // namespace engine
 
 namespace Mox {
@@ -16,6 +17,8 @@ class ItemBarScript;
 namespace scenes {
 
 Mox::ItemBarScript& BuildItemBar(engine::Scene& scene, engine::Camera& camera);
+/// Puts a button of the battle's (the power orbs') just above the bar's left end.
+void PlaceOverItemBar(engine::SceneObject& button, Mox::ItemBarScript& items);
 Mox::BattlePause& BuildPauseScreen(engine::Camera& camera);
 void BuildBattleOverlays(engine::Camera& camera, Mox::GameParts& parts);
 

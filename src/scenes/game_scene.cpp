@@ -90,13 +90,14 @@ void BuildGameScene(engine::Scene& scene) {
     game.PowerOrbButton = orbs.FindDeep("PowerOrbButtonSprite")->GetComponent<engine::SpriteRenderer>();
     game.PowerOrbLabel = orbs.FindDeep("PowerOrbLabel")->GetComponent<engine::TextLabel>();
     BuildHud(scene, camera, game);
-    BuildItemsAndPause(scene, camera, game, parts);
     // The level's pool of bursts and labels; the windows that end the level.
     parts.TextEffectParent = BuildObjectPool(scene, ground, game).TextEffectTransformParent;
     BuildEndScreens(camera, game, parts);
-    BuildTutorial(scene, camera, game, parts);
     scene.SetController(game);
     SetUpPersistentObjects(scene, camera);
+    BuildItemsAndPause(scene, camera, game, parts);
+    // The tutorial's notes hang from the bars, so it comes after them.
+    BuildTutorial(scene, camera, game, parts);
 }
 
 }  // namespace scenes

@@ -31,6 +31,7 @@ constexpr float PriceY = -36;
 constexpr float BalanceX = -215;
 constexpr glm::vec2 DescriptionSize{460, 46};
 constexpr float DescriptionY = 86;
+constexpr float OrbButtonClearance = 110;
 
 Mox::ItemBarButton& BuildSlot(engine::SceneObject& bar, const char* name, float x) {
     auto& slot = kit::Node(bar, name, {x, SlotY, Above});
@@ -78,10 +79,9 @@ Mox::ItemBarScript& BuildItemBar(engine::Scene& scene, engine::Camera& camera) {
     root.SetLocalPosition({0, 0, BarDepth});
     auto& pin = root.AddComponent<engine::ScreenAnchor>();
     pin.Anchor = {0, -1};
-    // Clear of the screen's bottom edge; a banner, where one shows, would push it up.
-    pin.Offset = {0, 10};
     pin.ViewCamera = &camera;
     auto& items = root.AddComponent<Mox::ItemBarScript>();
+    items.Anchor = &pin;
     // The script's two places are relative to this point, so that the bar's centre stands
     // ShownCentre above the edge when shown.
     auto& origin = kit::Node(root, "ItemBarOrigin", {0, ShownCentre - items.showPosition.y, 0});
@@ -102,6 +102,13 @@ Mox::ItemBarScript& BuildItemBar(engine::Scene& scene, engine::Camera& camera) {
     items.Item_Repair = &BuildSlot(bar, "Item_Repair", FirstSlotX + 4 * SlotSpacing);
     BuildDescription(bar, items);
     return items;
+}
+
+void PlaceOverItemBar(engine::SceneObject& button, Mox::ItemBarScript& items) {
+    // Above the balance at the bar's left end, on every screen shape, with room between them for
+    // the balance's changes to float up; it stays put while the bar slides in.
+    button.SetParent(&items.Object());
+    button.SetLocalPosition({BalanceX - 20, ShownCentre + BarSize.y / 2 + OrbButtonClearance, 0});
 }
 
 }  // namespace scenes

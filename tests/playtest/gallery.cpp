@@ -107,6 +107,21 @@ constexpr Picture Pictures[] = {
      "won 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.9"},
+    // The item bar still locked before the first diamond of the player's life.
+    {"battle_items_locked", "won 1\nlevel 1\nuntil DigModeButton\nwait 1.2"},
+    // The bar with the first wave on its way: the treasure selected with its line, the fireball
+    // too dear for 700 diamonds, the repair held back while the castle is whole.
+    {"battle_items_affordable",
+     "diamonds 700\nwon 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\n"
+     "wait 0.5\ntap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "tap DigSouthButton\nwait 1.5\ntap Item_Treasure\nwait 0.3"},
+    // A freeze just bought: its slot shaded while it cools down, the frost over the battle.
+    {"battle_items_cooldown",
+     "diamonds 700\nwon 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\n"
+     "wait 0.5\ntap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "tap DigSouthButton\nwait 6\ntap Item_Freeze\nwait 0.2\ntap Item_Freeze\nwait 2"},
+    // The pause screen over the first level, on its first tip.
+    {"battle_pause", "won 1\nlevel 1\nuntil DigModeButton\nwait 2\ntap GameMenu_PauseButton\nwait 1"},
     // The windows that end a level. The field is cleared at once ("finish"); the level 1 win by
     // taps alone is the playtest script battle_won.
     {"victory_reveal", "won 1\nlevel 1\nuntil DigModeButton\nfinish\nwait 2.9"},
@@ -127,21 +142,6 @@ constexpr Picture Pictures[] = {
     {"campaign_complete_continue", "level 60\nuntil DigModeButton\nfinish\nwait 60"},
     {"campaign_complete_victory",
      "level 60\nuntil DigModeButton\nfinish\nwait 60\ntap GameCompleteContinue\nwait 6"},
-    // The item bar still locked before the first diamond of the player's life.
-    {"battle_items_locked", "won 1\nlevel 1\nuntil DigModeButton\nwait 1.2"},
-    // The bar with the first wave on its way: the treasure selected with its line, the fireball
-    // too dear for 700 diamonds, the repair held back while the castle is whole.
-    {"battle_items_affordable",
-     "diamonds 700\nwon 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\n"
-     "wait 0.5\ntap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
-     "tap DigSouthButton\nwait 1.5\ntap Item_Treasure\nwait 0.3"},
-    // A freeze just bought: its slot shaded while it cools down, the frost over the battle.
-    {"battle_items_cooldown",
-     "diamonds 700\nwon 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\n"
-     "wait 0.5\ntap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
-     "tap DigSouthButton\nwait 6\ntap Item_Freeze\nwait 0.2\ntap Item_Freeze\nwait 2"},
-    // The pause screen over the first level, on its first tip.
-    {"battle_pause", "won 1\nlevel 1\nuntil DigModeButton\nwait 1.2\ntap GameMenu_PauseButton\nwait 1"},
     // The tutorial: the first level's welcome from an empty save, the third level's large dialog
     // on supports, the note and the arrow of the first tower, and the card of a new enemy.
     {"tutorial_dialog", "level 1\nuntil TutorialCloseButton\nwait 1.5"},

@@ -9,15 +9,18 @@
 #include "core/object_pool_manager.h"
 #include "core/player_data.h"
 #include "core/player_save.h"
+#include "core/utils_ads.h"
 #include "core/utils_analytics.h"
 #include "core/utils_diamonds.h"
 #include "core/utils_persistent.h"
 #include "core/utils_state.h"
 #include "core/utils_text.h"
 #include "engine/scene_object.h"
+#include "engine/screen_anchor.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "engine/time.h"
+#include "shell/ad_manager.h"
 #include "shell/game_audio_manager.h"
 #include "shell/widgets/text_effect_script.h"
 
@@ -28,11 +31,15 @@ using Effect = TextEffectScript::EffectType;
 
 namespace {
 
-// Where the floating labels rise, beside the balance.
-constexpr glm::vec3 DiamondChangeAt{-25, 40, 0};
-constexpr glm::vec3 TreasureGoldAt{-164, 90, 0};
-constexpr glm::vec3 TreasureCrystalAt{-164, 65, 0};
-constexpr glm::vec3 TreasureOrbAt{-164, 40, 0};
+// Where the floating labels start: a change of the balance just above the bar over the balance,
+// the treasure's rewards above its own slot, one over the other.
+constexpr glm::vec3 DiamondChangeAt{0, 100, 0};
+constexpr glm::vec3 TreasureGoldAt{0, 132, 0};
+constexpr glm::vec3 TreasureCrystalAt{0, 98, 0};
+constexpr glm::vec3 TreasureOrbAt{0, 64, 0};
+
+/// The bar's distance from the bottom edge when no banner shows.
+constexpr float EdgeMargin = 10;
 
 // What the treasure chest holds; the battle pays it out.
 constexpr int TreasureGold = 500;
@@ -47,11 +54,11 @@ int Balance() {
     return Utils::playerData ? Utils::playerData->Diamonds : 0;
 }
 
-void FloatLabel(const engine::TextLabel* under, Effect kind, int value, glm::vec3 at) {
+void FloatLabel(const engine::Component* over, Effect kind, int value, glm::vec3 at) {
     auto* pool = Utils::gameState ? Utils::gameState->ObjectPool : nullptr;
-    if (!pool || !under) return;
+    if (!pool || !over) return;
     if (auto* label = pool->GetAvailableTextEffect<TextEffectScript>())
-        label->Show(kind, value, under->Object(), at);
+        label->Show(kind, value, over->Object(), at);
 }
 
 // Waves as the reports count them: 01, 02, ...
@@ -87,10 +94,20 @@ ItemBarButton* ItemBarScript::Button(Common::Utils::ItemType item) const {
 void ItemBarScript::Awake() {
     diamondsSubscription =
         Utils::DiamondsUpdated.connect(sigc::mem_fun(*this, &ItemBarScript::HandleDiamondsUpdated));
+    bannerSizeSubscription =
+        AdManager::BannerAdSizeChanged.connect(sigc::mem_fun(*this, &ItemBarScript::HandleAdSizeChanged));
+    bannersShownSubscription =
+        AdManager::ShowBannerAdsChanged.connect([this](bool) { HandleAdSizeChanged(); });
 }
 
 void ItemBarScript::OnDestroy() {
     diamondsSubscription.disconnect();
+    bannerSizeSubscription.disconnect();
+    bannersShownSubscription.disconnect();
+}
+
+void ItemBarScript::HandleAdSizeChanged() {
+    if (Anchor) Anchor->Offset = {0, Utils::ShowAds ? AdManager::BannerAdHeight : EdgeMargin};
 }
 
 void ItemBarScript::Start() {
@@ -102,6 +119,7 @@ void ItemBarScript::Start() {
         if (auto definition = ItemDefinitions::GetItemDefinition(i))
             buttons[i]->Setup(std::move(*definition));
     }
+    HandleAdSizeChanged();
     SetupDiamondLabel();
     UpdateAllowMissiles();
     UpdateAllowRepair();
@@ -275,9 +293,9 @@ bool ItemBarScript::UseItem_Repair() {
 
 bool ItemBarScript::UseItem_Treasure() {
     if (!Item_Treasure || !UseItem(*Item_Treasure)) return false;
-    FloatLabel(DiamondLabel, Effect::Gold, TreasureGold, TreasureGoldAt);
-    FloatLabel(DiamondLabel, Effect::Crystal, TreasureCrystal, TreasureCrystalAt);
-    FloatLabel(DiamondLabel, Effect::PowerCyrstal1, TreasureOrbs, TreasureOrbAt);
+    FloatLabel(Item_Treasure, Effect::Gold, TreasureGold, TreasureGoldAt);
+    FloatLabel(Item_Treasure, Effect::Crystal, TreasureCrystal, TreasureCrystalAt);
+    FloatLabel(Item_Treasure, Effect::PowerCyrstal1, TreasureOrbs, TreasureOrbAt);
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/event.h"
 
 namespace engine {
+class ScreenAnchor;
 class SceneObject;
 class SpriteRenderer;
 class TextLabel;
@@ -41,6 +42,8 @@ class ItemBarScript : public engine::Component {
     engine::SceneObject* Background = nullptr;
     engine::SceneObject* ItemDescriptionBackground = nullptr;
     engine::TextLabel* ItemDescription = nullptr;
+    /// Pins the bar to the bottom of the screen, over a banner when one shows.
+    engine::ScreenAnchor* Anchor = nullptr;
 
     glm::vec3 showPosition{0, -120, 0};
     glm::vec3 hidePosition{0, -370, 0};
@@ -61,6 +64,8 @@ class ItemBarScript : public engine::Component {
     void Show(bool animate);
     void Hide();
     void UnlockItems();
+    /// Keeps the bar clear of the banner: on top of it while banners show, else near the edge.
+    void HandleAdSizeChanged();
 
     // The fifth level's lesson: one attack item at a time is free.
     void MakeNothingFree();
@@ -89,6 +94,8 @@ class ItemBarScript : public engine::Component {
     void Select(ItemBarButton& item);
     void LogPaidUse(const ItemBarButton& item) const;
     engine::Subscription diamondsSubscription;
+    engine::Subscription bannerSizeSubscription;
+    engine::Subscription bannersShownSubscription;
 };
 
 }  // namespace Mox

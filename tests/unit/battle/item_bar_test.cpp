@@ -6,6 +6,7 @@
 #include "battle/enemies/enemy_script.h"
 #include "battle/items/item_bar_button.h"
 #include "battle/items/item_bar_script.h"
+#include "battle/items/missile_script.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
@@ -182,6 +183,19 @@ TEST_F(ItemBarTest, TheTreasurePaysOutAndTheFreezeStopsEveryEnemy) {
         EXPECT_GT(dynamic_cast<Mox::EnemyScript*>(actor)->Data->FreezeDuration, 0);
     EXPECT_TRUE(world.Find("FreezeBackground") != nullptr);
     EXPECT_TRUE(world.Find("FlashSprite") != nullptr);
+}
+
+TEST_F(ItemBarTest, TheMissileAndTheFireballSetOffFromTheEntryTile) {
+    Play(2000);
+    OpenWave();
+    for (const char* item : {"Item_Missile", "Item_Fireball"}) {
+        Tap(item);
+        Tap(item);
+    }
+    const auto& flying = world.Find("MissileParent")->Children();
+    ASSERT_EQ(flying.size(), 2u);
+    EXPECT_NE(flying[0]->GetComponent<Mox::MissileScript>(), nullptr);
+    EXPECT_EQ(Diamonds(), 2000 - 150 - 750);
 }
 
 TEST_F(ItemBarTest, TheBarSlidesInOnceTheOpeningFlightEnds) {
