@@ -39,27 +39,57 @@ constexpr Picture Pictures[] = {
      "won 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 12"},
-    {"menu", "wait 2"},
-    {"menu_button_pressed", "wait 2\npress MM_Help"},
-    {"loading_doors", "wait 2\ntap MM_Play\nwait 1.6"},
-    {"level", "wait 2\ntap MM_Play\nwait 8"},
-    {"encyclopedia", "wait 2\ntap MM_Help\nwait 1"},
+    {"title_splash", "wait 1"},
+    {"title", "wait 7"},
+    {"menu", "wait 6\ntap TS_StartButton\nwait 1\n"},
+    {"menu_button_pressed", "wait 6\ntap TS_StartButton\nwait 1\npress MM_Help"},
+    {"loading_doors", "wait 6\ntap TS_StartButton\nwait 1\ntap LevelButton_1\nwait 1.6"},
+    {"level", "wait 6\ntap TS_StartButton\nwait 1\ntap LevelButton_1\nwait 8"},
+    {"encyclopedia", "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Help\nwait 1"},
     {"encyclopedia_towers",
-     "wait 2\ntap MM_Help\nwait 0.5\ntap Help_Towers\nwait 0.3\ntap HelpCard_0\nwait 1"},
+     "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Help\nwait 0.5\ntap Help_Towers\nwait 0.3\ntap "
+     "HelpCard_0\nwait 1"},
     {"encyclopedia_resources",
-     "wait 2\ntap MM_Help\nwait 0.5\ntap Help_Resources\nwait 0.3\ntap HelpCard_0\nwait 1"},
-    {"encyclopedia_supports", "wait 2\ntap MM_Help\nwait 0.5\ntap Help_Support\nwait 1"},
-    {"encyclopedia_traps", "wait 2\ntap MM_Help\nwait 0.5\ntap Help_Traps\nwait 1"},
+     "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Help\nwait 0.5\ntap Help_Resources\nwait 0.3\ntap "
+     "HelpCard_0\nwait 1"},
+    {"encyclopedia_supports",
+     "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Help\nwait 0.5\ntap Help_Support\nwait 1"},
+    {"encyclopedia_traps",
+     "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Help\nwait 0.5\ntap Help_Traps\nwait 1"},
     {"encyclopedia_enemies",
-     "wait 2\ntap MM_Help\nwait 0.5\ntap Help_Enemies\nwait 0.3\ntap HelpCard_0\nwait 1"},
-    {"encyclopedia_items", "wait 2\ntap MM_Help\nwait 0.5\ntap Help_Items\nwait 0.3\ntap HelpCard_0\nwait 1"},
-    {"achievements", "wait 2\ntap MM_Achievements\nwait 1"},
-    {"achievements_scrolled", "wait 2\ntap MM_Achievements\nwait 1\ndrag 300 800 300 100\nwait 1"},
+     "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Help\nwait 0.5\ntap Help_Enemies\nwait 0.3\ntap "
+     "HelpCard_0\nwait 1"},
+    {"encyclopedia_items",
+     "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Help\nwait 0.5\ntap Help_Items\nwait 0.3\ntap "
+     "HelpCard_0\nwait 1"},
+    {"achievements", "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Achievements\nwait 1"},
+    {"achievements_scrolled",
+     "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Achievements\nwait 1\ndrag 300 800 300 100\nwait 1"},
     {"achievement_notice", "wait 2\nnotice 0\nwait 1.5"},
-    {"leaderboards", "wait 2\ntap MM_Leaderboards\nwait 1"},
+    {"leaderboards", "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Leaderboards\nwait 1"},
     {"house_banner", "wait 2\nads\nwait 0.5"},
     {"house_banner_turned", "wait 2\nads\nwait 31"},
     {"diamonds_received", "wait 2\nreward 50\nwait 0.4"},
+    // The menu's own screens.
+    {"menu_survival_locked", "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Page0\nwait 1"},
+    {"menu_quit", "wait 7\nback\nwait 1"},
+    {"menu_info", "wait 7\nscreen info\nwait 2"},
+    {"menu_news", "wait 7\nscreen news\nwait 1"},
+    {"menu_settings", "wait 7\ntap TS_Settings\nwait 1"},
+    {"menu_upgrades", "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Upgrades\nwait 1"},
+    {"menu_castles_welcome", "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Build\nwait 1"},
+    {"menu_pages_unlocked", "progress 64\nwait 6\ntap TS_StartButton\nwait 1\nwait 1"},
+    {"menu_bonus_levels", "progress 64\nwait 6\ntap TS_StartButton\nwait 1\ntap MM_Page5\nwait 1"},
+    {"menu_survival_open", "progress 64\nwait 6\ntap TS_StartButton\nwait 1\ntap MM_Page0\nwait 1"},
+    // Back from a won level 1: the unlock popup is not due, so the shield shows its stars.
+    {"menu_level_won",
+     "wait 6\ntap TS_StartButton\nwait 1\ntap LevelButton_1\nthrough DigModeButton\nwin\nwait "
+     "2\nleave\nuntil "
+     "LevelButton_2\nwait 2.2"},
+    {"menu_level_won_settled",
+     "wait 6\ntap TS_StartButton\nwait 1\ntap LevelButton_1\nthrough DigModeButton\nwin\nwait "
+     "2\nleave\nuntil "
+     "LevelButton_2\nwait 5"},
     // The effect widgets at work on a board over the blurred menu.
     {"widgets", "wait 2\nwidgets\nwait 1.9"},
     // The build ring on undug ground, the ice tower's first tap showing its card and ghost.
