@@ -360,7 +360,7 @@ engine::SceneObject& DialogHolder(engine::SceneObject& popup, const char* name, 
 
 /// The window of the enemy card, kept for the whole level.
 engine::SceneObject& EnemyCardWindow(engine::SceneObject& popup, Mox::TutorialPopup& screens) {
-    constexpr glm::vec2 size{540, 480};
+    constexpr glm::vec2 size{540, 440};
     auto& window = kit::Node(popup, "NewEnemy", {0, 40, -0.01f});
     kit::Window(window, "Window", size);
     kit::Ribbon(window, "Tutorial/NewEnemy_Title", size.x - 40)
