@@ -50,8 +50,8 @@ constexpr SpawnLine kLevel51Spawns[] = {
     {12,  "Fast3",     10,    40.0f,    2.0f,    "L-R"},
 };
 
-// Level 52: a stone spine splits the shaft from row 5 down: every crossing is a choice of side, and
-//   once the map is found each relic piece is a door through the spine
+// Level 52: a stone spine splits the shaft from row 5 down; after the map each relic is a door
+//   through it
 constexpr CellRow kLevel52Rows[] = {
     {"X",      "X",      "D",      "X",      "X"},  // 0
     {"CS",     "D",      "D",      "D",      "G"},  // 1
@@ -103,8 +103,7 @@ constexpr SpawnLine kLevel52Spawns[] = {
     {15,  "Tough2",    1,     10.0f,    7.5f,    "-C-"},
 };
 
-// Level 53: a maze of stone and old galleries: the map on row 9 opens a gallery that runs from a
-//   diamond past the gold piece, and a second one that threads the number piece between two gold
+// Level 53: a stone maze; the map opens two galleries, one past a diamond, one between two gold
 //   seams
 constexpr CellRow kLevel53Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
@@ -146,8 +145,8 @@ constexpr SpawnLine kLevel53Spawns[] = {
     {14,  "Fast3",     18,    25.0f,    0.8f,    "L-R"},
 };
 
-// Level 54: gold runs down the left wall past the map, while the three relic pieces sit in the
-//   centre column, each one a step across between a power orb and open ground
+// Level 54: gold lines the left wall past the map; the relics sit in the middle between orbs and
+//   dirt
 constexpr CellRow kLevel54Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"G",      "D",      "D",      "X",      "X"},  // 1
@@ -193,8 +192,8 @@ constexpr SpawnLine kLevel54Spawns[] = {
     {16,  "Fast3",     24,    70.0f,    0.6f,    "L-R"},
 };
 
-// Level 55: a lava lake fills the lower right and the map sits on its bank; the speed piece lies
-//   right under the surface, where the first dig west finds it once the map is known
+// Level 55: a lava lake fills the lower right; the speed piece lies just under the surface, a dig
+//   west
 constexpr CellRow kLevel55Rows[] = {
     {"R1S)_",  "D",      "D",      "D",      "X"},  // 0
     {"T^)",    "D",      "D",      "X",      "X"},  // 1
@@ -248,8 +247,8 @@ constexpr SpawnLine kLevel55Spawns[] = {
     {14,  "Fast3",     14,    30.0f,    0.7f,    "--R"},
 };
 
-// Level 56: lava pools on both walls funnel the dig into the middle, and behind the left pools a
-//   ladder of relic pieces runs down the wall, each rung paid for with a power orb
+// Level 56: lava on both walls funnels the dig; behind it a ladder of relics, each rung beside an
+//   orb
 constexpr CellRow kLevel56Rows[] = {
     {"X",      "D",      "D",      "D",      "L"},  // 0
     {"L",      "R1S)^",  "(T)",    "P",      "D"},  // 1
@@ -303,8 +302,7 @@ constexpr SpawnLine kLevel56Spawns[] = {
     {15,  "Norm3",     16,    20.0f,    1.0f,    "L-R"},
 };
 
-// Level 57: ten rows riddled with old tunnels: the number piece opens at the surface and the relic
-//   run is nearly the whole dig, while the gold piece hides behind a wall of old tunnel on row 6
+// Level 57: ten rows riddled with old tunnels: after the map the relic run is nearly the whole dig
 constexpr CellRow kLevel57Rows[] = {
     {"R1N)_",  "D",      "D",      "X",      "X"},  // 0
     {"T^)",    "D",      "D",      "GS",     "X"},  // 1
@@ -341,8 +339,7 @@ constexpr SpawnLine kLevel57Spawns[] = {
     {9,   "Fast3",     20,    35.0f,    0.6f,    "LCR"},
 };
 
-// Level 58: a lava moat across rows 4 and 5 leaves two ways over, and once the map is known the two
-//   speed pieces on row 10 join into one crossing over a gold seam
+// Level 58: a lava moat leaves two ways over; the two speed pieces on row 10 join into one crossing
 constexpr CellRow kLevel58Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"G",      "D",      "D",      "CS",     "D"},  // 1
@@ -394,8 +391,8 @@ constexpr SpawnLine kLevel58Spawns[] = {
     {14,  "Fast3",     14,    90.0f,    0.7f,    "-C-"},
 };
 
-// Level 59: an old shaft drops down the right wall through the first relic piece; after the map the
-//   tunnel can ride it down, then cross back west under the stone for the other three
+// Level 59: an old shaft drops down the right wall; ride it for the first piece, then cross back
+//   west
 constexpr CellRow kLevel59Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "D",      "D",      "D",      "X"},  // 1
