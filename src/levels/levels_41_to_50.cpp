@@ -54,8 +54,8 @@ constexpr SpawnLine kLevel41Spawns[] = {
     {12,  "Fast3",     20,    32.0f,    3.0f,    "L-R"},
 };
 
-// Level 42: a stone corset pinches the middle rows; after the map three linked relic pieces wait at
-//   the bottom for one last detour
+// Level 42: a stone corset pinches the middle; after the map three linked relic pieces make one
+//   last detour
 constexpr CellRow kLevel42Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"G",      "D",      "X",      "D",      "G"},  // 1
@@ -106,7 +106,7 @@ constexpr SpawnLine kLevel42Spawns[] = {
 };
 
 // Level 43: a rich seam of gold and crystal; each speed piece ends a short old tunnel off the main
-//   way, so every detour makes them faster
+//   way
 constexpr CellRow kLevel43Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"G",      "D",      "C",      "D",      "G"},  // 1
@@ -160,8 +160,8 @@ constexpr SpawnLine kLevel43Spawns[] = {
     {14,  "IE1",       4,     60.0f,    8.0f,    "-C-"},
 };
 
-// Level 44: a lava field split by the centre column; old tunnels run under its edges, and both
-//   relics wait at the very bottom
+// Level 44: a lava field split by the centre column; old tunnels run under its edges down to both
+//   relics
 constexpr CellRow kLevel44Rows[] = {
     {"L",      "D",      "D",      "C",      "L"},  // 0
     {"D",      "D",      "D",      "X",      "L"},  // 1
@@ -249,49 +249,49 @@ constexpr SpawnLine kLevel45Spawns[] = {
     {12,  "Fast3",     20,    280.0f,   2.0f,    "LCR"},
 };
 
-// Level 46: the quick way is the rich one: 22 cells, 9 riches; map row 12 left wall; the relics cost 7 cells
-//   more.
+// Level 46: a poor shaft of small deposits; the number piece lies beside the entry, right on the
+//   surface
 constexpr CellRow kLevel46Rows[] = {
-    {"GS",     "(R1N)",  "D",      "D",      "D"},  // 0
-    {"D",      "D",      "X",      "D",      "X"},  // 1
-    {"X",      "D",      "CS",     "D",      "GS"},  // 2
-    {"C",      "(T)",    "CS",     "X",      "X"},  // 3
-    {"D",      "X",      "D",      "D",      "GS"},  // 4
-    {"GS",     "D",      "X",      "D",      "C"},  // 5
-    {"D",      "D",      "X",      "X",      "P"},  // 6
-    {"D",      "(R2H)",  "(T)",    "CS",     "GS"},  // 7
-    {"X",      "JS",     "C",      "X",      "D"},  // 8
-    {"X",      "X",      "X",      "X",      "D"},  // 9
-    {"D",      "D",      "X",      "X",      "D"},  // 10
-    {"D",      "R3H)_",  "D",      "D",      "D"},  // 11
-    {"M",      "JS",     "D",      "JS",     "D"},  // 12
-    {"D",      "D",      "C",      "X",      "X"},  // 13
+    {"X",      "D",      "D",      "(R1N)",  "D"},  // 0
+    {"X",      "D",      "X",      "D",      "D"},  // 1
+    {"CS",     "D",      "D",      "X",      "GS"},  // 2
+    {"D",      "X",      "D",      "X",      "GS"},  // 3
+    {"D",      "(T)",    "D",      "D",      "D"},  // 4
+    {"GS",     "D",      "X",      "C",      "D"},  // 5
+    {"X",      "D",      "CS",     "D",      "X"},  // 6
+    {"C",      "D",      "(R2H)",  "D",      "JS"},  // 7
+    {"X",      "D",      "X",      "GS",     "D"},  // 8
+    {"X",      "CS",     "D",      "X",      "GS"},  // 9
+    {"JS",     "D",      "X",      "D",      "C"},  // 10
+    {"D",      "R3H)_",  "D",      "P",      "X"},  // 11
+    {"M",      "T^)",    "D",      "X",      "D"},  // 12
+    {"C",      "X",      "JS",     "X",      "X"},  // 13
     {"B",      "B",      "B",      "B",      "B"},  // 14
 };
 constexpr SpawnLine kLevel46Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Fast1",     9,     0.0f,     1.2f,    "L-R"},
-    {4,   "Fast1",     8,     11.5f,    1.2f,    "-C-"},
+    {4,   "Fast1",     10,    0.0f,     1.2f,    "L-R"},
+    {4,   "Fast1",     8,     12.0f,    1.2f,    "-C-"},
     {5,   "Fast1",     12,    0.0f,     0.8f,    "L--"},
     {5,   "Fast1",     12,    0.0f,     0.8f,    "--R"},
     {6,   "Ghost1",    6,     0.0f,     1.9f,    "L--"},
     {6,   "Ghost1",    6,     0.0f,     1.9f,    "--R"},
     {7,   "Ghost1",    7,     0.0f,     2.5f,    "L--"},
     {7,   "Ghost1",    7,     0.0f,     2.5f,    "--R"},
-    {8,   "FE1",       4,     0.0f,     3.5f,    "-C-"},
-    {8,   "Ghost1",    8,     14.5f,    1.7f,    "-C-"},
+    {7,   "Fast1",     12,    10.0f,    0.8f,    "L-R"},
+    {8,   "FE1",       5,     0.0f,     3.5f,    "-C-"},
     {9,   "Ghost1",    9,     0.0f,     1.5f,    "-C-"},
-    {9,   "Ghost1",    8,     11.0f,    1.9f,    "L-R"},
-    {9,   "Ghost1",    8,     16.5f,    2.1f,    "LCR"},
+    {9,   "Fast1",     10,    10.0f,    0.9f,    "LCR"},
+    {9,   "FE1",       4,     20.0f,    5.0f,    "-C-"},
     {10,  "Norm2",     12,    0.0f,     1.8f,    "L-R"},
-    {10,  "Norm2",     13,    22.5f,    1.6f,    "L-R"},
-    {10,  "FE1",       6,     37.5f,    3.9f,    "LCR"},
-    {11,  "FE1",       6,     10.0f,    4.6f,    "-C-"},
+    {10,  "Norm2",     12,    20.0f,    1.6f,    "L-R"},
+    {10,  "Norm2",     10,    30.0f,    1.2f,    "LCR"},
+    {11,  "FE1",       7,     10.0f,    4.6f,    "-C-"},
     {11,  "Taunt2",    4,     0.0f,     18.7f,   "L--"},
     {11,  "Taunt2",    4,     0.0f,     18.7f,   "--R"},
     {12,  "Armor2",    9,     0.0f,     2.0f,    "-C-"},
-    {12,  "Norm2",     13,    19.0f,    2.2f,    "L-R"},
-    {12,  "Norm2",     15,    40.0f,    2.0f,    "LCR"},
+    {12,  "Armor2",    8,     10.0f,    2.0f,    "L-R"},
+    {12,  "Ghost1",    12,    18.0f,    1.4f,    "LCR"},
     {13,  "Fast3",     12,    0.0f,     1.1f,    "L--"},
     {13,  "Fast3",     12,    0.0f,     1.1f,    "--R"},
     {13,  "Ghost1",    12,    14.0f,    2.1f,    "-C-"},
@@ -301,197 +301,197 @@ constexpr SpawnLine kLevel46Spawns[] = {
     {14,  "Taunt2",    5,     50.0f,    20.0f,   "-C-"},
 };
 
-// Level 47: the quick way is the rich one: 22 cells, 9 riches; map row 11 left; the relics cost 12 cells
-//   more.
+// Level 47: a narrow road winds through heavy stone, and each relic piece waits in a side cell off
+//   it
 constexpr CellRow kLevel47Rows[] = {
-    {"D",      "X",      "D",      "D",      "X"},  // 0
-    {"X",      "G",      "P",      "(T^",    "X"},  // 1
-    {"T)_",    "D",      "GS",     "G",      "X"},  // 2
-    {"J",      "D",      "X",      "T^_",    "X"},  // 3
-    {"C",      "(R1H)",  "D",      "D",      "X"},  // 4
+    {"X",      "D",      "D",      "D",      "X"},  // 0
+    {"D",      "G",      "D",      "X",      "X"},  // 1
+    {"X",      "D",      "D",      "X",      "X"},  // 2
+    {"C",      "D",      "X",      "X",      "X"},  // 3
+    {"D",      "(R1H)",  "GS",     "X",      "X"},  // 4
     {"D",      "P",      "D",      "C",      "X"},  // 5
-    {"X",      "GS",     "X",      "X",      "X"},  // 6
-    {"D",      "D",      "T)_",    "D",      "D"},  // 7
-    {"D",      "(R2H)",  "D",      "D",      "D"},  // 8
-    {"G",      "D",      "C",      "X",      "D"},  // 9
-    {"X",      "D",      "(T)",    "(R3G)",  "G"},  // 10
-    {"D",      "M",      "X",      "X",      "X"},  // 11
-    {"X",      "D",      "G",      "X",      "X"},  // 12
-    {"D",      "X",      "D",      "X",      "X"},  // 13
-    {"D",      "D",      "CS",     "G",      "D"},  // 14
-    {"T^)",    "(R4S)",  "D",      "X",      "X"},  // 15
+    {"X",      "D",      "X",      "D",      "G"},  // 6
+    {"P",      "G",      "X",      "D",      "(T^"},  // 7
+    {"X",      "D",      "(R2H)",  "D",      "X"},  // 8
+    {"G",      "D",      "D",      "D",      "(T_"},  // 9
+    {"X",      "D",      "(T)",    "(R3G)",  "D"},  // 10
+    {"D",      "M",      "X",      "X",      "D"},  // 11
+    {"T^)",    "D",      "G",      "X",      "C"},  // 12
+    {"X",      "D",      "X",      "X",      "D"},  // 13
+    {"D",      "G",      "CS",     "(T)",    "J"},  // 14
+    {"T^)",    "(R4S)",  "GS",     "X",      "D"},  // 15
     {"B",      "B",      "B",      "B",      "B"},  // 16
 };
 constexpr SpawnLine kLevel47Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {6,   "Weak1",     10,    12.5f,    1.2f,    "-C-"},
-    {6,   "Weak1",     10,    0.0f,     1.5f,    "L-R"},
-    {7,   "Weak2",     8,     0.0f,     1.0f,    "L--"},
-    {7,   "Weak2",     8,     0.0f,     1.0f,    "--R"},
-    {8,   "Weak2",     10,    0.0f,     1.0f,    "L--"},
-    {8,   "Weak2",     10,    0.0f,     1.0f,    "--R"},
-    {9,   "Norm1",     10,    0.0f,     1.9f,    "L--"},
-    {9,   "Norm1",     10,    0.0f,     1.9f,    "--R"},
-    {10,  "Norm1",     11,    0.0f,     1.4f,    "L--"},
-    {10,  "Norm1",     11,    0.0f,     1.4f,    "--R"},
-    {11,  "Fast1",     16,    0.0f,     0.9f,    "L-R"},
-    {11,  "Tough1",    5,     15.0f,    6.0f,    "-C-"},
-    {11,  "Norm1",     12,    46.5f,    1.4f,    "LCR"},
-    {12,  "Ghost1",    8,     0.0f,     2.0f,    "-C-"},
-    {12,  "Fast2",     12,    17.0f,    1.1f,    "-C-"},
-    {12,  "Weak2",     15,    31.0f,    1.0f,    "L-R"},
-    {13,  "Norm2",     11,    0.0f,     2.2f,    "L-R"},
-    {13,  "Fast1",     18,    25.5f,    1.0f,    "-C-"},
-    {13,  "Tough1",    6,     32.0f,    4.7f,    "-C-"},
-    {14,  "Norm3",     11,    0.0f,     2.1f,    "L-R"},
-    {14,  "Fast3",     14,    24.5f,    0.9f,    "-C-"},
-    {14,  "Ghost1",    10,    37.5f,    1.9f,    "L-R"},
-    {15,  "Tough2",    6,     0.0f,     6.9f,    "-C-"},
-    {15,  "Norm3",     10,    43.5f,    2.2f,    "L--"},
-    {15,  "Norm3",     10,    43.5f,    2.2f,    "--R"},
-    {16,  "Tough2",    8,     0.0f,     5.2f,    "L-R"},
-    {16,  "Tough2",    8,     11.5f,    5.6f,    "LCR"},
-    {16,  "Ghost1",    12,    31.5f,    1.6f,    "LCR"},
-    {16,  "Norm3",     18,    36.5f,    2.2f,    "-C-"},
-    {16,  "Fast3",     21,    50.0f,    1.0f,    "LCR"},
+    {6,   "Weak1",     14,    0.0f,     1.2f,    "LCR"},
+    {6,   "Weak1",     10,    12.0f,    1.0f,    "L-R"},
+    {7,   "Weak2",     14,    0.0f,     1.0f,    "L--"},
+    {7,   "Weak2",     14,    0.0f,     1.0f,    "--R"},
+    {8,   "Norm1",     11,    0.0f,     1.4f,    "-C-"},
+    {8,   "Norm1",     10,    12.0f,    1.2f,    "L-R"},
+    {9,   "Fast1",     16,    0.0f,     0.8f,    "LCR"},
+    {9,   "Weak2",     14,    10.0f,    0.9f,    "-C-"},
+    {10,  "Tough1",    4,     0.0f,     5.0f,    "L--"},
+    {10,  "Tough1",    4,     0.0f,     5.0f,    "--R"},
+    {10,  "Fast1",     10,    6.0f,     0.9f,    "L-R"},
+    {11,  "Ghost1",    9,     0.0f,     1.8f,    "L--"},
+    {11,  "Ghost1",    9,     0.0f,     1.8f,    "--R"},
+    {12,  "Fast2",     14,    0.0f,     0.8f,    "L-R"},
+    {12,  "Norm1",     12,    10.0f,    1.0f,    "LCR"},
+    {12,  "Tough1",    4,     20.0f,    5.0f,    "-C-"},
+    {13,  "Norm2",     10,    0.0f,     1.4f,    "L--"},
+    {13,  "Norm2",     10,    0.0f,     1.4f,    "--R"},
+    {13,  "Ghost1",    8,     12.0f,    1.8f,    "-C-"},
+    {14,  "Norm3",     10,    0.0f,     1.5f,    "-C-"},
+    {14,  "Fast2",     16,    8.0f,     0.8f,    "LCR"},
+    {15,  "Fast3",     14,    0.0f,     0.8f,    "L--"},
+    {15,  "Fast3",     14,    0.0f,     0.8f,    "--R"},
+    {15,  "Norm2",     12,    12.0f,    1.2f,    "L-R"},
+    {15,  "Norm3",     10,    6.0f,     1.4f,    "-C-"},
+    {16,  "Tough2",    6,     0.0f,     5.0f,    "-C-"},
+    {16,  "Ghost1",    10,    10.0f,    1.6f,    "L-R"},
+    {16,  "Norm3",     12,    20.0f,    1.2f,    "-C-"},
+    {16,  "Fast3",     22,    35.0f,    0.8f,    "L-R"},
+    {16,  "Tough2",    6,     50.0f,    5.0f,    "-C-"},
 };
 
-// Level 48: down in 20 cells or 29 the long way for 6 riches; map row 13 left wall; the relics lie on the
-//   way.
+// Level 48: open ground and few riches: tower sites everywhere, and each relic is a trapdoor from
+//   above
 constexpr CellRow kLevel48Rows[] = {
-    {"D",      "D",      "D",      "D",      "D"},  // 0
-    {"X",      "X",      "X",      "D",      "D"},  // 1
-    {"C",      "L",      "D",      "D",      "D"},  // 2
-    {"G",      "D",      "D",      "D",      "P"},  // 3
-    {"D",      "D",      "D",      "X",      "X"},  // 4
-    {"C",      "D",      "(R1N^",  "D",      "L"},  // 5
-    {"D",      "D",      "D",      "D",      "G"},  // 6
+    {"D",      "D",      "D",      "D",      "X"},  // 0
+    {"D",      "G",      "D",      "D",      "D"},  // 1
+    {"L",      "D",      "D",      "X",      "D"},  // 2
+    {"D",      "D",      "C",      "D",      "D"},  // 3
+    {"X",      "D",      "D",      "D",      "G"},  // 4
+    {"D",      "D",      "(R1N^",  "L",      "D"},  // 5
+    {"D",      "X",      "D",      "D",      "D"},  // 6
     {"D",      "D",      "D",      "D",      "L"},  // 7
-    {"D",      "R2H)^",  "D",      "D",      "J"},  // 8
-    {"D",      "D",      "D",      "D",      "D"},  // 9
-    {"L",      "D",      "D",      "X",      "X"},  // 10
-    {"D",      "D",      "D",      "D",      "D"},  // 11
-    {"G",      "D",      "R3G)^",  "D",      "D"},  // 12
-    {"M",      "X",      "X",      "D",      "D"},  // 13
-    {"G",      "D",      "D",      "D",      "D"},  // 14
+    {"P",      "R2H)^",  "D",      "X",      "D"},  // 8
+    {"D",      "X",      "D",      "D",      "D"},  // 9
+    {"D",      "L",      "D",      "C",      "D"},  // 10
+    {"G",      "D",      "X",      "D",      "D"},  // 11
+    {"D",      "D",      "J",      "R3G)^",  "D"},  // 12
+    {"M",      "D",      "D",      "X",      "G"},  // 13
+    {"D",      "X",      "D",      "D",      "D"},  // 14
     {"B",      "B",      "B",      "B",      "B"},  // 15
 };
 constexpr SpawnLine kLevel48Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {5,   "Split2",    4,     12.0f,    2.8f,    "L-R"},
-    {5,   "Split2",    4,     0.0f,     2.4f,    "-C-"},
-    {6,   "LE1",       3,     0.0f,     2.7f,    "LCR"},
-    {6,   "LE1",       3,     8.5f,     3.3f,    "L-R"},
-    {7,   "Norm1",     9,     0.0f,     1.4f,    "-C-"},
-    {7,   "Split2",    5,     13.0f,    3.6f,    "L-R"},
-    {8,   "Norm1",     10,    0.0f,     2.2f,    "L--"},
-    {8,   "Norm1",     10,    0.0f,     2.2f,    "--R"},
-    {9,   "Split3",    5,     0.0f,     2.8f,    "-C-"},
-    {9,   "Norm1",     11,    14.5f,    1.9f,    "L-R"},
-    {10,  "Split2",    7,     0.0f,     3.7f,    "L--"},
-    {10,  "Split2",    7,     0.0f,     3.7f,    "--R"},
-    {11,  "Tough2",    4,     0.0f,     4.7f,    "-C-"},
-    {11,  "Split3",    7,     19.5f,    3.5f,    "-C-"},
-    {12,  "Norm3",     9,     0.0f,     1.6f,    "L-R"},
-    {12,  "Tough2",    5,     15.0f,    6.6f,    "LCR"},
-    {13,  "Fast3",     11,    0.0f,     0.9f,    "-C-"},
-    {13,  "Split3",    8,     10.5f,    3.4f,    "-C-"},
-    {14,  "Split4",    7,     0.0f,     3.6f,    "L--"},
-    {14,  "Split4",    7,     0.0f,     3.6f,    "--R"},
-    {14,  "Split3",    8,     26.5f,    3.3f,    "L-R"},
-    {15,  "Tough3",    8,     0.0f,     5.7f,    "-C-"},
-    {15,  "Tough3",    8,     15.5f,    7.0f,    "LCR"},
-    {15,  "LE1",       10,    53.0f,    2.7f,    "L-R"},
+    {5,   "Split2",    5,     0.0f,     4.0f,    "-C-"},
+    {5,   "Split2",    5,     8.0f,     4.0f,    "L-R"},
+    {6,   "LE1",       2,     0.0f,     12.0f,   "L-R"},
+    {7,   "Norm1",     14,    0.0f,     1.4f,    "L--"},
+    {7,   "Norm1",     14,    0.0f,     1.4f,    "--R"},
+    {8,   "Split3",    3,     0.0f,     6.0f,    "-C-"},
+    {8,   "Split2",    5,     10.0f,    3.0f,    "L-R"},
+    {9,   "Tough2",    3,     0.0f,     6.0f,    "-C-"},
+    {9,   "Norm1",     14,    8.0f,     1.2f,    "LCR"},
+    {10,  "Norm3",     10,    0.0f,     1.5f,    "L--"},
+    {10,  "Norm3",     10,    0.0f,     1.5f,    "--R"},
+    {11,  "Fast3",     16,    0.0f,     0.8f,    "L-R"},
+    {11,  "Split2",    4,     10.0f,    5.0f,    "-C-"},
+    {12,  "Split4",    2,     0.0f,     8.0f,    "-C-"},
+    {12,  "Norm3",     10,    6.0f,     1.4f,    "L-R"},
+    {13,  "Tough2",    3,     0.0f,     6.0f,    "L--"},
+    {13,  "Tough2",    3,     0.0f,     6.0f,    "--R"},
+    {13,  "Fast3",     16,    8.0f,     0.8f,    "LCR"},
+    {13,  "LE1",       2,     3.0f,     12.0f,   "-C-"},
+    {14,  "Split4",    2,     0.0f,     8.0f,    "L-R"},
+    {14,  "Norm1",     14,    6.0f,     1.0f,    "LCR"},
+    {15,  "Tough3",    5,     0.0f,     6.0f,    "-C-"},
+    {15,  "LE1",       3,     20.0f,    10.0f,   "L-R"},
+    {15,  "Tough3",    5,     53.0f,    6.0f,    "-C-"},
 };
 
-// Level 49: down in 11 cells or 15 the long way for 6 riches; map row 6 right wall; the relics cost 9 cells
-//   more.
+// Level 49: a short shaft packed with four relic pieces; the last drops the tunnel into the boss
+//   row
 constexpr CellRow kLevel49Rows[] = {
-    {"R1N)_",  "P",      "D",      "G",      "X"},  // 0
-    {"G",      "X",      "D",      "D",      "D"},  // 1
-    {"T^)",    "D",      "D",      "T)_",    "(T_"},  // 2
-    {"D",      "D",      "R2G^)",  "G",      "JS"},  // 3
-    {"D",      "D",      "C",      "D",      "D"},  // 4
-    {"T)_",    "(R3H^",  "C",      "X",      "C"},  // 5
-    {"G",      "X",      "D",      "X",      "M"},  // 6
-    {"G",      "JS",     "D",      "D",      "D"},  // 7
-    {"G",      "X",      "D",      "(R4S_",  "D"},  // 8
+    {"R1N)_",  "D",      "D",      "X",      "X"},  // 0
+    {"D",      "G",      "D",      "(T)",    "D"},  // 1
+    {"X",      "D",      "G",      "D",      "C"},  // 2
+    {"D",      "R2G^)",  "(T_",    "P",      "D"},  // 3
+    {"G",      "X",      "D",      "(T_",    "D"},  // 4
+    {"D",      "X",      "D",      "(R3H^",  "G"},  // 5
+    {"C",      "D",      "JS",     "D",      "M"},  // 6
+    {"D",      "G",      "D",      "T^_",    "JS"},  // 7
+    {"D",      "(R4S_",  "X",      "C",      "G"},  // 8
     {"B",      "B",      "B",      "B",      "B"},  // 9
 };
 constexpr SpawnLine kLevel49Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {1,   "Weak1",     6,     0.0f,     1.5f,    "L-R"},
-    {1,   "Weak1",     6,     9.5f,     1.4f,    "-C-"},
-    {2,   "Weak2",     5,     0.0f,     1.5f,    "-C-"},
-    {2,   "Norm1",     5,     8.0f,     1.7f,    "L-R"},
-    {3,   "Split2",    3,     0.0f,     3.5f,    "-C-"},
-    {3,   "Weak2",     6,     11.0f,    1.4f,    "-C-"},
-    {4,   "Ghost1",    4,     0.0f,     1.8f,    "L--"},
-    {4,   "Ghost1",    4,     0.0f,     1.8f,    "--R"},
-    {5,   "Norm2",     5,     0.0f,     2.2f,    "-C-"},
-    {5,   "Weak2",     8,     11.5f,    1.5f,    "-C-"},
-    {6,   "Armor2",    4,     0.0f,     2.0f,    "LCR"},
-    {6,   "Norm3",     5,     8.5f,     1.8f,    "LCR"},
-    {7,   "Split3",    4,     0.0f,     2.5f,    "L-R"},
-    {7,   "Ghost1",    5,     10.5f,    1.8f,    "L--"},
-    {7,   "Ghost1",    5,     10.5f,    1.8f,    "--R"},
-    {8,   "Armor3",    4,     0.0f,     2.7f,    "-C-"},
-    {8,   "Fast3",     6,     11.5f,    1.1f,    "L-R"},
-    {8,   "Weak1",     13,    18.5f,    1.3f,    "-C-"},
-    {9,   "Armor3",    7,     0.0f,     2.6f,    "-C-"},
-    {9,   "Armor3",    7,     4.0f,     2.7f,    "L-R"},
-    {9,   "Armor2",    9,     9.5f,     2.1f,    "L--"},
-    {9,   "Armor2",    9,     9.5f,     2.1f,    "--R"},
-    {9,   "Armor3",    6,     15.0f,    2.2f,    "L-R"},
-    {9,   "Fast3",     11,    20.0f,    1.2f,    "LCR"},
+    {1,   "Weak1",     12,    0.0f,     1.2f,    "LCR"},
+    {1,   "Weak1",     8,     10.0f,    1.0f,    "-C-"},
+    {2,   "Weak2",     12,    0.0f,     1.0f,    "L-R"},
+    {2,   "Weak1",     6,     10.0f,    1.0f,    "-C-"},
+    {3,   "Norm1",     10,    0.0f,     1.5f,    "L--"},
+    {3,   "Norm1",     10,    0.0f,     1.5f,    "--R"},
+    {4,   "Split2",    3,     0.0f,     5.0f,    "-C-"},
+    {4,   "Ghost1",    4,     6.0f,     3.0f,    "L-R"},
+    {5,   "Norm2",     10,    0.0f,     1.4f,    "L-R"},
+    {5,   "Ghost1",    4,     8.0f,     3.0f,    "L-R"},
+    {6,   "Armor2",    3,     0.0f,     4.0f,    "L--"},
+    {6,   "Armor2",    3,     0.0f,     4.0f,    "--R"},
+    {6,   "Norm1",     10,    8.0f,     1.2f,    "LCR"},
+    {7,   "Norm3",     6,     0.0f,     1.5f,    "-C-"},
+    {7,   "Split3",    2,     8.0f,     6.0f,    "-C-"},
+    {8,   "Armor3",    2,     0.0f,     6.0f,    "-C-"},
+    {8,   "Norm2",     6,     6.0f,     1.4f,    "L-R"},
+    {8,   "Split2",    3,     12.0f,    4.0f,    "-C-"},
+    {9,   "Armor3",    3,     0.0f,     5.0f,    "L--"},
+    {9,   "Armor3",    3,     0.0f,     5.0f,    "--R"},
+    {9,   "Armor2",    4,     5.0f,     4.0f,    "-C-"},
+    {9,   "Fast3",     10,    10.0f,    0.8f,    "LCR"},
+    {9,   "Armor3",    3,     15.0f,    5.0f,    "-C-"},
+    {9,   "Fast3",     10,    20.0f,    0.8f,    "L-R"},
 };
 
-// Level 50: down in 19 cells or 23 the long way for 9 riches; map row 15 left; the relics cost 6 cells more.
+// Level 50: a stone maze with one long road for the ghosts; the health piece waits beside the map
 constexpr CellRow kLevel50Rows[] = {
-    {"X",      "D",      "D",      "X",      "D"},  // 0
-    {"G",      "X",      "D",      "D",      "X"},  // 1
-    {"D",      "D",      "GS",     "D",      "X"},  // 2
-    {"D",      "X",      "D",      "C",      "X"},  // 3
-    {"G",      "D",      "P",      "X",      "X"},  // 4
-    {"X",      "X",      "D",      "X",      "D"},  // 5
-    {"X",      "D",      "D",      "(R1S)",  "D"},  // 6
-    {"X",      "X",      "D",      "C",      "D"},  // 7
-    {"J",      "D",      "X",      "D",      "X"},  // 8
-    {"X",      "X",      "D",      "D",      "X"},  // 9
-    {"X",      "X",      "P",      "D",      "D"},  // 10
-    {"X",      "D",      "D",      "(R2G)",  "D"},  // 11
-    {"D",      "G",      "D",      "X",      "G"},  // 12
-    {"X",      "G",      "X",      "G",      "D"},  // 13
-    {"C",      "D",      "CS",     "D",      "X"},  // 14
-    {"X",      "M",      "(R3H)",  "C",      "D"},  // 15
+    {"X",      "D",      "D",      "D",      "X"},  // 0
+    {"X",      "D",      "X",      "G",      "X"},  // 1
+    {"C",      "D",      "X",      "D",      "X"},  // 2
+    {"C",      "X",      "D",      "D",      "X"},  // 3
+    {"D",      "X",      "X",      "D",      "G"},  // 4
+    {"D",      "P",      "X",      "X",      "D"},  // 5
+    {"X",      "D",      "(R1S)",  "D",      "C"},  // 6
+    {"G",      "D",      "X",      "D",      "X"},  // 7
+    {"D",      "X",      "X",      "D",      "P"},  // 8
+    {"D",      "G",      "X",      "X",      "D"},  // 9
+    {"X",      "D",      "X",      "C",      "D"},  // 10
+    {"D",      "D",      "(R2G)",  "D",      "X"},  // 11
+    {"D",      "X",      "G",      "D",      "J"},  // 12
+    {"CS",     "X",      "D",      "X",      "X"},  // 13
+    {"D",      "X",      "G",      "D",      "D"},  // 14
+    {"D",      "M",      "(R3H)",  "GS",     "D"},  // 15
     {"B",      "B",      "B",      "B",      "B"},  // 16
 };
 constexpr SpawnLine kLevel50Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {5,   "Norm1",     4,     0.0f,     2.1f,    "L-R"},
-    {6,   "Norm1",     5,     0.0f,     2.2f,    "L-R"},
-    {7,   "Norm1",     5,     0.0f,     1.6f,    "L-R"},
-    {8,   "Ghost1",    4,     9.0f,     2.1f,    "-C-"},
-    {8,   "Ghost1",    4,     0.0f,     2.5f,    "-C-"},
-    {9,   "EE1",       2,     0.0f,     6.2f,    "-C-"},
-    {9,   "Ghost1",    4,     13.0f,    1.5f,    "L-R"},
-    {10,  "Norm2",     6,     0.0f,     1.7f,    "-C-"},
-    {10,  "Ghost1",    5,     10.5f,    2.1f,    "L-R"},
-    {11,  "Norm2",     7,     0.0f,     2.0f,    "L--"},
-    {11,  "Norm2",     7,     0.0f,     2.0f,    "--R"},
-    {12,  "Ghost2",    4,     0.0f,     2.2f,    "-C-"},
-    {12,  "Norm2",     7,     3.5f,     1.5f,    "LCR"},
-    {13,  "Norm2",     8,     0.0f,     2.1f,    "L--"},
-    {13,  "Norm2",     8,     0.0f,     2.1f,    "--R"},
-    {14,  "Norm1",     10,    0.0f,     1.8f,    "L-R"},
-    {14,  "Norm2",     8,     13.5f,    1.7f,    "-C-"},
-    {15,  "Norm3",     7,     0.0f,     1.9f,    "L--"},
-    {15,  "Norm3",     7,     0.0f,     1.9f,    "--R"},
-    {16,  "EE1",       6,     0.0f,     6.0f,    "-C-"},
-    {16,  "Ghost2",    9,     33.5f,    1.6f,    "-C-"},
-    {16,  "Ghost2",    9,     42.0f,    2.1f,    "L-R"},
-    {16,  "Norm3",     11,    53.0f,    1.5f,    "-C-"},
-    {16,  "Ghost2",    9,     70.0f,    2.1f,    "LCR"},
+    {5,   "Norm1",     10,    0.0f,     1.5f,    "LCR"},
+    {5,   "Norm1",     8,     10.0f,    1.2f,    "L-R"},
+    {6,   "Ghost1",    4,     0.0f,     3.0f,    "-C-"},
+    {7,   "Norm1",     8,     0.0f,     1.5f,    "L--"},
+    {7,   "Norm1",     8,     0.0f,     1.5f,    "--R"},
+    {8,   "EE1",       1,     0.0f,     10.0f,   "-C-"},
+    {9,   "Ghost1",    4,     0.0f,     3.0f,    "L-R"},
+    {9,   "Norm2",     9,     6.0f,     1.2f,    "-C-"},
+    {10,  "Norm2",     10,    0.0f,     1.5f,    "L-R"},
+    {10,  "Norm2",     8,     10.0f,    1.2f,    "-C-"},
+    {11,  "Ghost1",    4,     8.0f,     3.0f,    "-C-"},
+    {11,  "Norm2",     7,     0.0f,     1.5f,    "L--"},
+    {11,  "Norm2",     7,     0.0f,     1.5f,    "--R"},
+    {12,  "Ghost2",    3,     0.0f,     5.0f,    "-C-"},
+    {13,  "Norm2",     10,    0.0f,     1.2f,    "L-R"},
+    {13,  "EE1",       2,     10.0f,    10.0f,   "-C-"},
+    {14,  "Ghost2",    3,     0.0f,     5.0f,    "L-R"},
+    {14,  "Norm2",     10,    8.0f,     1.2f,    "LCR"},
+    {15,  "Norm3",     8,     0.0f,     1.5f,    "L-R"},
+    {16,  "EE1",       2,     0.0f,     12.0f,   "-C-"},
+    {16,  "Ghost2",    4,     10.0f,    4.0f,    "L--"},
+    {16,  "Ghost2",    4,     10.0f,    4.0f,    "--R"},
+    {16,  "Norm3",     10,    30.0f,    1.2f,    "-C-"},
+    {16,  "Norm3",     12,    70.0f,    1.0f,    "L-R"},
 };
 
 constexpr LevelTable kChapter[] = {
