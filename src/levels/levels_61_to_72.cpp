@@ -57,51 +57,51 @@ constexpr SpawnLine kLevel61Spawns[] = {
     {10,  "Tough3",    6,     0.0f,     4.0f,    "L-R"},
 };
 
-// Level 62: down in 15 cells or 26 the long way for 13 riches; map row 10 left wall; the relics cost 8 cells
-//   more.
+// Level 62: crystal country: small crystals cap the old tunnel stubs, and every gallery pays out at
+//   both ends once the map is found
 constexpr CellRow kLevel62Rows[] = {
-    {"CS",     "(T_",    "D",      "D",      "D"},  // 0
-    {"D",      "(T^",    "X",      "D",      "CS"},  // 1
-    {"D",      "D",      "D",      "D",      "T^_"},  // 2
-    {"X",      "D",      "X",      "D",      "T^_"},  // 3
-    {"X",      "D",      "D",      "D",      "C"},  // 4
-    {"G",      "D",      "X",      "CS",     "D"},  // 5
-    {"X",      "D",      "X",      "D",      "T^_"},  // 6
-    {"X",      "J",      "(T)",    "C",      "(R1H^"},  // 7
-    {"D",      "G",      "(T)",    "C",      "G"},  // 8
-    {"D",      "CS",     "(T)",    "GS",     "D"},  // 9
-    {"M",      "D",      "D",      "P",      "CS"},  // 10
-    {"X",      "T)_",    "(R2G)",  "P",      "D"},  // 11
-    {"CS",     "P",      "D",      "D",      "D"},  // 12
-    {"GS",     "(T)",    "(R3H)",  "D",      "D"},  // 13
+    {"X",      "D",      "D",      "D",      "X"},  // 0
+    {"D",      "D",      "D",      "X",      "CS"},  // 1
+    {"G",      "X",      "D",      "(T)",    "(T^"},  // 2
+    {"D",      "X",      "D",      "(T)",    "(T_"},  // 3
+    {"C",      "D",      "D",      "X",      "CS"},  // 4
+    {"T^)",    "(T_",    "D",      "D",      "G"},  // 5
+    {"X",      "GS",     "GS",     "D",      "D"},  // 6
+    {"D",      "CS",     "(R1H^",  "D",      "D"},  // 7
+    {"D",      "D",      "D",      "D",      "D"},  // 8
+    {"D",      "P",      "D",      "(T)",    "(T_"},  // 9
+    {"M",      "D",      "X",      "X",      "CS"},  // 10
+    {"G",      "CS",     "(R2G)",  "C",      "CS"},  // 11
+    {"D",      "D",      "C",      "(T)",    "(T^"},  // 12
+    {"P",      "(R3H)",  "J",      "D",      "P"},  // 13
     {"B",      "B",      "B",      "B",      "B"},  // 14
 };
 constexpr SpawnLine kLevel62Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {5,   "Weak2",     9,     0.0f,     1.5f,    "LCR"},
-    {6,   "Fast1",     12,    0.0f,     1.2f,    "L-R"},
-    {6,   "Weak2",     10,    15.0f,    1.5f,    "L-R"},
-    {7,   "Norm1",     11,    0.0f,     2.1f,    "LCR"},
-    {7,   "Norm2",     8,     11.5f,    2.0f,    "LCR"},
-    {8,   "Norm2",     10,    0.0f,     2.0f,    "L--"},
-    {8,   "Norm2",     10,    0.0f,     2.0f,    "--R"},
-    {9,   "Tough1",    6,     0.0f,     5.7f,    "LCR"},
-    {9,   "Norm1",     14,    11.0f,    1.8f,    "L-R"},
-    {10,  "Norm3",     10,    0.0f,     1.9f,    "LCR"},
-    {10,  "Tough2",    6,     20.0f,    6.2f,    "L-R"},
-    {11,  "Fast4",     9,     0.0f,     1.0f,    "LCR"},
-    {11,  "Tough2",    5,     9.5f,     5.9f,    "-C-"},
-    {12,  "Tough3",    6,     0.0f,     6.6f,    "LCR"},
-    {12,  "Tough3",    5,     16.0f,    5.2f,    "-C-"},
-    {13,  "Armor3",    8,     0.0f,     2.0f,    "-C-"},
-    {13,  "EE1",       6,     17.0f,    6.0f,    "LCR"},
-    {14,  "EE1",       8,     0.0f,     5.1f,    "LCR"},
-    {14,  "Tough3",    8,     10.5f,    5.5f,    "LCR"},
-    {14,  "Fast4",     19,    20.0f,    0.9f,    "-C-"},
+    {5,   "Weak2",     12,    0.0f,     1.0f,    "LCR"},
+    {5,   "Weak2",     10,    10.0f,    0.9f,    "L-R"},
+    {6,   "Fast1",     16,    0.0f,     0.8f,    "LCR"},
+    {7,   "Norm1",     10,    0.0f,     1.2f,    "LCR"},
+    {7,   "Weak2",     10,    8.0f,     0.9f,    "LCR"},
+    {8,   "Norm2",     14,    0.0f,     1.2f,    "LCR"},
+    {9,   "Tough1",    6,     0.0f,     5.0f,    "-C-"},
+    {9,   "Norm1",     8,     6.0f,     1.0f,    "LCR"},
+    {10,  "Norm3",     10,    0.0f,     1.2f,    "L--"},
+    {10,  "Norm3",     10,    0.0f,     1.2f,    "--R"},
+    {11,  "Tough2",    4,     0.0f,     5.0f,    "-C-"},
+    {11,  "Norm2",     10,    6.0f,     1.0f,    "LCR"},
+    {12,  "Fast4",     12,    0.0f,     0.6f,    "LCR"},
+    {12,  "Norm1",     10,    8.0f,     1.0f,    "L-R"},
+    {13,  "Tough3",    3,     0.0f,     6.0f,    "-C-"},
+    {13,  "Armor3",    8,     6.0f,     2.0f,    "L-R"},
+    {13,  "Tough2",    4,     12.0f,    5.0f,    "LCR"},
+    {14,  "EE1",       4,     0.0f,     8.0f,    "-C-"},
+    {14,  "Tough3",    5,     10.0f,    5.0f,    "LCR"},
+    {14,  "Fast4",     14,    20.0f,    0.6f,    "L-R"},
 };
 
-// Level 63: the quick way is the rich one: 23 cells, 7 riches; map row 10 centre; the relics cost 4 cells
-//   more.
+// Level 63: no stone at all: before the map twenty old tunnel stubs stand as pillars to build
+//   around, after it they are twenty short cuts
 constexpr CellRow kLevel63Rows[] = {
     {"CS",     "(T_",    "D",      "J",      "(T_"},  // 0
     {"T^)",    "GS",     "(T^",    "CS",     "D"},  // 1
@@ -120,90 +120,90 @@ constexpr CellRow kLevel63Rows[] = {
 };
 constexpr SpawnLine kLevel63Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak2",     7,     0.0f,     1.5f,    "LCR"},
-    {4,   "Weak2",     6,     11.0f,    1.2f,    "LCR"},
-    {5,   "Fast2",     6,     0.0f,     1.0f,    "L-R"},
-    {5,   "Weak2",     7,     6.5f,     1.4f,    "-C-"},
-    {6,   "IE1",       3,     0.0f,     4.5f,    "-C-"},
-    {6,   "IE1",       3,     14.0f,    3.6f,    "LCR"},
-    {7,   "LE1",       3,     0.0f,     3.0f,    "LCR"},
-    {7,   "Weak2",     9,     9.5f,     1.1f,    "LCR"},
-    {8,   "Norm2",     7,     0.0f,     1.8f,    "LCR"},
-    {8,   "Norm2",     7,     13.0f,    2.0f,    "LCR"},
-    {9,   "Ghost1",    6,     0.0f,     2.5f,    "LCR"},
-    {9,   "Norm2",     8,     16.0f,    2.0f,    "-C-"},
-    {10,  "FE1",       4,     0.0f,     4.6f,    "LCR"},
-    {10,  "Ghost1",    7,     19.5f,    2.0f,    "L-R"},
-    {11,  "Armor2",    7,     0.0f,     2.5f,    "LCR"},
-    {11,  "Ghost1",    7,     18.5f,    1.5f,    "L-R"},
-    {11,  "Ghost1",    7,     25.5f,    2.4f,    "LCR"},
-    {12,  "EE1",       4,     0.0f,     6.8f,    "-C-"},
-    {12,  "Armor3",    5,     28.5f,    1.9f,    "L-R"},
-    {12,  "Norm2",     10,    38.5f,    2.0f,    "LCR"},
-    {13,  "EE1",       7,     0.0f,     5.1f,    "LCR"},
-    {13,  "FE1",       8,     14.5f,    3.5f,    "L--"},
-    {13,  "FE1",       8,     14.5f,    3.5f,    "--R"},
-    {13,  "IE1",       9,     25.0f,    4.8f,    "LCR"},
-    {13,  "FE1",       10,    39.0f,    4.0f,    "L--"},
-    {13,  "IE1",       10,    42.0f,    4.0f,    "--R"},
-    {13,  "LE1",       9,     48.0f,    3.1f,    "-C-"},
+    {4,   "Weak2",     12,    0.0f,     1.0f,    "LCR"},
+    {4,   "Weak2",     10,    10.0f,    0.9f,    "LCR"},
+    {5,   "Fast2",     12,    0.0f,     0.8f,    "LCR"},
+    {5,   "Weak2",     10,    8.0f,     1.0f,    "L-R"},
+    {6,   "IE1",       4,     0.0f,     8.0f,    "-C-"},
+    {7,   "LE1",       4,     0.0f,     8.0f,    "LCR"},
+    {7,   "Fast2",     10,    8.0f,     0.8f,    "LCR"},
+    {8,   "Norm2",     10,    0.0f,     1.2f,    "LCR"},
+    {8,   "IE1",       4,     8.0f,     6.0f,    "LCR"},
+    {9,   "Ghost1",    8,     0.0f,     2.0f,    "L--"},
+    {9,   "Ghost1",    8,     0.0f,     2.0f,    "--R"},
+    {10,  "FE1",       4,     0.0f,     8.0f,    "-C-"},
+    {10,  "Norm2",     10,    6.0f,     1.0f,    "LCR"},
+    {10,  "Fast2",     12,    12.0f,    0.8f,    "LCR"},
+    {11,  "Armor2",    5,     0.0f,     3.0f,    "L-R"},
+    {11,  "Armor2",    7,     6.0f,     2.0f,    "LCR"},
+    {11,  "FE1",       3,     12.0f,    6.0f,    "-C-"},
+    {12,  "EE1",       3,     0.0f,     8.0f,    "-C-"},
+    {12,  "Armor3",    6,     6.0f,     3.0f,    "L-R"},
+    {12,  "IE1",       3,     12.0f,    6.0f,    "LCR"},
+    {13,  "EE1",       4,     0.0f,     8.0f,    "LCR"},
+    {13,  "FE1",       10,    3.0f,     4.0f,    "L--"},
+    {13,  "IE1",       10,    6.0f,     4.0f,    "--R"},
+    {13,  "LE1",       4,     20.0f,    6.0f,    "LCR"},
+    {13,  "EE1",       3,     30.0f,    8.0f,    "-C-"},
+    {13,  "LE1",       4,     40.0f,    6.0f,    "L-R"},
+    {13,  "IE1",       4,     48.0f,    6.0f,    "LCR"},
 };
 
-// Level 64: down in 19 cells or 29 the long way for 13 riches; map row 9 right wall; the relics cost 8 cells
-//   more.
+// Level 64: four health pieces in a square just below the surface; the map comes late, but taking
+//   them hardens the whole level
 constexpr CellRow kLevel64Rows[] = {
-    {"D",      "X",      "D",      "X",      "X"},  // 0
-    {"C",      "D",      "D",      "D",      "D"},  // 1
-    {"D",      "D",      "X",      "X",      "X"},  // 2
-    {"CS",     "(R1H)",  "D",      "(R2H)",  "C"},  // 3
-    {"G",      "(R3H)",  "JS",     "(R4H)",  "GS"},  // 4
-    {"D",      "D",      "D",      "D",      "(T^"},  // 5
-    {"D",      "J",      "GS",     "D",      "C"},  // 6
-    {"D",      "D",      "D",      "D",      "GS"},  // 7
-    {"P",      "G",      "(T)",    "D",      "D"},  // 8
-    {"X",      "D",      "GS",     "D",      "M"},  // 9
-    {"D",      "X",      "D",      "D",      "D"},  // 10
-    {"D",      "GS",     "D",      "D",      "X"},  // 11
-    {"X",      "X",      "G",      "D",      "X"},  // 12
-    {"X",      "G",      "D",      "D",      "X"},  // 13
-    {"D",      "D",      "CS",     "D",      "D"},  // 14
+    {"X",      "D",      "D",      "D",      "X"},  // 0
+    {"D",      "G",      "D",      "GS",     "D"},  // 1
+    {"D",      "X",      "D",      "X",      "X"},  // 2
+    {"C",      "(R1H)",  "D",      "(R2H)",  "GS"},  // 3
+    {"D",      "(R3H)",  "G",      "(R4H)",  "D"},  // 4
+    {"D",      "D",      "D",      "D",      "D"},  // 5
+    {"GS",     "D",      "D",      "X",      "C"},  // 6
+    {"D",      "GS",     "(T)",    "CS",     "D"},  // 7
+    {"X",      "D",      "X",      "G",      "D"},  // 8
+    {"D",      "D",      "D",      "X",      "M"},  // 9
+    {"C",      "X",      "D",      "D",      "D"},  // 10
+    {"D",      "D",      "G",      "(T)",    "GS"},  // 11
+    {"D",      "J",      "X",      "X",      "D"},  // 12
+    {"D",      "P",      "X",      "D",      "CS"},  // 13
+    {"D",      "D",      "X",      "JS",     "D"},  // 14
     {"B",      "B",      "B",      "B",      "B"},  // 15
 };
 constexpr SpawnLine kLevel64Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {5,   "Weak2",     6,     0.0f,     0.9f,    "LCR"},
-    {5,   "Weak2",     5,     5.5f,     1.0f,    "L-R"},
-    {6,   "Fast1",     7,     0.0f,     0.8f,    "LCR"},
-    {6,   "Fast1",     7,     6.0f,     1.0f,    "LCR"},
-    {7,   "Fast2",     6,     0.0f,     1.1f,    "LCR"},
-    {7,   "Norm1",     7,     7.0f,     1.8f,    "LCR"},
-    {8,   "Fast3",     6,     0.0f,     1.1f,    "-C-"},
-    {8,   "Weak2",     9,     7.0f,     1.4f,    "LCR"},
-    {9,   "Norm2",     7,     0.0f,     1.9f,    "-C-"},
-    {9,   "Norm1",     9,     14.0f,    2.1f,    "-C-"},
-    {10,  "Fast3",     7,     0.0f,     0.8f,    "L--"},
-    {10,  "Fast3",     7,     0.0f,     0.8f,    "--R"},
-    {11,  "Fast4",     7,     0.0f,     1.1f,    "-C-"},
-    {11,  "Fast2",     9,     8.0f,     0.9f,    "L-R"},
-    {12,  "Norm3",     7,     0.0f,     2.0f,    "LCR"},
-    {12,  "Taunt2",    4,     4.0f,     20.6f,   "LCR"},
-    {12,  "Taunt2",    3,     28.0f,    21.0f,   "L-R"},
-    {13,  "Taunt1",    4,     0.0f,     19.7f,   "LCR"},
-    {13,  "Norm2",     10,    29.5f,    1.7f,    "L--"},
-    {13,  "Norm2",     10,    29.5f,    1.7f,    "--R"},
-    {14,  "Tough3",    4,     0.0f,     4.8f,    "LCR"},
-    {14,  "Tough3",    4,     21.5f,    7.2f,    "L--"},
-    {14,  "Tough3",    4,     23.0f,    7.2f,    "--R"},
-    {15,  "Taunt1",    5,     0.0f,     18.2f,   "LCR"},
-    {15,  "Taunt1",    5,     4.5f,     23.4f,   "LCR"},
-    {15,  "Taunt1",    5,     13.0f,    20.2f,   "LCR"},
-    {15,  "Taunt1",    5,     21.0f,    20.6f,   "LCR"},
-    {15,  "Tough3",    6,     29.0f,    6.9f,    "LCR"},
-    {15,  "Fast4",     13,    32.0f,    1.0f,    "LCR"},
-    {15,  "Taunt1",    5,     33.0f,    18.9f,   "L-R"},
-    {15,  "Taunt1",    5,     41.0f,    22.3f,   "-C-"},
-    {15,  "Tough3",    7,     50.5f,    5.4f,    "L--"},
-    {15,  "Tough3",    7,     52.0f,    5.4f,    "--R"},
+    {5,   "Weak2",     8,     0.0f,     1.0f,    "L--"},
+    {5,   "Weak2",     8,     0.0f,     1.0f,    "--R"},
+    {6,   "Fast1",     12,    0.0f,     0.8f,    "LCR"},
+    {6,   "Weak2",     8,     10.0f,    0.8f,    "LCR"},
+    {7,   "Fast2",     12,    0.0f,     0.8f,    "LCR"},
+    {7,   "Fast1",     8,     10.0f,    0.7f,    "L-R"},
+    {8,   "Norm1",     8,     0.0f,     1.2f,    "L--"},
+    {8,   "Norm1",     8,     0.0f,     1.2f,    "--R"},
+    {8,   "Fast2",     8,     10.0f,    0.7f,    "LCR"},
+    {9,   "Fast3",     8,     0.0f,     0.8f,    "LCR"},
+    {9,   "Norm1",     8,     8.0f,     1.0f,    "LCR"},
+    {10,  "Norm2",     7,     0.0f,     1.2f,    "LCR"},
+    {10,  "Fast4",     6,     8.0f,     0.6f,    "-C-"},
+    {11,  "Norm3",     6,     0.0f,     1.5f,    "LCR"},
+    {11,  "Norm2",     8,     8.0f,     1.0f,    "L-R"},
+    {12,  "Taunt2",    2,     0.0f,     15.0f,   "-C-"},
+    {12,  "Fast2",     8,     6.0f,     0.7f,    "LCR"},
+    {13,  "Taunt1",    2,     0.0f,     15.0f,   "-C-"},
+    {13,  "Fast1",     8,     5.0f,     0.7f,    "LCR"},
+    {13,  "Norm1",     8,     10.0f,    1.0f,    "L-R"},
+    {14,  "Norm2",     8,     0.0f,     1.0f,    "LCR"},
+    {14,  "Tough3",    3,     1.5f,     5.0f,    "L--"},
+    {14,  "Tough3",    3,     3.0f,     5.0f,    "--R"},
+    {15,  "Taunt1",    2,     0.0f,     15.0f,   "-C-"},
+    {15,  "Tough3",    4,     1.5f,     5.0f,    "L--"},
+    {15,  "Tough3",    4,     3.0f,     5.0f,    "--R"},
+    {15,  "Tough3",    5,     10.0f,    4.0f,    "LCR"},
+    {15,  "Taunt1",    2,     20.0f,    15.0f,   "-C-"},
+    {15,  "Tough3",    5,     25.0f,    4.0f,    "LCR"},
+    {15,  "Fast4",     12,    30.0f,    0.5f,    "LCR"},
+    {15,  "Tough3",    5,     40.0f,    4.0f,    "LCR"},
+    {15,  "Taunt1",    2,     45.0f,    15.0f,   "L-R"},
+    {15,  "Tough3",    6,     52.0f,    3.0f,    "LCR"},
 };
 
 // Level 65: down in 18 cells or 22 the long way for 10 riches; map row 11 left; the relics cost 4 cells
