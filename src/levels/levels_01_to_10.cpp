@@ -42,7 +42,7 @@ constexpr SpawnLine kLevel01Spawns[] = {
 //   right with the speed piece at its top
 constexpr CellRow kLevel02Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
-    {"D",      "D",      "G",      "D",      "D"},  // 1
+    {"D",      "D",      "G",      "X",      "D"},  // 1
     {"D",      "X",      "G",      "D",      "(R1S_"},  // 2
     {"G",      "D",      "D",      "X",      "T^_"},  // 3
     {"X",      "D",      "G",      "D",      "(T^"},  // 4
