@@ -38,8 +38,7 @@ constexpr SpawnLine kLevel01Spawns[] = {
     {8,   "Weak2",     5,     45.0f,    3.0f,    "--R"},
 };
 
-// Level 2: a gold seam runs down the middle for the quick way; the map opens an old shaft on the
-//   right with the speed piece at its top
+// Level 2: a gold seam runs down the middle; the map opens an old shaft on the right with the speed piece
 constexpr CellRow kLevel02Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "D",      "G",      "X",      "D"},  // 1
@@ -64,8 +63,7 @@ constexpr SpawnLine kLevel02Spawns[] = {
     {8,   "Fast1",     11,    14.0f,    1.0f,    "L-R"},
 };
 
-// Level 3: the first crystals lie on the left behind a stone shelf, a long way round that pays; the
-//   number piece waits below them
+// Level 3: the first crystals lie behind a stone shelf on the left, a long way round that pays
 constexpr CellRow kLevel03Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "D",      "D",      "D",      "X"},  // 1
@@ -94,8 +92,7 @@ constexpr SpawnLine kLevel03Spawns[] = {
     {9,   "Fast1",     14,    15.0f,    0.9f,    "L-R"},
 };
 
-// Level 4: the first power orb is a short detour to the right; two health pieces guard an old
-//   tunnel down the left
+// Level 4: the first power orb is a short detour right; two health pieces guard an old tunnel on the left
 constexpr CellRow kLevel04Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "D",      "X",      "D",      "D"},  // 1
@@ -127,8 +124,7 @@ constexpr SpawnLine kLevel04Spawns[] = {
     {9,   "Fast1",     8,     28.0f,    0.8f,    "LCR"},
 };
 
-// Level 5: the diamond gate: row 4 opens only through two diamonds, so every way down pays for the
-//   free items below
+// Level 5: the diamond gate: row 4 opens only through two diamonds, so every way down pays for the items
 constexpr CellRow kLevel05Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "D",      "D",      "D",      "D"},  // 1
@@ -171,8 +167,7 @@ constexpr SpawnLine kLevel05Spawns[] = {
     {11,  "Weak1",     18,    61.0f,    0.7f,    "LCR"},
 };
 
-// Level 6: a stone island splits the shaft from row 3: the left side is short, the right passes the
-//   orb; the speed piece waits behind the map
+// Level 6: a stone island splits the shaft from row 3: short on the left, the orb on the right
 constexpr CellRow kLevel06Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "D",      "D",      "GS",     "D"},  // 1
@@ -209,8 +204,7 @@ constexpr SpawnLine kLevel06Spawns[] = {
     {10,  "Weak2",     14,    26.0f,    0.9f,    "LCR"},
 };
 
-// Level 7: the centre drops straight down, but a vein of gold and crystal fills the left edge for
-//   those who take the long way round
+// Level 7: the centre drops straight down, but a vein of gold and crystal on the left pays the long way
 constexpr CellRow kLevel07Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"X",      "D",      "D",      "D",      "D"},  // 1
@@ -245,8 +239,7 @@ constexpr SpawnLine kLevel07Spawns[] = {
     {11,  "Fast1",     16,    38.0f,    0.7f,    "L-R"},
 };
 
-// Level 8: armour arrives: a stone wall across row 6 leaves a single gap, and the relic run weaves
-//   between three pieces
+// Level 8: armour arrives: a stone wall across row 6 has one gap, and the relic run weaves past three pieces
 constexpr CellRow kLevel08Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "(R1H)",  "D",      "G",      "D"},  // 1
@@ -293,8 +286,7 @@ constexpr SpawnLine kLevel08Spawns[] = {
     {12,  "Fast1",     16,    60.0f,    0.7f,    "LCR"},
 };
 
-// Level 9: two stone walls make a fork from row 4, gold on the left and crystal on the right, that
-//   joins again at the map
+// Level 9: two stone walls fork the shaft from row 4, gold left and crystal right, joining at the map
 constexpr CellRow kLevel09Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "D",      "X",      "D",      "D"},  // 1
@@ -339,8 +331,7 @@ constexpr SpawnLine kLevel09Spawns[] = {
     {12,  "Weak2",     14,    43.0f,    0.8f,    "LCR"},
 };
 
-// Level 10: the number piece lies beside the entry once the map is known, so greed swells every
-//   wave; tough ones walk in alone on row 7
+// Level 10: the number piece lies beside the entry, so greed swells every wave; tough ones first come alone
 constexpr CellRow kLevel10Rows[] = {
     {"D",      "(R1N)",  "D",      "D",      "X"},  // 0
     {"D",      "X",      "D",      "G",      "D"},  // 1

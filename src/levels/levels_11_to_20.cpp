@@ -10,8 +10,7 @@ namespace Mox::Common::LevelDefinitions {
 namespace {
 
 // clang-format off
-// Level 11: the map turns up early on row 4, so the level is about the relic route: two pieces deep
-//   down on opposite sides
+// Level 11: the map turns up early on row 4; the level is about the relic route, deep and on both sides
 constexpr CellRow kLevel11Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "D",      "X",      "D",      "G"},  // 1
@@ -57,8 +56,7 @@ constexpr SpawnLine kLevel11Spawns[] = {
     {12,  "Tough1",    3,     75.0f,    6.0f,    "-C-"},
 };
 
-// Level 12: a rush: every group of a wave comes within thirteen seconds, while three relic pieces
-//   step down the shaft on a diagonal
+// Level 12: a rush: every group of a wave sets off within seconds; three relic pieces step down a diagonal
 constexpr CellRow kLevel12Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "D",      "C",      "D",      "D"},  // 1
@@ -104,8 +102,7 @@ constexpr SpawnLine kLevel12Spawns[] = {
     {13,  "Norm2",     12,    13.0f,    1.0f,    "L-R"},
 };
 
-// Level 13: stone teeth on every other row leave pockets for towers beside the drop, then sixty
-//   fast runners pour out of the boss row
+// Level 13: stone teeth on every other row leave pockets for towers, then sixty runners pour from the boss
 constexpr CellRow kLevel13Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"G",      "D",      "D",      "D",      "G"},  // 1
@@ -137,8 +134,7 @@ constexpr SpawnLine kLevel13Spawns[] = {
     {13,  "Fast2",     60,    0.0f,     0.5f,    "LCR"},
 };
 
-// Level 14: a gold seam runs down the left wall, the long way round that pays, and ends beside the
-//   map and the gold relic piece
+// Level 14: a gold seam down the left wall is the long way round, ending beside the map and the gold piece
 constexpr CellRow kLevel14Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"G",      "D",      "X",      "D",      "D"},  // 1
@@ -228,8 +224,7 @@ constexpr SpawnLine kLevel15Spawns[] = {
     {12,  "Fast2",     20,    365.0f,   1.0f,    "L-R"},
 };
 
-// Level 16: an ice cave: a cold stone spine down the middle with crystals on both walls, and the
-//   first ice elementals walk in on row 7
+// Level 16: an ice cave: a stone spine down the middle, crystals on both walls, and the first ice elementals
 constexpr CellRow kLevel16Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"C",      "D",      "D",      "D",      "C"},  // 1
@@ -271,8 +266,7 @@ constexpr SpawnLine kLevel16Spawns[] = {
     {12,  "Tough1",    4,     30.0f,    5.0f,    "-C-"},
 };
 
-// Level 17: a health piece lies on the surface right beside the entry; take it at once and the
-//   whole level turns harder
+// Level 17: a health piece lies on the surface beside the entry; take it at once and the level turns harder
 constexpr CellRow kLevel17Rows[] = {
     {"X",      "D",      "D",      "(R1H)",  "D"},  // 0
     {"D",      "D",      "X",      "D",      "D"},  // 1
@@ -319,8 +313,7 @@ constexpr SpawnLine kLevel17Spawns[] = {
     {13,  "Norm3",     10,    48.0f,    1.2f,    "LCR"},
 };
 
-// Level 18: a short crowded shaft where every wave arrives within twenty seconds, with a number
-//   piece near the top to tempt the greedy
+// Level 18: a short crowded shaft where every wave arrives at once, and a number piece near the top
 constexpr CellRow kLevel18Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "(R1N)",  "D",      "X",      "G"},  // 1
@@ -360,8 +353,7 @@ constexpr SpawnLine kLevel18Spawns[] = {
     {12,  "Norm3",     18,    20.0f,    1.0f,    "LCR"},
 };
 
-// Level 19: everything at once: each wave's groups set off within a second and a half, and two
-//   health pieces side by side on row 11 harden the end
+// Level 19: everything at once: each wave sets off together, and two health pieces side by side harden it
 constexpr CellRow kLevel19Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"G",      "D",      "X",      "D",      "D"},  // 1
@@ -400,8 +392,7 @@ constexpr SpawnLine kLevel19Spawns[] = {
     {13,  "IE1",       3,     1.5f,     8.0f,    "-C-"},
 };
 
-// Level 20: one long file of enemies per row, then seventy-two at once from the boss row; the two
-//   speed pieces make that flood faster
+// Level 20: one long file of enemies per row, then seventy-two from the boss row, sped up by two speed pieces
 constexpr CellRow kLevel20Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "D",      "X",      "D",      "D"},  // 1

@@ -46,8 +46,7 @@ constexpr SpawnLine kLevel21Spawns[] = {
     {9,   "Fast3",     12,    78.0f,    2.0f,    "-C-"},
 };
 
-// Level 22: a quiet upper shaft with no waves before row 6 to build in, then heavy armour in pairs,
-//   first alone on row 8
+// Level 22: a quiet upper shaft to build in, then heavy armour in pairs, first alone on row 8
 constexpr CellRow kLevel22Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "(R1S)",  "D",      "G",      "D"},  // 1
@@ -92,8 +91,7 @@ constexpr SpawnLine kLevel22Spawns[] = {
     {13,  "Fast3",     16,    56.3f,    0.7f,    "LCR"},
 };
 
-// Level 23: two number pieces on the relic route swell the last waves, and a crystal-lined right
-//   wall is the long way round
+// Level 23: two number pieces swell the last waves; a crystal-lined right wall is the long way round
 constexpr CellRow kLevel23Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "D",      "D",      "X",      "C"},  // 1
@@ -135,8 +133,7 @@ constexpr SpawnLine kLevel23Spawns[] = {
     {13,  "Fast2",     20,    57.0f,    0.7f,    "LCR"},
 };
 
-// Level 24: stone pillars on every other row: there are always two or three ways down, each with a
-//   landing for a tower beside it
+// Level 24: stone pillars on every other row: always two or three ways down, each with a landing for a tower
 constexpr CellRow kLevel24Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "D",      "X",      "D",      "D"},  // 1
@@ -189,8 +186,7 @@ constexpr SpawnLine kLevel24Spawns[] = {
     {14,  "Norm2",     20,    80.0f,    1.0f,    "LCR"},
 };
 
-// Level 25: a short shaft with long waves: nothing comes before row 6, then five waves that each
-//   run for minutes
+// Level 25: a short shaft with long waves: nothing before row 6, then five waves that each run for minutes
 constexpr CellRow kLevel25Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "D",      "X",      "D",      "G"},  // 1
@@ -225,8 +221,7 @@ constexpr SpawnLine kLevel25Spawns[] = {
     {10,  "Taunt1",    3,     140.0f,   20.0f,   "-C-"},
 };
 
-// Level 26: the map lies at the very bottom, so the first play is a plain race down a winding road
-//   and the relics wait for the next
+// Level 26: the map lies at the very bottom: the first play is a plain race, the relics wait for the next
 constexpr CellRow kLevel26Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "D",      "X",      "D",      "D"},  // 1
@@ -277,8 +272,7 @@ constexpr SpawnLine kLevel26Spawns[] = {
     {14,  "Norm2",     22,    120.0f,   1.0f,    "LCR"},
 };
 
-// Level 27: a storm of lightning elementals and nothing else, over open ground where a tower can
-//   stand almost anywhere
+// Level 27: a storm of lightning elementals and nothing else, over open ground for towers anywhere
 constexpr CellRow kLevel27Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "D",      "D",      "G",      "D"},  // 1
@@ -314,8 +308,7 @@ constexpr SpawnLine kLevel27Spawns[] = {
     {10,  "LE1",       12,    63.0f,    2.0f,    "LCR"},
 };
 
-// Level 28: a stone divider splits the shaft into a gold road on the left and a crystal road on the
-//   right, and the enemies come as twins
+// Level 28: a stone divider splits a gold road from a crystal road, and the enemies come as twins
 constexpr CellRow kLevel28Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "D",      "X",      "D",      "D"},  // 1
@@ -368,8 +361,7 @@ constexpr SpawnLine kLevel28Spawns[] = {
     {13,  "Taunt1",    2,     35.0f,    15.0f,   "-C-"},
 };
 
-// Level 29: a lava pool in the middle rows forces a detour east or west, with an orb and gold on
-//   the far sides
+// Level 29: a lava pool in the middle forces a detour east or west, with an orb and gold on the far sides
 constexpr CellRow kLevel29Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "D",      "X",      "D",      "G"},  // 1
@@ -415,39 +407,38 @@ constexpr SpawnLine kLevel29Spawns[] = {
     {13,  "Fast2",     24,    90.0f,    0.7f,    "LCR"},
 };
 
-// Level 30: the quick way is the rich one: 17 cells, 11 riches; map row 7 left wall; the relics cost 1 cell
-//   more; one wave.
+// Level 30: the end of the second chapter: open ground among stone pillars, then one siege of seven minutes
 constexpr CellRow kLevel30Rows[] = {
-    {"L",      "CS",     "D",      "X",      "X"},  // 0
-    {"P",      "D",      "C",      "D",      "C"},  // 1
-    {"P",      "D",      "X",      "X",      "L"},  // 2
-    {"X",      "GS",     "X",      "X",      "P"},  // 3
-    {"X",      "JS",     "X",      "D",      "D"},  // 4
-    {"L",      "D",      "G",      "X",      "C"},  // 5
-    {"G",      "G",      "(R2H)",  "GS",     "(R1S_"},  // 6
-    {"M",      "X",      "X",      "X",      "C"},  // 7
-    {"D",      "(T)",    "(T_",    "J",      "JS"},  // 8
-    {"GS",     "C",      "D",      "CS",     "D"},  // 9
-    {"X",      "G",      "D",      "L",      "D"},  // 10
-    {"D",      "G",      "X",      "L",      "D"},  // 11
+    {"X",      "X",      "D",      "X",      "X"},  // 0
+    {"D",      "D",      "D",      "D",      "D"},  // 1
+    {"G",      "X",      "D",      "X",      "C"},  // 2
+    {"D",      "D",      "D",      "D",      "D"},  // 3
+    {"C",      "X",      "P",      "X",      "G"},  // 4
+    {"D",      "D",      "D",      "D",      "D"},  // 5
+    {"D",      "(R1S)",  "D",      "(R2H)",  "D"},  // 6
+    {"M",      "X",      "D",      "X",      "J"},  // 7
+    {"D",      "D",      "D",      "D",      "D"},  // 8
+    {"GS",     "X",      "C",      "X",      "G"},  // 9
+    {"D",      "D",      "D",      "D",      "D"},  // 10
+    {"L",      "C",      "D",      "CS",     "L"},  // 11
     {"B",      "B",      "B",      "B",      "B"},  // 12
 };
 constexpr SpawnLine kLevel30Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {12,  "Armor2",    16,    0.0f,     2.3f,    "L-R"},
-    {12,  "Armor2",    16,    23.0f,    2.9f,    "LCR"},
-    {12,  "EE1",       8,     69.5f,    4.5f,    "-C-"},
-    {12,  "Armor2",    15,    86.0f,    2.9f,    "LCR"},
-    {12,  "FE1",       10,    128.0f,   4.9f,    "-C-"},
-    {12,  "Armor2",    15,    177.0f,   2.9f,    "L-R"},
-    {12,  "FE1",       10,    204.0f,   4.2f,    "L-R"},
-    {12,  "EE1",       8,     247.5f,   6.7f,    "L--"},
-    {12,  "EE1",       8,     247.5f,   6.7f,    "--R"},
-    {12,  "FE1",       10,    289.0f,   4.9f,    "-C-"},
-    {12,  "Armor2",    16,    334.0f,   2.7f,    "LCR"},
-    {12,  "EE1",       8,     365.5f,   7.0f,    "L-R"},
-    {12,  "Armor2",    16,    393.0f,   2.4f,    "-C-"},
-    {12,  "FE1",       10,    430.0f,   4.0f,    "LCR"},
+    {12,  "Weak2",     20,    0.0f,     1.0f,    "LCR"},
+    {12,  "Fast1",     18,    25.0f,    0.8f,    "L-R"},
+    {12,  "Norm1",     16,    50.0f,    1.3f,    "LCR"},
+    {12,  "Armor1",    6,     75.0f,    3.0f,    "L--"},
+    {12,  "Armor1",    6,     75.0f,    3.0f,    "--R"},
+    {12,  "EE1",       4,     100.0f,   20.0f,   "-C-"},
+    {12,  "Fast2",     18,    140.0f,   0.8f,    "LCR"},
+    {12,  "Norm2",     16,    170.0f,   1.2f,    "L-R"},
+    {12,  "IE1",       4,     200.0f,   15.0f,   "-C-"},
+    {12,  "Armor2",    11,    230.0f,   2.5f,    "LCR"},
+    {12,  "Fast3",     20,    270.0f,   0.7f,    "LCR"},
+    {12,  "Tough1",    5,     320.0f,   6.0f,    "-C-"},
+    {12,  "Norm3",     18,    360.0f,   1.1f,    "L-R"},
+    {12,  "LE1",       4,     430.0f,   10.0f,   "-C-"},
 };
 
 constexpr LevelTable kChapter[] = {

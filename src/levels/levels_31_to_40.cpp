@@ -59,8 +59,7 @@ constexpr SpawnLine kLevel31Spawns[] = {
     {11,  "Fast3",     20,    80.0f,    0.8f,    "L-R"},
 };
 
-// Level 32: a stone wall down column 1: the crystal seam behind it is the long way round past the
-//   map
+// Level 32: a stone wall down column 1: the crystal seam behind it is the long way round past the map
 constexpr CellRow kLevel32Rows[] = {
     {"D",      "D",      "D",      "X",      "D"},  // 0
     {"C",      "X",      "D",      "D",      "G"},  // 1
@@ -111,8 +110,7 @@ constexpr SpawnLine kLevel32Spawns[] = {
     {14,  "Fast3",     18,    130.0f,   1.5f,    "LCR"},
 };
 
-// Level 33: old galleries wall off the left until the map is known, then lead to the diamond and
-//   relics
+// Level 33: old galleries wall off the left until the map is known, then lead to the diamond and relics
 constexpr CellRow kLevel33Rows[] = {
     {"D",      "D",      "D",      "X",      "D"},  // 0
     {"D",      "G",      "D",      "D",      "D"},  // 1
@@ -176,8 +174,7 @@ constexpr SpawnLine kLevel33Spawns[] = {
     {15,  "Taunt2",    2,     48.0f,    10.0f,   "-C-"},
 };
 
-// Level 34: old tunnel stubs dot the shaft; after the map the left column becomes a quick drop
-//   through both relics
+// Level 34: old tunnel stubs dot the shaft; after the map the left column drops through both relics
 constexpr CellRow kLevel34Rows[] = {
     {"X",      "X",      "D",      "D",      "X"},  // 0
     {"G",      "D",      "D",      "T^_",    "X"},  // 1
@@ -213,8 +210,7 @@ constexpr SpawnLine kLevel34Spawns[] = {
     {10,  "Fast2",     18,    60.0f,    0.7f,    "LCR"},
 };
 
-// Level 35: splitters arrive one size at a time down a shaft of stone corridors; the gold piece
-//   waits deep by the lava
+// Level 35: splitters arrive one size at a time down stone corridors; the gold piece waits by the lava
 constexpr CellRow kLevel35Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"X",      "D",      "D",      "X",      "C"},  // 1
@@ -259,8 +255,7 @@ constexpr SpawnLine kLevel35Spawns[] = {
     {14,  "Split4",    6,     60.0f,    10.0f,   "LCR"},
 };
 
-// Level 36: an orb mine: five power orbs, and after the map two of the health pieces sit between a
-//   pair of them
+// Level 36: an orb mine: five power orbs, and after the map two health pieces sit between a pair of them
 constexpr CellRow kLevel36Rows[] = {
     {"D",      "D",      "D",      "X",      "D"},  // 0
     {"G",      "D",      "C",      "D",      "D"},  // 1
@@ -336,8 +331,7 @@ constexpr SpawnLine kLevel37Spawns[] = {
     {11,  "Taunt2",    2,     60.0f,    20.0f,   "L-R"},
 };
 
-// Level 38: three short old shafts each hold a relic piece; after the map the dig zigzags from one
-//   to the next
+// Level 38: three short old shafts each hold a relic piece; after the map the dig zigzags between them
 constexpr CellRow kLevel38Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"G",      "D",      "D",      "D",      "X"},  // 1
@@ -382,8 +376,7 @@ constexpr SpawnLine kLevel38Spawns[] = {
     {13,  "Split3",    6,     44.5f,    5.0f,    "LCR"},
 };
 
-// Level 39: before the map only a crooked way down the left is open; the map turns the stubs on the
-//   right into a second road
+// Level 39: before the map only a crooked way down the left is open; the map makes the right a second road
 constexpr CellRow kLevel39Rows[] = {
     {"X",      "D",      "D",      "X",      "X"},  // 0
     {"T)_",    "D",      "X",      "C",      "(T_"},  // 1

@@ -54,8 +54,7 @@ constexpr SpawnLine kLevel41Spawns[] = {
     {12,  "Fast3",     20,    32.0f,    3.0f,    "L-R"},
 };
 
-// Level 42: a stone corset pinches the middle; after the map three linked relic pieces make one
-//   last detour
+// Level 42: a stone corset pinches the middle; after the map three linked relic pieces make one last detour
 constexpr CellRow kLevel42Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"G",      "D",      "X",      "D",      "G"},  // 1
@@ -105,8 +104,7 @@ constexpr SpawnLine kLevel42Spawns[] = {
     {14,  "Armor3",    10,    37.0f,    2.0f,    "-C-"},
 };
 
-// Level 43: a rich seam of gold and crystal; each speed piece ends a short old tunnel off the main
-//   way
+// Level 43: a rich seam of gold and crystal; each speed piece ends a short old tunnel off the main way
 constexpr CellRow kLevel43Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"G",      "D",      "C",      "D",      "G"},  // 1
@@ -160,8 +158,7 @@ constexpr SpawnLine kLevel43Spawns[] = {
     {14,  "IE1",       4,     60.0f,    8.0f,    "-C-"},
 };
 
-// Level 44: a lava field split by the centre column; old tunnels run under its edges down to both
-//   relics
+// Level 44: a lava field split by the centre column; old tunnels run under its edges down to both relics
 constexpr CellRow kLevel44Rows[] = {
     {"L",      "D",      "D",      "C",      "L"},  // 0
     {"D",      "D",      "D",      "X",      "L"},  // 1
@@ -249,8 +246,7 @@ constexpr SpawnLine kLevel45Spawns[] = {
     {12,  "Fast3",     20,    280.0f,   2.0f,    "LCR"},
 };
 
-// Level 46: a poor shaft of small deposits; the number piece lies beside the entry, right on the
-//   surface
+// Level 46: a poor shaft of small deposits; the number piece lies beside the entry, right on the surface
 constexpr CellRow kLevel46Rows[] = {
     {"X",      "D",      "D",      "(R1N)",  "D"},  // 0
     {"X",      "D",      "X",      "D",      "D"},  // 1
@@ -301,8 +297,7 @@ constexpr SpawnLine kLevel46Spawns[] = {
     {14,  "Taunt2",    5,     50.0f,    20.0f,   "-C-"},
 };
 
-// Level 47: a narrow road winds through heavy stone, and each relic piece waits in a side cell off
-//   it
+// Level 47: a narrow road winds through heavy stone, and each relic piece waits in a side cell off it
 constexpr CellRow kLevel47Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "G",      "D",      "X",      "X"},  // 1
@@ -356,8 +351,7 @@ constexpr SpawnLine kLevel47Spawns[] = {
     {16,  "Tough2",    6,     50.0f,    5.0f,    "-C-"},
 };
 
-// Level 48: open ground and few riches: tower sites everywhere, and each relic is a trapdoor from
-//   above
+// Level 48: open ground and few riches: tower sites everywhere, and each relic is a trapdoor from above
 constexpr CellRow kLevel48Rows[] = {
     {"D",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "G",      "D",      "D",      "D"},  // 1
@@ -404,8 +398,7 @@ constexpr SpawnLine kLevel48Spawns[] = {
     {15,  "Tough3",    5,     53.0f,    6.0f,    "-C-"},
 };
 
-// Level 49: a short shaft packed with four relic pieces; the last drops the tunnel into the boss
-//   row
+// Level 49: a short shaft packed with four relic pieces; the last drops the tunnel into the boss row
 constexpr CellRow kLevel49Rows[] = {
     {"R1N)_",  "D",      "D",      "X",      "X"},  // 0
     {"D",      "G",      "D",      "(T)",    "D"},  // 1

@@ -50,8 +50,7 @@ constexpr SpawnLine kLevel51Spawns[] = {
     {12,  "Fast3",     10,    40.0f,    2.0f,    "L-R"},
 };
 
-// Level 52: a stone spine splits the shaft from row 5 down; after the map each relic is a door
-//   through it
+// Level 52: a stone spine splits the shaft from row 5 down; after the map each relic is a door through it
 constexpr CellRow kLevel52Rows[] = {
     {"X",      "X",      "D",      "X",      "X"},  // 0
     {"CS",     "D",      "D",      "D",      "G"},  // 1
@@ -103,8 +102,7 @@ constexpr SpawnLine kLevel52Spawns[] = {
     {15,  "Tough2",    1,     10.0f,    7.5f,    "-C-"},
 };
 
-// Level 53: a stone maze; the map opens two galleries, one past a diamond, one between two gold
-//   seams
+// Level 53: a stone maze; the map opens two galleries, one past a diamond, one between two gold seams
 constexpr CellRow kLevel53Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "D",      "D",      "X",      "X"},  // 1
@@ -145,8 +143,7 @@ constexpr SpawnLine kLevel53Spawns[] = {
     {14,  "Fast3",     18,    25.0f,    0.8f,    "L-R"},
 };
 
-// Level 54: gold lines the left wall past the map; the relics sit in the middle between orbs and
-//   dirt
+// Level 54: gold lines the left wall past the map; the relics sit in the middle between orbs and dirt
 constexpr CellRow kLevel54Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"G",      "D",      "D",      "X",      "X"},  // 1
@@ -192,8 +189,7 @@ constexpr SpawnLine kLevel54Spawns[] = {
     {16,  "Fast3",     24,    70.0f,    0.6f,    "L-R"},
 };
 
-// Level 55: a lava lake fills the lower right; the speed piece lies just under the surface, a dig
-//   west
+// Level 55: a lava lake fills the lower right; the speed piece lies just under the surface, a dig west
 constexpr CellRow kLevel55Rows[] = {
     {"R1S)_",  "D",      "D",      "D",      "X"},  // 0
     {"T^)",    "D",      "D",      "X",      "X"},  // 1
@@ -247,8 +243,7 @@ constexpr SpawnLine kLevel55Spawns[] = {
     {14,  "Fast3",     14,    30.0f,    0.7f,    "--R"},
 };
 
-// Level 56: lava on both walls funnels the dig; behind it a ladder of relics, each rung beside an
-//   orb
+// Level 56: lava on both walls funnels the dig; behind it a ladder of relics, each rung beside an orb
 constexpr CellRow kLevel56Rows[] = {
     {"X",      "D",      "D",      "D",      "L"},  // 0
     {"L",      "R1S)^",  "(T)",    "P",      "D"},  // 1
@@ -391,8 +386,7 @@ constexpr SpawnLine kLevel58Spawns[] = {
     {14,  "Fast3",     14,    90.0f,    0.7f,    "-C-"},
 };
 
-// Level 59: an old shaft drops down the right wall; ride it for the first piece, then cross back
-//   west
+// Level 59: an old shaft drops down the right wall; ride it for the first piece, then cross back west
 constexpr CellRow kLevel59Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "D",      "D",      "D",      "X"},  // 1

@@ -57,8 +57,7 @@ constexpr SpawnLine kLevel61Spawns[] = {
     {10,  "Tough3",    6,     0.0f,     4.0f,    "L-R"},
 };
 
-// Level 62: crystal country: small crystals cap the old tunnel stubs, and every gallery pays out at
-//   both ends once the map is found
+// Level 62: crystal country: small crystals cap the old tunnel stubs, so every gallery pays at both ends
 constexpr CellRow kLevel62Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "D",      "D",      "X",      "CS"},  // 1
@@ -100,8 +99,7 @@ constexpr SpawnLine kLevel62Spawns[] = {
     {14,  "Fast4",     14,    20.0f,    0.6f,    "L-R"},
 };
 
-// Level 63: no stone at all: before the map twenty old tunnel stubs stand as pillars to build
-//   around, after it they are twenty short cuts
+// Level 63: no stone at all: twenty old tunnel stubs are pillars to build around, then twenty short cuts
 constexpr CellRow kLevel63Rows[] = {
     {"CS",     "(T_",    "D",      "J",      "(T_"},  // 0
     {"T^)",    "GS",     "(T^",    "CS",     "D"},  // 1
@@ -149,8 +147,7 @@ constexpr SpawnLine kLevel63Spawns[] = {
     {13,  "IE1",       4,     48.0f,    6.0f,    "LCR"},
 };
 
-// Level 64: four health pieces in a square just below the surface; the map comes late, but taking
-//   them hardens the whole level
+// Level 64: four health pieces in a square below the surface; the map comes late, but they harden it all
 constexpr CellRow kLevel64Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "G",      "D",      "GS",     "D"},  // 1
@@ -206,8 +203,7 @@ constexpr SpawnLine kLevel64Spawns[] = {
     {15,  "Tough3",    6,     52.0f,    3.0f,    "LCR"},
 };
 
-// Level 65: the first ogres march down a lava-rimmed shaft; its old galleries hug the lava and each
-//   ends at a small fortune
+// Level 65: the first ogres march alone on row 9, and every old gallery ends at a small fortune
 constexpr CellRow kLevel65Rows[] = {
     {"L",      "D",      "D",      "D",      "L"},  // 0
     {"X",      "CS",     "D",      "D",      "X"},  // 1
@@ -259,8 +255,7 @@ constexpr SpawnLine kLevel65Spawns[] = {
     {14,  "Fast4",     5,     68.0f,    0.5f,    "LCR"},
 };
 
-// Level 66: four relic pieces open upwards like trapdoors, and the elementals come down one kind at
-//   a time before they mix
+// Level 66: relic pieces open upwards like trapdoors; the elementals come one kind at a time, then mix
 constexpr CellRow kLevel66Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "GS",     "D",      "X",      "G"},  // 1
@@ -309,8 +304,7 @@ constexpr SpawnLine kLevel66Spawns[] = {
     {16,  "Fast4",     20,    48.0f,    0.5f,    "L-R"},
 };
 
-// Level 67: a long quiet walk down between lava walls with both relic pieces at the top, then four
-//   waves break in at once from row 12
+// Level 67: a quiet walk between lava walls, both relics at the top, then four waves break in at row 12
 constexpr CellRow kLevel67Rows[] = {
     {"L",      "D",      "D",      "D",      "L"},  // 0
     {"D",      "D",      "D",      "G",      "L"},  // 1
@@ -364,8 +358,7 @@ constexpr SpawnLine kLevel67Spawns[] = {
     {15,  "Ogre1",     5,     80.0f,    10.0f,   "LCR"},
 };
 
-// Level 68: two lava pools guard the middle and the first destroyer walks down row 10 all alone;
-//   the speed pieces frame the level top and bottom
+// Level 68: two lava pools guard the middle, and the first destroyer walks down row 10 all alone
 constexpr CellRow kLevel68Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "GS",     "D",      "X",      "X"},  // 1
@@ -418,8 +411,7 @@ constexpr SpawnLine kLevel68Spawns[] = {
     {14,  "Tough3",    4,     105.0f,   5.0f,    "LCR"},
 };
 
-// Level 69: a long lava gorge with old galleries tucked under its walls; the destroyers come three
-//   times, the first one alone
+// Level 69: a long lava gorge with old galleries under its walls; the destroyers come three times
 constexpr CellRow kLevel69Rows[] = {
     {"L",      "D",      "D",      "D",      "L"},  // 0
     {"L",      "CS",     "D",      "D",      "L"},  // 1
@@ -478,8 +470,7 @@ constexpr SpawnLine kLevel69Spawns[] = {
     {17,  "Ogre1",     3,     75.0f,    10.0f,   "L-R"},
 };
 
-// Level 70: a column of sealed old tunnels splits the lower shaft; the map opens them into a ladder
-//   of four relic pieces
+// Level 70: old tunnels hide a ladder of four relic pieces; the heaviest destroyer opens the boss wave alone
 constexpr CellRow kLevel70Rows[] = {
     {"L",      "D",      "D",      "D",      "L"},  // 0
     {"X",      "D",      "D",      "T^_",    "D"},  // 1
@@ -531,8 +522,7 @@ constexpr SpawnLine kLevel70Spawns[] = {
     {16,  "Fast4",     19,    30.0f,    0.5f,    "LCR"},
 };
 
-// Level 71: an armoured fortress of twenty-one stones and thin riches; the map hides on the far
-//   left and the destroyers burst in three at once at the end
+// Level 71: an armoured fortress of stone and thin riches; the destroyers burst in three at once at the end
 constexpr CellRow kLevel71Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "D",      "X",      "D",      "G"},  // 1
