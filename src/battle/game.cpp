@@ -53,6 +53,7 @@ void Game::Awake() {
         Utils::gameState = Common::LevelDefinitions::GetLevel(*Utils::ActiveLevelNumber);
     }
     if (Utils::playerSave) Utils::playerSave->UpdateLastLevelPlayer(*Utils::ActiveLevelNumber);
+    Utils::gameState->ObjectPool = ObjectPool;
 }
 
 void Game::Start() {

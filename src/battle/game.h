@@ -71,6 +71,8 @@ class Game : public engine::Component {
     GameUIScript* GameUI = nullptr;
     ActionShield* ActionShield_Wave = nullptr;
     ActionShield* ActionShield_Relic = nullptr;
+    /// The level's pool of bursts, shots and floating labels; handed to the level's state.
+    Common::ObjectPoolManager* ObjectPool = nullptr;
     /// The rest of the level; without one, nothing of it answers.
     BattleParts* Parts = nullptr;
 
@@ -122,6 +124,10 @@ class Game : public engine::Component {
     GroundTileScript* selectedTile = nullptr;
     engine::SceneObject* leftMouseDownGameObject = nullptr;
     bool loadingNextScene = false;
+    /// What the saved progress held for this level before its result went in: the end screens
+    /// measure the result against it.
+    int starsBeforeResult = 0;
+    int survivalBestBeforeResult = 0;
     /// The tutorial screen to open when the opening flight ends; empty for none.
     std::string startupScreen;
 
@@ -195,6 +201,16 @@ class Game : public engine::Component {
     /// under the parent, which shares the grid's frame; its blasts are put under effectsParent.
     MissileScript* LaunchMissile(Common::Utils::MissileType type, engine::SceneObject& parent,
                                  engine::SceneObject* effectsParent);
+    /// The same from the level's own place for flying items, its blasts among the effects.
+    MissileScript* LaunchMissile(Common::Utils::MissileType type);
+    // The items, applied once the item bar has sold them.
+    void UseItem_Missile();
+    void UseItem_Freeze();
+    void UseItem_Fireball();
+    void UseItem_Repair();
+    void UseItem_Treasure();
+    /// Where the items fly: the ground's own frame, in front of the buildings.
+    engine::SceneObject* MissileParentTransform = nullptr;
 
     // The fog (game_fog.cpp).
     void MoveFOW(bool boss, bool animateFOW, bool updateAllTiles);
@@ -221,6 +237,8 @@ class Game : public engine::Component {
     // Kills, escapes and the bosses' tower attacks (game_kills.cpp).
     void HandleEnemyKilled(EnemyScript& sender, const Common::EnemyKilledEventArgs& e);
     void HandleEnemyEscaped(EnemyScript& sender, const Common::EnemyEscapedEventArgs& e);
+    /// The tiles of the standing towers whose world position lies nearer than range to the point.
+    std::vector<GroundTileScript*> TowerTilesWithin(glm::vec2 world, float range) const;
     void HandleDestroyTower(EnemyScript& sender, float range, bool leavePowerOrb);
     void DestoryTower(GroundTileScript& gts, bool leavePowerOrb);
     void HandleEnemyArmorDropped(const std::optional<std::string>& ragdollName, glm::vec2 world2DPosition,

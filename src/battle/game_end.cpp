@@ -7,8 +7,10 @@
 #include "battle/backdrop/game_background_script.h"
 #include "battle/camera/mouse_rts.h"
 #include "battle/castle/castle_script.h"
+#include "battle/end/star_rating.h"
 #include "battle/enemies/enemy_script.h"
 #include "battle/game.h"
+#include "battle/hud/game_ui_script.h"
 #include "core/fps.h"
 #include "core/game_state.h"
 #include "core/player_data.h"
@@ -21,6 +23,8 @@
 #include "core/utils_setup.h"
 #include "core/utils_state.h"
 #include "engine/device.h"
+#include "engine/scene_object.h"
+#include "engine/sprite_renderer.h"
 #include "engine/time.h"
 
 namespace Mox {
@@ -46,14 +50,6 @@ bool ReportsDevice(int level) {
 
 void RestoreScreenSleep() {
     if (auto* device = Utils::Device()) device->SetScreenSleep(true);
-}
-
-int StarsFor(int towersRemaining, int towersRemainingMax) {
-    // A won level is never rated below one star.
-    const double ratio =
-        towersRemainingMax > 0 ? static_cast<double>(towersRemaining) / towersRemainingMax : 0;
-    if (ratio >= 1) return 3;
-    return ratio >= 0.5 ? 2 : 1;
 }
 
 }  // namespace
@@ -108,11 +104,14 @@ void Game::RecordResult(bool won, bool survivalFinished) {
     auto* save = Utils::playerSave.get();
     if (save) {
         const int number = level.LevelDefinition.LevelNumber;
+        if (number >= 0 && number < static_cast<int>(save->LevelData.size()))
+            starsBeforeResult = save->LevelData[number].Stars;
+        if (Utils::playerData) survivalBestBeforeResult = Utils::playerData->SurvivalHighestScore;
         if (level.SurvivalMode) {
             save->SaveSurvivalScore(static_cast<int>(std::nearbyint(level.SurvivalScore)), survivalFinished,
                                     false, &level);
         } else if (won) {
-            save->SaveNormalModeVictory(number, StarsFor(level.TowersRemaining, level.TowersRemainingMax),
+            save->SaveNormalModeVictory(number, StarRating(level.TowersRemaining, level.TowersRemainingMax),
                                         level.MapCollected, level.RelicsCollected(), level.RelicCount);
         } else {
             save->SaveNormalModeDefeat(number, level.RelicsCollected(), level.RelicCount);
@@ -191,6 +190,8 @@ void Game::ClearEnemies() {
 void Game::gameCompleteScreen_StartingScroll(bool skipped) {
     if (cameraScrollScript) cameraScrollScript->locked = false;
     Rest().HideItemBar();
+    if (GameUI) GameUI->HideAllUI();
+    if (PowerOrbButton) PowerOrbButton->Object().SetActive(false);
     // The credits climb back to the first level's sky.
     if (castleScript && castleScript->backgroundScript) castleScript->backgroundScript->UpdateSprites(1);
     Rest().PlayEnvironmentSound(1);

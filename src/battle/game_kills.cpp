@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
+#include "battle/building/build_menu.h"
 #include "battle/castle/castle_defences.h"
 #include "battle/castle/castle_hooks.h"
 #include "battle/castle/castle_script.h"
@@ -12,6 +15,7 @@
 #include "battle/enemies/enemy_script.h"
 #include "battle/game.h"
 #include "battle/ground/ground_tile_script.h"
+#include "battle/towers/tower_script.h"
 #include "core/game_state.h"
 #include "core/player_data.h"
 #include "core/player_save.h"
@@ -226,9 +230,19 @@ void Game::VibrateDevice() {
     if (auto* device = Utils::Device()) device->Vibrate();
 }
 
+std::vector<GroundTileScript*> Game::TowerTilesWithin(glm::vec2 world, float range) const {
+    std::vector<GroundTileScript*> tiles;
+    for (TowerScript* tower : allTowers) {
+        if (!tower->IsActive()) continue;
+        auto* tile = dynamic_cast<GroundTileScript*>(tower->GroundTile);
+        const glm::vec3 at = tower->Object().Position();
+        if (tile && glm::distance(glm::vec2{at.x, at.y}, world) < range) tiles.push_back(tile);
+    }
+    return tiles;
+}
+
 void Game::HandleDestroyTower(EnemyScript& sender, float range, bool leavePowerOrb) {
-    const std::vector<GroundTileScript*> candidates =
-        Rest().TowerTilesWithin(sender.Position_World2D(), range);
+    const std::vector<GroundTileScript*> candidates = TowerTilesWithin(sender.Position_World2D(), range);
     if (candidates.empty() || !bossProjectileTemplate || DigEffectParentTransform == nullptr) return;
     GroundTileScript* target =
         candidates[Utils::gameState->random.Range(0, static_cast<int>(candidates.size()))];
@@ -251,14 +265,23 @@ void Game::DestoryTower(GroundTileScript& gts, bool leavePowerOrb) {
         pool->ShowWorldParticleEffect(Effect::CastleGate_Explosion, at.x, at.y, -10.1f);
         pool->ShowWorldParticleEffect(Effect::Dig_Dust, at.x, at.y, -10);
     }
-    if (!Rest().RemoveTower(gts)) return;
+    // The player may have sold it while the shot was on its way.
+    TowerScript* tower = gts.CurrentTower;
+    if (!tower || !tower->IsActive()) return;
+    // As a sale that pays nothing: its supports let go, its kind counts one fewer.
+    UpdateBridges(gts, false);
+    Utils::gameState->SellTower(tower->Type, 0);
+    if (buildMenu && buildMenu->SelectedTile == &gts) DeselectAll();
+    std::erase(allTowers, tower);
     gts.ClearCurrentBuilding();
     if (leavePowerOrb)
         gts.AddSpecialPowerOrb();
     else
         gts.AddCrater();
+    tower->Deactivate();
     SetDigableTiles();
     UpdateLabels();
+    UpdateStackingBonuses();
     Rest().ShakeCamera(4);
 }
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <iterator>
+#include <vector>
+
+#include <glm/common.hpp>
 #include <utility>
 
 #include "engine/camera.h"
@@ -19,22 +22,31 @@ engine::Registry<Collider>& Colliders() {
     return all;
 }
 
-/// Pairs that overlapped at the last check, by handles so that a destroyed collider drops out.
+/// A pair that overlapped at the last check, by handles so that a destroyed collider drops out.
+/// The two keys name the colliders' slots and generations, the lower first, so that a pair
+/// sorts the same way whichever collider was met first.
 struct Pair {
     Handle<Collider> a, b;
-    std::uint64_t key;
-    bool operator<(const Pair& other) const { return key < other.key; }
+    std::uint64_t low, high;
+    bool operator<(const Pair& other) const { return low != other.low ? low < other.low : high < other.high; }
 };
-std::set<Pair>& Touching() {
-    static std::set<Pair> touching;
+/// Sorted by the keys.
+std::vector<Pair>& Touching() {
+    static std::vector<Pair> touching;
     return touching;
 }
 
-std::uint64_t KeyOf(const Collider* a, const Collider* b) {
-    std::uint64_t x = a->SlotIndex() | (std::uint64_t{a->SlotGeneration()} << 20);
-    std::uint64_t y = b->SlotIndex() | (std::uint64_t{b->SlotGeneration()} << 20);
-    if (x > y) std::swap(x, y);
-    return (x << 32) ^ y ^ (x >> 32);
+std::uint64_t KeyOf(const Collider* c) {
+    return std::uint64_t{c->SlotIndex()} | (std::uint64_t{c->SlotGeneration()} << 32);
+}
+
+Pair PairOf(Collider* a, Collider* b) {
+    std::uint64_t ka = KeyOf(a), kb = KeyOf(b);
+    if (ka > kb) {
+        std::swap(a, b);
+        std::swap(ka, kb);
+    }
+    return Pair{Handle<Collider>(a), Handle<Collider>(b), ka, kb};
 }
 
 bool Overlap(const Collider& a, const Collider& b) {
@@ -187,36 +199,54 @@ void Physics::OverlapCircle(glm::vec2 centre, float radius, unsigned layerMask, 
 
 void Physics::UpdateTriggers() {
     const auto& all = Colliders().Items();
-    // Sweep along x: sort by the left edge, compare only with boxes that reach across.
+    // Sweep and prune along the longer side of the field (a shaft is tall and narrow): sort by
+    // the near edge and compare each collider only with those that reach across it.
+    // A pair whose objects have no component that hears triggers would tell nobody: it is not
+    // looked at, which spares the crowds of enemies in a tunnel comparing themselves.
     struct Entry {
         Collider* c;
         glm::vec2 lo, hi;
+        bool heard;
     };
     std::vector<Entry> entries;
     entries.reserve(all.size());
+    glm::vec2 fieldLo{0, 0}, fieldHi{0, 0};
     for (Collider* c : all) {
-        Entry e{c, {}, {}};
+        Entry e{c, {}, {}, false};
         c->Bounds(e.lo, e.hi);
+        for (const auto& component : c->Object().Components())
+            e.heard = e.heard || component->HearsTriggers();
+        if (entries.empty()) {
+            fieldLo = e.lo;
+            fieldHi = e.hi;
+        }
+        fieldLo = glm::min(fieldLo, e.lo);
+        fieldHi = glm::max(fieldHi, e.hi);
         entries.push_back(e);
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.lo.x < b.lo.x; });
-    std::set<Pair> now;
+    const int along = fieldHi.y - fieldLo.y > fieldHi.x - fieldLo.x ? 1 : 0;
+    const int across = 1 - along;
+    std::sort(entries.begin(), entries.end(),
+              [along](const Entry& a, const Entry& b) { return a.lo[along] < b.lo[along]; });
+    std::vector<Pair> now;
     for (std::size_t i = 0; i < entries.size(); ++i)
-        for (std::size_t j = i + 1; j < entries.size() && entries[j].lo.x < entries[i].hi.x; ++j) {
+        for (std::size_t j = i + 1; j < entries.size() && entries[j].lo[along] < entries[i].hi[along]; ++j) {
             Collider* a = entries[i].c;
             Collider* b = entries[j].c;
             if (!a->IsTrigger && !b->IsTrigger) continue;
+            if (!entries[i].heard && !entries[j].heard) continue;
             if (&a->Object() == &b->Object()) continue;
-            if (entries[i].lo.y >= entries[j].hi.y || entries[j].lo.y >= entries[i].hi.y) continue;
+            if (entries[i].lo[across] >= entries[j].hi[across] ||
+                entries[j].lo[across] >= entries[i].hi[across])
+                continue;
             if (!Overlap(*a, *b)) continue;
-            now.insert(Pair{a, b, KeyOf(a, b)});
+            now.push_back(PairOf(a, b));
         }
+    std::sort(now.begin(), now.end());
     auto& before = Touching();
     std::vector<Pair> exits, enters;
-    for (auto& p : before)
-        if (!now.count(p)) exits.push_back(p);
-    for (auto& p : now)
-        if (!before.count(p)) enters.push_back(p);
+    std::set_difference(before.begin(), before.end(), now.begin(), now.end(), std::back_inserter(exits));
+    std::set_difference(now.begin(), now.end(), before.begin(), before.end(), std::back_inserter(enters));
     before = std::move(now);
     for (auto& p : exits)
         if (p.a && p.b) {

@@ -50,6 +50,8 @@ class Component : public Identified, public Trackable {
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
+    /// The component's type overrides OnTriggerEnter or OnTriggerExit.
+    bool HearsTriggers() const { return (steps & StepTrigger) != 0; }
 
   protected:
     Component() = default;

@@ -49,11 +49,15 @@ struct DrawList {
     void Triangle(const Vertex& a, const Vertex& b, const Vertex& c);
 };
 
-/// An image in memory, RGBA with straight alpha, rows top to bottom.
+/// An image in memory, RGBA, rows top to bottom; straight alpha unless marked premultiplied.
 struct Image {
     int width = 0, height = 0;
     std::vector<std::uint8_t> pixels;
+    bool premultiplied = false;
 };
+
+/// Multiplies the colours by their alpha, in place; does nothing to an image already so.
+void Premultiply(Image& image);
 
 bool WritePng(const Image& image, const std::string& path);
 bool ReadPng(const std::string& path, Image& image);
@@ -62,7 +66,7 @@ bool ReadPng(const std::string& path, Image& image);
 class Renderer {
   public:
     virtual ~Renderer() = default;
-    /// Uploads an image (straight alpha; the renderer premultiplies). Returns 0 on failure.
+    /// Uploads an image; the renderer premultiplies one with straight alpha. Returns 0 on failure.
     virtual TextureId CreateTexture(const Image& image) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
     /// Size of the game's screen in pixels (the letterboxed area inside the window).

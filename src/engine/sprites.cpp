@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <optional>
 #include <sstream>
 
 #include "engine/log.h"
@@ -137,16 +139,61 @@ TextureId SpriteLibrary::Texture(const Sprite& sprite) {
     return group.textures[sprite.page];
 }
 
-void SpriteLibrary::LoadGroup(Group& group) {
-    group.loaded = true;
-    for (std::size_t i = 0; i < group.pageFiles.size(); ++i) {
-        Image image;
-        std::string path = folder + "/" + group.pageFiles[i];
-        if (!ReadPng(path, image)) {
-            LogOnce("missing atlas page " + path);
+namespace {
+
+// A page's files are bands of its rows, top first, joined by '+'. They decode side by side, each
+// on a thread of its own, and are laid back into one picture; only the upload needs the
+// renderer's thread. Premultiplying in place spares the renderer a copy of the whole page.
+bool ReadPage(const std::string& folder, const std::string& files, Image& page) {
+    std::vector<std::string> bands;
+    for (std::size_t from = 0; from <= files.size();) {
+        const std::size_t plus = std::min(files.find('+', from), files.size());
+        bands.push_back(folder + "/" + files.substr(from, plus - from));
+        from = plus + 1;
+    }
+    std::vector<std::future<std::optional<Image>>> decoding;
+    for (const std::string& path : bands)
+        decoding.push_back(std::async(std::launch::async, [path]() -> std::optional<Image> {
+            Image band;
+            if (!ReadPng(path, band)) return std::nullopt;
+            Premultiply(band);
+            return band;
+        }));
+    bool read = true;
+    for (auto& band : decoding) {
+        std::optional<Image> image = band.get();
+        if (!image || (page.width && image->width != page.width)) {
+            read = false;
             continue;
         }
-        group.textures[i] = renderer->CreateTexture(image);
+        if (page.pixels.empty()) {
+            page = std::move(*image);
+        } else {
+            page.pixels.insert(page.pixels.end(), image->pixels.begin(), image->pixels.end());
+            page.height += image->height;
+        }
+    }
+    return read;
+}
+
+}  // namespace
+
+void SpriteLibrary::LoadGroup(Group& group) {
+    group.loaded = true;
+    std::vector<std::future<std::optional<Image>>> pages;
+    for (const std::string& files : group.pageFiles)
+        pages.push_back(std::async(std::launch::async, [this, files]() -> std::optional<Image> {
+            Image page;
+            if (!ReadPage(folder, files, page)) return std::nullopt;
+            return page;
+        }));
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        std::optional<Image> page = pages[i].get();
+        if (!page) {
+            LogOnce("missing atlas page " + folder + "/" + group.pageFiles[i]);
+            continue;
+        }
+        group.textures[i] = renderer->CreateTexture(*page);
     }
 }
 

@@ -87,13 +87,16 @@ std::unique_ptr<OpenAlAudio> OpenAlAudio::OpenLoopback(std::filesystem::path con
         alcCloseDevice(raw);
         return nullptr;
     }
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                 ALC_STEREO_SOFT,
-                                 ALC_FORMAT_TYPE_SOFT,
-                                 ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY,
-                                 sampleRate,
-                                 0};
+    // Without the output limiter the rendered mix is the plain sum of what plays, so a test sees
+    // a mix that would clip instead of one quietly squeezed below full scale.
+    // clang-format off
+    const ALCint attributes[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+        ALC_FORMAT_TYPE_SOFT,     ALC_FLOAT_SOFT,
+        ALC_FREQUENCY,            sampleRate,
+        ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,
+        0};
+    // clang-format on
     auto device = MakeContext(raw, attributes, true);
     if (!device) return nullptr;
     return std::unique_ptr<OpenAlAudio>(new OpenAlAudio(std::move(device), std::move(contentDir)));

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -114,14 +115,14 @@ engine::TextureId SdlDisplay::CreateTexture(const engine::Image& image) {
         engine::LogError(std::string("cannot create a texture: ") + SDL_GetError());
         return 0;
     }
-    // The blend expects premultiplied colour.
-    std::vector<std::uint8_t> pixels(image.pixels);
-    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
-        unsigned a = pixels[i + 3];
-        for (int k = 0; k < 3; ++k)
-            pixels[i + k] = static_cast<std::uint8_t>((pixels[i + k] * a + 127) / 255);
+    // The blend expects premultiplied colour; an atlas page arrives so, anything else is copied.
+    if (image.premultiplied) {
+        SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+    } else {
+        engine::Image copy = image;
+        engine::Premultiply(copy);
+        SDL_UpdateTexture(texture, nullptr, copy.pixels.data(), image.width * 4);
     }
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(texture, premultiplied);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     engine::TextureId id = nextTexture++;
@@ -179,23 +180,32 @@ void SdlDisplay::DrawBatches(const engine::DrawList& list, std::size_t from, std
 
 void SdlDisplay::BlurScreen(float amount) {
     // Down to a quarter, then an eighth, and back up through linear filtering: a soft, cheap blur.
+    // Each softer picture is laid over the sharper one by how much of it is asked for, so that a
+    // blur growing in or fading away does so smoothly rather than in two steps.
+    amount = std::clamp(amount, 0.0f, 1.0f);
     SDL_SetTextureBlendMode(screen, SDL_BLENDMODE_NONE);
     SDL_SetTextureBlendMode(blurA, SDL_BLENDMODE_NONE);
     SDL_SetRenderTarget(renderer, blurA);
     SDL_RenderCopy(renderer, screen, nullptr, nullptr);
-    SDL_Texture* last = blurA;
-    if (amount > 0.5f) {
-        SDL_SetRenderTarget(renderer, blurB);
-        SDL_RenderCopy(renderer, blurA, nullptr, nullptr);
-        last = blurB;
-    }
+    SDL_SetRenderTarget(renderer, blurB);
+    SDL_RenderCopy(renderer, blurA, nullptr, nullptr);
     SDL_SetRenderTarget(renderer, screen);
-    SDL_SetTextureBlendMode(last, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, last, nullptr, nullptr);
     SDL_SetTextureBlendMode(screen, premultiplied);
     SDL_SetTextureBlendMode(blurA, premultiplied);
     SDL_SetTextureBlendMode(blurB, premultiplied);
-    drawCalls += last == blurB ? 3 : 2;
+    LayOver(blurA, std::min(amount * 2, 1.0f));
+    if (amount > 0.5f) LayOver(blurB, amount * 2 - 1);
+    drawCalls += amount > 0.5f ? 4 : 3;
+}
+
+void SdlDisplay::LayOver(SDL_Texture* texture, float weight) {
+    // Premultiplied colour: scaling colour and alpha alike fades the picture in over what is there.
+    const auto w = static_cast<Uint8>(std::lround(std::clamp(weight, 0.0f, 1.0f) * 255));
+    SDL_SetTextureColorMod(texture, w, w, w);
+    SDL_SetTextureAlphaMod(texture, w);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
 }
 
 SDL_Rect SdlDisplay::Letterbox() const {
@@ -304,6 +314,8 @@ void SdlDisplay::PumpEvents() {
             case SDL_KEYDOWN:
                 if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat)
                     engine::Input::QueueBack();
+                else if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z && !e.key.repeat)
+                    engine::Input::QueueKey(static_cast<char>('a' + (e.key.keysym.sym - SDLK_a)));
                 break;
             default:
                 break;

@@ -45,6 +45,7 @@ class SdlDisplay final : public engine::Renderer {
     SdlDisplay() = default;
     void DrawBatches(const engine::DrawList& list, std::size_t from, std::size_t to);
     void BlurScreen(float amount);
+    void LayOver(SDL_Texture* texture, float weight);
     SDL_Rect Letterbox() const;
     glm::vec2 ToScreen(int windowX, int windowY) const;
 

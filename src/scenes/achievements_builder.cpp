@@ -86,7 +86,7 @@ Mox::AchievementScript& BuildAchievementNotice(engine::SceneObject& parent) {
     back.Size = {520, 130};
     notice.Background = &back;
     notice.Icon = &kit::Picture(panel, "Icon", "Achievements_CompleteLevel_1", {-190, 0}, -0.001f);
-    auto& heading = kit::Label(panel, "Heading", "Menu/Achievements", 230, {340, 34});
+    auto& heading = kit::Label(panel, "Heading", "Achievement/Unlocked", 230, {340, 34});
     heading.Color = kit::Gold;
     heading.Object().SetLocalPosition({50, 26, -0.001f});
     notice.Heading = &heading;

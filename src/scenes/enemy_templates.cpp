@@ -101,6 +101,8 @@ void AddHealthBar(engine::SceneObject& enemy, Mox::EnemyScript& script) {
 engine::SceneObject& BuildEnemy(engine::SceneObject& parent) {
     engine::SceneObject& enemy = parent.GetScene().Create("Enemy", &parent);
     enemy.SetLayer(engine::Layers::Get("Enemy"));
+    // Towers, shots, traps and missiles know an enemy by this tag.
+    enemy.SetTag("Enemy");
     auto& script = enemy.AddComponent<Mox::EnemyScript>();
     enemy.AddComponent<Mox::EnemyGrow>();
     auto& collider = enemy.AddComponent<engine::CircleCollider>(EnemyColliderRadius);

@@ -10,6 +10,8 @@
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
+#include "scenes/battle_end_builders.h"
+#include "scenes/battle_items_builders.h"
 #include "scenes/builders.h"
 #include "scenes/building_templates.h"
 #include "scenes/enemy_templates.h"
@@ -88,8 +90,14 @@ void BuildGameScene(engine::Scene& scene) {
     game.PowerOrbButton = orbs.FindDeep("PowerOrbButtonSprite")->GetComponent<engine::SpriteRenderer>();
     game.PowerOrbLabel = orbs.FindDeep("PowerOrbLabel")->GetComponent<engine::TextLabel>();
     BuildHud(scene, camera, game);
+    // The level's pool of bursts and labels; the windows that end the level.
+    parts.TextEffectParent = BuildObjectPool(scene, ground, game).TextEffectTransformParent;
+    BuildEndScreens(camera, game, parts);
     scene.SetController(game);
     SetUpPersistentObjects(scene, camera);
+    BuildItemsAndPause(scene, camera, game, parts);
+    // The tutorial's notes hang from the bars, so it comes after them.
+    BuildTutorial(scene, camera, game, parts);
 }
 
 }  // namespace scenes

@@ -53,7 +53,7 @@ Mox::HelpCardTowerDetails& TowerDetails(engine::SceneObject& parent) {
     // Headings of the level columns, then one row per figure, all inside the panel's border.
     constexpr float Columns[3] = {15, 100, 185};
     for (int level = 1; level <= 3; ++level) {
-        auto& heading = Text(table, "Level", "Card/TowerLevel", 190, {88, 24}, {Columns[level - 1], 46});
+        auto& heading = Text(table, "Level", "Card/TowerLevel", 190, {78, 24}, {Columns[level - 1], 46});
         heading.SetTerm("Card/TowerLevel", {{"[X]", std::to_string(level)}});
     }
     struct Row {
@@ -66,7 +66,7 @@ Mox::HelpCardTowerDetails& TowerDetails(engine::SceneObject& parent) {
                         {"Card/Cost", details.Cost}};
     float y = 22;
     for (const auto& row : rows) {
-        Text(table, "RowName", row.term, 190, {120, 24}, {-165, y}, engine::HAlign::Left);
+        Text(table, "RowName", row.term, 190, {180, 24}, {-135, y}, engine::HAlign::Left);
         for (int i = 0; i < 3; ++i)
             row.cells[i] = &Figure(table, "Cell", {Columns[i], y});
         y -= 22;

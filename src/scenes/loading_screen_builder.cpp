@@ -53,8 +53,8 @@ Mox::LoadingScreen& BuildLoadingScreen(engine::SceneObject& parent) {
     dust.PlayOnEnable = false;
     dust.Object().SetLocalPosition({0, 0, -0.01f});
 
-    // Shown only in test builds for testers; it carries no text in the shipped game.
-    auto& beta = kit::Label(root, "Beta", "", 220, {200, 40}, true);
+    // Shown only in test builds, so that testers know what they play.
+    auto& beta = kit::Label(root, "Beta", "Label/Beta", 220, {200, 40});
     beta.Object().SetLocalPosition({0, 440, -0.01f});
 
     screen.Top = &top;

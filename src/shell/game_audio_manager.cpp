@@ -18,6 +18,10 @@ using Utils::TowerType;
 // up to this many plays overlap without cutting each other off.
 constexpr int PoolSize = 4;
 
+// While the level is paused the music sounds as if through a wall: the melody stays, its
+// brightness goes.
+constexpr float PausedMusicCutoff = 1000;
+
 struct AmbienceEntry {
     int lastLevel;
     const char* clip;
@@ -84,6 +88,7 @@ void GameAudioManager::Setup(engine::Audio& service) {
         }
     };
     MUSIC = audio->CreateStream();
+    MUSIC->SetLowPassCutoff(PausedMusicCutoff);
     ENVIRONEMENT = audio->CreateStream();
     ENVIRONEMENT->SetLoop(true);
     ENVIRONEMENT->SetLowPassEnabled(true);
@@ -128,6 +133,7 @@ void GameAudioManager::Setup(engine::Audio& service) {
     ITEM_MissileTravelling = single("ITEM_MissileTravelling", true);
     ITEM_FireballTravelling = single("ITEM_FireballTravelling", true);
     SE_SurvivalScore = single("SE_SurvivalScore", true);
+    SE_SurvivalScoreOnce = single("SE_SurvivalScore");
     SE_PortalOpen = single("SE_PortalOpen");
     SE_PortalClose = single("SE_PortalClose");
     SE_Notification = single("SE_Notification");
@@ -276,9 +282,11 @@ void GameAudioManager::PlayEnvironmentSound(int levelNumber) {
     if (!SoundsOn()) return;
     fadeEnvironmentSound = false;
     ENVIRONEMENT->SetVolume(maxEnvironmentVolume);
+    // The level starts at the surface. The cutoff goes first: what is decoded at the start is
+    // heard for most of a second, and it must not keep the depth where the last level ended.
+    ENVIRONEMENT->SetLowPassCutoff(22000);
     ENVIRONEMENT->Stop();
     ENVIRONEMENT->Play();
-    ENVIRONEMENT->SetLowPassCutoff(22000);
 }
 
 void GameAudioManager::FadeEnvironmentSound() {
@@ -404,13 +412,8 @@ void GameAudioManager::PlayMenuSound(MenuSoundEffect effect) {
         case M::WindowClose:
             return Play(SE_UI_Window_Close);
         case M::SurvivalScore:
-            // One play on its own; the counting loop is PlaySurvivalScoreSound.
-            if (SE_SurvivalScore) {
-                SE_SurvivalScore->SetLoop(false);
-                Play(SE_SurvivalScore);
-                SE_SurvivalScore->SetLoop(true);
-            }
-            return;
+            // One tick on its own; the counting loop is PlaySurvivalScoreSound.
+            return Play(SE_SurvivalScoreOnce);
         case M::Notification:
             return Play(SE_Notification);
     }

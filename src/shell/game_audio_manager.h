@@ -154,6 +154,9 @@ class GameAudioManager : public engine::Component {
     Source ITEM_FireballTravelling;
     int activeFireballCount = 0;
     Source SE_SurvivalScore;
+    // The same tick played once, as a menu sound: a source's loop flag holds for as long as it
+    // plays, so the single tick cannot borrow the looping one.
+    Source SE_SurvivalScoreOnce;
     Source SE_PortalOpen, SE_PortalClose, SE_Notification, SE_Sheep;
 
     bool fadeTrack = false;

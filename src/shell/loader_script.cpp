@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/sprites.h"
+#include "shell/game_languages.h"
 
 namespace {
 LoaderScript::Boot start;
@@ -34,6 +35,8 @@ const char* LoaderScript::ChooseSpriteSet(int screenWidth, int screenHeight, int
 void LoaderScript::Awake() {
     engine::App::TargetFrameRate = Mox::Common::Utils::TargetFramerate;
     Mox::Common::Utils::Setup(start.services);
+    // Before the start is logged: a first start then picks the device's language.
+    Mox::StartGameLanguages(start.services.preferences);
     engine::World* world = &GetWorld();
     Mox::Common::Utils::SetSceneLoader(
         [world](std::string_view name, bool additive) {

@@ -39,4 +39,9 @@ TEST(FuzzCases, TextMarkup) {
     ReplayAll("text_markup", fuzz_checks::TextMarkup);
 }
 
+TEST(FuzzCases, NewsFiles) {
+    ReplayAll("news_order", fuzz_checks::NewsOrderText);
+    ReplayAll("news_xml", fuzz_checks::NewsXmlText);
+}
+
 }  // namespace

@@ -14,5 +14,9 @@ std::string PlayerSaveText(std::string_view text);
 std::string PlayerDataText(std::string_view text);
 /// A label's text with its size markup: lay it out in a box and on one line.
 std::string TextMarkup(std::string_view text);
+/// The news host's order list: read it and pick the tiles' items from a known collection.
+std::string NewsOrderText(std::string_view text);
+/// The news host's XML file: read it and pick the tiles' items from what it holds.
+std::string NewsXmlText(std::string_view text);
 
 }  // namespace fuzz_checks

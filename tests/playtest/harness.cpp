@@ -24,6 +24,7 @@
 #include "engine/input.h"
 #include "engine/localization.h"
 #include "engine/numbers.h"
+#include "engine/picture_renderer.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/screen.h"
@@ -46,12 +47,28 @@ std::string CatalogueFor(const std::string& code) {
     return lower;
 }
 
+namespace {
+
+/// "DE-DE" as a locale name, "de_DE".
+std::string LocaleFor(const std::string& code) {
+    std::string locale = CatalogueFor(code);
+    const auto dash = locale.find('-');
+    if (dash == std::string::npos) return locale;
+    locale[dash] = '_';
+    for (std::size_t i = dash + 1; i < locale.size(); ++i)
+        locale[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(locale[i])));
+    return locale;
+}
+
+}  // namespace
+
 Harness::Harness() = default;
 
 Harness::~Harness() {
     world.reset();
     engine::Fonts::SetInstance(nullptr);
     engine::SpriteLibrary::Instance().SetRenderer(nullptr);
+    engine::PictureRenderer::SetDisplay(nullptr);
     game.reset();
     display.reset();
     if (ownData) {
@@ -85,6 +102,15 @@ bool Harness::Start(const Options& wanted, std::string& error) {
     setenv("XDG_STATE_HOME", (dataFolder + "/state").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (dataFolder + "/config").c_str(), 1);
 
+    // The first start takes its language from the system's, as a player's first start does.
+    std::string locale = CatalogueFor(options.language);
+    if (locale.size() == 5) {
+        locale[2] = '_';
+        locale[3] = static_cast<char>(std::toupper(static_cast<unsigned char>(locale[3])));
+        locale[4] = static_cast<char>(std::toupper(static_cast<unsigned char>(locale[4])));
+    }
+    setenv("LANGUAGE", locale.c_str(), 1);
+
     std::string content = engine::ContentFolder(nullptr);
     if (content.empty()) {
         error = "cannot find the built content (set VELLMOOR_CONTENT)";
@@ -96,6 +122,8 @@ bool Harness::Start(const Options& wanted, std::string& error) {
         error = "no texts for language " + options.language;
         return false;
     }
+    // A first start takes the device's language, so the device speaks the one asked for.
+    setenv("LANGUAGE", LocaleFor(options.language).c_str(), 1);
 
     world = std::make_unique<engine::World>();
     scenes::RegisterScenes(*world);
@@ -210,6 +238,7 @@ bool Harness::Shot(const std::string& path, std::string& error) {
         display = platform::SdlDisplay::Open(size, error);
         if (!display) return false;
         engine::SpriteLibrary::Instance().SetRenderer(display.get());
+        engine::PictureRenderer::SetDisplay(display.get());
         game->fonts->SetRenderer(display.get());
     }
     engine::DrawList list;
@@ -272,6 +301,7 @@ std::string Harness::State() {
     else
         json << "null";
     json << ",\"diamonds\":" << (Utils::playerData ? Utils::playerData->Diamonds : 0);
+    json << ",\"language\":\"" << engine::Localization::Language() << "\"";
     if (const auto* state = Utils::gameState.get()) {
         static constexpr const char* Ends[] = {"None", "BossKilled", "StonesZero", "DeadEnd", "Surrendered"};
         json << ",\"gold\":" << engine::FormatShortest(state->Gold()) << ",\"crystal\":" << state->Crystal()

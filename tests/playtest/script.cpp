@@ -1,17 +1,31 @@
 #include "playtest/script.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
+#include "battle/game.h"
+#include "battle/game_parts.h"
 #include "core/achievement_list.h"
+#include "core/game_state.h"
 #include "core/player_data.h"
+#include "core/player_save.h"
+#include "core/tower_upgrades.h"
 #include "core/utils_ads.h"
 #include "core/utils_persistent.h"
 #include "core/utils_state.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/scene.h"
 #include "engine/scene_object.h"
+#include "menus/castles/build_screen.h"
+#include "menus/menu/info_screen.h"
+#include "menus/menu/menu_screen.h"
+#include "menus/news/news_screen.h"
+#include "menus/settings/settings_screen.h"
+#include "menus/upgrades/upgrade_screen.h"
 #include "playtest/harness.h"
+#include "playtest/widget_board.h"
 #include "shell/diamonds_received_dialog.h"
 
 namespace playtest {
@@ -27,6 +41,11 @@ struct Line {
 bool Fail(const Line& where, const std::string& why) {
     std::fprintf(stderr, "%s:%d: %s\n", where.source.c_str(), where.number, why.c_str());
     return false;
+}
+
+Mox::Game* Battle(Harness& game) {
+    engine::SceneObject* controller = game.World().Find("Game");
+    return controller ? controller->GetComponent<Mox::Game>() : nullptr;
 }
 
 bool RunLine(Harness& game, const std::string& text, const Line& where) {
@@ -75,6 +94,23 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         }
         return Fail(where, "after ten game minutes: " + why);
     }
+    if (command == "through") {
+        // As until, but a player who answers every tutorial dialog on the way with its button.
+        std::string name, why;
+        in >> name;
+        glm::vec2 at;
+        for (int frame = 0; frame < TenGameMinutes; ++frame) {
+            if (game.Locate(name, at, why)) return true;
+            std::string ignored;
+            if (game.Locate("TutorialCloseButton", at, ignored)) {
+                std::printf("dialog answered at frame %d\n", frame);
+                game.Wait(0.5);
+                game.Tap("TutorialCloseButton", ignored);
+            }
+            game.Step(1);
+        }
+        return Fail(where, "after ten game minutes: " + why);
+    }
     if (command == "shot") {
         std::string path, why;
         in >> path;
@@ -88,8 +124,51 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         game.StartLevel(number);
         return true;
     }
+    if (command == "tutorial") {
+        // A tutorial screen opened as its lesson would open it, for looking at every one of them.
+        std::string name;
+        in >> name;
+        engine::SceneObject* controller = engine::Find("Game");
+        auto* parts = controller ? controller->GetComponent<Mox::GameParts>() : nullptr;
+        if (!parts) return Fail(where, "tutorial needs a level in play");
+        parts->ShowTutorialScreen(name);
+        if (!parts->TutorialScreenShowing(name)) return Fail(where, "there is no tutorial screen " + name);
+        return true;
+    }
+    if (command == "won") {
+        // The save counts the level as won once, so it plays without its lessons.
+        int number = 0;
+        auto& levels = Mox::Common::Utils::playerSave->LevelData;
+        if (!(in >> number) || number < 1 || number >= static_cast<int>(levels.size()))
+            return Fail(where, "won takes a level number");
+        levels[number].Stars = std::max(levels[number].Stars, 1);
+        levels[number].Unlocked = true;
+        return true;
+    }
+    if (command == "finish") {
+        // A shortcut to a level's end for pictures of the end windows: the field is cleared and
+        // the last wave counts as beaten, as if the towers had done it. In survival a number gives
+        // the run its score first.
+        auto* controller = game.World().Find("Game");
+        auto* battle = controller ? controller->GetComponent<Mox::Game>() : nullptr;
+        if (!battle || !Mox::Common::Utils::gameState) return Fail(where, "finish needs a level in play");
+        double score = 0;
+        if (in >> score) Mox::Common::Utils::gameState->SurvivalScore = score;
+        battle->SetEndGame();
+        battle->ClearEnemies();
+        battle->CheckIfLastEnemy();
+        return true;
+    }
     if (command == "unlock") {
         game.UnlockEverything();
+        return true;
+    }
+    if (command == "diamonds") {
+        // A player who has dug up diamonds before and now holds this many.
+        int diamonds = 0;
+        if (!(in >> diamonds) || diamonds < 0) return Fail(where, "diamonds takes a number of diamonds");
+        Mox::Common::Utils::playerSave->SeenDiamond = true;
+        Mox::Common::Utils::playerData->Diamonds = diamonds;
         return true;
     }
     if (command == "state") {
@@ -113,6 +192,47 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         Mox::Common::Utils::SetDelayedAdsOff();
         return true;
     }
+    if (command == "progress") {
+        // A player who has won the first N levels (every other one with its relic, every third
+        // with its map) and played survival once; the menu starts again from its title.
+        int won = 0;
+        if (!(in >> won) || won < 0 || won > 72)
+            return Fail(where, "progress takes a number of levels, 0 to 72");
+        auto& save = *Mox::Common::Utils::playerSave;
+        for (int n = 1; n <= won && n < static_cast<int>(save.LevelData.size()); ++n) {
+            auto& level = save.LevelData[n];
+            level.Unlocked = true;
+            level.Stars = n % 4 == 0 ? 2 : 3;
+            level.Relic = n % 2 == 1;
+            level.MapFound = n % 3 != 0;
+        }
+        if (won + 1 < static_cast<int>(save.LevelData.size())) save.LevelData[won + 1].Unlocked = true;
+        save.Unlocked_Survival = won >= 10;
+        if (won >= 10) {
+            auto& data = *Mox::Common::Utils::playerData;
+            data.SurvivalHighestScore = 48210;
+            data.SurvivalHighestWave = 14;
+            data.SurvivalLastScore = 30975;
+        }
+        game.World().LoadScene("MenuScene");
+        game.Step(1);
+        return true;
+    }
+    if (command == "win") {
+        // The level ends as when its last enemy falls: the battle records the victory itself.
+        Mox::Game* battle = Battle(game);
+        if (!battle) return Fail(where, "win needs a level in play");
+        battle->SetEndGame();
+        if (!battle->CheckIfLastEnemy()) return Fail(where, "enemies are still in the tunnel");
+        return true;
+    }
+    if (command == "leave") {
+        // What the end screens' and the pause screen's menu buttons do: back through the doors.
+        Mox::Game* battle = Battle(game);
+        if (!battle) return Fail(where, "leave needs a level in play");
+        battle->LoadNextScene(true);
+        return true;
+    }
     if (command == "notice") {
         // An unlock as the profile reports it while the game service is signed out.
         int index = 0;
@@ -122,6 +242,62 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         Mox::Common::AchievementUnlockedEventArgs unlocked{list[index].Key, list[index]};
         Mox::Common::Utils::playerData->AchievementUnlocked.emit(unlocked);
         return true;
+    }
+    if (command == "screen") {
+        // One of the menu's windows opened over the menu, as its buttons open it.
+        std::string which;
+        in >> which;
+        engine::SceneObject* root = engine::Find("Menu");
+        auto* menu = root ? root->GetComponent<Mox::MenuScreen>() : nullptr;
+        if (!menu) return Fail(where, "screen needs the menu on show");
+        if (which == "settings" && menu->settingsScreen) {
+            menu->settingsScreen->Show(true);
+        } else if (which == "upgrades" && menu->upgradeScreen) {
+            menu->upgradeScreen->Show();
+        } else if (which == "castles" && menu->buildScreen) {
+            menu->buildScreen->Show(true);
+        } else if (which == "info" && menu->infoScreen) {
+            menu->infoScreen->Show(true);  // no button of the game opens it yet
+        } else if (which == "news" && menu->newsScreen) {
+            menu->newsScreen->Show(false);
+        } else {
+            return Fail(where, "screen takes settings, upgrades, castles, info or news");
+        }
+        return true;
+    }
+    if (command == "stars") {
+        // Stars and relics won and not yet spent.
+        int stars = 0, relics = 0;
+        if (!(in >> stars >> relics)) return Fail(where, "stars takes the stars and the relics to spend");
+        auto& save = *Mox::Common::Utils::playerSave;
+        save.AvailableStars = save.TotalStars = stars;
+        save.AvailableRelics = save.TotalRelics = relics;
+        return true;
+    }
+    if (command == "owned") {
+        // Upgrades already bought: the tree (0 ice to 3 earth, 4 the relics), then the nodes.
+        int tree = 0;
+        if (!(in >> tree) || tree < 0 || tree > 4)
+            return Fail(where, "owned takes a tree, 0 to 4, and nodes");
+        auto& save = *Mox::Common::Utils::playerSave;
+        for (int node; in >> node;) {
+            if (tree == 4)
+                save.SetRelicUpgradeByIndex(node, true);
+            else
+                save.TowerUpgrades[tree].SetByIndex(node, true);
+        }
+        return true;
+    }
+    if (command == "tutorials-seen") {
+        auto& save = *Mox::Common::Utils::playerSave;
+        save.CompletedUpgradeScreenTutorial = save.SeenRelicUpgrades = true;
+        save.SeenRelicReminder1 = save.SeenRelicReminder2 = save.SeenRelicReminder3 = true;
+        save.SeenBuildIceCastle = true;
+        return true;
+    }
+    if (command == "widgets") {
+        // The effect widgets have no screen of their own: a board of them over the scene.
+        return BuildWidgetBoard(game.World()) || Fail(where, "no scene with a camera to lay the board over");
     }
     return Fail(where, "unknown command " + command);
 }

@@ -26,6 +26,8 @@ namespace {
 
 constexpr int kPadding = 2;
 constexpr int kMaxPage = 4096;
+// Rows of a page per file; see LayoutGroup.
+constexpr int kBandRows = 1024;
 
 struct SetSpec {
     const char* suffix;
@@ -33,7 +35,7 @@ struct SetSpec {
 };
 constexpr SetSpec kSets[] = {{"1x", 1.0}, {"2x", 2.0}};
 
-// Collects errors from many threads and keeps them in the order they were found per thread.
+// Collects errors from many threads; they are handed back sorted, so every run lists them alike.
 class Errors {
   public:
     void Add(std::string message) {
@@ -125,6 +127,8 @@ void Blit(Image& page, const Image& sprite, int px, int py, bool extrude) {
     for (int y = 0; y < sprite.height; ++y) {
         std::copy_n(sprite.At(0, y), sprite.width * 4, page.At(px, py + y));
     }
+    // The game premultiplies colour when it loads a page, so clear pixels are black to it
+    // whatever they hold here; they stay zero, which deflates best.
     if (!extrude) return;
     // Tiles repeat their edge pixels into the padding so that filtering at any zoom finds the
     // tile's own colour beyond its edge rather than a transparent gap.
@@ -152,7 +156,7 @@ struct PageFile {
 // Packs one group of one set; the atlas text is written at once, the pages are returned so that
 // all pages of all groups and sets compress in parallel.
 std::vector<PageFile> LayoutGroup(const std::string& group, const SetSpec& set,
-                                  std::vector<const Rendered*> sprites, const fs::path& dir) {
+                                  std::vector<const Rendered*> sprites, const fs::path& dir, int jobs) {
     std::sort(sprites.begin(), sprites.end(),
               [](const Rendered* a, const Rendered* b) { return a->output->name < b->output->name; });
     std::vector<Size> sizes;
@@ -167,15 +171,27 @@ std::vector<PageFile> LayoutGroup(const std::string& group, const SetSpec& set,
     std::vector<Image> pages;
     for (const auto& p : packing.pages)
         pages.emplace_back(p.w, p.h);
-    for (std::size_t i = 0; i < sprites.size(); ++i) {
+    // Sprites own disjoint rectangles of their page, so they can be laid in at the same time.
+    Parallel(sprites.size(), jobs, [&](std::size_t i) {
         const auto& at = packing.placements[i];
         Blit(pages[at.page], sprites[i]->image, at.x, at.y, sprites[i]->drawing->tile);
-    }
+    });
     const std::string stem = group + "@" + set.suffix;
+    // A tall page is written as bands of rows, joined by '+' in the page's line, so that the game
+    // can decode them side by side and lay them back into one texture.
+    std::vector<std::vector<std::string>> bandFiles(pages.size());
     std::string text;
     for (std::size_t p = 0; p < pages.size(); ++p) {
-        text += "page " + std::to_string(p) + " " + stem + "_" + std::to_string(p) + ".png " +
-                std::to_string(pages[p].width) + " " + std::to_string(pages[p].height) + "\n";
+        const int bands = (pages[p].height + kBandRows - 1) / kBandRows;
+        std::string files;
+        for (int b = 0; b < bands; ++b) {
+            std::string file =
+                stem + "_" + std::to_string(p) + (bands > 1 ? "_" + std::to_string(b) : "") + ".png";
+            files += (b ? "+" : "") + file;
+            bandFiles[p].push_back(std::move(file));
+        }
+        text += "page " + std::to_string(p) + " " + files + " " + std::to_string(pages[p].width) + " " +
+                std::to_string(pages[p].height) + "\n";
     }
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         const Rendered& r = *sprites[i];
@@ -189,16 +205,25 @@ std::vector<PageFile> LayoutGroup(const std::string& group, const SetSpec& set,
             text += " " + std::to_string(std::lround(border * set.scale));
         text += "\n";
     }
-    std::ofstream(dir / (stem + ".atlas"), std::ios::binary) << text;
+    std::ofstream atlas_file(dir / (stem + ".atlas"), std::ios::binary);
+    if (!(atlas_file << text))
+        throw ContentError((dir / (stem + ".atlas")).string(), group, "cannot be written");
     std::vector<PageFile> files;
     for (std::size_t p = 0; p < pages.size(); ++p) {
-        files.push_back({dir / (stem + "_" + std::to_string(p) + ".png"), std::move(pages[p])});
+        const Image& page = pages[p];
+        for (std::size_t b = 0; b < bandFiles[p].size(); ++b) {
+            const int top = static_cast<int>(b) * kBandRows;
+            Image band(page.width, std::min(kBandRows, page.height - top));
+            std::copy_n(page.rgba.begin() + static_cast<std::ptrdiff_t>(top) * page.width * 4,
+                        band.rgba.size(), band.rgba.begin());
+            files.push_back({dir / bandFiles[p][b], std::move(band)});
+        }
     }
     return files;
 }
 
 void WriteContactSheets(const std::vector<Sheet>& sheets, const std::vector<Rendered>& rendered,
-                        const Options& options) {
+                        const Options& options, Errors& errors) {
     fs::create_directories(options.contact_dir);
     std::map<std::string, std::vector<std::pair<std::string, const Image*>>> by_sheet;
     for (const auto& r : rendered)
@@ -211,13 +236,18 @@ void WriteContactSheets(const std::vector<Sheet>& sheets, const std::vector<Rend
         if (it == by_sheet.end()) return;
         const fs::path out =
             fs::path(options.contact_dir) / (fs::path(list[i]->path).stem().string() + ".png");
-        WritePng(out.string(), ContactSheet(it->second));
+        try {
+            WritePng(out.string(), ContactSheet(it->second));
+        } catch (const std::exception& e) {
+            errors.Add(out.string() + ": contact sheet: " + e.what());
+        }
     });
 }
 
 }  // namespace
 
 std::vector<std::string> Build(const Options& options) {
+    if (!fs::is_directory(options.art_dir)) return {options.art_dir + ": folder: does not exist"};
     Errors errors;
     std::vector<Sheet> sheets;
     for (const auto& path : FilesWith(options.art_dir, ".svg")) {
@@ -270,7 +300,8 @@ std::vector<std::string> Build(const Options& options) {
     if (!options.contact_dir.empty()) {
         const auto rendered = RenderAll(drawings, {options.contact_scale}, options.jobs, errors);
         if (errors.Any()) return errors.Take();
-        WriteContactSheets(sheets, rendered[0], options);
+        WriteContactSheets(sheets, rendered[0], options, errors);
+        if (errors.Any()) return errors.Take();
         return {};
     }
 
@@ -290,7 +321,7 @@ std::vector<std::string> Build(const Options& options) {
             groups[r.drawing->group].push_back(&r);
         for (const auto& [group, sprites] : groups) {
             try {
-                auto more = LayoutGroup(group, kSets[s], sprites, atlas_dir);
+                auto more = LayoutGroup(group, kSets[s], sprites, atlas_dir, options.jobs);
                 for (auto& page : more)
                     pages.push_back(std::move(page));
             } catch (const ContentError& e) {
@@ -299,10 +330,18 @@ std::vector<std::string> Build(const Options& options) {
         }
     }
     if (errors.Any()) return errors.Take();
-    Parallel(pages.size(), options.jobs,
-             [&](std::size_t p) { WritePng(pages[p].path.string(), pages[p].image); });
+    Parallel(pages.size(), options.jobs, [&](std::size_t p) {
+        try {
+            WritePng(pages[p].path.string(), pages[p].image);
+        } catch (const std::exception& e) {
+            errors.Add(pages[p].path.string() + ": page: " + e.what());
+        }
+    });
+    if (errors.Any()) return errors.Take();
     // Written last: the build treats this file as the mark of a finished run.
-    std::ofstream(fs::path(options.out_dir) / "clips.txt", std::ios::binary) << FormatClips(clips);
+    std::ofstream clips_file(fs::path(options.out_dir) / "clips.txt", std::ios::binary);
+    if (!(clips_file << FormatClips(clips)))
+        return {options.out_dir + "/clips.txt: clips: cannot be written"};
     return {};
 }
 

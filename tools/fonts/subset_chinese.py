@@ -9,6 +9,7 @@ usage: subset_chinese.py SOURCE.ttc OUTPUT.ttf CATALOGUE.po...
 """
 import logging
 import sys
+import unicodedata
 
 from fontTools import subset
 
@@ -45,7 +46,8 @@ def main():
     if len(sys.argv) < 4:
         sys.exit(__doc__)
     source, output, catalogues = sys.argv[1], sys.argv[2], sys.argv[3:]
-    wanted = {c for c in common_characters() | catalogue_characters(catalogues) if c.isprintable()}
+    # Everything but control characters: the no-break spaces are not "printable" but are drawn.
+    wanted = {c for c in common_characters() | catalogue_characters(catalogues) if unicodedata.category(c) != "Cc"}
     logging.getLogger("fontTools").setLevel(logging.ERROR)
     options = subset.Options()
     options.font_number = 0

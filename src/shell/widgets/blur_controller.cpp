@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "core/mathfx.h"
+#include "engine/camera.h"
 #include "engine/scene_object.h"
-#include "engine/sprite_renderer.h"
 #include "shell/widgets/widget_time.h"
 
 namespace Mox {
 namespace {
 
 constexpr float Clear = 3;
-// The veil's alpha at a blur size of this much.
-constexpr float FullVeilSize = 12;
+// The size at which the camera blurs as much as it can.
+constexpr float FullBlurSize = 10;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ void BlurController::Awake() {
 
 void BlurController::Apply(float value) {
     size = value;
-    if (Blur) Blur->Color.a = std::clamp((value - Clear) / (FullVeilSize - Clear), 0.0f, 1.0f) * 0.6f;
+    if (Blur) Blur->Blur = enabled ? std::clamp((value - Clear) / (FullBlurSize - Clear), 0.0f, 1.0f) : 0.0f;
 }
 
 void BlurController::Animate(float from, float to, bool animate) {
@@ -50,7 +50,8 @@ void BlurController::SetEnabled(bool enable) {
         glm::vec3 at = ParentObject->Position();
         ParentObject->SetPosition({at.x, enable ? ParentObjectY - 1 : ParentObjectY, at.z});
     }
-    if (Blur) Blur->Object().SetActive(enable);
+    enabled = enable;
+    Apply(size);
 }
 
 void BlurController::Update() {

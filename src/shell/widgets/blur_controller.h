@@ -1,25 +1,28 @@
 #pragma once
-/// Softens the scene behind a screen. The renderer has no blur filter, so the softening is a
-/// pale veil over the camera's view whose strength follows the blur size (3 is clear).
+/// Softens the scene behind a screen with its camera's blur, growing it in or fading it away
+/// over a second. Sizes run from 3 (sharp) up to BlurSize; the camera's strongest blur is
+/// reached at a size of 10.
 
 #include "engine/component.h"
 
 namespace engine {
+class Camera;
 class SceneObject;
-class SpriteRenderer;
 }  // namespace engine
 
 namespace Mox {
 
 class BlurController : public engine::Component {
   public:
-    /// The veil that stands for the blur.
-    engine::SpriteRenderer* Blur = nullptr;
+    /// The camera whose picture, and everything drawn before it, is blurred.
+    engine::Camera* Blur = nullptr;
     float BlurSize = 0;
     engine::SceneObject* ParentObject = nullptr;
 
     void ShowBlur(bool animate);
     void HideBlur(bool animate);
+    /// Switches the blur itself on or off, keeping its size, and nudges the parent object down
+    /// a unit while it is on.
     void SetEnabled(bool enable);
     float CurrentSize() const { return size; }
 
@@ -35,6 +38,7 @@ class BlurController : public engine::Component {
     float effectCounter = 0;
     float startSize = 3, endSize = 3;
     float size = 3;
+    bool enabled = true;
 };
 
 }  // namespace Mox

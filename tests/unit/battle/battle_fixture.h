@@ -38,11 +38,6 @@ struct RecordingParts : Mox::BattleParts {
     void ShowDefeatScreen() override { ++defeats; }
     void ShowSurvivalScreen(bool finished) override { survivalResults.push_back(finished); }
     void PlayMusic(std::string_view tune) override { music.emplace_back(tune); }
-    std::vector<Mox::GroundTileScript*> TowerTilesWithin(glm::vec2, float) override { return towerTiles; }
-    bool RemoveTower(Mox::GroundTileScript& tile) override {
-        removedTowers.push_back(&tile);
-        return true;
-    }
     void DeselectItems() override { ++deselections; }
     void PlayGameSound(std::string_view sound) override { sounds.emplace_back(sound); }
     std::vector<std::string> screens;
@@ -55,8 +50,6 @@ struct RecordingParts : Mox::BattleParts {
     int defeats = 0;
     std::vector<bool> survivalResults;
     std::vector<std::string> music;
-    std::vector<Mox::GroundTileScript*> towerTiles;
-    std::vector<Mox::GroundTileScript*> removedTowers;
 };
 
 class BattleTest : public core_test::CoreTest {

@@ -3,8 +3,11 @@
 
 #include <memory>
 
+#include "battle/building/build_menu.h"
+#include "battle/building/support_script.h"
 #include "battle/enemies/enemy_ragdoll_script.h"
 #include "battle/enemies/enemy_script.h"
+#include "battle/towers/tower_script.h"
 #include "core/enemy_spawn_data.h"
 #include "core/player_save.h"
 #include "engine/scene_object.h"
@@ -301,21 +304,45 @@ TEST_F(WavesTest, TheFinalBossThroughTheGatesTakesTheWholeCastle) {
     EXPECT_TRUE(Level().EndGame);
 }
 
-TEST_F(WavesTest, ABossShotTakesDownATowerInReachAndLeavesACrater) {
+TEST_F(WavesTest, ABossShotTakesDownATowerInReachAsASaleThatPaysNothing) {
+    auto& save = *Mox::Common::Utils::playerSave;
+    save.Unlocked_DamageSupport = true;
+    save.TowerUpgrades[0].StackBonus = true;  // ice towers strengthen each other
     OpenDug();
-    EnemyScript& boss = Release("Destroy1");
-    game->HandleDestroyTower(boss, 350, false);  // nothing in reach: the attack is lost
+    Level().tutorial01_ShowDigHelp = Level().tutorial01_BuildIceTower = false;
+    Level().SetGold(5000);
+    Level().SetCrystal(5000);
+    EnemyScript& boss = Release("Destroy1");     // at the tunnel's end, (2, 3)
+    game->HandleDestroyTower(boss, 150, false);  // nothing in reach: the attack is lost
     Frames(60);
-    EXPECT_TRUE(parts.removedTowers.empty());
+    EXPECT_FALSE(Tile(1, 3).hasCrater);
 
-    parts.towerTiles = {&Tile(1, 2)};
-    game->HandleDestroyTower(boss, 350, false);
-    Frames(10);
-    EXPECT_TRUE(parts.removedTowers.empty());  // still on its way
-    Frames(30);
-    ASSERT_EQ(parts.removedTowers.size(), 1u);
-    EXPECT_EQ(parts.removedTowers[0], &Tile(1, 2));
-    EXPECT_TRUE(Tile(1, 2).hasCrater);
+    auto build = [&](int x, int y, auto buy) {
+        game->SelectTile(Tile(x, y));
+        buy();
+        buy();
+    };
+    build(1, 3, [&] { game->BuyTower(Mox::Common::Utils::TowerType::IceBolt); });
+    build(0, 1, [&] { game->BuyTower(Mox::Common::Utils::TowerType::IceBolt); });
+    build(1, 2, [&] { game->BuySupport(Mox::Common::Utils::SupportType::Damage); });
+    Mox::TowerScript* far = Tile(0, 1).CurrentTower;
+    Mox::SupportScript* support = Tile(1, 2).CurrentSupport;
+    ASSERT_TRUE(far && support && Tile(1, 3).CurrentTower);
+    ASSERT_TRUE(support->BridgeShown(Mox::SupportScript::Side::South));
+    ASSERT_DOUBLE_EQ(far->StackingBonusPercentage, 0.04);  // two ice towers
+    const double gold = Level().Gold();
+
+    game->SelectTile(Tile(1, 3));                // the player is looking at the tower as the shot comes
+    game->HandleDestroyTower(boss, 150, false);  // only the tower beside the boss is in reach
+    Frames(40);
+    EXPECT_TRUE(Tile(1, 3).hasCrater);
+    EXPECT_EQ(Tile(1, 3).CurrentTower, nullptr);
+    EXPECT_EQ(Tile(0, 1).CurrentTower, far);
+    EXPECT_EQ(game->allTowers.size(), 1u);
+    EXPECT_FALSE(support->BridgeShown(Mox::SupportScript::Side::South));
+    EXPECT_DOUBLE_EQ(far->StackingBonusPercentage, 0.02) << "the lost tower no longer counts";
+    EXPECT_FALSE(game->buildMenu->IsActive());
+    EXPECT_EQ(Level().Gold(), gold);
 }
 
 TEST_F(WavesTest, LeavingTheLevelClearsTheField) {

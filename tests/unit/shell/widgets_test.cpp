@@ -1,11 +1,13 @@
 #include "core/game_state.h"
 #include "core/utils_castle.h"
 #include "core/utils_state.h"
+#include "engine/camera.h"
 #include "engine/handle.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "levels/level_definitions.h"
+#include "shell/widgets/blur_controller.h"
 #include "shell/widgets/bounce_script.h"
 #include "shell/widgets/camera_shake.h"
 #include "shell/widgets/circle_timer_script.h"
@@ -120,6 +122,12 @@ TEST_F(WidgetTest, RewardLabelsSayWhatWasWonAndGoBackToThePoolAfterFading) {
     EXPECT_EQ(label.Alpha(), 1);
     Run(1.6);
     EXPECT_FALSE(label.Object().ActiveSelf());
+
+    // A label the pool grows and shows in one step, before its first step has run, stays up.
+    auto& fresh = scene.Create("fresh").AddComponent<Mox::TextEffectScript>();
+    fresh.Show(T::Gold, 3, parent, {0, 0, 0});
+    world.FlushCreated();
+    EXPECT_TRUE(fresh.Object().ActiveSelf());
 }
 
 TEST_F(WidgetTest, SparklesKeepToResourceTilesAndDriftingCloudsWrapAround) {
@@ -195,6 +203,33 @@ TEST_F(WidgetTest, FlashesAndRisingTextsEndByThemselvesAndBouncesHoldOnlyInAPaus
     Run(0.5);
     EXPECT_EQ(arrow.Object().LocalPosition().y, held);
     Utils::InGame = false;
+}
+
+TEST_F(WidgetTest, TheBlurGrowsOnItsCameraOverASecondAndCanBeSwitchedOff) {
+    auto& camera = scene.Create("camera").AddComponent<engine::Camera>();
+    auto& panel = scene.Create("panel");
+    panel.SetPosition({0, 40, 0});
+    auto& blur = scene.Create("blur").AddComponent<Mox::BlurController>();
+    blur.Blur = &camera;
+    blur.BlurSize = 10;
+    blur.ParentObject = &panel;
+    world.FlushCreated();
+
+    blur.ShowBlur(true);
+    Run(0.5);
+    EXPECT_NEAR(camera.Blur, 0.5f, 0.05f);
+    Run(0.6);
+    EXPECT_FLOAT_EQ(camera.Blur, 1);
+
+    blur.SetEnabled(false);
+    EXPECT_EQ(camera.Blur, 0);
+    EXPECT_EQ(panel.Position().y, 40);
+    blur.SetEnabled(true);
+    EXPECT_FLOAT_EQ(camera.Blur, 1) << "switched back on at the size it had";
+    EXPECT_EQ(panel.Position().y, 39);
+
+    blur.HideBlur(false);
+    EXPECT_EQ(camera.Blur, 0) << "a size of 3 is sharp";
 }
 
 }  // namespace

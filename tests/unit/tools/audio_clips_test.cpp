@@ -1,14 +1,17 @@
 // Measures every rendered clip the game plays: present, neither silent nor clipping, seamless where
-// it loops, equally loud across the music at the game's volumes, and a busy wave's mix below full
-// scale. Runs on the build's content folder.
+// it loops, equally loud across the music at the game's volumes, the frequent sounds short, soft
+// and told apart. Runs on the build's content folder; the mix of a busy wave is heard through the
+// audio manager itself (unit/shell/audio_output_test.cpp).
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <complex>
 #include <cstdlib>
 #include <map>
-#include <random>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -186,48 +189,115 @@ TEST(AudioClips, SoundsStartedPartWayInCarryTheirSoundAfterThatPoint) {
     }
 }
 
-// The loudest wave the game can make: the final-wave music and the storm at their volumes, with
-// shots, deaths, splashes, fire and explosions piling up at full source volume for eight seconds.
-TEST(AudioClips, ABusyWaveDoesNotClip) {
-    constexpr double Seconds = 8;
-    const std::size_t frames = static_cast<std::size_t>(Seconds * 44100);
-    std::vector<double> mix(frames * 2, 0.0);
-    auto add = [&](const std::string& name, double volume, std::size_t at) {
-        const Clip& clip = Load(name);
-        ASSERT_GT(clip.samples.size(), 0u) << name;
-        for (std::size_t n = 0; n < clip.Frames() && at + n < frames; ++n)
-            for (int c = 0; c < 2; ++c)
-                mix[(at + n) * 2 + c] += clip.At(n, clip.channels == 2 ? c : 0) * volume;
-    };
-    add("M_FinalWave", 0.43, 0);
-    add("ENV_Chapter04", 0.5, 0);
-    const struct {
-        const char* name;
-        double perSecond;
-        double volume;
-    } traffic[] = {
-        {"TOWER_Rapid_1", 6, 1},
-        {"TOWER_Ice_1", 2, 1},
-        {"TOWER_Fire_1", 2, 1},
-        {"TOWER_Lightning_1", 2, 1},
-        {"TOWER_Earth_1", 2, 1},
-        {"SE_EnemyKilled_1", 4, 0.6},
-        {"SE_EnemyBigKilled_1", 0.5, 0.6},
-        {"SE_Splash_1", 1, 0.6},
-        {"SE_Burn_1", 1, 0.6},
-        {"TRAP_Damage_1", 0.5, 1},
-        {"SE_CastleExplosion_1", 0.25, 1},
-    };
-    std::mt19937 random(7);
-    for (const auto& t : traffic) {
-        std::uniform_real_distribution<double> when(0, Seconds);
-        for (int i = 0; i < static_cast<int>(t.perSecond * Seconds); ++i)
-            add(t.name, t.volume, static_cast<std::size_t>(when(random) * 44100));
+/// Seconds from the start until the clip last rises above 40 dB under its peak, in steps of 10 ms.
+double SoundingLength(const Clip& clip) {
+    constexpr std::size_t Step = 441;
+    const double floor = Peak(clip) / 100;
+    double last = 0;
+    for (std::size_t at = 0; at + Step <= clip.Frames(); at += Step)
+        if (Rms(clip, at, at + Step) > floor) last = double(at + Step) / 44100;
+    return last;
+}
+
+/// The spectrum of `x` in place; its size is a power of two.
+void Fft(std::vector<std::complex<double>>& x) {
+    const std::size_t n = x.size();
+    for (std::size_t i = 1, j = 0; i < n; ++i) {
+        std::size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1)
+            j ^= bit;
+        j ^= bit;
+        if (i < j) std::swap(x[i], x[j]);
     }
-    double peak = 0;
-    for (double s : mix)
-        peak = std::max(peak, std::abs(s));
-    EXPECT_LT(Db(peak), -1.0);
+    for (std::size_t len = 2; len <= n; len <<= 1) {
+        const std::complex<double> step = std::polar(1.0, -2 * std::numbers::pi / double(len));
+        for (std::size_t start = 0; start < n; start += len) {
+            std::complex<double> turn = 1;
+            for (std::size_t k = 0; k < len / 2; ++k, turn *= step) {
+                const std::complex<double> even = x[start + k], odd = x[start + k + len / 2] * turn;
+                x[start + k] = even + odd;
+                x[start + k + len / 2] = even - odd;
+            }
+        }
+    }
+}
+
+/// Shares of a clip's energy in six bands an octave wide: below 300 Hz, then from 300 Hz up an
+/// octave each, the last holding everything above 4.8 kHz.
+std::array<double, 6> BandShares(const Clip& clip) {
+    constexpr int N = 1024;
+    std::array<double, 6> bands{};
+    double all = 0;
+    for (std::size_t start = 0; start < clip.Frames(); start += N) {
+        std::vector<std::complex<double>> x(N);
+        for (int n = 0; n < N && start + n < clip.Frames(); ++n)
+            x[n] = clip.At(start + n, 0) * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * n / (N - 1)));
+        Fft(x);
+        for (int k = 1; k < N / 2; ++k) {
+            const double hertz = k * 44100.0 / N;
+            const int band = hertz < 300 ? 0 : std::min(5, 1 + int(std::log2(hertz / 300)));
+            bands[band] += std::norm(x[k]);
+            all += std::norm(x[k]);
+        }
+    }
+    for (double& b : bands)
+        b /= all;
+    return bands;
+}
+
+// The shots, deaths, digs and taps are heard many times a minute, so each is short and soft.
+TEST(AudioClips, TheSoundsHeardMostAreShortAndSoft) {
+    constexpr const char* Frequent[] = {
+        "TOWER_Ice_1",       "TOWER_Ice_2",        "TOWER_Fire_1",     "TOWER_Fire_2",
+        "TOWER_Lightning_1", "TOWER_Lightning_2",  "TOWER_Earth_1",    "TOWER_Earth_2",
+        "TOWER_Rapid_1",     "TOWER_Rapid_2",      "SE_EnemyKilled_1", "SE_EnemyKilled_2",
+        "SE_EnemyKilled_3",  "SE_Splash_1",        "SE_Splash_2",      "SE_Dig",
+        "SE_UI_Button",      "SE_UI_Button_Light", "SE_UI_Click",
+    };
+    for (const char* name : Frequent) {
+        SCOPED_TRACE(name);
+        const Clip& clip = Load(name);
+        ASSERT_GT(clip.Frames(), 0u);
+        EXPECT_LE(SoundingLength(clip), 0.3);
+        EXPECT_LT(Db(Peak(clip)), -10.5);
+    }
+}
+
+// A phone's or a laptop's speaker gives little back below 300 Hz: a thump or a boom made only of
+// that is not heard there at all, so every effect keeps a part of itself above it.
+TEST(AudioClips, EveryEffectIsHeardOnASmallSpeaker) {
+    for (const ClipInfo& info : Clips) {
+        if (info.kind != Kind::Effect && info.kind != Kind::Sustained) continue;
+        SCOPED_TRACE(info.name);
+        EXPECT_GT(1 - BandShares(Load(info.name))[0], 0.2);
+    }
+}
+
+// A player tells the towers apart by ear: the four elements' shots, and an ordinary death, each
+// spread their energy over the octaves in a way of their own.
+TEST(AudioClips, EachElementSoundsItsOwnWay) {
+    const std::vector<std::vector<std::string>> groups = {
+        {"TOWER_Ice_1", "TOWER_Ice_2"},
+        {"TOWER_Fire_1", "TOWER_Fire_2"},
+        {"TOWER_Lightning_1", "TOWER_Lightning_2"},
+        {"TOWER_Earth_1", "TOWER_Earth_2"},
+        {"SE_EnemyKilled_1", "SE_EnemyKilled_2", "SE_EnemyKilled_3"},
+    };
+    std::map<std::string, std::array<double, 6>> shares;
+    for (const auto& group : groups)
+        for (const std::string& name : group)
+            shares[name] = BandShares(Load(name));
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        for (std::size_t h = g + 1; h < groups.size(); ++h)
+            for (const std::string& a : groups[g])
+                for (const std::string& b : groups[h]) {
+                    const auto& x = shares.at(a);
+                    const auto& y = shares.at(b);
+                    double apart = 0;
+                    for (std::size_t i = 0; i < x.size(); ++i)
+                        apart += std::abs(x[i] - y[i]);
+                    EXPECT_GT(apart, 0.5) << a << " and " << b << " spread alike";
+                }
 }
 
 }  // namespace

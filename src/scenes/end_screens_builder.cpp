@@ -1,0 +1,223 @@
+// The windows that end a level: victory with its shield of stars, map and relic; defeat; the
+// survival result with its score; each with the tip line and the diamonds badge. They hang under
+// the camera in front of the heads-up display, on the layer the controller picks its buttons on.
+
+#include <string>
+
+#include "battle/end/defeat_screen.h"
+#include "battle/end/game_over_diamonds.h"
+#include "battle/end/game_over_tip.h"
+#include "battle/end/survival_screen.h"
+#include "battle/end/victory_screen.h"
+#include "battle/game.h"
+#include "battle/game_parts.h"
+#include "engine/button.h"
+#include "engine/camera.h"
+#include "engine/collider.h"
+#include "engine/particles.h"
+#include "engine/scene.h"
+#include "engine/scene_object.h"
+#include "engine/sprite_renderer.h"
+#include "engine/text_label.h"
+#include "scenes/battle_end_builders.h"
+#include "scenes/kit.h"
+#include "scenes/scenery_parts.h"
+
+namespace scenes {
+
+namespace {
+
+// In front of the heads-up display and the orb button.
+constexpr float OverlayDepth = -60;
+constexpr float Front = -0.001f;
+constexpr glm::vec2 ButtonSize{210, 84};
+
+engine::ParticleSystem& Effect(engine::SceneObject& parent, const char* name, const char* table, glm::vec2 at,
+                               float z = 5 * Front) {
+    auto& object = scenery::Effect(parent, name, table, at.x, at.y, z);
+    object.SetActive(false);
+    return *object.GetComponent<engine::ParticleSystem>();
+}
+
+/// A picture under a node of its own, so that a reveal can scale the picture about its size.
+engine::SpriteRenderer& Revealed(engine::SceneObject& parent, const char* name, const char* sprite,
+                                 glm::vec2 at, float size) {
+    auto& holder = kit::Node(parent, std::string(name) + "Holder", {at.x, at.y, 3 * Front});
+    holder.SetLocalScale(size);
+    return kit::Picture(holder, name, sprite);
+}
+
+Mox::GameOverTip& BuildTip(engine::SceneObject& window, float y) {
+    auto& root = kit::Node(window, "GameOverTip", {0, y, Front});
+    auto& tip = root.AddComponent<Mox::GameOverTip>();
+    auto& plate = kit::Panel(root, "TipPanel", {470, 150}, true);
+    plate.SetLocalPosition({0, -20, 0});
+    kit::Label(root, "TipTitle", "Label/Tip", 240, {200, 34}).Object().SetLocalPosition({0, 32, Front});
+    auto& body = kit::Label(root, "TipBody", "GameOverTip/Diamonds", 230, {430, 80});
+    body.Object().SetLocalPosition({0, -22, 2 * Front});
+    tip.TipBody = &body;
+    auto& adBody = kit::Label(root, "TipAdBody", "GameOverTip/Survival", 220, {430, 44});
+    adBody.Object().SetLocalPosition({0, 6, 2 * Front});
+    tip.TipAdBody = &adBody;
+    auto& button =
+        kit::TextButton(root, "Tip_Survival", "GameOverTip/Survival_Button", kit::Colour::Blue, {240, 64});
+    button.Object().SetLocalPosition({0, -52, 2 * Front});
+    tip.TipButton = &button.Object();
+    tip.TipButtonLabel = button.Object().Find("Caption")->GetComponent<engine::TextLabel>();
+    auto& bonus = kit::Node(root, "VideoDiamonds", {0, -22, 3 * Front});
+    kit::Picture(bonus, "Diamond", "Interface_Resources_Diamond", {-120, 0});
+    auto& won = kit::Label(bonus, "VideoDiamondsLabel", "+50", 340, {220, 50}, true);
+    won.Color = kit::Gold;
+    won.Object().SetLocalPosition({20, 0, Front});
+    tip.VideoDiamondsParent = &bonus;
+    tip.VideoDiamondsLabel = &won;
+    tip.Diamonds_PE = &Effect(root, "Diamonds_PE", "Diamonds_M", {0, -22});
+    return tip;
+}
+
+Mox::GameOverDiamonds& BuildBadge(engine::SceneObject& window, glm::vec2 at) {
+    auto& root = kit::Node(window, "GameOverDiamonds", {at.x, at.y, 4 * Front});
+    auto& badge = root.AddComponent<Mox::GameOverDiamonds>();
+    auto& burst = kit::Picture(root, "Grow1", "Badge_Diamonds_Burst");
+    badge.Grow1 = &burst.Object();
+    auto& plate = kit::Picture(root, "Grow2", "Badge_Diamonds_Plate", {0, -46}, Front);
+    badge.Grow2 = &plate.Object();
+    kit::Picture(burst.Object(), "Diamond", "Interface_Resources_Diamond", {0, 12}, Front)
+        .Object()
+        .SetLocalScale(1.3f);
+    auto& count = kit::Label(plate.Object(), "DiamondsLabel", "0", 300, {100, 40}, true);
+    count.Object().SetLocalPosition({0, 2, Front});
+    badge.DiamondsLabel = &count;
+    auto& caption =
+        kit::Label(plate.Object(), "DiamondsCollectedLabel", "Battle/DiamondsFound", 180, {170, 48});
+    caption.Object().SetLocalPosition({0, -46, Front});
+    badge.DiamondsCollectedLabel = &caption;
+    badge.DiamondEffect = &Effect(root, "DiamondEffect", "Collect_Diamond", {0, 0});
+    return badge;
+}
+
+void Buttons(engine::SceneObject& window, float y, const char* menu, const char* again, const char* againTerm,
+             engine::SceneObject** replay = nullptr, engine::SceneObject** home = nullptr) {
+    auto& homeButton = kit::TextButton(window, menu, "Battle/MainMenu", kit::Colour::Blue, ButtonSize);
+    homeButton.Object().SetLocalPosition({-118, y, 2 * Front});
+    auto& retry = kit::TextButton(window, again, againTerm, kit::Colour::Green, ButtonSize);
+    retry.Object().SetLocalPosition({118, y, 2 * Front});
+    if (replay) *replay = &retry.Object();
+    if (home) *home = &homeButton.Object();
+}
+
+engine::SceneObject& ScreenRoot(engine::SceneObject& overlay, const char* name) {
+    return kit::Node(overlay, name, {0, 0, 0});
+}
+
+/// The controller picks the windows' buttons on this layer; the blocker on it swallows the rest.
+void OnButtonLayer(engine::SceneObject& root) {
+    root.SetLayerRecursively(engine::Layers::Get("GUIButton"));
+}
+
+Mox::VictoryScreen& BuildVictory(engine::SceneObject& overlay) {
+    constexpr glm::vec2 size{540, 760};
+    auto& root = ScreenRoot(overlay, "VictoryScreen");
+    auto& screen = root.AddComponent<Mox::VictoryScreen>();
+    auto [popup, window] = kit::Popup(root, "VictoryPopup", size, "Battle/Victory");
+    screen.PopupScript = &popup;
+
+    auto& shield = kit::Node(window, "ShieldParent", {0, 150, Front});
+    screen.ShieldParent = &shield;
+    kit::Picture(shield, "Rays", "Victory_Rays", {0, 10}).Object().SetLocalScale(1.15f);
+    kit::Picture(shield, "Shield", "Victory_Shield", {0, 10}, Front).Object().SetLocalScale(1.05f);
+    // The three stars over the shield's foot, the middle one raised and larger.
+    constexpr glm::vec2 StarAt[] = {{-96, -106}, {0, -122}, {96, -106}};
+    constexpr float StarSize[] = {1.35f, 1.6f, 1.35f};
+    engine::SpriteRenderer** stars[] = {&screen.Star1, &screen.Star2, &screen.Star3};
+    for (int i = 0; i < 3; ++i) {
+        auto& slot =
+            kit::Picture(shield, "StarSlot" + std::to_string(i + 1), "UI_Star_Empty", StarAt[i], 2 * Front);
+        slot.Object().SetLocalScale(StarSize[i]);
+        *stars[i] = &Revealed(shield, ("Star" + std::to_string(i + 1)).c_str(), "UI_Star_Full", StarAt[i],
+                              StarSize[i]);
+        const std::string n = std::to_string(i + 1);
+        screen.StarEffects[i] = &Effect(shield, ("Star" + n + "Effect").c_str(), "Star_Earned", StarAt[i]);
+        screen.StarConstantEffects[i] =
+            &Effect(shield, ("Star" + n + "ConstantEffect").c_str(), "Star_Glow", StarAt[i]);
+    }
+
+    // The map and the relic, each in its slot, on a row under the stars.
+    auto& mapSlot = kit::Picture(window, "MapBackground", "Interface_Bar_Slot_Map", {-60, -60}, Front);
+    mapSlot.Object().SetLocalScale(1.5f);
+    screen.MapBackground = &mapSlot.Object();
+    screen.Map = &Revealed(window, "Map", "Interface_Resources_Map", {-60, -60}, 1.4f);
+    auto& relicSlot = kit::Picture(window, "RelicBackground", "Interface_Bar_Slot_Relic", {60, -60}, Front);
+    relicSlot.Object().SetLocalScale(1.5f);
+    screen.RelicBackground = &relicSlot.Object();
+    screen.Relic = &Revealed(window, "Relic", "Interface_Status_Relic_Active", {60, -60}, 1.5f);
+    screen.MapRelicEffect = &Effect(window, "MapRelicEffect", "Star_Earned", {0, -60});
+
+    screen.GameOverTip = &BuildTip(window, -170);
+    screen.GameOverDiamonds = &BuildBadge(window, {190, 250});
+    Buttons(window, -322, "VS_MainMenu", "VS_Restart", "Battle/Replay", &screen.ReplayButton,
+            &screen.MenuButton);
+    OnButtonLayer(root);
+    return screen;
+}
+
+Mox::DefeatScreen& BuildDefeat(engine::SceneObject& overlay) {
+    constexpr glm::vec2 size{540, 620};
+    auto& root = ScreenRoot(overlay, "DefeatScreen");
+    auto& screen = root.AddComponent<Mox::DefeatScreen>();
+    auto [popup, window] = kit::Popup(root, "DefeatPopup", size, "Battle/Defeat");
+    screen.PopupScript = &popup;
+    kit::Picture(window, "Shield", "Defeat_Shield", {0, 120}, Front).Object().SetLocalScale(1.05f);
+    screen.GameOverTip = &BuildTip(window, -90);
+    screen.GameOverDiamonds = &BuildBadge(window, {190, 180});
+    Buttons(window, -252, "DS_MainMenu", "DS_Restart", "Battle/TryAgain");
+    OnButtonLayer(root);
+    return screen;
+}
+
+Mox::SurvivalScreen& BuildSurvival(engine::SceneObject& overlay) {
+    constexpr glm::vec2 size{540, 780};
+    auto& root = ScreenRoot(overlay, "SurvivalScreen");
+    auto& screen = root.AddComponent<Mox::SurvivalScreen>();
+    auto [popup, window] = kit::Popup(root, "SurvivalPopup", size, "Battle/SurvivalOver");
+    screen.PopupScript = &popup;
+    kit::Picture(window, "Shield", "Survival_Shield", {0, 230}, Front);
+
+    auto& waveCaption = kit::InkLabel(window, "WaveCaption", "Battle/WaveReached", 240, {300, 34});
+    waveCaption.Object().SetLocalPosition({0, 122, Front});
+    auto& wave = kit::Label(window, "Wave", "0/20", 380, {200, 50}, true);
+    wave.Object().SetLocalPosition({0, 84, Front});
+    screen.Wave = &wave;
+    auto& caption = kit::Label(window, "ScoreLabel", "Label/Score", 280, {360, 40});
+    caption.Object().SetLocalPosition({0, 34, Front});
+    screen.ScoreLabel = &caption;
+    auto& score = kit::Label(window, "Score", "0", 620, {420, 80}, true);
+    score.Color = kit::Gold;
+    score.Object().SetLocalPosition({0, -20, Front});
+    screen.Score = &score;
+    screen.StarEffect = &Effect(window, "StarEffect", "Star_Earned", {0, -20});
+
+    screen.GameOverTip = &BuildTip(window, -124);
+    screen.GameOverDiamonds = &BuildBadge(window, {190, 250});
+    auto& board = kit::Node(window, "LeaderboardButtonParent", {0, -264, Front});
+    screen.LeaderboardButtonParent = &board;
+    kit::TextButton(board, "SS_LeaderboardButton", "Battle/Leaderboard", kit::Colour::Blue, {300, 64});
+    Buttons(window, -342, "SS_MainMenu", "SS_Restart", "Battle/TryAgain");
+    OnButtonLayer(root);
+    return screen;
+}
+
+}  // namespace
+
+void BuildEndScreens(engine::Camera& camera, Mox::Game& game, Mox::GameParts& parts) {
+    auto& overlay = kit::Node(camera.Object(), "OverlayScreens", {0, 0, OverlayDepth});
+    parts.game = &game;
+    parts.OverlayScreens = &overlay;
+    parts.screenCamera = &camera;
+    parts.victoryScreen = &BuildVictory(overlay);
+    parts.defeatScreen = &BuildDefeat(overlay);
+    parts.survivalScreen = &BuildSurvival(overlay);
+    parts.gameCompleteTemplate = BuildGameComplete;
+}
+
+}  // namespace scenes

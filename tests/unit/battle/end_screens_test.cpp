@@ -1,0 +1,214 @@
+// The windows that end a level, on the real battle scene with the battle's own parts: what they
+// show of a result the level saved the moment it ended, and the campaign's close before the last
+// victory window.
+
+#include "battle/end/game_complete_script.h"
+#include "battle/end/game_over_tip.h"
+#include "battle/end/survival_screen.h"
+#include "battle/end/victory_screen.h"
+#include "battle/game_parts.h"
+#include "core/level_data.h"
+#include "engine/button.h"
+#include "engine/input.h"
+#include "engine/scene_object.h"
+#include "engine/sprite_renderer.h"
+#include "engine/text_label.h"
+#include "shell/widgets/text_effect_script.h"
+#include "unit/battle/battle_fixture.h"
+
+namespace battle_test {
+namespace {
+
+namespace Utils = Mox::Common::Utils;
+using Tip = Mox::GameOverTipType;
+
+class EndScreens : public BattleTest {
+  protected:
+    /// The level with the parts the game itself gives it.
+    Mox::GameParts& OpenLevel(int level) {
+        Utils::ActiveLevelNumber = level;
+        world.LoadScene("GameScene");
+        world.ApplySceneChanges();
+        game = world.Find("Game")->GetComponent<Mox::Game>();
+        Frames(1);
+        return *world.Find("Game")->GetComponent<Mox::GameParts>();
+    }
+    /// The last wave beaten.
+    void Win() {
+        game->SetEndGame();
+        game->ClearEnemies();
+        game->CheckIfLastEnemy();
+    }
+    void Seconds(double s) { Frames(static_cast<int>(s * 30 + 0.5)); }
+    Mox::Common::LevelData& Record(int level) { return Utils::playerSave->LevelData[level]; }
+    static bool Shown(const engine::SpriteRenderer* sprite) {
+        return sprite && sprite->Object().ActiveInHierarchy();
+    }
+};
+
+TEST_F(EndScreens, TheVictoryWindowRevealsTheStarsEarnedFromAResultAlreadySaved) {
+    Mox::GameParts& parts = OpenLevel(1);
+    Level().TowersRemaining = 7;  // of 10: two stars
+    Win();
+    // Saved the moment the field was clear, before any window.
+    EXPECT_EQ(Record(1).Stars, 2);
+    EXPECT_EQ(Record(1).Attempts_Success, 1);
+    Seconds(1.1);
+    Mox::VictoryScreen& victory = *parts.victoryScreen;
+    ASSERT_TRUE(victory.IsActive());
+    EXPECT_EQ(victory.Stars(), 2);
+    EXPECT_FALSE(Shown(victory.Star1)) << "the shield grows in first";
+
+    Seconds(2.5);  // shield, pause and both stars
+    EXPECT_TRUE(Shown(victory.Star1) && Shown(victory.Star2));
+    EXPECT_FALSE(Shown(victory.Star3));
+    EXPECT_EQ(victory.Star2->Color.a, 1);
+    EXPECT_EQ(victory.Star2->Object().LocalScale().x, 1);
+    // No map dug up: its slot waits empty; no relic hunt: no relic slot.
+    EXPECT_TRUE(victory.MapBackground->ActiveSelf());
+    EXPECT_FALSE(Shown(victory.Map));
+    EXPECT_FALSE(victory.RelicBackground->ActiveSelf());
+    EXPECT_EQ(Record(1).Attempts_Success, 1) << "the window records nothing more";
+    EXPECT_EQ(victory.GameOverTip->currentTip, Tip::Star3);
+
+    // The back key from an end window goes home.
+    engine::Input::QueueBack();
+    Frames(2);
+    EXPECT_TRUE(game->loadingNextScene);
+}
+
+TEST_F(EndScreens, TheTipTellsHowToEarnTheNextStarThenOffersSurvival) {
+    struct Case {
+        int stars;
+        bool allowSurvival, seenStarTips, seenDiamond, survivalOpen;
+        Tip expected;
+    };
+    const Case cases[] = {
+        {3, true, true, false, true, Tip::Star3},       // before the first diamond: every time
+        {3, true, true, true, true, Tip::Survival},     // three stars never tips again
+        {0, true, true, true, true, Tip::Survival},     // a defeat, tips seen
+        {0, true, false, true, true, Tip::Star1},       // a defeat, the star tip once
+        {1, true, false, true, false, Tip::Star2},      // one star: how to earn the second
+        {2, false, true, true, true, Tip::Diamonds},    // first win of a chapter's last level
+        {-1, false, false, false, true, Tip::Diamonds}  // survival: never a star tip nor survival
+    };
+    for (const Case& c : cases) {
+        auto& save = *Utils::playerSave;
+        save.SeenStar1Tip = save.SeenStar2Tip = save.SeenStar3Tip = c.seenStarTips;
+        save.SeenDiamond = c.seenDiamond;
+        save.Unlocked_Survival = c.survivalOpen;
+        EXPECT_EQ(Mox::GameOverTip::GetNextTipType(c.stars, c.allowSurvival), c.expected)
+            << c.stars << " stars, survival tip " << c.allowSurvival;
+    }
+}
+
+TEST_F(EndScreens, TheLastLevelIsSavedAsItIsWonAndItsVictoryFollowsTheCredits) {
+    // A first win and a later one: only a later win offers the replay and the survival tip.
+    for (int starsBefore : {0, 2}) {
+        SCOPED_TRACE(starsBefore);
+        Record(60).Stars = starsBefore;
+        Record(60).Attempts_Success = 0;
+        Mox::GameParts& parts = OpenLevel(60);
+        Win();
+        // Closing the game during the credits loses nothing.
+        EXPECT_EQ(Record(60).Stars, 3);
+        EXPECT_EQ(Record(60).Attempts_Success, 1);
+        Seconds(2.6);
+        ASSERT_NE(parts.gameCompleteScreen, nullptr);
+        Mox::GameCompleteScript& credits = *parts.gameCompleteScreen;
+        int starts = 0, skips = 0, ends = 0;
+        credits.StartingScroll.connect([&](bool skipped) { ++starts, skips += skipped; });
+        credits.Finished.connect([&] { ++ends; });
+        Seconds(2);
+        EXPECT_FALSE(parts.victoryScreen->IsActive());
+
+        // The back key first offers the skip, then takes it.
+        engine::Input::QueueBack();
+        Frames(2);
+        EXPECT_TRUE(credits.ContinueShowing());
+        EXPECT_EQ(ends, 0);
+        engine::Input::QueueBack();
+        Frames(2);
+        EXPECT_EQ(starts, 1);
+        EXPECT_EQ(skips, 1);
+        EXPECT_EQ(ends, 1);
+        EXPECT_FALSE(credits.Object().ActiveSelf());
+        EXPECT_TRUE(parts.victoryScreen->IsActive());
+        EXPECT_EQ(parts.victoryScreen->ReplayButton->ActiveSelf(), starsBefore > 0);
+        EXPECT_EQ(Record(60).Attempts_Success, 1);
+    }
+}
+
+TEST_F(EndScreens, TheCreditsRunTheirCourseToTheContinueButton) {
+    Mox::GameParts& parts = OpenLevel(60);
+    Win();
+    Seconds(2.6);
+    Mox::GameCompleteScript& credits = *parts.gameCompleteScreen;
+    int starts = 0, ends = 0;
+    credits.StartingScroll.connect([&](bool skipped) { starts += skipped ? 100 : 1; });
+    credits.Finished.connect([&] { ++ends; });
+    Seconds(15.5);  // to black, both lines and the pause before the credits
+    EXPECT_EQ(starts, 1) << "the scroll has started, not skipped";
+    EXPECT_TRUE(credits.Scrolling());
+    Seconds(40);
+    EXPECT_TRUE(credits.ContinueShowing());
+    EXPECT_EQ(ends, 0) << "the sequence waits for the player";
+    credits.ContinueButton->Clicked.emit(*credits.ContinueButton);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(EndScreens, TheSurvivalScoreCountsUpAndMarksOnlyABetterOne) {
+    struct Case {
+        double score;
+        int best;
+        const char* caption;  // the term it shows; tests load no translations
+    };
+    for (Case c :
+         {Case{150, 100, "Label/New_Record"}, Case{150, 150, "Label/Score"}, Case{0.4, 0, "Label/Score"}}) {
+        SCOPED_TRACE(c.score);
+        Utils::playerData->SurvivalHighestScore = c.best;
+        Mox::GameParts& parts = OpenLevel(-1);
+        Level().SurvivalScore = c.score;
+        Win();
+        Seconds(1.05);
+        Mox::SurvivalScreen& survival = *parts.survivalScreen;
+        ASSERT_TRUE(survival.IsActive());
+        EXPECT_EQ(survival.Wave->Text(), "0/20");
+        Seconds(1.5);  // the pause and a quarter of the count
+        const std::string midway = survival.Score->Text();
+        Seconds(2);
+        const std::string final = survival.Score->Text();
+        EXPECT_EQ(final, c.score >= 1 ? "150" : "0");
+        if (c.score >= 1) {
+            EXPECT_NE(midway, final) << "still counting after 1.5 s";
+        }
+        EXPECT_EQ(survival.ScoreLabel->Text(), c.caption);
+    }
+}
+
+TEST_F(EndScreens, WhatIsDugUpFloatsUpAndTheDugDirtBurstsBothGoBackToThePool) {
+    // Won once before and its gold seen, so no lesson or first find stops the battle.
+    Record(1).Stars = 1;
+    Utils::playerSave->SeenGold = true;
+    OpenLevel(1);
+    Seconds(4);     // past the opening flight
+    Dig("SSESSE");  // the last dig breaks into gold
+    Mox::TextEffectScript* shown = nullptr;
+    for (engine::SceneObject* object : world.Find("TextEffectParent")->Children())
+        if (object->ActiveInHierarchy()) shown = object->GetComponent<Mox::TextEffectScript>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->EffectText->Text().substr(0, 1), "+");
+    EXPECT_TRUE(shown->EffectSprite->Object().ActiveSelf());
+    int bursts = 0;
+    for (engine::SceneObject* object : world.Find("DigEffectParent")->Children())
+        bursts += object->ActiveSelf();
+    EXPECT_GT(bursts, 0);
+    Seconds(4);
+    EXPECT_FALSE(shown->Object().ActiveSelf()) << "faded and free for the next";
+    for (engine::SceneObject* object : world.Find("DigEffectParent")->Children())
+        EXPECT_FALSE(object->ActiveSelf()) << object->Name() << " played out";
+}
+
+}  // namespace
+}  // namespace battle_test
