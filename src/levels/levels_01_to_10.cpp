@@ -257,15 +257,15 @@ constexpr CellRow kLevel08Rows[] = {
 };
 constexpr SpawnLine kLevel08Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {3,   "Weak1",     11,    0.0f,     1.2f,    "LCR"},
-    {3,   "Weak2",     5,     8.0f,     2.0f,    "-C-"},
-    {4,   "Fast1",     8,     0.0f,     1.0f,    "L-R"},
-    {4,   "Norm1",     5,     8.0f,     2.0f,    "-C-"},
+    {3,   "Weak1",     6,     0.0f,     1.3f,    "L-R"},
+    {3,   "Weak1",     6,     8.0f,     1.4f,    "-C-"},
+    {4,   "Fast1",     5,     0.0f,     0.8f,    "LCR"},
+    {4,   "Weak1",     6,     4.0f,     0.9f,    "LCR"},
     {5,   "Norm2",     5,     0.0f,     2.0f,    "L--"},
     {5,   "Norm2",     5,     0.0f,     2.0f,    "--R"},
     {6,   "Armor1",    3,     0.0f,     4.0f,    "-C-"},
-    {7,   "Weak2",     10,    0.0f,     1.0f,    "LCR"},
-    {7,   "Fast1",     10,    8.0f,     0.9f,    "L-R"},
+    {7,   "Weak2",     13,    0.0f,     1.0f,    "LCR"},
+    {7,   "Fast1",     13,    8.0f,     0.9f,    "L-R"},
     {8,   "Armor1",    3,     0.0f,     3.0f,    "L--"},
     {8,   "Armor1",    3,     0.0f,     3.0f,    "--R"},
     {8,   "Norm1",     6,     8.0f,     1.5f,    "LCR"},
