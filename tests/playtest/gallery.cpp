@@ -65,6 +65,9 @@ constexpr Picture Pictures[] = {
     // The build ring on undug ground, the ice tower's first tap showing its card and ghost.
     {"build_ring_towers",
      "unlock\nlevel 1\nuntil DigModeButton\ntap GroundTile_2_2\nwait 0.5\ntap IceButton\nwait 0.3"},
+    // The lightning tower's card, whose name runs longest in several languages.
+    {"build_ring_lightning",
+     "unlock\nlevel 1\nuntil DigModeButton\ntap GroundTile_2_2\nwait 0.5\ntap LightningButton\nwait 0.3"},
     // The same ring with a support under consideration.
     {"build_ring_supports",
      "unlock\nlevel 1\nuntil DigModeButton\ntap GroundTile_3_3\nwait 0.5\ntap RangeButton\nwait 0.3"},
