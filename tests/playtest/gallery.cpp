@@ -4,12 +4,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <glm/common.hpp>
 #include "engine/camera.h"
+#include "engine/content.h"
 #include "engine/drawable.h"
 #include "engine/fonts.h"
+#include "engine/localization.h"
 #include "engine/log.h"
 #include "engine/scene_object.h"
 #include "engine/screen.h"
@@ -151,10 +155,44 @@ void ClipOf(engine::TextLabel& label, bool& seen, bool& whole) {
     }
 }
 
+/// Spots English left on screen in another language: a label written from code that never went
+/// through the catalogue, or one that missed a change of language. It knows every English text
+/// (as written and in capitals) with its term, and every text of the current language.
+class EnglishLeftOver {
+  public:
+    EnglishLeftOver() {
+        const std::string& language = engine::Localization::Language();
+        if (language == "en-us") return;
+        std::vector<std::pair<std::string, std::string>> english;
+        if (!engine::Localization::ReadCatalogue(engine::Content() + "/locale/en-us.mo", english)) return;
+        for (auto& [term, text] : english) {
+            termOf.emplace(text, term);
+            termOf.emplace(engine::Localization::Upper(text, "en-us"), term);
+        }
+        for (const std::string& term : engine::Localization::Terms()) {
+            const std::string text = engine::Localization::Text(term);
+            current.insert(text);
+            current.insert(engine::Localization::Upper(text));
+        }
+    }
+
+    /// The term whose English text the label shows though its language has its own, or empty.
+    std::string TermOf(const std::string& text) const {
+        if (current.contains(text)) return {};
+        auto it = termOf.find(text);
+        return it == termOf.end() ? std::string() : it->second;
+    }
+
+  private:
+    std::unordered_map<std::string, std::string> termOf;
+    std::unordered_set<std::string> current;
+};
+
 /// Faults of the labels the player can see: text outside its box or the screen, text shrunk
-/// below the smallest size, characters the fonts cannot draw.
+/// below the smallest size, characters the fonts cannot draw, English in another language.
 std::vector<std::string> CheckLabels() {
     std::vector<std::string> faults;
+    const EnglishLeftOver english;
     for (engine::Drawable* d : engine::Drawable::AllEnabled()) {
         auto* label = dynamic_cast<engine::TextLabel*>(d);
         if (!label || label->Text().empty()) continue;
@@ -170,6 +208,8 @@ std::vector<std::string> CheckLabels() {
         if (fit.fontSize < SmallestText && fit.fontSize < label->FontSize)
             faults.push_back(who + " shrinks below the smallest size");
         if (fit.missingGlyph) faults.push_back(who + " has characters the fonts lack");
+        if (std::string term = english.TermOf(label->Text()); !term.empty())
+            faults.push_back(who + " is the English of " + term);
         if (!whole) continue;
         glm::vec2 lo, hi;
         label->Bounds(lo, hi);
