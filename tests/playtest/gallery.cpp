@@ -188,8 +188,8 @@ class EnglishLeftOver {
     std::unordered_set<std::string> current;
 };
 
-/// Faults of the labels the player can see: text outside its box or the screen, text shrunk
-/// below the smallest size, characters the fonts cannot draw, English in another language.
+}  // namespace
+
 std::vector<std::string> CheckLabels() {
     std::vector<std::string> faults;
     const EnglishLeftOver english;
@@ -225,8 +225,6 @@ std::vector<std::string> CheckLabels() {
     }
     return faults;
 }
-
-}  // namespace
 
 int RunGallery(const Options& options, const std::string& folder) {
     std::error_code ec;

@@ -19,6 +19,7 @@
 #include "menus/castles/build_screen.h"
 #include "menus/settings/settings_screen.h"
 #include "menus/upgrades/upgrade_screen.h"
+#include "playtest/gallery.h"
 #include "playtest/harness.h"
 #include "playtest/widget_board.h"
 #include "scenes/menu_screens.h"
@@ -199,6 +200,13 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         save.SeenRelicReminder1 = save.SeenRelicReminder2 = save.SeenRelicReminder3 = true;
         save.SeenBuildIceCastle = true;
         return true;
+    }
+    if (command == "labels") {
+        // Every label on show passes the gallery's checks.
+        auto faults = CheckLabels();
+        for (auto& fault : faults)
+            Fail(where, fault);
+        return faults.empty();
     }
     if (command == "widgets") {
         // The effect widgets have no screen of their own: a board of them over the scene.
