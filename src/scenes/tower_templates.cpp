@@ -133,6 +133,7 @@ engine::SceneObject& BuildTowerCard(engine::SceneObject& parent) {
     // Room for two lines: "name - level" in capitals outgrows one line in several languages.
     card.TitleLabel = &kit::Label(root, "Title", "", 170, {160, 36}, true);
     card.TitleLabel->Object().SetLocalPosition(0, 54);
+    card.TitleLabel->LineSpacing = 0.85f;  // capitals only: two lines may sit close
     card.DescriptionLabel = &kit::Label(root, "Description", "", 130, {150, 60}, true);
     card.DescriptionLabel->Object().SetLocalPosition(0, 8);
     card.TowerStats = &Child(root, "TowerStats");
