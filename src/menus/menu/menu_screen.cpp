@@ -148,7 +148,9 @@ void MenuScreen::Subscribe() {
         sigc::mem_fun(*this, &MenuScreen::AdManager_RewardedVideoFinished_MenuScreen));
     AdManager::RewardedVideoReadyToShow.connect(
         sigc::mem_fun(*this, &MenuScreen::AdManager_RewardedVideoReadyToShow));
-    Utils::DiamondsUpdated.connect([this](int) { UpdateDiamondsLabel(); });
+    // Through mem_fun, so that the subscription ends with the menu and a battle's purchase later
+    // does not reach it.
+    Utils::DiamondsUpdated.connect(sigc::hide(sigc::mem_fun(*this, &MenuScreen::UpdateDiamondsLabel)));
     Utils::SelectedCastleChanged.connect(sigc::mem_fun(*this, &MenuScreen::UpdateOfferButtons));
     engine::App::Paused.connect(sigc::mem_fun(*this, &MenuScreen::HandlePause));
 }
