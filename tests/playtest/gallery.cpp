@@ -33,8 +33,8 @@ struct Picture {
 // Each screen joins this list when it is built.
 constexpr Picture Pictures[] = {
     {"splash", "wait 0.3"},
-    // The first level's shaft three digs in, its arrows out at the tunnel's end. Straight into the
-    // level for now; the menu will lead there.
+    // The first level's shaft three digs in, its arrows out at the tunnel's end. These start in
+    // the level itself; the way there through the menu has pictures of its own below.
     {"battle_ground_level01",
      "won 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 1"},
