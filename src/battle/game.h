@@ -172,6 +172,7 @@ class Game : public engine::Component {
     TowerScript* CheckTileHasTower(int x, int y) const;
     SupportScript* CheckTileHasSupport(int x, int y) const;
     Common::Utils::SupportType GetTileSupportType(int x, int y) const;
+    bool CheckTileHasSupportType(Common::Utils::SupportType checkType, int x, int y) const;
     void UpdateBridges(GroundTileScript& gts, bool towerActivating);
     void UpdateBridgesAfterUpgrade(GroundTileScript& gts);
     void UpdateStackingBonuses();
@@ -193,6 +194,7 @@ class Game : public engine::Component {
     Common::Utils::DiggableType CheckTileIsDiggable(int x, int y,
                                                     Common::DigRules::Direction direction) const;
     void DigTile(int xAdjustment, int yAdjustment);
+    bool RowContainsRelic(int row) const;
 
     // Items that fly down the tunnel (game_items.cpp).
     /// Sends a missile or fireball from the entry tile under the castle down the tunnel. It flies

@@ -225,6 +225,11 @@ void GameAudioManager::UnpauseMusicOnAppEntry() {
     MUSIC->Play();
 }
 
+engine::Routine GameAudioManager::UnpauseMusicDelayed(float delay) {
+    co_await engine::WaitForSeconds(delay);
+    UnpauseMusic();
+}
+
 void GameAudioManager::EnabledMusicLowPassFilter(bool enable) {
     if (!MUSIC) return;
     MUSIC->SetLowPassEnabled(enable);

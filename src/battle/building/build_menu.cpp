@@ -729,4 +729,8 @@ bool BuildMenu::IsLocked(int upgradeNumber) const {
     return UpgradeTowerButton2->Locked;
 }
 
+bool BuildMenu::IsBasicUpgradeButtonEnabled() const {
+    return UpgradesEnabled && Utils::gameState->Gold() >= Cost;
+}
+
 }  // namespace Mox
