@@ -145,7 +145,7 @@ void FillTunnel(Mox::Game& game, int count) {
             type, 1 + i % 2, path[k + 1]->Position(), path[k]->Position(), k, -1,
             Utils::EnemyMoveType::Center, Mox::Common::EnemyData::MovementDirection::North, true, false));
         data->Health = data->MaxHealth = 1e12;
-        data->Speed *= 0.01;
+        data->Speed *= 0.001;  // still walking, too slowly to reach the castle while measured
         enemy->Activate(std::move(data));
         level.ActiveEnemies.push_back(enemy);
     }
