@@ -172,7 +172,6 @@ class Game : public engine::Component {
     TowerScript* CheckTileHasTower(int x, int y) const;
     SupportScript* CheckTileHasSupport(int x, int y) const;
     Common::Utils::SupportType GetTileSupportType(int x, int y) const;
-    bool CheckTileHasSupportType(Common::Utils::SupportType checkType, int x, int y) const;
     void UpdateBridges(GroundTileScript& gts, bool towerActivating);
     void UpdateBridgesAfterUpgrade(GroundTileScript& gts);
     void UpdateStackingBonuses();
@@ -194,7 +193,6 @@ class Game : public engine::Component {
     Common::Utils::DiggableType CheckTileIsDiggable(int x, int y,
                                                     Common::DigRules::Direction direction) const;
     void DigTile(int xAdjustment, int yAdjustment);
-    bool RowContainsRelic(int row) const;
 
     // Items that fly down the tunnel (game_items.cpp).
     /// Sends a missile or fireball from the entry tile under the castle down the tunnel. It flies

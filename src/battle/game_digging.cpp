@@ -349,10 +349,4 @@ engine::Routine Game::ShowTutorialScreenLater(std::string screen, float seconds)
     Rest().ShowTutorialScreen(screen);
 }
 
-bool Game::RowContainsRelic(int row) const {
-    for (int x = 0; x < groundTilesX; ++x)
-        if (const auto* tile = GetTile(x, row); tile && tile->IsRelicTileType()) return true;
-    return false;
-}
-
 }  // namespace Mox

@@ -9,6 +9,7 @@
 #include "battle/items/item_bar_button.h"
 #include "battle/items/item_bar_script.h"
 #include "battle/pause/battle_pause.h"
+#include "battle/tutorial/level_tutorial.h"
 #include "core/utils_persistent.h"
 #include "shell/game_audio_manager.h"
 #include "shell/widgets/camera_shake.h"
@@ -259,6 +260,40 @@ void GameParts::FlashScreen() {
 void GameParts::ShowFrost() {
     // The veil thaws over ten seconds of the battle's time.
     if (frost) frost->Fade({1, 1, 1, 1}, {1, 1, 1, 0}, 10, true);
+}
+
+// The in-level tutorial.
+
+void GameParts::HandleLevelSpecifics() {
+    if (tutorial) tutorial->HandleLevelSpecifics();
+}
+
+void GameParts::ShowTutorialScreen(std::string_view screen) {
+    if (tutorial) tutorial->ShowTutorialScreen(screen);
+}
+
+bool GameParts::TutorialScreenShowing(std::string_view screen) const {
+    return tutorial && tutorial->TutorialScreenShowing(screen);
+}
+
+void GameParts::CloseTutorialScreen() {
+    if (tutorial) tutorial->CloseTutorialScreen();
+}
+
+void GameParts::HandleDigTutorial(int column, int row, bool south) {
+    if (tutorial) tutorial->HandleDigTutorial(column, row, south);
+}
+
+void GameParts::HandleBossDigTutorial() {
+    if (tutorial) tutorial->HandleBossDigTutorial();
+}
+
+void GameParts::WatchTowerUpgrade(TowerScript& tower) {
+    if (tutorial) tutorial->WatchTowerUpgrade(tower);
+}
+
+bool GameParts::TutorialTakesBack() {
+    return tutorial && tutorial->HandleBackButton();
 }
 
 }  // namespace Mox

@@ -25,6 +25,7 @@ class FlashScript;
 class Game;
 class GameCompleteScript;
 class ItemBarScript;
+class LevelTutorial;
 class SurvivalScreen;
 class VictoryScreen;
 
@@ -76,6 +77,16 @@ class GameParts final : public engine::Component, public BattleParts {
     void FlashScreen() override;
     void ShowFrost() override;
 
+    // The in-level tutorial: its lessons and its screens.
+    LevelTutorial* tutorial = nullptr;
+    void HandleLevelSpecifics() override;
+    void ShowTutorialScreen(std::string_view screen) override;
+    bool TutorialScreenShowing(std::string_view screen) const override;
+    void CloseTutorialScreen() override;
+    void HandleDigTutorial(int column, int row, bool south) override;
+    void HandleBossDigTutorial() override;
+    void WatchTowerUpgrade(TowerScript& tower) override;
+
     // The loading doors: they open on the level once it is laid out.
     void OpenDoors() override;
 
@@ -98,11 +109,15 @@ class GameParts final : public engine::Component, public BattleParts {
     void ShowSurvivalScreen(bool finished) override;
     void ShowCampaignComplete() override;
     void ShowDiamondBonus(int amount) override;
+    /// The back key for the screens over the level, in turn: the campaign's close, the tutorial,
+    /// the end screens.
     bool HandleBackButton() override;
+    /// The buttons of the pause screen, then those of the end screens.
     void ScreenButton(std::string_view name) override;
 
   private:
     bool CampaignCompleteTakesBack();
+    bool TutorialTakesBack();
     bool EndScreenTakesBack();
     bool EndScreenButton(std::string_view name);
 };

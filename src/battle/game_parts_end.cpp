@@ -116,7 +116,7 @@ void GameParts::ShowDiamondBonus(int amount) {
 }
 
 bool GameParts::HandleBackButton() {
-    return CampaignCompleteTakesBack() || EndScreenTakesBack();
+    return CampaignCompleteTakesBack() || TutorialTakesBack() || EndScreenTakesBack();
 }
 
 bool GameParts::CampaignCompleteTakesBack() {

@@ -54,11 +54,6 @@ SupportType Game::GetTileSupportType(int x, int y) const {
     return support ? support->Type : SupportType::None;
 }
 
-bool Game::CheckTileHasSupportType(SupportType checkType, int x, int y) const {
-    return GetTileSupportType(x, y + 1) == checkType || GetTileSupportType(x, y - 1) == checkType ||
-           GetTileSupportType(x + 1, y) == checkType || GetTileSupportType(x - 1, y) == checkType;
-}
-
 void Game::UpdateBridges(GroundTileScript& gts, bool towerActivating) {
     if (TowerScript* tower = CheckTileHasTower(gts.X, gts.Y)) {
         const bool advanced = Utils::IsAdvancedTowerType(tower->Type);

@@ -122,10 +122,6 @@ int GetTowerSaleValue(TowerType type, int level) {
     return IsBasicTowerType(type) ? Basic[column] : Other[column];
 }
 
-int GetTowerSupportSaleValue(SupportType) {
-    return 50;
-}
-
 std::string GetTowerSupportName(SupportType type) {
     switch (type) {
         case SupportType::Damage:

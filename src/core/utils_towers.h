@@ -30,7 +30,6 @@ float GetTowerSpeed(TowerType type, int level);
 ProjectileType GetProjectileType(TowerType type);
 std::string GetTowerLocaliseKey(TowerType type);
 int GetTowerSaleValue(TowerType type, int level);
-int GetTowerSupportSaleValue(SupportType type);
 std::string GetTowerSupportName(SupportType type);
 
 /// The experience span of a level; both -1 at the top.

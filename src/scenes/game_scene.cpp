@@ -96,6 +96,8 @@ void BuildGameScene(engine::Scene& scene) {
     scene.SetController(game);
     SetUpPersistentObjects(scene, camera);
     BuildItemsAndPause(scene, camera, game, parts);
+    // The tutorial's notes hang from the bars, so it comes after them.
+    BuildTutorial(scene, camera, game, parts);
 }
 
 }  // namespace scenes

@@ -225,11 +225,6 @@ void GameAudioManager::UnpauseMusicOnAppEntry() {
     MUSIC->Play();
 }
 
-engine::Routine GameAudioManager::UnpauseMusicDelayed(float delay) {
-    co_await engine::WaitForSeconds(delay);
-    UnpauseMusic();
-}
-
 void GameAudioManager::EnabledMusicLowPassFilter(bool enable) {
     if (!MUSIC) return;
     MUSIC->SetLowPassEnabled(enable);

@@ -79,8 +79,6 @@ class GameAudioManager : public engine::Component {
     void UnpauseMusic();
     void PauseMusicOnAppExit();
     void UnpauseMusicOnAppEntry();
-    /// To be started by the caller on its own object: waits scaled seconds, then UnpauseMusic.
-    engine::Routine UnpauseMusicDelayed(float delay);
     void EnabledMusicLowPassFilter(bool enable);
 
     // Ambience.

@@ -1,9 +1,11 @@
 #include "playtest/script.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
 #include "battle/game.h"
+#include "battle/game_parts.h"
 #include "core/achievement_list.h"
 #include "core/game_state.h"
 #include "core/player_data.h"
@@ -22,6 +24,7 @@
 #include "menus/news/news_screen.h"
 #include "menus/settings/settings_screen.h"
 #include "menus/upgrades/upgrade_screen.h"
+#include "playtest/gallery.h"
 #include "playtest/harness.h"
 #include "playtest/widget_board.h"
 #include "shell/diamonds_received_dialog.h"
@@ -92,6 +95,23 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         }
         return Fail(where, "after ten game minutes: " + why);
     }
+    if (command == "through") {
+        // As until, but a player who answers every tutorial dialog on the way with its button.
+        std::string name, why;
+        in >> name;
+        glm::vec2 at;
+        for (int frame = 0; frame < TenGameMinutes; ++frame) {
+            if (game.Locate(name, at, why)) return true;
+            std::string ignored;
+            if (game.Locate("TutorialCloseButton", at, ignored)) {
+                std::printf("dialog answered at frame %d\n", frame);
+                game.Wait(0.5);
+                game.Tap("TutorialCloseButton", ignored);
+            }
+            game.Step(1);
+        }
+        return Fail(where, "after ten game minutes: " + why);
+    }
     if (command == "shot") {
         std::string path, why;
         in >> path;
@@ -103,6 +123,27 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         if (!(in >> number) || number == 0 || number < -1 || number > 72)
             return Fail(where, "level takes a level number, or -1 for survival");
         game.StartLevel(number);
+        return true;
+    }
+    if (command == "tutorial") {
+        // A tutorial screen opened as its lesson would open it, for looking at every one of them.
+        std::string name;
+        in >> name;
+        engine::SceneObject* controller = engine::Find("Game");
+        auto* parts = controller ? controller->GetComponent<Mox::GameParts>() : nullptr;
+        if (!parts) return Fail(where, "tutorial needs a level in play");
+        parts->ShowTutorialScreen(name);
+        if (!parts->TutorialScreenShowing(name)) return Fail(where, "there is no tutorial screen " + name);
+        return true;
+    }
+    if (command == "won") {
+        // The save counts the level as won once, so it plays without its lessons.
+        int number = 0;
+        auto& levels = Mox::Common::Utils::playerSave->LevelData;
+        if (!(in >> number) || number < 1 || number >= static_cast<int>(levels.size()))
+            return Fail(where, "won takes a level number");
+        levels[number].Stars = std::max(levels[number].Stars, 1);
+        levels[number].Unlocked = true;
         return true;
     }
     if (command == "finish") {
@@ -254,6 +295,13 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         save.SeenRelicReminder1 = save.SeenRelicReminder2 = save.SeenRelicReminder3 = true;
         save.SeenBuildIceCastle = true;
         return true;
+    }
+    if (command == "labels") {
+        // Every label on show passes the gallery's checks.
+        auto faults = CheckLabels();
+        for (auto& fault : faults)
+            Fail(where, fault);
+        return faults.empty();
     }
     if (command == "widgets") {
         // The effect widgets have no screen of their own: a board of them over the scene.

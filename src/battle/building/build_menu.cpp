@@ -729,8 +729,4 @@ bool BuildMenu::IsLocked(int upgradeNumber) const {
     return UpgradeTowerButton2->Locked;
 }
 
-bool BuildMenu::IsBasicUpgradeButtonEnabled() const {
-    return UpgradesEnabled && Utils::gameState->Gold() >= Cost;
-}
-
 }  // namespace Mox

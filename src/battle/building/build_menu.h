@@ -121,7 +121,6 @@ class BuildMenu : public engine::Component {
     bool IsLocked(SupportType type) const;
     bool IsLocked(MineType type) const;
     bool IsLocked(int upgradeNumber) const;
-    bool IsBasicUpgradeButtonEnabled() const;
     /// The button of a scene object's name, or none.
     TowerButtonScript* Button(std::string_view name) const;
     /// How far the card and its line stand from the tile, by the tile's column.

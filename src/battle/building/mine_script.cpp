@@ -52,11 +52,6 @@ void MineCollisionScript::SetColliderAngle(float angle) {
     Object().SetLocalRotation(angle);
 }
 
-void MineCollisionScript::SetColliderCenterPoint(float x, float y) {
-    const glm::vec3 at = Object().LocalPosition();
-    Object().SetLocalPosition({x, y, at.z});
-}
-
 void MineCollisionScript::OnTriggerEnter(engine::Collider& other) {
     if (MineScript && MineScript->IsActive() && other.Object().Tag() == "Enemy") MineScript->TriggerTrap();
 }
@@ -210,12 +205,6 @@ void MineScript::UpdateGraphic(MineType type) {
 void MineScript::Deactivate() {
     Object().SetActive(false);
     Active = false;
-}
-
-float MineScript::GetCircularOffsetDistance(float normalOffset) {
-    const float h = Utils::GroundTileSize / 2.0f;
-    const float v = (h + normalOffset) / 1.4142135f;
-    return v > h ? v - h : h - v;
 }
 
 }  // namespace Mox

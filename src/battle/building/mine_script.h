@@ -33,7 +33,6 @@ class MineCollisionScript : public engine::Component {
     Mox::MineScript* MineScript = nullptr;
 
     void SetColliderAngle(float angle);
-    void SetColliderCenterPoint(float x, float y);
     void OnTriggerEnter(engine::Collider& other) override;
 };
 
@@ -66,7 +65,6 @@ class MineScript : public engine::Component {
     void Detonate();
     void UpdateGraphic(Common::Utils::MineType type);
     void Deactivate();
-    static float GetCircularOffsetDistance(float normalOffset);
     /// The angle the trigger lies at for a tile's dug sides, or none to leave it as it is.
     static bool TriggerAngle(const GroundTileScript& ground, float& angle);
 

@@ -14,7 +14,7 @@
 #include "shell/achievements_screen.h"
 #include "shell/game_audio_manager.h"
 #include "shell/help_menu.h"
-#include "shell/scene_hand_over.h"
+#include "shell/shared_screens_back_key.h"
 #include "shell/social_utils.h"
 
 namespace Mox {
@@ -76,7 +76,7 @@ void BattlePause::Unpause() {
 }
 
 void BattlePause::HandleBackButton() {
-    if (SceneHandOver::HandleBackButton()) return;
+    if (SharedScreensTakeBackKey()) return;
     Unpause();
 }
 

@@ -89,11 +89,6 @@ void SkillButton::SetupButton(const Common::SkillDefinition& definition) {
     RefreshButton();
 }
 
-int SkillButton::GetIncrementalDamageBonus() const {
-    if (!SkillDefinition || !SkillDefinition->Incremental || towerUpgradeIndex < 0) return 0;
-    return Utils::playerSave->TowerUpgrades[towerUpgradeIndex].UnlockDamageBonus1;
-}
-
 void SkillButton::RefreshButton() {
     if (!SkillDefinition) return;
     const auto& definition = *SkillDefinition;

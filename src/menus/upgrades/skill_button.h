@@ -52,7 +52,6 @@ class SkillButton : public engine::Component {
     int SkillIndex() const { return SkillDefinition ? SkillDefinition->SkillIndex : -1; }
 
     void SetupButton(const Common::SkillDefinition& definition);
-    int GetIncrementalDamageBonus() const;
     void RefreshButton();
 
   private:

@@ -26,6 +26,8 @@ class ItemBarTest : public BattleTest {
         Utils::playerSave->SeenDiamond = seenDiamond;
         Utils::playerData->Diamonds = diamonds;
         Utils::ActiveLevelNumber = 1;
+        // Won once before, so the level opens without its lessons.
+        Utils::playerSave->LevelData[1].Stars = 1;
         world.LoadScene("GameScene");
         world.ApplySceneChanges();
         game = world.Find("Game")->GetComponent<Mox::Game>();

@@ -25,6 +25,8 @@ class PauseTest : public BattleTest {
     /// The first level with the scene's own parts, past its opening flight.
     void Play() {
         Utils::ActiveLevelNumber = 1;
+        // Won once before, so the level opens without its lessons.
+        Utils::playerSave->LevelData[1].Stars = 1;
         world.LoadScene("GameScene");
         world.ApplySceneChanges();
         game = world.Find("Game")->GetComponent<Mox::Game>();

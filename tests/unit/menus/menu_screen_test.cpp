@@ -1,5 +1,6 @@
 #include <chrono>
 
+#include "core/utils_diamonds.h"
 #include "core/utils_persistent.h"
 #include "engine/app.h"
 #include "engine/sprite_renderer.h"
@@ -172,6 +173,8 @@ TEST_F(MenuTest, ALevelShieldStartsItsLevelThroughTheDoors) {
     Tap("LevelButton_1");  // a second tap while the doors close starts nothing more
     Run(3);
     EXPECT_EQ(world.ActiveScene()->Name(), "GameScene");
+    Utils::AddDiamonds(5, false);  // the menu that is gone no longer listens
+    Step();
 }
 
 TEST_F(MenuTest, TheFirstWinOfAChapterOpensItsPageAfterThePopup) {
