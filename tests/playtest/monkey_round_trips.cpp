@@ -1,0 +1,156 @@
+// Trips between the menu and a level, looking for what each trip leaves behind.
+
+#include <unistd.h>
+#include <cstdio>
+#include <fstream>
+
+#include "battle/game.h"
+#include "core/player_data.h"
+#include "core/utils_ads.h"
+#include "core/utils_castle.h"
+#include "core/utils_diamonds.h"
+#include "core/utils_links.h"
+#include "core/utils_persistent.h"
+#include "core/utils_state.h"
+#include "engine/app.h"
+#include "engine/handle.h"
+#include "engine/input.h"
+#include "engine/localization.h"
+#include "engine/scene.h"
+#include "playtest/harness.h"
+#include "playtest/monkey.h"
+#include "playtest/monkey_targets.h"
+#include "shell/ad_manager.h"
+#include "shell/loading_screen.h"
+
+namespace playtest {
+namespace {
+
+namespace Utils = Mox::Common::Utils;
+
+constexpr int WarmUpTrips = 5;               // the first trips fill caches that then stay
+constexpr double MemoryGrowthAllowedMb = 8;  // over all the later trips together
+
+struct Census {
+    std::size_t objects = 0, components = 0, subscriptions = 0;
+    double residentMb = 0;
+};
+
+double ResidentMb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Every event that outlives a scene: a subscription left on one of them by a scene's object is
+// what a trip would leak.
+std::size_t LongLivedSubscriptions() {
+    std::size_t n = engine::App::Paused.size() + engine::App::Quitting.size() +
+                    engine::Localization::Changed.size() + Utils::HasJewellerChanged.size() +
+                    Utils::SelectedCastleChanged.size() + Utils::DiamondsUpdated.size() +
+                    Utils::ShakeCamera.size() + Mox::AdManager::RewardedVideoFinished_EndOfLevel.size() +
+                    Mox::AdManager::RewardedVideoFinished_MenuScreen.size() +
+                    Mox::AdManager::RewardedVideoReadyToShow.size() +
+                    Mox::AdManager::BannerAdSizeChanged.size() + Mox::AdManager::ShowBannerAdsChanged.size();
+    if (Utils::playerData) n += Utils::playerData->AchievementUnlocked.size();
+    if (Utils::loadingScreen) n += Utils::loadingScreen->LoadingFinishedAnimating.size();
+    return n;
+}
+
+Census Count(Harness& game) {
+    Census census;
+    for (const auto& scene : game.World().Scenes())
+        census.objects += scene->ObjectCount();
+    census.objects += game.World().Persistent().ObjectCount();
+    census.components = engine::LiveIdentifiedCount() - census.objects;
+    census.subscriptions = LongLivedSubscriptions();
+    census.residentMb = ResidentMb();
+    return census;
+}
+
+bool Live(const std::string& name, glm::vec2& at) {
+    for (const auto& target : LiveTargets())
+        if (target.name == name) {
+            at = target.at;
+            return true;
+        }
+    return false;
+}
+
+bool TapWhenLive(Harness& game, const std::string& name, int patienceFrames) {
+    glm::vec2 at;
+    for (int i = 0; i < patienceFrames; ++i) {
+        if (Live(name, at)) {
+            game.TapAt(at);
+            return true;
+        }
+        game.Step(1);
+    }
+    return false;
+}
+
+bool WaitUntilLive(Harness& game, const std::string& name, int patienceFrames) {
+    glm::vec2 at;
+    for (int i = 0; i < patienceFrames; ++i) {
+        if (Live(name, at)) return true;
+        game.Step(1);
+    }
+    return false;
+}
+
+// Out of the level as the pause screen's menu button leaves it; until that screen exists in a
+// build, the battle is asked directly to do what the button does.
+bool LeaveLevel(Harness& game, bool& byTaps) {
+    engine::Input::QueueBack();
+    game.Step(15);
+    byTaps = TapWhenLive(game, "PS_MainMenu", 60);
+    if (!byTaps) {
+        auto* object = game.World().Find("Game");
+        auto* battle = object ? object->GetComponent<Mox::Game>() : nullptr;
+        if (!battle) return false;
+        battle->LoadNextScene(true);
+    }
+    return true;
+}
+
+bool Trip(Harness& game, bool& byTaps) {
+    constexpr int Patience = 30 * 60;
+    if (!TapWhenLive(game, "MM_Play", Patience)) return false;
+    if (!WaitUntilLive(game, "DigModeButton", Patience)) return false;
+    game.Step(30);
+    if (!LeaveLevel(game, byTaps)) return false;
+    return WaitUntilLive(game, "MM_Play", Patience);
+}
+
+}  // namespace
+
+int RunRoundTrips(Harness& game, int trips) {
+    bool byTaps = true;
+    if (!WaitUntilLive(game, "MM_Play", 30 * 60)) {
+        std::fprintf(stderr, "round trips: the menu never offered its play button\n");
+        return 1;
+    }
+    Census before;
+    for (int trip = 1; trip <= trips; ++trip) {
+        if (!Trip(game, byTaps)) {
+            std::fprintf(stderr, "round trips: trip %d did not get back to the menu\n", trip);
+            return 1;
+        }
+        if (trip == WarmUpTrips) before = Count(game);
+    }
+    const Census after = Count(game);
+    std::printf(
+        "round trips: %d (%s); after trip %d and after the last: objects %zu, %zu; components %zu, %zu; "
+        "subscriptions %zu, %zu; resident memory %.1f MB, %.1f MB\n",
+        trips, byTaps ? "left by the pause screen" : "left by the battle's own call, no pause screen yet",
+        WarmUpTrips, before.objects, after.objects, before.components, after.components, before.subscriptions,
+        after.subscriptions, before.residentMb, after.residentMb);
+    const bool flat = after.objects <= before.objects && after.components <= before.components &&
+                      after.subscriptions <= before.subscriptions &&
+                      after.residentMb - before.residentMb <= MemoryGrowthAllowedMb;
+    std::printf("%s\n", flat ? "nothing grew" : "something grew");
+    return flat ? 0 : 1;
+}
+
+}  // namespace playtest
