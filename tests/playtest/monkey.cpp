@@ -35,7 +35,7 @@ namespace Utils = Mox::Common::Utils;
 // How far into the campaign each stage's save has got: the levels won before the first tap.
 constexpr std::array<int, 6> LevelsWonAtStage = {0, 3, 15, 33, 60, 72};
 
-constexpr int HomeEvery = 3000;   // frames between tries of the way back to the menu
+constexpr int HomeEvery = 12000;  // frames between tries of the way back to the menu
 constexpr int HomeActions = 250;  // what a player may need to get there from anywhere
 constexpr std::size_t InputsKept = 20;
 
@@ -91,6 +91,7 @@ class Monkey {
     bool TapAt(glm::vec2 at, const std::string& what);
     bool TapOneOf(const std::vector<playtest::TapTarget>& targets);
     bool Drag();
+    std::vector<playtest::TapTarget> Preferred(std::vector<playtest::TapTarget> targets);
     bool GoHome();
     bool AtHome();
     bool LeaveLevelWithoutPauseScreen();
@@ -170,6 +171,19 @@ bool Monkey::TapOneOf(const std::vector<playtest::TapTarget>& targets) {
     return TapAt(target.at, target.name);
 }
 
+// A player mostly digs, which moves a level on to its waves and its end: a third of the taps go to
+// a dig arrow when one is up, or else to the button that brings them up.
+std::vector<playtest::TapTarget> Monkey::Preferred(std::vector<playtest::TapTarget> targets) {
+    if (Uniform(0, 2) != 0) return targets;
+    std::vector<playtest::TapTarget> digs;
+    std::copy_if(targets.begin(), targets.end(), std::back_inserter(digs),
+                 [](const auto& t) { return t.name.rfind("Dig", 0) == 0 && t.name != "DigModeButton"; });
+    if (digs.empty())
+        std::copy_if(targets.begin(), targets.end(), std::back_inserter(digs),
+                     [](const auto& t) { return t.name == "DigModeButton"; });
+    return digs.empty() ? targets : digs;
+}
+
 bool Monkey::Drag() {
     const glm::vec2 from = AnyPoint(), to = AnyPoint();
     const int steps = Uniform(1, 15);
@@ -190,7 +204,7 @@ bool Monkey::Drag() {
 bool Monkey::Do(playtest::Act act) {
     switch (act) {
         case Act::Tap:
-            return TapOneOf(LiveTargets());
+            return TapOneOf(Preferred(LiveTargets()));
         case Act::DoubleTap: {
             const auto targets = LiveTargets();
             if (targets.empty()) return TapAt(AnyPoint(), "nothing");
@@ -313,6 +327,7 @@ int Monkey::Run() {
     for (const auto& screen : screens)
         reached += (reached.empty() ? "" : ", ") + screen;
     std::printf("screens: %s\n", reached.c_str());
+    std::printf("levels: %d started, %d ended\n", checks.LevelsStarted(), checks.LevelsEnded());
     std::printf("%ld frames, %d faults\n", frame, faults);
     return faults;
 }

@@ -63,6 +63,7 @@ std::string MonkeyChecks::CheckLevel() {
         levelNumber = Utils::ActiveLevelNumber.value_or(0);
         endsAtStart = EndsRecorded(levelNumber);
         endStateSeen = 0;
+        if (state) ++levelsStarted;
     }
     if (!state) return "";
     if (!std::isfinite(state->Gold()) || state->Gold() < 0) return "gold is " + std::to_string(state->Gold());
@@ -74,6 +75,7 @@ std::string MonkeyChecks::CheckLevel() {
         if (endStateSeen != 0 && endStateSeen != end)
             return "the level ended twice (end " + std::to_string(endStateSeen) + ", then " +
                    std::to_string(end) + ")";
+        if (endStateSeen == 0) ++levelsEnded;
         endStateSeen = end;
     }
     if (EndsRecorded(levelNumber) > endsAtStart + 1)

@@ -17,6 +17,9 @@ class MonkeyChecks {
     /// Empty while all holds; otherwise what broke.
     std::string Check();
 
+    int LevelsStarted() const { return levelsStarted; }
+    int LevelsEnded() const { return levelsEnded; }
+
   private:
     std::string CheckLevel();
     std::string CheckCampaign();
@@ -25,6 +28,8 @@ class MonkeyChecks {
     int levelNumber = 0;
     int endsAtStart = 0;
     int endStateSeen = 0;
+    int levelsStarted = 0;
+    int levelsEnded = 0;
 };
 
 }  // namespace playtest
