@@ -112,6 +112,7 @@ class Monkey {
     long frame = 0;
     int faults = 0;
     bool leftWithoutPauseScreen = false;
+    bool quit = false;
 };
 
 void Monkey::Note(const std::string& input) {
@@ -136,6 +137,12 @@ bool Monkey::Frames(int count) {
         ++frame;
         runFrame = frame;
         if (const std::string fault = checks.Check(); !fault.empty()) return Fail(fault);
+        if (engine::App::QuitRequested()) {
+            // The player has left the game; the program would end here, so the run does.
+            Note("the game quits");
+            quit = true;
+            return false;
+        }
         if (auto* scene = game.World().ActiveScene()) screens.insert(scene->Name());
     }
     return true;
@@ -167,6 +174,8 @@ bool Monkey::TapAt(glm::vec2 at, const std::string& what) {
 bool Monkey::TapOneOf(const std::vector<playtest::TapTarget>& targets) {
     if (targets.empty()) return TapAt(AnyPoint(), "nothing");
     const auto& target = targets[Uniform(0, static_cast<int>(targets.size()) - 1)];
+    // Quitting ends the program and with it the run; the real window's checks close the game.
+    if (target.name == "QuitScreen_Yes") return TapAt(AnyPoint(), "anywhere but the quit button");
     screens.insert(target.screen);
     return TapAt(target.at, target.name);
 }
@@ -252,7 +261,9 @@ bool Monkey::AtHome() {
     auto* scene = game.World().ActiveScene();
     if (!scene || scene->Name() != "MenuScene") return false;
     const auto targets = LiveTargets();
-    return std::any_of(targets.begin(), targets.end(), [](const auto& t) { return t.name == "MM_Play"; });
+    // The title's start button or the main menu's own buttons, uncovered by any window.
+    return std::any_of(targets.begin(), targets.end(),
+                       [](const auto& t) { return t.name == "TS_StartButton" || t.name == "MM_Upgrades"; });
 }
 
 // A build without the pause screen has no button out of a level but its end: there the monkey
@@ -323,6 +334,10 @@ int Monkey::Run() {
         going = Do(chosen->act);
     }
     if (going) going = GoHome();
+    if (quit) {
+        std::printf("monkey: the game was asked to quit at frame %ld\n", frame);
+        PrintRecentInputs();
+    }
     std::string reached;
     for (const auto& screen : screens)
         reached += (reached.empty() ? "" : ", ") + screen;

@@ -114,21 +114,37 @@ bool LeaveLevel(Harness& game, bool& byTaps) {
     return true;
 }
 
+// The menu is home when its title or its main menu is uncovered.
+bool AtMenu() {
+    glm::vec2 at;
+    return Live("TS_StartButton", at) || Live("MM_Upgrades", at);
+}
+
+bool WaitForMenu(Harness& game, int patienceFrames) {
+    for (int i = 0; i < patienceFrames; ++i) {
+        if (AtMenu()) return true;
+        game.Step(1);
+    }
+    return false;
+}
+
 bool Trip(Harness& game, bool& byTaps) {
     constexpr int Patience = 30 * 60;
-    if (!TapWhenLive(game, "MM_Play", Patience)) return false;
+    glm::vec2 at;
+    if (Live("TS_StartButton", at)) game.TapAt(at);
+    if (!TapWhenLive(game, "LevelButton_1", Patience)) return false;
     if (!WaitUntilLive(game, "DigModeButton", Patience)) return false;
     game.Step(30);
     if (!LeaveLevel(game, byTaps)) return false;
-    return WaitUntilLive(game, "MM_Play", Patience);
+    return WaitForMenu(game, Patience);
 }
 
 }  // namespace
 
 int RunRoundTrips(Harness& game, int trips) {
     bool byTaps = true;
-    if (!WaitUntilLive(game, "MM_Play", 30 * 60)) {
-        std::fprintf(stderr, "round trips: the menu never offered its play button\n");
+    if (!WaitForMenu(game, 30 * 60)) {
+        std::fprintf(stderr, "round trips: the menu never came\n");
         return 1;
     }
     Census before;
