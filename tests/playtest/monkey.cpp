@@ -304,7 +304,11 @@ bool Monkey::GoHome() {
         }
         if (!Frames(Uniform(5, 30))) return false;
     }
-    return AtHome() || Fail("the menu cannot be reached by taps");
+    if (AtHome()) return true;
+    std::string live;
+    for (const auto& target : LiveTargets())
+        live += " " + target.name;
+    return Fail("the menu cannot be reached by taps; " + game.State() + "; what can be tapped:" + live);
 }
 
 int Monkey::Run() {
