@@ -77,6 +77,14 @@ bool IsHomeWord(const std::string& name) {
                        [&](const char* word) { return lower.find(word) != std::string::npos; });
 }
 
+// What the monkey may tap: all that is live but the quit button, since quitting ends the program
+// and with it the run (the real window's checks close the game).
+std::vector<TapTarget> Targets() {
+    auto targets = LiveTargets();
+    std::erase_if(targets, [](const TapTarget& t) { return t.name == "QuitScreen_Yes"; });
+    return targets;
+}
+
 class Monkey {
   public:
     Monkey(Harness& game, const MonkeyOptions& options)
@@ -174,8 +182,6 @@ bool Monkey::TapAt(glm::vec2 at, const std::string& what) {
 bool Monkey::TapOneOf(const std::vector<playtest::TapTarget>& targets) {
     if (targets.empty()) return TapAt(AnyPoint(), "nothing");
     const auto& target = targets[Uniform(0, static_cast<int>(targets.size()) - 1)];
-    // Quitting ends the program and with it the run; the real window's checks close the game.
-    if (target.name == "QuitScreen_Yes") return TapAt(AnyPoint(), "anywhere but the quit button");
     screens.insert(target.screen);
     return TapAt(target.at, target.name);
 }
@@ -213,9 +219,9 @@ bool Monkey::Drag() {
 bool Monkey::Do(playtest::Act act) {
     switch (act) {
         case Act::Tap:
-            return TapOneOf(Preferred(LiveTargets()));
+            return TapOneOf(Preferred(Targets()));
         case Act::DoubleTap: {
-            const auto targets = LiveTargets();
+            const auto targets = Targets();
             if (targets.empty()) return TapAt(AnyPoint(), "nothing");
             const auto& target = targets[Uniform(0, static_cast<int>(targets.size()) - 1)];
             return TapAt(target.at, target.name) && TapAt(target.at, target.name + " again");
@@ -260,7 +266,7 @@ bool Monkey::Do(playtest::Act act) {
 bool Monkey::AtHome() {
     auto* scene = game.World().ActiveScene();
     if (!scene || scene->Name() != "MenuScene") return false;
-    const auto targets = LiveTargets();
+    const auto targets = Targets();
     // The title's start button or the main menu's own buttons, uncovered by any window.
     return std::any_of(targets.begin(), targets.end(),
                        [](const auto& t) { return t.name == "TS_StartButton" || t.name == "MM_Upgrades"; });
@@ -296,7 +302,7 @@ bool Monkey::GoHome() {
             engine::Input::QueueBack();
             if (!Frames(1)) return false;
         } else {
-            auto targets = LiveTargets();
+            auto targets = Targets();
             std::vector<playtest::TapTarget> ways;
             std::copy_if(targets.begin(), targets.end(), std::back_inserter(ways),
                          [](const auto& t) { return IsHomeWord(t.name); });
@@ -306,7 +312,7 @@ bool Monkey::GoHome() {
     }
     if (AtHome()) return true;
     std::string live;
-    for (const auto& target : LiveTargets())
+    for (const auto& target : Targets())
         live += " " + target.name;
     return Fail("the menu cannot be reached by taps; " + game.State() + "; what can be tapped:" + live);
 }
