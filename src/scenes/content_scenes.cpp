@@ -8,7 +8,6 @@
 #include "scenes/shared_screens.h"
 #include "shell/persistent_objects_setup.h"
 #include "shell/pre_scene_clear.h"
-#include "shell/scene_hand_over.h"
 
 namespace scenes {
 namespace {

@@ -32,11 +32,11 @@ constexpr Picture Pictures[] = {
     // The first level's shaft three digs in, its arrows out at the tunnel's end. Straight into the
     // level for now; the menu will lead there.
     {"battle_ground_level01",
-     "level 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "won 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 1"},
     // The first wave of the first level walking up the tunnel from the portal.
     {"battle_wave_level01",
-     "level 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "won 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 12"},
     {"title_splash", "wait 1"},
@@ -83,26 +83,29 @@ constexpr Picture Pictures[] = {
     {"menu_survival_open", "progress 64\nwait 6\ntap TS_StartButton\nwait 1\ntap MM_Page0\nwait 1"},
     // Back from a won level 1: the unlock popup is not due, so the shield shows its stars.
     {"menu_level_won",
-     "wait 6\ntap TS_StartButton\nwait 1\ntap LevelButton_1\nuntil DigModeButton\nwin\nwait 2\nleave\nuntil "
+     "wait 6\ntap TS_StartButton\nwait 1\ntap LevelButton_1\nthrough DigModeButton\nwin\nwait "
+     "2\nleave\nuntil "
      "LevelButton_2\nwait 2.2"},
     {"menu_level_won_settled",
-     "wait 6\ntap TS_StartButton\nwait 1\ntap LevelButton_1\nuntil DigModeButton\nwin\nwait 2\nleave\nuntil "
+     "wait 6\ntap TS_StartButton\nwait 1\ntap LevelButton_1\nthrough DigModeButton\nwin\nwait "
+     "2\nleave\nuntil "
      "LevelButton_2\nwait 5"},
     // The effect widgets at work on a board over the blurred menu.
     {"widgets", "wait 2\nwidgets\nwait 1.9"},
     // The build ring on undug ground, the ice tower's first tap showing its card and ghost.
     {"build_ring_towers",
-     "unlock\nlevel 1\nuntil DigModeButton\ntap GroundTile_2_2\nwait 0.5\ntap IceButton\nwait 0.3"},
+     "unlock\nwon 1\nlevel 1\nuntil DigModeButton\ntap GroundTile_2_2\nwait 0.5\ntap IceButton\nwait 0.3"},
     // The same ring with a support under consideration.
     {"build_ring_supports",
-     "unlock\nlevel 1\nuntil DigModeButton\ntap GroundTile_3_3\nwait 0.5\ntap RangeButton\nwait 0.3"},
+     "unlock\nwon 1\nlevel 1\nuntil DigModeButton\ntap GroundTile_3_3\nwait 0.5\ntap RangeButton\nwait 0.3"},
     // A dug tile's ring of traps, the land mine previewed in the bend of the tunnel.
     {"build_ring_traps",
-     "unlock\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "unlock\nwon 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait "
+     "0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap GroundTile_2_2\nwait 0.5\ntap LandMineButton\nwait 0.3"},
     // A built tower's ring: its upgrade, information and sale, the sale card up.
     {"build_ring_tower_upgrade",
-     "unlock\nlevel 1\nuntil DigModeButton\ntap GroundTile_3_2\nwait 0.5\ntap IceButton\nwait 0.3\n"
+     "unlock\nwon 1\nlevel 1\nuntil DigModeButton\ntap GroundTile_3_2\nwait 0.5\ntap IceButton\nwait 0.3\n"
      "tap IceButton\nwait 0.5\ntap GroundTile_3_2\nwait 0.5\ntap BuildMenuInfoButton\nwait 0.3"},
     // The resource bar dropped in, and the first wave's banner in the middle of its sweep.
     // The menu's settings, upgrade and castle windows, opened over the menu.
@@ -131,20 +134,37 @@ constexpr Picture Pictures[] = {
     {"castles", "wait 2\nscreen castles\nwait 1"},
     {"castles_dwarf", "tutorials-seen\nwait 2\nscreen castles\nwait 0.6\ntap Build_Next\nwait 1"},
     {"battle_hud_level01",
-     "level 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "won 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.9"},
+    // The item bar still locked before the first diamond of the player's life.
+    {"battle_items_locked", "won 1\nlevel 1\nuntil DigModeButton\nwait 1.2"},
+    // The bar with the first wave on its way: the treasure selected with its line, the fireball
+    // too dear for 700 diamonds, the repair held back while the castle is whole.
+    {"battle_items_affordable",
+     "diamonds 700\nwon 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\n"
+     "wait 0.5\ntap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "tap DigSouthButton\nwait 1.5\ntap Item_Treasure\nwait 0.3"},
+    // A freeze just bought: its slot shaded while it cools down, the frost over the battle.
+    {"battle_items_cooldown",
+     "diamonds 700\nwon 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\n"
+     "wait 0.5\ntap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "tap DigSouthButton\nwait 6\ntap Item_Freeze\nwait 0.2\ntap Item_Freeze\nwait 2"},
+    // The pause screen over the first level, on its first tip.
+    {"battle_pause", "won 1\nlevel 1\nuntil DigModeButton\nwait 2\ntap GameMenu_PauseButton\nwait 1"},
     // The windows that end a level. The field is cleared at once ("finish"); the level 1 win by
     // taps alone is the playtest script battle_won.
-    {"victory_reveal", "level 1\nuntil DigModeButton\nfinish\nwait 2.9"},
-    {"victory", "level 1\nuntil DigModeButton\nfinish\nwait 6"},
+    {"victory_reveal", "won 1\nlevel 1\nuntil DigModeButton\nfinish\nwait 2.9"},
+    {"victory", "won 1\nlevel 1\nuntil DigModeButton\nfinish\nwait 6"},
     {"defeat",
-     "level 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "won 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 52\ntap DigModeButton\nwait 0.5\ntap DigEastButton\nwait 0.5\n"
-     "tap DigSouthButton\nwait 60"},
-    {"survival_counting", "level -1\nuntil DigModeButton\nfinish 1234\nwait 3.4"},
-    {"survival_result", "level -1\nuntil DigModeButton\nfinish 1234\nwait 6"},
+     "through DigSouthButton\ntap DigSouthButton\nwait 60"},
+    {"survival_counting",
+     "level -1\nuntil TutorialCloseButton\nwait 2\ntap TutorialCloseButton\nwait 0.5\nfinish 1234\nwait 3.4"},
+    {"survival_result",
+     "level -1\nuntil TutorialCloseButton\nwait 2\ntap TutorialCloseButton\nwait 0.5\nfinish 1234\nwait 6"},
     // The campaign's close after the last level of the fourth chapter: the second closing line,
     // the credits on their way up, the way on at their end, and the victory window after it.
     {"campaign_complete_lines", "level 60\nuntil DigModeButton\nfinish\nwait 14"},
@@ -152,6 +172,20 @@ constexpr Picture Pictures[] = {
     {"campaign_complete_continue", "level 60\nuntil DigModeButton\nfinish\nwait 60"},
     {"campaign_complete_victory",
      "level 60\nuntil DigModeButton\nfinish\nwait 60\ntap GameCompleteContinue\nwait 6"},
+    // The tutorial: the first level's welcome from an empty save, the third level's large dialog
+    // on supports, the note and the arrow of the first tower, and the card of a new enemy.
+    {"tutorial_dialog", "level 1\nuntil TutorialCloseButton\nwait 1.5"},
+    {"tutorial_large_dialog", "won 1\nlevel 2\nwait 1\nwon 2\nlevel 3\nuntil TutorialCloseButton\nwait 1.5"},
+    {"tutorial_hint",
+     "level 1\nuntil TutorialCloseButton\nwait 1.5\ntap TutorialCloseButton\nwait 0.5\ntap DigModeButton\n"
+     "wait 0.4\ntap DigEastButton\nwait 0.6\ntap DigSouthButton\nwait 0.6\ntap DigSouthButton\nwait 0.6\n"
+     "tap DigWestButton\nwait 0.6\ntap DigWestButton\nwait 0.6\ntap DigSouthButton\nwait 1.5\n"
+     "tap TutorialCloseButton\nwait 1.2\ntap GroundTile_2_2\nwait 0.5\ntap IceButton\nwait 0.5"},
+    {"tutorial_new_enemy",
+     "won 1\nwon 2\nwon 3\nwon 4\nwon 5\nwon 6\nwon 7\nwon 8\nlevel 8\nuntil DigModeButton\n"
+     "tap DigModeButton\nwait 0.8\ntap DigSouthButton\nthrough DigSouthButton\nwait 0.8\ntap DigSouthButton\n"
+     "through DigSouthButton\nwait 0.8\ntap DigSouthButton\nthrough DigModeButton\ntap DigModeButton\n"
+     "wait 0.8\ntap DigSouthButton\nuntil TutorialCloseButton\nwait 0.5"},
 };
 
 constexpr int SmallestText = 150;  // tenths of a design unit: 15 units high

@@ -1,9 +1,11 @@
 #include "playtest/script.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
 #include "battle/game.h"
+#include "battle/game_parts.h"
 #include "core/achievement_list.h"
 #include "core/game_state.h"
 #include "core/player_data.h"
@@ -101,6 +103,23 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         }
         return Fail(where, "after ten game minutes: " + why);
     }
+    if (command == "through") {
+        // As until, but a player who answers every tutorial dialog on the way with its button.
+        std::string name, why;
+        in >> name;
+        glm::vec2 at;
+        for (int frame = 0; frame < TenGameMinutes; ++frame) {
+            if (game.Locate(name, at, why)) return true;
+            std::string ignored;
+            if (game.Locate("TutorialCloseButton", at, ignored)) {
+                std::printf("dialog answered at frame %d\n", frame);
+                game.Wait(0.5);
+                game.Tap("TutorialCloseButton", ignored);
+            }
+            game.Step(1);
+        }
+        return Fail(where, "after ten game minutes: " + why);
+    }
     if (command == "shot") {
         std::string path, why;
         in >> path;
@@ -112,6 +131,27 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         if (!(in >> number) || number == 0 || number < -1 || number > 72)
             return Fail(where, "level takes a level number, or -1 for survival");
         game.StartLevel(number);
+        return true;
+    }
+    if (command == "tutorial") {
+        // A tutorial screen opened as its lesson would open it, for looking at every one of them.
+        std::string name;
+        in >> name;
+        engine::SceneObject* controller = engine::Find("Game");
+        auto* parts = controller ? controller->GetComponent<Mox::GameParts>() : nullptr;
+        if (!parts) return Fail(where, "tutorial needs a level in play");
+        parts->ShowTutorialScreen(name);
+        if (!parts->TutorialScreenShowing(name)) return Fail(where, "there is no tutorial screen " + name);
+        return true;
+    }
+    if (command == "won") {
+        // The save counts the level as won once, so it plays without its lessons.
+        int number = 0;
+        auto& levels = Mox::Common::Utils::playerSave->LevelData;
+        if (!(in >> number) || number < 1 || number >= static_cast<int>(levels.size()))
+            return Fail(where, "won takes a level number");
+        levels[number].Stars = std::max(levels[number].Stars, 1);
+        levels[number].Unlocked = true;
         return true;
     }
     if (command == "finish") {
@@ -130,6 +170,14 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
     }
     if (command == "unlock") {
         game.UnlockEverything();
+        return true;
+    }
+    if (command == "diamonds") {
+        // A player who has dug up diamonds before and now holds this many.
+        int diamonds = 0;
+        if (!(in >> diamonds) || diamonds < 0) return Fail(where, "diamonds takes a number of diamonds");
+        Mox::Common::Utils::playerSave->SeenDiamond = true;
+        Mox::Common::Utils::playerData->Diamonds = diamonds;
         return true;
     }
     if (command == "state") {

@@ -38,7 +38,7 @@
 #include "shell/diamonds_received_dialog.h"
 #include "shell/game_audio_manager.h"
 #include "shell/popup_dialog.h"
-#include "shell/scene_hand_over.h"
+#include "shell/shared_screens_back_key.h"
 #include "shell/social_utils.h"
 
 namespace Mox {
@@ -173,7 +173,7 @@ bool MenuScreen::HandleBackButton() {
     if (settingsScreen && settingsScreen->HandleBackButton()) return true;
     if (infoScreen && infoScreen->HandleBackButton()) return true;
     // The encyclopedia, the achievements, the leaderboards and the diamonds dialog.
-    if (SceneHandOver::HandleBackButton()) return true;
+    if (SharedScreensTakeBackKey()) return true;
     if (upgradeScreen && upgradeScreen->HandleBackButton()) {
         SetupUpgradesAvailableMessageBox();
         return true;

@@ -148,15 +148,11 @@ void MenuScreen::Subscribe() {
         sigc::mem_fun(*this, &MenuScreen::AdManager_RewardedVideoFinished_MenuScreen));
     AdManager::RewardedVideoReadyToShow.connect(
         sigc::mem_fun(*this, &MenuScreen::AdManager_RewardedVideoReadyToShow));
-    // Bound as a member so that the subscription ends with the menu: a purchase in a later level
-    // must not reach a menu that is gone.
-    Utils::DiamondsUpdated.connect(sigc::mem_fun(*this, &MenuScreen::HandleDiamondsUpdated));
+    // Through mem_fun, so that the subscription ends with the menu and a battle's purchase later
+    // does not reach it.
+    Utils::DiamondsUpdated.connect(sigc::hide(sigc::mem_fun(*this, &MenuScreen::UpdateDiamondsLabel)));
     Utils::SelectedCastleChanged.connect(sigc::mem_fun(*this, &MenuScreen::UpdateOfferButtons));
     engine::App::Paused.connect(sigc::mem_fun(*this, &MenuScreen::HandlePause));
-}
-
-void MenuScreen::HandleDiamondsUpdated(int) {
-    UpdateDiamondsLabel();
 }
 
 void MenuScreen::WireButtons() {

@@ -129,7 +129,6 @@ class MenuScreen : public engine::Component {
     void UpdateNavButton(engine::SpriteRenderer* button, bool enabled, const char* enabledSprite,
                          const char* disabledSprite);
     void UpdateDiamondsLabel();
-    void HandleDiamondsUpdated(int diamonds);
     void NavigateToTitleScreen();
     void NavigateToMainMenu();
     void NavigateLevelSelect(int pageNumber, bool logEvent, bool animate);

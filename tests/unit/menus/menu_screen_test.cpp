@@ -175,6 +175,8 @@ TEST_F(MenuTest, ALevelShieldStartsItsLevelThroughTheDoors) {
     Tap("LevelButton_1");  // a second tap while the doors close starts nothing more
     Run(3);
     EXPECT_EQ(world.ActiveScene()->Name(), "GameScene");
+    Utils::AddDiamonds(5, false);  // the menu that is gone no longer listens
+    Step();
 }
 
 // Each visit to the menu leaves the events that outlive it as it found them, so a diamond

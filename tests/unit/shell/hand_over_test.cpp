@@ -12,7 +12,6 @@
 #include "menus/menu/menu_screen.h"
 #include "scenes/scenes.h"
 #include "shell/loader_script.h"
-#include "shell/scene_hand_over.h"
 #include "unit/shell/shell_fixture.h"
 
 namespace {
@@ -58,7 +57,6 @@ class HandOverTest : public ShellTest {
                 Utils::ActiveLevelNumber = 1;
                 return menu->LoadLevel();
             }
-            if (auto* hand = root->GetComponent<Mox::SceneHandOver>()) return hand->Leave(target);
             if (auto* game = root->GetComponent<Mox::Game>())
                 return game->LoadNextScene(target == Utils::Scenes::PreMenu);
         }
