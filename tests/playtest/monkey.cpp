@@ -189,6 +189,10 @@ bool Monkey::TapOneOf(const std::vector<playtest::TapTarget>& targets) {
 // A player mostly digs, which moves a level on to its waves and its end: a third of the taps go to
 // a dig arrow when one is up, or else to the button that brings them up.
 std::vector<playtest::TapTarget> Monkey::Preferred(std::vector<playtest::TapTarget> targets) {
+    // And a pause opened by the back key is mostly resumed, else no level would last to its end.
+    auto resume =
+        std::find_if(targets.begin(), targets.end(), [](const auto& t) { return t.name == "PS_Resume"; });
+    if (resume != targets.end() && Uniform(0, 3) != 0) return {*resume};
     if (Uniform(0, 2) != 0) return targets;
     std::vector<playtest::TapTarget> digs;
     std::copy_if(targets.begin(), targets.end(), std::back_inserter(digs),
