@@ -90,27 +90,42 @@ bool TapWhenLive(Harness& game, const std::string& name, int patienceFrames) {
     return false;
 }
 
-bool WaitUntilLive(Harness& game, const std::string& name, int patienceFrames) {
+// As a player who answers the level's tutorial dialogs on the way.
+bool WaitThroughTutorial(Harness& game, const std::string& name, int patienceFrames) {
     glm::vec2 at;
     for (int i = 0; i < patienceFrames; ++i) {
         if (Live(name, at)) return true;
+        if (Live("TutorialCloseButton", at)) {
+            game.TapAt(at);
+            game.Step(15);
+        }
         game.Step(1);
     }
     return false;
 }
 
-// Out of the level as the pause screen's menu button leaves it; until that screen exists in a
-// build, the battle is asked directly to do what the button does.
+// Out of the level by the pause screen's menu button: the pause button opens it (the back key
+// too, but the first level's tutorial keeps that for itself). A build without that screen asks
+// the battle directly to do what its button does.
 bool LeaveLevel(Harness& game, bool& byTaps) {
-    engine::Input::QueueBack();
-    game.Step(15);
-    byTaps = TapWhenLive(game, "PS_MainMenu", 60);
-    if (!byTaps) {
-        auto* object = game.World().Find("Game");
-        auto* battle = object ? object->GetComponent<Mox::Game>() : nullptr;
-        if (!battle) return false;
-        battle->LoadNextScene(true);
+    glm::vec2 at;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (Live("PS_MainMenu", at)) {
+            game.TapAt(at);
+            return true;
+        }
+        if (Live("GameMenu_PauseButton", at))
+            game.TapAt(at);
+        else
+            game.Back();
+        game.Step(20);
     }
+    if (ExistsAnywhere("PS_MainMenu")) return false;
+    byTaps = false;
+    auto* object = game.World().Find("Game");
+    auto* battle = object ? object->GetComponent<Mox::Game>() : nullptr;
+    if (!battle) return false;
+    battle->LoadNextScene(true);
     return true;
 }
 
@@ -133,7 +148,7 @@ bool Trip(Harness& game, bool& byTaps) {
     glm::vec2 at;
     if (Live("TS_StartButton", at)) game.TapAt(at);
     if (!TapWhenLive(game, "LevelButton_1", Patience)) return false;
-    if (!WaitUntilLive(game, "DigModeButton", Patience)) return false;
+    if (!WaitThroughTutorial(game, "DigModeButton", Patience)) return false;
     game.Step(30);
     if (!LeaveLevel(game, byTaps)) return false;
     return WaitForMenu(game, Patience);
@@ -159,7 +174,8 @@ int RunRoundTrips(Harness& game, int trips) {
     std::printf(
         "round trips: %d (%s); after trip %d and after the last: objects %zu, %zu; components %zu, %zu; "
         "subscriptions %zu, %zu; resident memory %.1f MB, %.1f MB\n",
-        trips, byTaps ? "left by the pause screen" : "left by the battle's own call, no pause screen yet",
+        trips,
+        byTaps ? "left by the pause screen" : "left by the battle's own call: this build has no pause screen",
         WarmUpTrips, before.objects, after.objects, before.components, after.components, before.subscriptions,
         after.subscriptions, before.residentMb, after.residentMb);
     const bool flat = after.objects <= before.objects && after.components <= before.components &&
