@@ -30,6 +30,13 @@ namespace Utils = Mox::Common::Utils;
 
 constexpr int WarmUpTrips = 5;               // the first trips fill caches that then stay
 constexpr double MemoryGrowthAllowedMb = 8;  // over all the later trips together
+// The address checker holds freed memory back for a while to catch late uses, so under it the
+// resident size grows with every allocation and says nothing of leaks; it finds those itself.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool JudgeMemory = false;
+#else
+constexpr bool JudgeMemory = true;
+#endif
 
 struct Census {
     std::size_t objects = 0, components = 0, subscriptions = 0;
@@ -180,7 +187,8 @@ int RunRoundTrips(Harness& game, int trips) {
         after.subscriptions, before.residentMb, after.residentMb);
     const bool flat = after.objects <= before.objects && after.components <= before.components &&
                       after.subscriptions <= before.subscriptions &&
-                      after.residentMb - before.residentMb <= MemoryGrowthAllowedMb;
+                      (!JudgeMemory || after.residentMb - before.residentMb <= MemoryGrowthAllowedMb);
+    if (!JudgeMemory) std::printf("resident memory is not judged under the address checker\n");
     std::printf("%s\n", flat ? "nothing grew" : "something grew");
     return flat ? 0 : 1;
 }
