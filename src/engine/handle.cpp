@@ -43,6 +43,11 @@ Identified::~Identified() {
     r.free.push_back(slot);
 }
 
+std::size_t LiveIdentifiedCount() {
+    const Registry& r = TheRegistry();
+    return r.slots.size() - 1 - r.free.size();
+}
+
 Identified* detail::Resolve(std::uint32_t slot, std::uint32_t generation) {
     const Registry& r = TheRegistry();
     if (slot >= r.slots.size()) return nullptr;

@@ -25,6 +25,9 @@ class Identified {
     std::uint32_t generation = 0;
 };
 
+/// How many objects and components are alive; the leak checks compare it across scene changes.
+std::size_t LiveIdentifiedCount();
+
 namespace detail {
 /// The live occupant of a slot, or null when the generation does not match.
 Identified* Resolve(std::uint32_t slot, std::uint32_t generation);

@@ -144,6 +144,12 @@ void Harness::Step(int frames) {
     }
 }
 
+void Harness::LongFrame(double seconds) {
+    engine::Input::BeginFrame();
+    game->services->Poll();
+    world->Frame(seconds);
+}
+
 void Harness::Wait(double seconds) {
     Step(std::max(1, static_cast<int>(seconds * 30 + 0.5)));
 }

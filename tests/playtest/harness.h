@@ -37,6 +37,8 @@ class Harness {
     /// Runs whole frames of 1/30 s.
     void Step(int frames = 1);
     void Wait(double seconds);
+    /// One frame that took the given real time, as when the machine stalls.
+    void LongFrame(double seconds);
 
     /// Where a tap on the named object would land, or false with the reason it cannot be tapped.
     bool Locate(const std::string& name, glm::vec2& at, std::string& why);

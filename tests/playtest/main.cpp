@@ -16,6 +16,7 @@
 #include "levels/level_definitions.h"
 #include "playtest/gallery.h"
 #include "playtest/harness.h"
+#include "playtest/monkey.h"
 #include "playtest/script.h"
 
 namespace {
@@ -72,6 +73,16 @@ int main(int argc, char** argv) {
     std::string galleryFolder;
     auto* gallery = cli.add_subcommand("gallery", "Write a picture of every screen and check its texts");
     gallery->add_option("folder", galleryFolder)->required();
+    playtest::MonkeyOptions monkeyOptions;
+    auto* monkey =
+        cli.add_subcommand("monkey", "Random and hostile input, with the game's rules checked every frame");
+    monkey->add_option("--frames", monkeyOptions.frames, "Frames to play");
+    monkey->add_option("--stage", monkeyOptions.stage,
+                       "Campaign stage of the save, 0 to 5 (default: by seed)");
+    int trips = 200;
+    auto* roundTrips =
+        cli.add_subcommand("round-trips", "Go between the menu and a level and check that nothing grows");
+    roundTrips->add_option("trips", trips, "How many trips");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -95,6 +106,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (*content) return Content(game);
+    if (*monkey) return playtest::RunMonkey(game, monkeyOptions) == 0 ? 0 : 1;
+    if (*roundTrips) return playtest::RunRoundTrips(game, trips);
     if (*script) {
         bool passed;
         if (scriptFile == "-") {

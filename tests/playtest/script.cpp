@@ -59,6 +59,15 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         in >> name;
         return game.Tap(name, why) || Fail(where, why);
     }
+    if (command == "where") {
+        // Where a tap on the object lands, for drivers of the real window.
+        std::string name, why;
+        in >> name;
+        glm::vec2 at;
+        if (!game.Locate(name, at, why)) return Fail(where, why);
+        std::printf("where %s %d %d\n", name.c_str(), static_cast<int>(at.x), static_cast<int>(at.y));
+        return true;
+    }
     if (command == "press") {
         // Puts a finger down on the object and keeps it there, to see the pressed look.
         std::string name, why;

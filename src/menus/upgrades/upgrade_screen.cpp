@@ -263,6 +263,11 @@ bool UpgradeScreen::IsOpen() const {
 
 bool UpgradeScreen::HandleBackButton() {
     if (!IsOpen()) return false;
+    // The back key leaves even in the middle of the walk-through, which belongs to this screen:
+    // left standing, its message and blocker would cover the menu with nothing to tap.
+    // Unfinished, it starts again at the next visit.
+    if (tutorial) tutorial->Hide();
+    if (scrollScript) scrollScript->SetLocked(false);
     Hide(true);
     return true;
 }

@@ -1,5 +1,7 @@
+#include <array>
 #include <chrono>
 
+#include "core/utils_castle.h"
 #include "core/utils_diamonds.h"
 #include "core/utils_persistent.h"
 #include "engine/app.h"
@@ -175,6 +177,24 @@ TEST_F(MenuTest, ALevelShieldStartsItsLevelThroughTheDoors) {
     EXPECT_EQ(world.ActiveScene()->Name(), "GameScene");
     Utils::AddDiamonds(5, false);  // the menu that is gone no longer listens
     Step();
+}
+
+// Each visit to the menu leaves the events that outlive it as it found them, so a diamond
+// bought in a later level reaches no menu that is gone.
+TEST_F(MenuTest, AMenuLeftBehindKeepsNoSubscriptions) {
+    ColdStart();
+    const auto leave = [&] {
+        world.LoadScene("SplashScene");
+        world.ApplySceneChanges();
+        return std::array{Utils::DiamondsUpdated.size(), Utils::SelectedCastleChanged.size(),
+                          engine::App::Paused.size()};
+    };
+    const auto afterFirst = leave();
+    world.LoadScene("MenuScene");
+    Step();
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_EQ(leave(), afterFirst);
+    Utils::AddDiamonds(5, false);
 }
 
 TEST_F(MenuTest, TheFirstWinOfAChapterOpensItsPageAfterThePopup) {

@@ -339,6 +339,19 @@ TEST_F(UpgradeTutorialTest, WalksThroughAFirstPurchaseWithItsBandsOnTheTabTheNod
     EXPECT_EQ(Step(), 0);
 }
 
+TEST_F(UpgradeTutorialTest, TheBackKeyHalfwayTakesTheWalkThroughAwayWithTheScreen) {
+    Start(3);
+    Tap("US_TutorialOK");
+    Run(0.5);
+    ASSERT_EQ(Step(), 2);
+    EXPECT_TRUE(screen->HandleBackButton());
+    Run(0.5);
+    EXPECT_FALSE(Tutorial().Object().ActiveSelf()) << "its message would cover the menu with nothing to tap";
+    EXPECT_FALSE(screen->scrollScript->IsLocked());
+    screen->Show();
+    EXPECT_EQ(Step(), 1) << "unfinished, it starts again";
+}
+
 TEST_F(UpgradeTutorialTest, ClosingHalfwayStartsTheWalkThroughAgainAndRelicNotesComeOnce) {
     Start(3);
     Tap("US_TutorialOK");

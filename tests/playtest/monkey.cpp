@@ -1,0 +1,383 @@
+#include "playtest/monkey.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <csignal>
+#include <cstdio>
+#include <deque>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "battle/game.h"
+#include "core/player_data.h"
+#include "core/player_save.h"
+#include "core/utils_saving.h"
+#include "core/utils_state.h"
+#include "engine/app.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/screen.h"
+#include "playtest/harness.h"
+#include "playtest/monkey_checks.h"
+#include "playtest/monkey_targets.h"
+
+// Set by the sanitizers when they are linked in; called before they end the program.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+
+namespace playtest {
+namespace {
+
+namespace Utils = Mox::Common::Utils;
+
+// How far into the campaign each stage's save has got: the levels won before the first tap.
+constexpr std::array<int, 6> LevelsWonAtStage = {0, 3, 15, 33, 60, 72};
+
+constexpr int HomeEvery = 12000;  // frames between tries of the way back to the menu
+constexpr int HomeActions = 250;  // what a player may need to get there from anywhere
+constexpr std::size_t InputsKept = 20;
+
+// What a player does, weighed by how often.
+enum class Act { Tap, DoubleTap, TapAnywhere, Drag, Back, Background, LongFrame, Idle, TwoTapSwitch };
+struct Weighed {
+    Act act;
+    int weight;
+};
+constexpr Weighed Acts[] = {
+    {Act::Tap, 46},       {Act::DoubleTap, 8}, {Act::TapAnywhere, 5}, {Act::Drag, 9},         {Act::Back, 7},
+    {Act::Background, 2}, {Act::LongFrame, 3}, {Act::Idle, 19},       {Act::TwoTapSwitch, 1},
+};
+
+// The last inputs, kept where a crash report can reach them.
+std::deque<std::string> recentInputs;
+unsigned long long runSeed = 0;
+long runFrame = 0;
+
+void PrintRecentInputs() {
+    std::fprintf(stderr, "monkey: seed %llu, frame %ld; the last inputs:\n", runSeed, runFrame);
+    for (const auto& line : recentInputs)
+        std::fprintf(stderr, "  %s\n", line.c_str());
+}
+
+void OnCrash(int signal) {
+    PrintRecentInputs();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+bool IsHomeWord(const std::string& name) {
+    static constexpr const char* Words[] = {"menu", "close", "back",   "quit",  "exit",     "home", "yes",
+                                            "ok",   "no",    "cancel", "pause", "continue", "skip"};
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return std::any_of(std::begin(Words), std::end(Words),
+                       [&](const char* word) { return lower.find(word) != std::string::npos; });
+}
+
+// What the monkey may tap: all that is live but the quit button, since quitting ends the program
+// and with it the run (the real window's checks close the game).
+std::vector<TapTarget> Targets() {
+    auto targets = LiveTargets();
+    std::erase_if(targets, [](const TapTarget& t) { return t.name == "QuitScreen_Yes"; });
+    return targets;
+}
+
+class Monkey {
+  public:
+    Monkey(Harness& game, const MonkeyOptions& options)
+        : game(game), options(options), random(game.GetOptions().seed * 0x9E3779B97F4A7C15ull + 1) {}
+
+    int Run();
+
+  private:
+    void PrepareSave(int stage);
+    bool Frames(int count);
+    bool Do(Act act);
+    bool TapAt(glm::vec2 at, const std::string& what);
+    bool TapOneOf(const std::vector<playtest::TapTarget>& targets);
+    bool Drag();
+    std::vector<playtest::TapTarget> Preferred(std::vector<playtest::TapTarget> targets);
+    bool GoHome();
+    bool AtHome();
+    bool LeaveLevelWithoutPauseScreen();
+
+    int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
+    glm::vec2 AnyPoint() {
+        return {static_cast<float>(Uniform(0, engine::Screen::Width() - 1)),
+                static_cast<float>(Uniform(0, engine::Screen::Height() - 1))};
+    }
+    void Note(const std::string& input);
+    bool Fail(const std::string& why);
+
+    Harness& game;
+    MonkeyOptions options;
+    std::mt19937_64 random;
+    MonkeyChecks checks;
+    std::set<std::string> screens;
+    long frame = 0;
+    int faults = 0;
+    bool leftWithoutPauseScreen = false;
+    bool quit = false;
+};
+
+void Monkey::Note(const std::string& input) {
+    std::ostringstream line;
+    line << "frame " << frame << ": " << input;
+    recentInputs.push_back(line.str());
+    if (recentInputs.size() > InputsKept) recentInputs.pop_front();
+}
+
+bool Monkey::Fail(const std::string& why) {
+    ++faults;
+    runFrame = frame;
+    std::fprintf(stderr, "monkey: fault: %s\n", why.c_str());
+    PrintRecentInputs();
+    return false;
+}
+
+// Each frame runs and is checked on its own, so a fault names the frame it appeared in.
+bool Monkey::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        game.Step(1);
+        ++frame;
+        runFrame = frame;
+        if (const std::string fault = checks.Check(); !fault.empty()) return Fail(fault);
+        if (engine::App::QuitRequested()) {
+            // The player has left the game; the program would end here, so the run does.
+            Note("the game quits");
+            quit = true;
+            return false;
+        }
+        if (auto* scene = game.World().ActiveScene()) screens.insert(scene->Name());
+    }
+    return true;
+}
+
+// The save of a player who has won the first levels of the campaign, each with one to three stars
+// and some with their relic and map, as the victory windows record them.
+void Monkey::PrepareSave(int stage) {
+    auto& save = *Utils::playerSave;
+    for (int n = 1; n <= LevelsWonAtStage[stage]; ++n) {
+        const bool relic = Uniform(0, 2) > 0;
+        save.SaveNormalModeVictory(n, Uniform(1, 3), Uniform(0, 1) == 1, relic ? 1 : 0, 1);
+    }
+    // Half the seeds build with one tap, half with two.
+    Utils::playerData->TwoTapBuildMenu = game.GetOptions().seed % 2 == 0;
+    Utils::Save();
+}
+
+bool Monkey::TapAt(glm::vec2 at, const std::string& what) {
+    Note("tap " + what + " at " + std::to_string(static_cast<int>(at.x)) + "," +
+         std::to_string(static_cast<int>(at.y)));
+    engine::Input::QueueMove(at);
+    engine::Input::QueuePress(at);
+    if (!Frames(1)) return false;
+    engine::Input::QueueRelease(at);
+    return Frames(1);
+}
+
+bool Monkey::TapOneOf(const std::vector<playtest::TapTarget>& targets) {
+    if (targets.empty()) return TapAt(AnyPoint(), "nothing");
+    const auto& target = targets[Uniform(0, static_cast<int>(targets.size()) - 1)];
+    screens.insert(target.screen);
+    return TapAt(target.at, target.name);
+}
+
+// A player mostly digs, which moves a level on to its waves and its end: a third of the taps go to
+// a dig arrow when one is up, or else to the button that brings them up.
+std::vector<playtest::TapTarget> Monkey::Preferred(std::vector<playtest::TapTarget> targets) {
+    // And a pause opened by the back key is mostly resumed, else no level would last to its end.
+    auto resume =
+        std::find_if(targets.begin(), targets.end(), [](const auto& t) { return t.name == "PS_Resume"; });
+    if (resume != targets.end() && Uniform(0, 3) != 0) return {*resume};
+    if (Uniform(0, 2) != 0) return targets;
+    std::vector<playtest::TapTarget> digs;
+    std::copy_if(targets.begin(), targets.end(), std::back_inserter(digs),
+                 [](const auto& t) { return t.name.rfind("Dig", 0) == 0 && t.name != "DigModeButton"; });
+    if (digs.empty())
+        std::copy_if(targets.begin(), targets.end(), std::back_inserter(digs),
+                     [](const auto& t) { return t.name == "DigModeButton"; });
+    return digs.empty() ? targets : digs;
+}
+
+bool Monkey::Drag() {
+    const glm::vec2 from = AnyPoint(), to = AnyPoint();
+    const int steps = Uniform(1, 15);
+    Note("drag " + std::to_string(static_cast<int>(from.x)) + "," + std::to_string(static_cast<int>(from.y)) +
+         " to " + std::to_string(static_cast<int>(to.x)) + "," + std::to_string(static_cast<int>(to.y)) +
+         " in " + std::to_string(steps) + " frames");
+    engine::Input::QueueMove(from);
+    engine::Input::QueuePress(from);
+    if (!Frames(1)) return false;
+    for (int i = 1; i <= steps; ++i) {
+        engine::Input::QueueMove(from + (to - from) * (static_cast<float>(i) / steps));
+        if (!Frames(1)) return false;
+    }
+    engine::Input::QueueRelease(to);
+    return Frames(1);
+}
+
+bool Monkey::Do(playtest::Act act) {
+    switch (act) {
+        case Act::Tap:
+            return TapOneOf(Preferred(Targets()));
+        case Act::DoubleTap: {
+            const auto targets = Targets();
+            if (targets.empty()) return TapAt(AnyPoint(), "nothing");
+            const auto& target = targets[Uniform(0, static_cast<int>(targets.size()) - 1)];
+            return TapAt(target.at, target.name) && TapAt(target.at, target.name + " again");
+        }
+        case Act::TapAnywhere:
+            return TapAt(AnyPoint(), "anywhere");
+        case Act::Drag:
+            return Drag();
+        case Act::Back:
+            Note("back");
+            engine::Input::QueueBack();
+            return Frames(1);
+        case Act::Background: {
+            const int away = Uniform(1, 40);
+            Note("to the background for " + std::to_string(away) + " frames");
+            engine::App::SetBackground(true);
+            const bool held = Frames(away);
+            engine::App::SetBackground(false);
+            return held && Frames(1);
+        }
+        case Act::LongFrame: {
+            const double seconds = Uniform(2, 40) / 10.0;
+            Note("a frame of " + std::to_string(seconds) + " s");
+            game.LongFrame(seconds);
+            ++frame;
+            const std::string fault = checks.Check();
+            return fault.empty() || Fail(fault);
+        }
+        case Act::Idle: {
+            const int frames = Uniform(1, 60);
+            Note("wait " + std::to_string(frames) + " frames");
+            return Frames(frames);
+        }
+        case Act::TwoTapSwitch:
+            Utils::playerData->TwoTapBuildMenu = !Utils::playerData->TwoTapBuildMenu;
+            Note(std::string("two-tap building ") + (Utils::playerData->TwoTapBuildMenu ? "on" : "off"));
+            return Frames(1);
+    }
+    return true;
+}
+
+bool Monkey::AtHome() {
+    auto* scene = game.World().ActiveScene();
+    if (!scene || scene->Name() != "MenuScene") return false;
+    const auto targets = Targets();
+    // The title's start button or the main menu's own buttons, uncovered by any window.
+    return std::any_of(targets.begin(), targets.end(),
+                       [](const auto& t) { return t.name == "TS_StartButton" || t.name == "MM_Upgrades"; });
+}
+
+// A build without the pause screen has no button out of a level but its end: there the monkey
+// leaves as that screen's menu button would, and says so, so that the way home is still tried
+// from everywhere else.
+bool Monkey::LeaveLevelWithoutPauseScreen() {
+    auto* scene = game.World().ActiveScene();
+    if (!scene || scene->Name() != "GameScene" || ExistsAnywhere("PS_MainMenu")) return false;
+    auto* object = game.World().Find("Game");
+    auto* battle = object ? object->GetComponent<Mox::Game>() : nullptr;
+    if (!battle || battle->loadingNextScene) return false;
+    if (!leftWithoutPauseScreen)
+        std::printf("monkey: this build has no pause screen; levels are left by its call\n");
+    leftWithoutPauseScreen = true;
+    Note("leave the level as the pause screen would");
+    battle->LoadNextScene(true);
+    return Frames(1);
+}
+
+// A player who wants out: the back key, or the buttons that read like a way out, now and then
+// something else. The menu must be reached within what such a player would bear.
+bool Monkey::GoHome() {
+    Note("-- back to the menu --");
+    for (int i = 0; i < HomeActions; ++i) {
+        if (AtHome()) return true;
+        if (LeaveLevelWithoutPauseScreen()) continue;
+        const int roll = Uniform(0, 99);
+        if (roll < 35) {
+            Note("back");
+            engine::Input::QueueBack();
+            if (!Frames(1)) return false;
+        } else {
+            auto targets = Targets();
+            std::vector<playtest::TapTarget> ways;
+            std::copy_if(targets.begin(), targets.end(), std::back_inserter(ways),
+                         [](const auto& t) { return IsHomeWord(t.name); });
+            if (!TapOneOf(roll < 85 && !ways.empty() ? ways : targets)) return false;
+        }
+        if (!Frames(Uniform(5, 30))) return false;
+    }
+    if (AtHome()) return true;
+    std::string live;
+    for (const auto& target : Targets())
+        live += " " + target.name;
+    return Fail("the menu cannot be reached by taps; " + game.State() + "; what can be tapped:" + live);
+}
+
+int Monkey::Run() {
+    runSeed = game.GetOptions().seed;
+    const int stage =
+        options.stage >= 0 ? options.stage : static_cast<int>(runSeed % LevelsWonAtStage.size());
+    PrepareSave(stage);
+    std::printf("monkey: seed %llu, stage %d (%d levels won), two-tap building %s\n", runSeed, stage,
+                LevelsWonAtStage[stage], Utils::playerData->TwoTapBuildMenu ? "on" : "off");
+    int total = 0;
+    for (const auto& w : Acts)
+        total += w.weight;
+    long nextHome = HomeEvery;
+    bool going = true;
+    while (going && frame < options.frames) {
+        if (frame >= nextHome) {
+            going = GoHome();
+            nextHome = frame + HomeEvery;
+            continue;
+        }
+        int roll = Uniform(0, total - 1);
+        const Weighed* chosen = Acts;
+        while (roll >= chosen->weight) {
+            roll -= chosen->weight;
+            ++chosen;
+        }
+        going = Do(chosen->act);
+    }
+    if (going) going = GoHome();
+    if (quit) {
+        std::printf("monkey: the game was asked to quit at frame %ld\n", frame);
+        PrintRecentInputs();
+    }
+    std::string reached;
+    for (const auto& screen : screens)
+        reached += (reached.empty() ? "" : ", ") + screen;
+    std::printf("screens: %s\n", reached.c_str());
+    std::printf("levels: %d started, %d ended\n", checks.LevelsStarted(), checks.LevelsEnded());
+    std::printf("%ld frames, %d faults\n", frame, faults);
+    return faults;
+}
+
+}  // namespace
+
+int RunMonkey(Harness& game, const MonkeyOptions& options) {
+    if (options.stage >= static_cast<int>(LevelsWonAtStage.size())) {
+        std::fprintf(stderr, "playtest: --stage takes 0 to %zu\n", LevelsWonAtStage.size() - 1);
+        return 1;
+    }
+    if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(PrintRecentInputs);
+    for (int signal : {SIGSEGV, SIGABRT, SIGFPE})
+        std::signal(signal, OnCrash);
+    // The game's running commentary would bury the faults; its warnings and errors stay.
+    engine::SetLogSink([](engine::LogLevel level, std::string_view line) {
+        if (level != engine::LogLevel::Info)
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    });
+    Monkey monkey(game, options);
+    return monkey.Run();
+}
+
+}  // namespace playtest

@@ -1,0 +1,25 @@
+#pragma once
+// The monkey: random and hostile input aimed at what can be tapped, from saves at several stages
+// of the campaign, with the game's rules checked after every frame and the way home to the menu
+// tried now and then. A fault prints the seed, the frame and the last inputs, so that the same
+// command replays it.
+
+namespace playtest {
+
+class Harness;
+
+struct MonkeyOptions {
+    long frames = 3000;
+    /// How far into the campaign the save starts: 0 a first start, 5 every level won. -1: by seed.
+    int stage = -1;
+};
+
+/// Prints "N frames, N faults" last; returns the number of faults.
+int RunMonkey(Harness& game, const MonkeyOptions& options);
+
+/// Goes between the menu and a level the given number of times and compares the scene objects,
+/// live components, event subscriptions and resident memory before and after. Returns 0 when
+/// nothing grew.
+int RunRoundTrips(Harness& game, int trips);
+
+}  // namespace playtest
