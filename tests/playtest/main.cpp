@@ -14,6 +14,7 @@
 #include "engine/sprite_animator.h"
 #include "engine/sprites.h"
 #include "levels/level_definitions.h"
+#include "playtest/bot_campaign.h"
 #include "playtest/gallery.h"
 #include "playtest/harness.h"
 #include "playtest/script.h"
@@ -72,6 +73,16 @@ int main(int argc, char** argv) {
     std::string galleryFolder;
     auto* gallery = cli.add_subcommand("gallery", "Write a picture of every screen and check its texts");
     gallery->add_option("folder", galleryFolder)->required();
+    playtest::CampaignOptions campaignOptions;
+    std::string levelRange;
+    auto* campaign = cli.add_subcommand("campaign", "The bot plays the campaign from an empty save");
+    campaign->add_option("--levels", levelRange, "Only levels A-B");
+    campaign->add_flag("--relics", campaignOptions.relics,
+                       "Maps found, all upgrades owned, every relic piece dug");
+    campaign->add_flag("--careless", campaignOptions.careless,
+                       "Straight down, building only with the starting gold");
+    campaign->add_option("--tries", campaignOptions.tries, "Plans tried on a level before it counts as lost");
+    campaign->add_option("--margins", campaignOptions.margins, "Write a line of measurements per level here");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -86,6 +97,16 @@ int main(int argc, char** argv) {
     }
 
     if (*gallery) return playtest::RunGallery(options, galleryFolder) == 0 ? 0 : 1;
+    if (*campaign) {
+        if (!levelRange.empty() &&
+            (std::sscanf(levelRange.c_str(), "%d-%d", &campaignOptions.first, &campaignOptions.last) != 2 ||
+             campaignOptions.first < 1 || campaignOptions.last > 72 ||
+             campaignOptions.first > campaignOptions.last)) {
+            std::fprintf(stderr, "playtest: --levels takes A-B within 1-72\n");
+            return 2;
+        }
+        return playtest::RunCampaign(options, campaignOptions) == 0 ? 0 : 1;
+    }
     if (*level) return PrintLevel(levelNumber, options.seed);
 
     playtest::Harness game;

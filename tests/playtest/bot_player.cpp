@@ -1,0 +1,570 @@
+#include "playtest/bot_player.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "battle/building/build_menu.h"
+#include "battle/building/mine_script.h"
+#include "battle/building/support_script.h"
+#include "battle/building/tower_button_script.h"
+#include "battle/game.h"
+#include "battle/ground/ground_tile_script.h"
+#include "battle/ground/spawn_point_script.h"
+#include "battle/towers/tower_script.h"
+#include "core/enemy_data.h"
+#include "core/enemy_spawn_data.h"
+#include "core/game_state.h"
+#include "core/player_save.h"
+#include "core/utils_state.h"
+#include "core/utils_towers.h"
+#include "engine/scene.h"
+#include "engine/scene_object.h"
+#include "engine/time.h"
+#include "playtest/bot_plan.h"
+#include "playtest/harness.h"
+
+namespace playtest::bot {
+
+namespace {
+
+namespace Utils = Mox::Common::Utils;
+using Utils::DiggableType;
+using Utils::EnemyType;
+using Utils::TileType;
+using Utils::TowerType;
+
+constexpr int FramesPerSecond = 30;
+constexpr int ThinkEvery = 10;              // frames between two looks at the battle
+constexpr double LevelTimeLimit = 40 * 60;  // game seconds before the bot gives up waiting
+
+// What a dug cell is worth to the tunnel, besides its length: treasure pays for towers.
+double Worth(TileType type, bool relics) {
+    switch (type) {
+        case TileType::Gold:
+            return 3.0;
+        case TileType::GoldSmall:
+            return 1.5;
+        case TileType::Crystal:
+            return 2.0;
+        case TileType::CrystalSmall:
+            return 1.0;
+        case TileType::Power:
+            return 2.0;
+        case TileType::Diamond:
+        case TileType::DiamondSmall:
+            return 0.5;
+        case TileType::Map:
+            return 2.0;
+        case TileType::Relic:
+            // A relic piece makes the level's enemies stronger: dug only when the relic is sought.
+            return relics ? 60.0 : -40.0;
+        default:
+            return 0.0;
+    }
+}
+
+struct Element {
+    TowerType type;
+    const char* button;
+    EnemyType immune;  // the elemental that shrugs this element off
+};
+
+constexpr std::array<Element, 4> Elements{{
+    {TowerType::IceBolt, "IceButton", EnemyType::IceElemental},
+    {TowerType::Fire, "FireButton", EnemyType::FireElemental},
+    {TowerType::Lightning, "LightningButton", EnemyType::LightningElemental},
+    {TowerType::Earth, "EarthButton", EnemyType::EarthElemental},
+}};
+
+// The order in which each try cycles through the elements.
+constexpr std::array<std::array<int, 4>, 3> ElementOrders{{{0, 1, 2, 3}, {1, 0, 3, 2}, {2, 3, 0, 1}}};
+
+class Player {
+  public:
+    Player(Harness& harness, const Approach& approach) : game(harness), approach(approach) {}
+
+    Outcome Play(int level);
+
+  private:
+    Harness& game;
+    Approach approach;
+    Outcome outcome;
+    int startFrame = 0;
+    double startGold = 0;
+    double spentFromStart = 0;
+    int nextElement = 0;
+    std::array<bool, 4> elementRefused{};
+    bool supportsRefused = false;
+    bool trapsRefused = false;
+    std::vector<Step> plan;
+
+    Mox::Game* Battle() {
+        engine::SceneObject* object = game.World().Find("Game");
+        return object ? object->GetComponent<Mox::Game>() : nullptr;
+    }
+    Mox::BuildMenu* Menu() {
+        Mox::Game* battle = Battle();
+        return battle ? battle->buildMenu : nullptr;
+    }
+
+    Shaft ReadShaft(Mox::Game& battle) const;
+    std::vector<std::array<int, 2>> Tunnel(Mox::Game& battle) const;
+    bool TapTile(int x, int y);
+    bool TapTwice(const std::string& name);
+    void CloseRing(int x, int y);
+    void Replan(Mox::Game& battle);
+
+    bool Tutorial(Mox::Game& battle);
+    bool TutorialPending() const;
+    bool Dig(Mox::Game& battle);
+    bool Build(Mox::Game& battle);
+    bool Upgrade(Mox::Game& battle);
+    bool Support(Mox::Game& battle);
+    bool Trap(Mox::Game& battle);
+    bool Orb(Mox::Game& battle);
+    void Watch(Mox::Game& battle);
+    bool WaveAhead() const;
+    bool Quiet() const;
+    int ChooseElement(const Mox::Common::GameState& level);
+};
+
+Shaft Player::ReadShaft(Mox::Game& battle) const {
+    const auto& level = *Utils::gameState;
+    Shaft shaft;
+    shaft.bossRow = level.BossY;
+    shaft.rows.resize(static_cast<std::size_t>(std::max(level.BossY, 0)));
+    for (int y = 0; y < level.BossY; ++y) {
+        for (int x = 0; x < Columns; ++x) {
+            const Mox::GroundTileScript* tile = battle.GetTile(x, y);
+            Cell& cell = shaft.At(x, y);
+            if (!tile || !tile->IsActive() || tile->TileType == TileType::None) continue;
+            cell.exists = true;
+            cell.dug = tile->Dug;
+            cell.diggable = !tile->Dug && !tile->IsStoneOrLava() && !tile->HasBuilding();
+            cell.buildable = !tile->Dug && !tile->HasBuilding() && tile->IsSelectable();
+            cell.closedNorth = tile->BlockedNorth;
+            cell.closedEast = tile->BlockedEast;
+            cell.closedSouth = tile->BlockedSouth;
+            cell.closedWest = tile->BlockedWest;
+            cell.worth = Worth(tile->TileType, approach.relics);
+        }
+    }
+    return shaft;
+}
+
+std::vector<std::array<int, 2>> Player::Tunnel(Mox::Game& battle) const {
+    std::vector<std::array<int, 2>> cells;
+    for (const auto* tile : Utils::gameState->Path)
+        if (tile) cells.push_back({tile->X, tile->Y});
+    // The tunnel still to come counts for a little less: it is dug only later.
+    for (const Step& step : plan)
+        if (step.y < Utils::gameState->BossY && step.y <= battle.ActiveEndTile->Y + 3)
+            cells.push_back({step.x, step.y});
+    return cells;
+}
+
+void Player::Replan(Mox::Game& battle) {
+    plan.clear();
+    if (!battle.ActiveEndTile) return;
+    Taste taste;
+    taste.careless = approach.careless;
+    taste.perCell = approach.variant == 2 ? 0.4 : 1.0;
+    plan = PlanTunnel(ReadShaft(battle), battle.ActiveEndTile->X, battle.ActiveEndTile->Y, taste);
+}
+
+// Brings the tile into view by dragging the ground, then taps it.
+bool Player::TapTile(int x, int y) {
+    // The tiles are named by row first.
+    const std::string name = "GroundTile_" + std::to_string(y) + "_" + std::to_string(x);
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        glm::vec2 at{0, 0};
+        std::string why;
+        if (game.Locate(name, at, why)) {
+            game.TapAt(at);
+            game.Step(6);
+            if (std::getenv("VELLMOOR_BOT_TRACE")) {
+                Mox::BuildMenu* menu = Menu();
+                std::fprintf(stderr, "tapped %s at %.0f,%.0f selected %p\n", name.c_str(), at.x, at.y,
+                             menu ? (void*)menu->SelectedTile : nullptr);
+            }
+            return true;
+        }
+        if (why.find("off the screen") == std::string::npos) {
+            if (std::getenv("VELLMOOR_BOT_TRACE")) std::fprintf(stderr, "tile: %s\n", why.c_str());
+            return false;
+        }
+        const float middle = static_cast<float>(game.GetOptions().height) / 2;
+        const float shift = std::clamp(middle - at.y, -300.0f, 300.0f);
+        const float column = static_cast<float>(game.GetOptions().width) / 2;
+        game.Drag({column, middle}, {column, middle + shift});
+        game.Step(20);
+    }
+    return false;
+}
+
+// The ring builds on the second tap; the first shows what the button would build.
+bool Player::TapTwice(const std::string& name) {
+    std::string why;
+    if (!game.Tap(name, why)) {
+        if (std::getenv("VELLMOOR_BOT_TRACE")) std::fprintf(stderr, "ring: %s\n", why.c_str());
+        return false;
+    }
+    game.Step(3);
+    game.Tap(name, why);
+    game.Step(3);
+    return true;
+}
+
+void Player::CloseRing(int x, int y) {
+    Mox::BuildMenu* menu = Menu();
+    if (menu && menu->SelectedTile) TapTile(x, y);
+}
+
+bool Player::WaveAhead() const {
+    const auto& level = *Utils::gameState;
+    for (const auto& group : level.LevelDefinition.EnemySpawns)
+        if (group.GroundLevel == level.EnemySpawnGroundLevel + 1 && group.EnemyCount > 0) return true;
+    return false;
+}
+
+// No enemy on the field and none still to come out of the portal.
+bool Player::Quiet() const {
+    const auto& level = *Utils::gameState;
+    if (!level.ActiveEnemies.empty()) return false;
+    for (const auto* group : level.CurrentEnemySpawnData)
+        if (group && group->EnemyCount > 0) return false;
+    return true;
+}
+
+// The guided first levels ask for one building on one tile before anything else may be built.
+bool Player::Tutorial(Mox::Game& battle) {
+    auto& level = *Utils::gameState;
+    struct Asked {
+        bool pending;
+        int x, y;
+        const char* button;
+    };
+    const Asked steps[] = {{level.tutorial01_BuildIceTower, 2, 2, "IceButton"},
+                           {level.tutorial01_BuildFireTower, 2, 4, "FireButton"},
+                           {level.tutorial03_BuildIce, 3, 2, "IceButton"},
+                           {level.tutorial03_BuildLightning, 2, 3, "LightningButton"},
+                           {level.tutorial03_BuildRange, 3, 3, "RangeButton"},
+                           {level.tutorial05_BuildTrap, 2, 1, "LandMineButton"}};
+    for (const Asked& step : steps) {
+        if (!step.pending) continue;
+        if (!TapTile(step.x, step.y)) return false;
+        TapTwice(step.button);
+        const Mox::GroundTileScript* tile = battle.GetTile(step.x, step.y);
+        if (tile && (tile->CurrentTower || tile->CurrentSupport || tile->CurrentMine)) {
+            if (tile->CurrentTower) ++outcome.built;
+            return true;
+        }
+        CloseRing(step.x, step.y);
+        return false;
+    }
+    return false;
+}
+
+bool Player::TutorialPending() const {
+    const auto& level = *Utils::gameState;
+    return level.tutorial01_BuildIceTower || level.tutorial01_BuildFireTower || level.tutorial03_BuildIce ||
+           level.tutorial03_BuildLightning || level.tutorial03_BuildRange || level.tutorial05_BuildTrap;
+}
+
+bool Player::Dig(Mox::Game& battle) {
+    if (!battle.ActiveEndTile || !battle.spawnPoint) return false;
+    if (plan.empty() || plan.front().x < 0) Replan(battle);
+    if (plan.empty()) return false;
+    const Step next = plan.front();
+    const bool intoNewRow = next.move == Move::South;
+    if (intoNewRow && (WaveAhead() || next.y == Utils::gameState->BossY) && !Quiet()) return false;
+    const Mox::SpawnPointScript& portal = *battle.spawnPoint;
+    const DiggableType offered = next.move == Move::East   ? portal.eastDiggable
+                                 : next.move == Move::West ? portal.westDiggable
+                                                           : portal.southDiggable;
+    if (offered != DiggableType::Diggable) {
+        // The ground says otherwise (a building in the way, or the plan was stale): think again.
+        Replan(battle);
+        return false;
+    }
+    const char* button = next.move == Move::East   ? "DigEastButton"
+                         : next.move == Move::West ? "DigWestButton"
+                                                   : "DigSouthButton";
+    std::string why;
+    if (!game.Tap(button, why)) {
+        if (!game.Tap("DigModeButton", why)) return false;
+        game.Step(8);
+        if (!game.Tap(button, why)) return false;
+    }
+    game.Step(8);
+    plan.erase(plan.begin());
+    return true;
+}
+
+int Player::ChooseElement(const Mox::Common::GameState& level) {
+    // Elementals still to come rule out the element they shrug off.
+    std::array<int, 4> resisted{};
+    int upcoming = 0;
+    for (const auto& group : level.LevelDefinition.EnemySpawns) {
+        if (group.EnemyCount <= 0) continue;
+        upcoming += group.EnemyCount;
+        for (std::size_t e = 0; e < Elements.size(); ++e)
+            if (group.EnemyType == Elements[e].immune) resisted[e] += group.EnemyCount;
+    }
+    const auto& order = ElementOrders[static_cast<std::size_t>(approach.variant % 3)];
+    for (int i = 0; i < 4; ++i) {
+        const int e = order[static_cast<std::size_t>((nextElement + i) % 4)];
+        if (elementRefused[static_cast<std::size_t>(e)]) continue;
+        if (level.LevelDefinition.IsTowerLocked(Elements[static_cast<std::size_t>(e)].type)) continue;
+        if (upcoming > 0 && resisted[static_cast<std::size_t>(e)] * 3 > upcoming) continue;
+        nextElement = (nextElement + i + 1) % 4;
+        return e;
+    }
+    return elementRefused[0] ? -1 : 0;
+}
+
+bool Player::Build(Mox::Game& battle) {
+    Mox::BuildMenu* menu = Menu();
+    auto& level = *Utils::gameState;
+    if (!menu || !battle.ActiveEndTile) return false;
+    const int element = ChooseElement(level);
+    if (element < 0) return false;
+    const Element& kind = Elements[static_cast<std::size_t>(element)];
+    const int price = menu->GetBuyPrice(kind.type);
+    if (level.Gold() < price) return false;
+    if (approach.careless && spentFromStart + price > startGold) return false;
+
+    const Shaft shaft = ReadShaft(battle);
+    const auto tunnel = Tunnel(battle);
+    const double reach = Utils::GetTowerRange(kind.type, 1) / 100.0;
+    int bestX = -1, bestY = -1;
+    double bestCover = 1.5;
+    const int deepest = std::min(level.NextEnemySpawnGroundLevel, level.BossY - 1);
+    for (int y = 0; y <= deepest && y < static_cast<int>(shaft.rows.size()); ++y) {
+        for (int x = 0; x < Columns; ++x) {
+            if (!shaft.At(x, y).buildable) continue;
+            const bool planned =
+                std::any_of(plan.begin(), plan.end(), [&](const Step& s) { return s.x == x && s.y == y; });
+            if (planned) continue;
+            const double cover = Coverage(tunnel, x, y, reach);
+            if (cover > bestCover) {
+                bestCover = cover;
+                bestX = x;
+                bestY = y;
+            }
+        }
+    }
+    if (std::getenv("VELLMOOR_BOT_TRACE"))
+        std::fprintf(stderr, "build %s at %d,%d covers %.1f tutorial %d dighelp %d afford %d sel %p\n", kind.button, bestX, bestY, bestCover,
+                     TutorialPending(), level.tutorial01_ShowDigHelp, level.tutorial01_AffordTower, (void*)battle.selectedTile);
+    if (bestX < 0) return false;
+    if (!TapTile(bestX, bestY)) return false;
+    if (const auto* button = menu->Button(kind.button); !button || button->Locked) {
+        // Not earned yet: the ring shows the element closed.
+        elementRefused[static_cast<std::size_t>(element)] = true;
+        CloseRing(bestX, bestY);
+        return false;
+    }
+    TapTwice(kind.button);
+    const Mox::GroundTileScript* tile = battle.GetTile(bestX, bestY);
+    if (tile && tile->CurrentTower) {
+        ++outcome.built;
+        if (approach.careless) spentFromStart += price;
+        return true;
+    }
+    CloseRing(bestX, bestY);
+    return false;
+}
+
+bool Player::Upgrade(Mox::Game& battle) {
+    auto& level = *Utils::gameState;
+    for (Mox::TowerScript* tower : battle.allTowers) {
+        if (!tower || !tower->IsActive() || !tower->GroundTile) continue;
+        if (tower->XPRequirement_NextLevel <= 0 || tower->XP < tower->XPRequirement_NextLevel) continue;
+        if (tower->Level >= 3) continue;
+        const int x = tower->GroundTile->X, y = tower->GroundTile->Y;
+        const int before = tower->Level;
+        if (!TapTile(x, y)) continue;
+        Mox::BuildMenu* menu = Menu();
+        const char* choices[] = {"BasicUpgradeButton",
+                                 approach.variant % 2 ? "UpgradeTowerButton2" : "UpgradeTowerButton1",
+                                 approach.variant % 2 ? "UpgradeTowerButton1" : "UpgradeTowerButton2"};
+        for (const char* name : choices) {
+            glm::vec2 at;
+            std::string why;
+            if (!game.Locate(name, at, why)) continue;
+            game.TapAt(at);
+            game.Step(3);
+            if (menu && level.Gold() < menu->Cost) break;
+            game.TapAt(at);
+            game.Step(3);
+            break;
+        }
+        const bool upgraded = tower->Level != before;
+        CloseRing(x, y);
+        if (upgraded) return true;
+    }
+    return false;
+}
+
+// A damage support where it touches the most towers, paid for in crystal.
+bool Player::Support(Mox::Game& battle) {
+    Mox::BuildMenu* menu = Menu();
+    auto& level = *Utils::gameState;
+    if (!menu || supportsRefused || approach.careless) return false;
+    const char* button = approach.variant == 1 ? "RangeButton" : "DamageButton";
+    const int price =
+        menu->GetBuyPrice(approach.variant == 1 ? Utils::SupportType::Range : Utils::SupportType::Damage);
+    if (level.Crystal() < price) return false;
+    const Shaft shaft = ReadShaft(battle);
+    int bestX = -1, bestY = -1, bestTouch = 1;
+    for (int y = 0; y < static_cast<int>(shaft.rows.size()); ++y) {
+        for (int x = 0; x < Columns; ++x) {
+            if (!shaft.At(x, y).buildable || y > level.NextEnemySpawnGroundLevel) continue;
+            if (std::any_of(plan.begin(), plan.end(), [&](const Step& s) { return s.x == x && s.y == y; }))
+                continue;
+            int touch = 0;
+            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                if (battle.CheckTileHasTower(x + dx, y + dy)) ++touch;
+            if (touch > bestTouch) {
+                bestTouch = touch;
+                bestX = x;
+                bestY = y;
+            }
+        }
+    }
+    if (bestX < 0 || !TapTile(bestX, bestY)) return false;
+    if (const auto* shown = menu->Button(button); !shown || shown->Locked) {
+        supportsRefused = true;
+        CloseRing(bestX, bestY);
+        return false;
+    }
+    TapTwice(button);
+    const Mox::GroundTileScript* tile = battle.GetTile(bestX, bestY);
+    if (tile && tile->CurrentSupport) return true;
+    CloseRing(bestX, bestY);
+    return false;
+}
+
+// Spare gold with nowhere good to build goes into traps near the castle.
+bool Player::Trap(Mox::Game& battle) {
+    Mox::BuildMenu* menu = Menu();
+    auto& level = *Utils::gameState;
+    if (!menu || trapsRefused || approach.careless) return false;
+    const int price =
+        menu->GetBuyPrice(approach.variant == 1 ? Utils::MineType::Freeze : Utils::MineType::Damage);
+    if (level.Gold() < price + 150) return false;
+    for (const auto* cell : level.Path) {
+        const Mox::GroundTileScript* tile = battle.GetTile(cell->X, cell->Y);
+        if (!tile || tile->CurrentMine || tile->IsLava() || tile == battle.ActiveEndTile) continue;
+        if (!TapTile(tile->X, tile->Y)) return false;
+        const char* name = approach.variant == 1 ? "FreezeMineButton" : "LandMineButton";
+        if (const auto* shown = menu->Button(name); !shown || shown->Locked)
+            trapsRefused = true;
+        else
+            TapTwice(name);
+        if (tile->CurrentMine) return true;
+        CloseRing(tile->X, tile->Y);
+        return false;
+    }
+    return false;
+}
+
+// Power orbs go to the tower that has climbed highest.
+bool Player::Orb(Mox::Game& battle) {
+    auto& level = *Utils::gameState;
+    if (level.PowerCrystals() <= 0 || approach.careless) return false;
+    Mox::TowerScript* best = nullptr;
+    for (Mox::TowerScript* tower : battle.allTowers)
+        if (tower && tower->IsActive() && !tower->HasPowerCrystal() && tower->GroundTile &&
+            (!best || tower->Level > best->Level))
+            best = tower;
+    if (!best) return false;
+    std::string why;
+    if (!game.Tap("PowerOrbButton", why)) return false;
+    game.Step(3);
+    TapTile(best->GroundTile->X, best->GroundTile->Y);
+    game.Step(3);
+    if (level.PowerOrbMode) game.Tap("PowerOrbButton", why);
+    return best->HasPowerCrystal();
+}
+
+void Player::Watch(Mox::Game&) {
+    const auto& level = *Utils::gameState;
+    const double length = static_cast<double>(std::max<std::size_t>(level.Path.size(), 1));
+    for (const auto* enemy : level.ActiveEnemies) {
+        if (!enemy || !enemy->IsActive()) continue;
+        const double along = 1.0 - enemy->Record().PathIndex / length;
+        outcome.furthest = std::max(outcome.furthest, std::clamp(along, 0.0, 1.0));
+    }
+    if (level.TowersRemaining < level.TowersRemainingMax) outcome.furthest = 1.0;
+}
+
+Outcome Player::Play(int number) {
+    game.StartLevel(number);
+    std::string why;
+    glm::vec2 at;
+    for (int frame = 0; frame < 60 * FramesPerSecond && !game.Locate("DigModeButton", at, why); ++frame)
+        game.Step(1);
+    game.Tap("GameMenu_SpeedButton", why);
+    game.Step(2);
+    Mox::Game* battle = Battle();
+    if (!battle || !Utils::gameState) {
+        outcome.stuck = true;
+        return outcome;
+    }
+    startGold = Utils::gameState->Gold();
+    startFrame = static_cast<int>(engine::Time::FrameCount());
+    const int limit = static_cast<int>(LevelTimeLimit * FramesPerSecond / 1.5);
+    int idle = 0;
+    // Set VELLMOOR_BOT_TRACE to follow the bot's every look at the battle.
+    const bool trace = std::getenv("VELLMOOR_BOT_TRACE") != nullptr;
+    for (int frame = 0; frame < limit; frame += ThinkEvery) {
+        auto& level = *Utils::gameState;
+        if (level.EndState != Mox::Common::GameState::EndGameState::None) break;
+        Watch(*battle);
+        bool acted = TutorialPending()
+                         ? Tutorial(*battle)
+                         : Upgrade(*battle) || Build(*battle) || Support(*battle) || Orb(*battle);
+        if (!acted && !plan.empty() && plan.front().move == Move::South && Quiet()) acted = Trap(*battle);
+        const bool dug = Dig(*battle);
+        if (trace)
+            std::fprintf(
+                stderr,
+                "t=%.0f gold=%.0f crystal=%d wave=%d enemies=%zu end=%d,%d plan=%zu acted=%d dug=%d %s\n",
+                frame / 30.0, level.Gold(), level.Crystal(), level.WaveNumber, level.ActiveEnemies.size(),
+                battle->ActiveEndTile ? battle->ActiveEndTile->X : -1,
+                battle->ActiveEndTile ? battle->ActiveEndTile->Y : -1, plan.size(), acted, dug,
+                game.State().c_str());
+        acted = dug || acted;
+        idle = acted ? 0 : idle + 1;
+        game.Step(ThinkEvery);
+    }
+    auto& level = *Utils::gameState;
+    outcome.won = level.EndState == Mox::Common::GameState::EndGameState::BossKilled;
+    outcome.stuck = level.EndState == Mox::Common::GameState::EndGameState::None;
+    outcome.towersLeft = level.TowersRemaining;
+    outcome.towersMax = level.TowersRemainingMax;
+    outcome.gameSeconds = (static_cast<double>(engine::Time::FrameCount()) - startFrame) / FramesPerSecond;
+    if (outcome.won) {
+        const auto& save = *Utils::playerSave;
+        if (number > 0 && number < static_cast<int>(save.LevelData.size()))
+            outcome.stars = save.LevelData[number].Stars;
+    }
+    // Let the result be saved and the end window come up before the next level.
+    game.Step(3 * FramesPerSecond);
+    return outcome;
+}
+
+}  // namespace
+
+Outcome PlayLevel(Harness& game, int level, const Approach& approach) {
+    Player player(game, approach);
+    return player.Play(level);
+}
+
+}  // namespace playtest::bot
