@@ -113,6 +113,7 @@ class Player {
 
     Shaft ReadShaft(Mox::Game& battle) const;
     std::vector<std::array<int, 2>> Tunnel(Mox::Game& battle) const;
+    bool TapInView(const std::string& name);
     bool TapTile(int x, int y);
     bool TapTwice(const std::string& name);
     void CloseRing(int x, int y);
@@ -160,10 +161,10 @@ std::vector<std::array<int, 2>> Player::Tunnel(Mox::Game& battle) const {
     std::vector<std::array<int, 2>> cells;
     for (const auto* tile : Utils::gameState->Path)
         if (tile) cells.push_back({tile->X, tile->Y});
-    // The tunnel still to come counts for a little less: it is dug only later.
+    // Every enemy walks the whole tunnel, so the part still to be dug counts as much as the rest.
+    (void)battle;
     for (const Step& step : plan)
-        if (step.y < Utils::gameState->BossY && step.y <= battle.ActiveEndTile->Y + 3)
-            cells.push_back({step.x, step.y});
+        if (step.y < Utils::gameState->BossY) cells.push_back({step.x, step.y});
     return cells;
 }
 
@@ -176,25 +177,18 @@ void Player::Replan(Mox::Game& battle) {
     plan = PlanTunnel(ReadShaft(battle), battle.ActiveEndTile->X, battle.ActiveEndTile->Y, taste);
 }
 
-// Brings the tile into view by dragging the ground, then taps it.
-bool Player::TapTile(int x, int y) {
-    // The tiles are named by row first.
-    const std::string name = "GroundTile_" + std::to_string(y) + "_" + std::to_string(x);
-    for (int attempt = 0; attempt < 6; ++attempt) {
+// Brings the object into view by dragging the ground, then taps it.
+bool Player::TapInView(const std::string& name) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
         glm::vec2 at{0, 0};
         std::string why;
         if (game.Locate(name, at, why)) {
             game.TapAt(at);
             game.Step(6);
-            if (std::getenv("VELLMOOR_BOT_TRACE")) {
-                Mox::BuildMenu* menu = Menu();
-                std::fprintf(stderr, "tapped %s at %.0f,%.0f selected %p\n", name.c_str(), at.x, at.y,
-                             menu ? (void*)menu->SelectedTile : nullptr);
-            }
             return true;
         }
         if (why.find("off the screen") == std::string::npos) {
-            if (std::getenv("VELLMOOR_BOT_TRACE")) std::fprintf(stderr, "tile: %s\n", why.c_str());
+            if (std::getenv("VELLMOOR_BOT_TRACE")) std::fprintf(stderr, "tap: %s\n", why.c_str());
             return false;
         }
         const float middle = static_cast<float>(game.GetOptions().height) / 2;
@@ -204,6 +198,11 @@ bool Player::TapTile(int x, int y) {
         game.Step(20);
     }
     return false;
+}
+
+bool Player::TapTile(int x, int y) {
+    // The tiles are named by row first.
+    return TapInView("GroundTile_" + std::to_string(y) + "_" + std::to_string(x));
 }
 
 // The ring builds on the second tap; the first shows what the button would build.
@@ -294,11 +293,16 @@ bool Player::Dig(Mox::Game& battle) {
     const char* button = next.move == Move::East   ? "DigEastButton"
                          : next.move == Move::West ? "DigWestButton"
                                                    : "DigSouthButton";
+    if (Mox::BuildMenu* menu = Menu(); menu && menu->SelectedTile)
+        CloseRing(menu->SelectedTile->X, menu->SelectedTile->Y);
     std::string why;
     if (!game.Tap(button, why)) {
-        if (!game.Tap("DigModeButton", why)) return false;
+        if (!TapInView("DigModeButton")) return false;
         game.Step(8);
-        if (!game.Tap(button, why)) return false;
+        if (!game.Tap(button, why)) {
+            if (std::getenv("VELLMOOR_BOT_TRACE")) std::fprintf(stderr, "dig: %s\n", why.c_str());
+            return false;
+        }
     }
     game.Step(8);
     plan.erase(plan.begin());
@@ -405,6 +409,8 @@ bool Player::Upgrade(Mox::Game& battle) {
             break;
         }
         const bool upgraded = tower->Level != before;
+        if (std::getenv("VELLMOOR_BOT_TRACE"))
+            std::fprintf(stderr, "upgrade at %d,%d level %d -> %d gold %.0f\n", x, y, before, tower->Level, level.Gold());
         CloseRing(x, y);
         if (upgraded) return true;
     }
@@ -421,7 +427,7 @@ bool Player::Support(Mox::Game& battle) {
         menu->GetBuyPrice(approach.variant == 1 ? Utils::SupportType::Range : Utils::SupportType::Damage);
     if (level.Crystal() < price) return false;
     const Shaft shaft = ReadShaft(battle);
-    int bestX = -1, bestY = -1, bestTouch = 1;
+    int bestX = -1, bestY = -1, bestTouch = 0;
     for (int y = 0; y < static_cast<int>(shaft.rows.size()); ++y) {
         for (int x = 0; x < Columns; ++x) {
             if (!shaft.At(x, y).buildable || y > level.NextEnemySpawnGroundLevel) continue;
@@ -518,6 +524,7 @@ Outcome Player::Play(int number) {
         return outcome;
     }
     startGold = Utils::gameState->Gold();
+    Replan(*battle);
     startFrame = static_cast<int>(engine::Time::FrameCount());
     const int limit = static_cast<int>(LevelTimeLimit * FramesPerSecond / 1.5);
     int idle = 0;
@@ -541,6 +548,10 @@ Outcome Player::Play(int number) {
                 battle->ActiveEndTile ? battle->ActiveEndTile->Y : -1, plan.size(), acted, dug,
                 game.State().c_str());
         acted = dug || acted;
+        if (const char* shots = std::getenv("VELLMOOR_BOT_SHOTS"); shots && frame % (ThinkEvery * 30) == 0) {
+            std::string error;
+            game.Shot(std::string(shots) + "/bot_" + std::to_string(frame / 30) + ".png", error);
+        }
         idle = acted ? 0 : idle + 1;
         game.Step(ThinkEvery);
     }
