@@ -35,7 +35,7 @@ struct SetSpec {
 };
 constexpr SetSpec kSets[] = {{"1x", 1.0}, {"2x", 2.0}};
 
-// Collects errors from many threads and keeps them in the order they were found per thread.
+// Collects errors from many threads; they are handed back sorted, so every run lists them alike.
 class Errors {
   public:
     void Add(std::string message) {
@@ -127,6 +127,8 @@ void Blit(Image& page, const Image& sprite, int px, int py, bool extrude) {
     for (int y = 0; y < sprite.height; ++y) {
         std::copy_n(sprite.At(0, y), sprite.width * 4, page.At(px, py + y));
     }
+    // The game premultiplies colour when it loads a page, so clear pixels are black to it
+    // whatever they hold here; they stay zero, which deflates best.
     if (!extrude) return;
     // Tiles repeat their edge pixels into the padding so that filtering at any zoom finds the
     // tile's own colour beyond its edge rather than a transparent gap.
@@ -154,7 +156,7 @@ struct PageFile {
 // Packs one group of one set; the atlas text is written at once, the pages are returned so that
 // all pages of all groups and sets compress in parallel.
 std::vector<PageFile> LayoutGroup(const std::string& group, const SetSpec& set,
-                                  std::vector<const Rendered*> sprites, const fs::path& dir) {
+                                  std::vector<const Rendered*> sprites, const fs::path& dir, int jobs) {
     std::sort(sprites.begin(), sprites.end(),
               [](const Rendered* a, const Rendered* b) { return a->output->name < b->output->name; });
     std::vector<Size> sizes;
@@ -169,10 +171,11 @@ std::vector<PageFile> LayoutGroup(const std::string& group, const SetSpec& set,
     std::vector<Image> pages;
     for (const auto& p : packing.pages)
         pages.emplace_back(p.w, p.h);
-    for (std::size_t i = 0; i < sprites.size(); ++i) {
+    // Sprites own disjoint rectangles of their page, so they can be laid in at the same time.
+    Parallel(sprites.size(), jobs, [&](std::size_t i) {
         const auto& at = packing.placements[i];
         Blit(pages[at.page], sprites[i]->image, at.x, at.y, sprites[i]->drawing->tile);
-    }
+    });
     const std::string stem = group + "@" + set.suffix;
     // A tall page is written as bands of rows, joined by '+' in the page's line, so that the game
     // can decode them side by side and lay them back into one texture.
@@ -202,7 +205,9 @@ std::vector<PageFile> LayoutGroup(const std::string& group, const SetSpec& set,
             text += " " + std::to_string(std::lround(border * set.scale));
         text += "\n";
     }
-    std::ofstream(dir / (stem + ".atlas"), std::ios::binary) << text;
+    std::ofstream atlas_file(dir / (stem + ".atlas"), std::ios::binary);
+    if (!(atlas_file << text))
+        throw ContentError((dir / (stem + ".atlas")).string(), group, "cannot be written");
     std::vector<PageFile> files;
     for (std::size_t p = 0; p < pages.size(); ++p) {
         const Image& page = pages[p];
@@ -218,7 +223,7 @@ std::vector<PageFile> LayoutGroup(const std::string& group, const SetSpec& set,
 }
 
 void WriteContactSheets(const std::vector<Sheet>& sheets, const std::vector<Rendered>& rendered,
-                        const Options& options) {
+                        const Options& options, Errors& errors) {
     fs::create_directories(options.contact_dir);
     std::map<std::string, std::vector<std::pair<std::string, const Image*>>> by_sheet;
     for (const auto& r : rendered)
@@ -231,13 +236,18 @@ void WriteContactSheets(const std::vector<Sheet>& sheets, const std::vector<Rend
         if (it == by_sheet.end()) return;
         const fs::path out =
             fs::path(options.contact_dir) / (fs::path(list[i]->path).stem().string() + ".png");
-        WritePng(out.string(), ContactSheet(it->second));
+        try {
+            WritePng(out.string(), ContactSheet(it->second));
+        } catch (const std::exception& e) {
+            errors.Add(out.string() + ": contact sheet: " + e.what());
+        }
     });
 }
 
 }  // namespace
 
 std::vector<std::string> Build(const Options& options) {
+    if (!fs::is_directory(options.art_dir)) return {options.art_dir + ": folder: does not exist"};
     Errors errors;
     std::vector<Sheet> sheets;
     for (const auto& path : FilesWith(options.art_dir, ".svg")) {
@@ -290,7 +300,8 @@ std::vector<std::string> Build(const Options& options) {
     if (!options.contact_dir.empty()) {
         const auto rendered = RenderAll(drawings, {options.contact_scale}, options.jobs, errors);
         if (errors.Any()) return errors.Take();
-        WriteContactSheets(sheets, rendered[0], options);
+        WriteContactSheets(sheets, rendered[0], options, errors);
+        if (errors.Any()) return errors.Take();
         return {};
     }
 
@@ -310,7 +321,7 @@ std::vector<std::string> Build(const Options& options) {
             groups[r.drawing->group].push_back(&r);
         for (const auto& [group, sprites] : groups) {
             try {
-                auto more = LayoutGroup(group, kSets[s], sprites, atlas_dir);
+                auto more = LayoutGroup(group, kSets[s], sprites, atlas_dir, options.jobs);
                 for (auto& page : more)
                     pages.push_back(std::move(page));
             } catch (const ContentError& e) {
@@ -319,10 +330,18 @@ std::vector<std::string> Build(const Options& options) {
         }
     }
     if (errors.Any()) return errors.Take();
-    Parallel(pages.size(), options.jobs,
-             [&](std::size_t p) { WritePng(pages[p].path.string(), pages[p].image); });
+    Parallel(pages.size(), options.jobs, [&](std::size_t p) {
+        try {
+            WritePng(pages[p].path.string(), pages[p].image);
+        } catch (const std::exception& e) {
+            errors.Add(pages[p].path.string() + ": page: " + e.what());
+        }
+    });
+    if (errors.Any()) return errors.Take();
     // Written last: the build treats this file as the mark of a finished run.
-    std::ofstream(fs::path(options.out_dir) / "clips.txt", std::ios::binary) << FormatClips(clips);
+    std::ofstream clips_file(fs::path(options.out_dir) / "clips.txt", std::ios::binary);
+    if (!(clips_file << FormatClips(clips)))
+        return {options.out_dir + "/clips.txt: clips: cannot be written"};
     return {};
 }
 

@@ -60,7 +60,7 @@ std::vector<unsigned char> EncodePng(const Image& image) {
     std::vector<unsigned char> header;
     Put32(header, static_cast<std::uint32_t>(image.width));
     Put32(header, static_cast<std::uint32_t>(image.height));
-    // 8 bits per channel, RGBA, deflate, adaptive filtering, no interlace.
+    // 8 bits per channel, RGBA, deflate, the standard filter method (every row here uses none), no interlace.
     header.insert(header.end(), {8, 6, 0, 0, 0});
     Chunk(out, "IHDR", header);
     Chunk(out, "IDAT", Deflate(Rows(image)));

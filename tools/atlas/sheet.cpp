@@ -298,6 +298,9 @@ Sheet ReadSheet(const std::string& path, std::string_view text) {
         if (child.type() != pugi::node_element || IsShared(child.name()) || IsIgnored(child.name())) continue;
         const std::string name = child.attribute("id").value();
         if (name.empty()) continue;  // guides and notes without an id are not sprites
+        // Atlas and clip files are separated by spaces, so a name may hold none.
+        if (name.find_first_of(kSpaces) != std::string::npos)
+            throw ContentError(path, name, "id holds a space");
         const auto a = ReadAttributes(path, name, child);
 
         Drawing base{path,

@@ -25,10 +25,10 @@ void GroundTileSideScript::Setup(bool isLeft, bool showDirt, bool isLight, bool 
         AddSprite(isLeft ? "BoundaryShadowTest" : "BoundaryShadow", "Dirt_Boundary-Shadow-" + side + suffix,
                   edge, 0, -0.005f);
     if (!showDirt) return;
-    if (!isStone && !isLava) {
-        AddSprite("Dirt", std::string("Dirt_Dirt-") + (isLight ? "L" : "D"), 0, 0, 0);
-        return;
-    }
+    // Earth fills the outer column; a stone or lava block sits in it, so the sky never shows
+    // through the gaps around the block.
+    AddSprite("Dirt", std::string("Dirt_Dirt-") + (isLight ? "L" : "D"), 0, 0, 0);
+    if (!isStone && !isLava) return;
     AddSprite("Stone", isStone ? "Dirt_Stone-01" : "Dirt_Stone-Lava-01", 0, 0, y * 0.0001f - 0.01f);
     if (isStoneOrLavaUnderneath) return;
     AddSprite("StoneMask", std::string("Dirt_Mask-Stone-") + (isLight ? "D" : "L"), 0, -40, -0.004f);

@@ -117,6 +117,7 @@ TEST(AtlasSheet, ReportsTheFileTheSpriteAndTheFault) {
         {"<svg data-group='battle'><g id='A'", "units.svg: sheet: does not parse"},
         {"<svg xmlns='http://www.w3.org/2000/svg'/>", "units.svg: sheet: root <svg> has no data-group"},
         {SheetWith("<g id='A'/>"), "units.svg: A: no data-box"},
+        {SheetWith("<g id='A B' data-box='0 0 10 10'/>"), "units.svg: A B: id holds a space"},
         {SheetWith("<g id='A' data-box='0 0 0 10'/>"), "units.svg: A: data-box"},
         {SheetWith("<g id='A' data-box='0 0 10 10' data-slice='6 0 6 0'/>"), "units.svg: A: data-slice"},
         {SheetWith("<g id='A' data-box='0 0 10 10' data-frames='0'/>"), "units.svg: A: data-frames"},
