@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <fstream>
+#include <vector>
 
 #include "core/player_save.h"
 #include "core/utils_state.h"
 #include "playtest/bot_player.h"
+#include "playtest/bot_upgrades.h"
 
 namespace playtest {
 
@@ -24,6 +26,40 @@ void GiveRelicRunStart(Harness& game) {
             tree.SetByIndex(node, true);
     for (int node = 0; node < 16; ++node)
         save.SetRelicUpgradeByIndex(node, true);
+}
+
+// What the first play of a level opens, for as long as the level's own opening does not do it yet:
+// the bot must have what a player would have at that point, and no more.
+struct FirstPlayUnlock {
+    int level;
+    std::vector<bool Mox::Common::PlayerSave::*> flags;
+};
+
+void OpenWhatTheLevelOpens(int level) {
+    using P = Mox::Common::PlayerSave;
+    static const FirstPlayUnlock Table[] = {
+        {2, {&P::Unlocked_TowerUpgrades, &P::Unlocked_Lightning}},
+        {3, {&P::Unlocked_Crystal, &P::Unlocked_RangeSupport, &P::Unlocked_XPSupport}},
+        {4, {&P::Unlocked_Earth}},
+        {5, {&P::Unlocked_DamageMine, &P::Unlocked_FreezeMine}},
+        {6, {&P::Unlocked_LongBolt}},
+        {7, {&P::Unlocked_Rapid}},
+        {8, {&P::Unlocked_Branching}},
+        {9, {&P::Unlocked_DamageSupport}},
+        {10, {&P::Unlocked_Splash}},
+        {11, {&P::Unlocked_Frostbolt}},
+        {12, {&P::Unlocked_FireBomb}},
+        {13, {&P::Unlocked_StickyMine}},
+        {14, {&P::Unlocked_Concussion}},
+        {15, {&P::Unlocked_Charging}},
+        {19, {&P::Unlocked_GoldSupport}},
+        {22, {&P::Unlocked_AcidMine}},
+    };
+    auto& save = *Utils::playerSave;
+    for (const FirstPlayUnlock& entry : Table)
+        if (entry.level <= level)
+            for (bool P::*flag : entry.flags)
+                save.*flag = true;
 }
 
 }  // namespace
@@ -52,16 +88,20 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
             approach.variant = tries;
             approach.careless = campaign.careless;
             approach.relics = campaign.relics;
+            OpenWhatTheLevelOpens(level);
             outcome = bot::PlayLevel(game, level, approach);
             ++tries;
             if (outcome.won) break;
         }
         ++played;
         if (outcome.won) ++won;
-        std::printf("level %d %s stars %d towers %d/%d time %.0fs furthest %.2f built %d tries %d%s\n", level,
-                    outcome.won ? "won" : "lost", outcome.stars, outcome.towersLeft, outcome.towersMax,
-                    outcome.gameSeconds, outcome.furthest, outcome.built, tries,
-                    outcome.stuck ? " (stuck)" : "");
+        int upgrades = 0;
+        if (!campaign.careless && bot::ReturnToMenu(game)) upgrades = bot::BuyUpgrades(game);
+        std::printf(
+            "level %d %s stars %d towers %d/%d time %.0fs furthest %.2f built %d tries %d upgrades %d%s\n",
+            level, outcome.won ? "won" : "lost", outcome.stars, outcome.towersLeft, outcome.towersMax,
+            outcome.gameSeconds, outcome.furthest, outcome.built, tries, upgrades,
+            outcome.stuck ? " (stuck)" : "");
         std::fflush(stdout);
         if (margins) {
             margins << level << ' ' << (outcome.won ? 1 : 0) << ' ' << outcome.stars << ' '

@@ -174,7 +174,27 @@ void Player::Replan(Mox::Game& battle) {
     Taste taste;
     taste.careless = approach.careless;
     taste.perCell = approach.variant == 2 ? 0.4 : 1.0;
-    plan = PlanTunnel(ReadShaft(battle), battle.ActiveEndTile->X, battle.ActiveEndTile->Y, taste);
+    const Shaft shaft = ReadShaft(battle);
+    plan = PlanTunnel(shaft, battle.ActiveEndTile->X, battle.ActiveEndTile->Y, taste);
+    if (std::getenv("VELLMOOR_BOT_TRACE")) {
+        for (int y = 0; y < static_cast<int>(shaft.rows.size()); ++y) {
+            std::string line;
+            for (int x = 0; x < Columns; ++x) {
+                const Cell& c = shaft.At(x, y);
+                const bool planned = std::any_of(plan.begin(), plan.end(),
+                                                 [&](const Step& s) { return s.x == x && s.y == y; });
+                line += !c.exists     ? " ."
+                        : c.dug       ? " ="
+                        : planned     ? " *"
+                        : !c.diggable ? " X"
+                        : c.worth > 0 ? " $"
+                                      : " d";
+                line += std::to_string(static_cast<int>(
+                    battle.GetTile(x, y) ? static_cast<int>(battle.GetTile(x, y)->TileType) : -1));
+            }
+            std::fprintf(stderr, "shaft %2d%s\n", y, line.c_str());
+        }
+    }
 }
 
 // Brings the object into view by dragging the ground, then taps it.
@@ -334,7 +354,7 @@ int Player::ChooseElement(const Mox::Common::GameState& level) {
 bool Player::Build(Mox::Game& battle) {
     Mox::BuildMenu* menu = Menu();
     auto& level = *Utils::gameState;
-    if (!menu || !battle.ActiveEndTile) return false;
+    if (!menu) return false;
     const int element = ChooseElement(level);
     if (element < 0) return false;
     const Element& kind = Elements[static_cast<std::size_t>(element)];
@@ -363,8 +383,9 @@ bool Player::Build(Mox::Game& battle) {
         }
     }
     if (std::getenv("VELLMOOR_BOT_TRACE"))
-        std::fprintf(stderr, "build %s at %d,%d covers %.1f tutorial %d dighelp %d afford %d sel %p\n", kind.button, bestX, bestY, bestCover,
-                     TutorialPending(), level.tutorial01_ShowDigHelp, level.tutorial01_AffordTower, (void*)battle.selectedTile);
+        std::fprintf(stderr, "build %s at %d,%d covers %.1f tutorial %d dighelp %d afford %d sel %p\n",
+                     kind.button, bestX, bestY, bestCover, TutorialPending(), level.tutorial01_ShowDigHelp,
+                     level.tutorial01_AffordTower, (void*)battle.selectedTile);
     if (bestX < 0) return false;
     if (!TapTile(bestX, bestY)) return false;
     if (const auto* button = menu->Button(kind.button); !button || button->Locked) {
@@ -410,7 +431,8 @@ bool Player::Upgrade(Mox::Game& battle) {
         }
         const bool upgraded = tower->Level != before;
         if (std::getenv("VELLMOOR_BOT_TRACE"))
-            std::fprintf(stderr, "upgrade at %d,%d level %d -> %d gold %.0f\n", x, y, before, tower->Level, level.Gold());
+            std::fprintf(stderr, "upgrade at %d,%d level %d -> %d gold %.0f\n", x, y, before, tower->Level,
+                         level.Gold());
         CloseRing(x, y);
         if (upgraded) return true;
     }
@@ -516,7 +538,7 @@ Outcome Player::Play(int number) {
     glm::vec2 at;
     for (int frame = 0; frame < 60 * FramesPerSecond && !game.Locate("DigModeButton", at, why); ++frame)
         game.Step(1);
-    game.Tap("GameMenu_SpeedButton", why);
+    if (!std::getenv("VELLMOOR_BOT_SLOW")) game.Tap("GameMenu_SpeedButton", why);
     game.Step(2);
     Mox::Game* battle = Battle();
     if (!battle || !Utils::gameState) {
