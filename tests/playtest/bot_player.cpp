@@ -98,7 +98,7 @@ class Player {
     double spentFromStart = 0;
     int nextElement = 0;
     std::array<bool, 4> elementRefused{};
-    bool supportsRefused = false;
+    std::array<bool, 3> supportRefused{};
     bool trapsRefused = false;
     std::vector<Step> plan;
 
@@ -122,6 +122,7 @@ class Player {
     bool Tutorial(Mox::Game& battle);
     bool TutorialPending() const;
     bool Dig(Mox::Game& battle);
+    bool LeavesAWayDown(Mox::Game& battle, const Shaft& shaft, int x, int y) const;
     bool Build(Mox::Game& battle);
     bool Upgrade(Mox::Game& battle);
     bool Support(Mox::Game& battle);
@@ -259,6 +260,17 @@ bool Player::Quiet() const {
     return true;
 }
 
+// A building blocks its tile for digging: it may go only where the tunnel can still reach the
+// cavern around it.
+bool Player::LeavesAWayDown(Mox::Game& battle, const Shaft& shaft, int x, int y) const {
+    if (!battle.ActiveEndTile) return true;
+    Shaft without = shaft;
+    without.At(x, y).diggable = false;
+    Taste straight;
+    straight.careless = true;
+    return !PlanTunnel(without, battle.ActiveEndTile->X, battle.ActiveEndTile->Y, straight).empty();
+}
+
 // The guided first levels ask for one building on one tile before anything else may be built.
 bool Player::Tutorial(Mox::Game& battle) {
     auto& level = *Utils::gameState;
@@ -375,7 +387,7 @@ bool Player::Build(Mox::Game& battle) {
                 std::any_of(plan.begin(), plan.end(), [&](const Step& s) { return s.x == x && s.y == y; });
             if (planned) continue;
             const double cover = Coverage(tunnel, x, y, reach);
-            if (cover > bestCover) {
+            if (cover > bestCover && LeavesAWayDown(battle, shaft, x, y)) {
                 bestCover = cover;
                 bestX = x;
                 bestY = y;
@@ -439,15 +451,33 @@ bool Player::Upgrade(Mox::Game& battle) {
     return false;
 }
 
-// A damage support where it touches the most towers, paid for in crystal.
+// Supports are paid for in crystal, which buys nothing else: one goes wherever it touches the
+// most towers, damage first, then range and experience, as far as they are open.
 bool Player::Support(Mox::Game& battle) {
     Mox::BuildMenu* menu = Menu();
     auto& level = *Utils::gameState;
-    if (!menu || supportsRefused || approach.careless) return false;
-    const char* button = approach.variant == 1 ? "RangeButton" : "DamageButton";
-    const int price =
-        menu->GetBuyPrice(approach.variant == 1 ? Utils::SupportType::Range : Utils::SupportType::Damage);
-    if (level.Crystal() < price) return false;
+    if (!menu || approach.careless) return false;
+    struct Kind {
+        Utils::SupportType type;
+        const char* button;
+    };
+    static constexpr Kind Kinds[] = {{Utils::SupportType::Damage, "DamageButton"},
+                                     {Utils::SupportType::Range, "RangeButton"},
+                                     {Utils::SupportType::XP, "XPButton"}};
+    int chosen = -1;
+    for (int k = 0; k < 3; ++k) {
+        const int pick = (k + approach.variant) % 3;
+        if (supportRefused[static_cast<std::size_t>(pick)]) continue;
+        if (level.LevelDefinition.IsSupportLocked(Kinds[pick].type)) {
+            supportRefused[static_cast<std::size_t>(pick)] = true;
+            continue;
+        }
+        chosen = pick;
+        break;
+    }
+    if (chosen < 0) return false;
+    const Kind& kind = Kinds[chosen];
+    if (level.Crystal() < menu->GetBuyPrice(kind.type)) return false;
     const Shaft shaft = ReadShaft(battle);
     int bestX = -1, bestY = -1, bestTouch = 0;
     for (int y = 0; y < static_cast<int>(shaft.rows.size()); ++y) {
@@ -458,7 +488,7 @@ bool Player::Support(Mox::Game& battle) {
             int touch = 0;
             for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
                 if (battle.CheckTileHasTower(x + dx, y + dy)) ++touch;
-            if (touch > bestTouch) {
+            if (touch > bestTouch && LeavesAWayDown(battle, shaft, x, y)) {
                 bestTouch = touch;
                 bestX = x;
                 bestY = y;
@@ -466,12 +496,12 @@ bool Player::Support(Mox::Game& battle) {
         }
     }
     if (bestX < 0 || !TapTile(bestX, bestY)) return false;
-    if (const auto* shown = menu->Button(button); !shown || shown->Locked) {
-        supportsRefused = true;
+    if (const auto* shown = menu->Button(kind.button); !shown || shown->Locked) {
+        supportRefused[static_cast<std::size_t>(chosen)] = true;
         CloseRing(bestX, bestY);
         return false;
     }
-    TapTwice(button);
+    TapTwice(kind.button);
     const Mox::GroundTileScript* tile = battle.GetTile(bestX, bestY);
     if (tile && tile->CurrentSupport) return true;
     CloseRing(bestX, bestY);
