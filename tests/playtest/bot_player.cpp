@@ -327,14 +327,11 @@ bool Player::Dig(Mox::Game& battle) {
                                                    : "DigSouthButton";
     if (Mox::BuildMenu* menu = Menu(); menu && menu->SelectedTile)
         CloseRing(menu->SelectedTile->X, menu->SelectedTile->Y);
-    std::string why;
-    if (!game.Tap(button, why)) {
+    // The arrows come out of the dig-mode button; either may have slid out of view.
+    if (!TapInView(button)) {
         if (!TapInView("DigModeButton")) return false;
         game.Step(8);
-        if (!game.Tap(button, why)) {
-            if (std::getenv("VELLMOOR_BOT_TRACE")) std::fprintf(stderr, "dig: %s\n", why.c_str());
-            return false;
-        }
+        if (!TapInView(button)) return false;
     }
     game.Step(8);
     plan.erase(plan.begin());
