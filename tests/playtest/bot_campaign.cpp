@@ -115,4 +115,32 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
     return played - won;
 }
 
+int RunSurvival(const Options& options, int shafts) {
+    constexpr int WavesToPass = 10;
+    int short_of = 0;
+    for (int shaft = 1; shaft <= shafts; ++shaft) {
+        Options seeded = options;
+        seeded.seed = options.seed + static_cast<unsigned long long>(shaft) - 1;
+        Harness game;
+        std::string error;
+        if (!game.Start(seeded, error)) {
+            std::fprintf(stderr, "playtest: %s\n", error.c_str());
+            return shafts;
+        }
+        game.Step(60);
+        GiveRelicRunStart(game);
+        bot::Approach approach;
+        const bot::Outcome outcome = bot::PlayLevel(game, -1, approach);
+        const bool passed =
+            outcome.wave > WavesToPass || (outcome.wave == WavesToPass && outcome.towersLeft > 0);
+        if (!passed) ++short_of;
+        std::printf("survival seed %llu wave %d towers %d/%d time %.0fs built %d%s\n", seeded.seed,
+                    outcome.wave, outcome.towersLeft, outcome.towersMax, outcome.gameSeconds, outcome.built,
+                    passed ? "" : " (short of wave 10)");
+        std::fflush(stdout);
+    }
+    std::printf("%d of %d survival runs passed wave %d\n", shafts - short_of, shafts, WavesToPass);
+    return short_of;
+}
+
 }  // namespace playtest

@@ -18,4 +18,8 @@ struct CampaignOptions {
 /// Returns the number of levels lost.
 int RunCampaign(const Options& options, const CampaignOptions& campaign);
 
+/// Survival with every upgrade owned, once on each of the given number of shafts (one seed each);
+/// returns the number of runs that did not get past wave 10.
+int RunSurvival(const Options& options, int shafts);
+
 }  // namespace playtest

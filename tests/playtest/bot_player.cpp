@@ -608,6 +608,7 @@ Outcome Player::Play(int number) {
     outcome.won = level.EndState == Mox::Common::GameState::EndGameState::BossKilled;
     outcome.stuck = level.EndState == Mox::Common::GameState::EndGameState::None;
     outcome.towersLeft = level.TowersRemaining;
+    outcome.wave = level.WaveNumber;
     outcome.towersMax = level.TowersRemainingMax;
     outcome.gameSeconds = (static_cast<double>(engine::Time::FrameCount()) - startFrame) / FramesPerSecond;
     if (outcome.won) {

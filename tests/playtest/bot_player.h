@@ -24,6 +24,7 @@ struct Outcome {
     /// How far along the tunnel towards the castle the furthest enemy came, 0 to 1.
     double furthest = 0;
     int built = 0;
+    int wave = 0;        // the last wave opened
     bool stuck = false;  // the bot found nothing to do and the level did not end
 };
 

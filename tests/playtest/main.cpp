@@ -83,6 +83,9 @@ int main(int argc, char** argv) {
                        "Straight down, building only with the starting gold");
     campaign->add_option("--tries", campaignOptions.tries, "Plans tried on a level before it counts as lost");
     campaign->add_option("--margins", campaignOptions.margins, "Write a line of measurements per level here");
+    int survivalShafts = 0;
+    campaign->add_option("--survival", survivalShafts,
+                         "Instead: survival with every upgrade, on this many shafts");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -105,6 +108,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "playtest: --levels takes A-B within 1-72\n");
             return 2;
         }
+        if (survivalShafts > 0) return playtest::RunSurvival(options, survivalShafts) == 0 ? 0 : 1;
         return playtest::RunCampaign(options, campaignOptions) == 0 ? 0 : 1;
     }
     if (*level) return PrintLevel(levelNumber, options.seed);
