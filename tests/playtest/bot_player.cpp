@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,7 @@ class Player {
     std::array<bool, 3> supportRefused{};
     bool trapsRefused = false;
     std::vector<Step> plan;
+    std::map<const Mox::TowerScript*, int> upgradePrice;
 
     Mox::Game* Battle() {
         engine::SceneObject* object = game.World().Find("Game");
@@ -131,7 +133,7 @@ class Player {
     void Watch(Mox::Game& battle);
     bool WaveAhead() const;
     bool Quiet() const;
-    int ChooseElement(const Mox::Common::GameState& level);
+    std::vector<int> Candidates(const Mox::Common::GameState& level) const;
 };
 
 Shaft Player::ReadShaft(Mox::Game& battle) const {
@@ -338,8 +340,9 @@ bool Player::Dig(Mox::Game& battle) {
     return true;
 }
 
-int Player::ChooseElement(const Mox::Common::GameState& level) {
-    // Elementals still to come rule out the element they shrug off.
+// The elements in the order this try prefers them, starting after the last one built; elementals
+// still to come rule out the element they shrug off.
+std::vector<int> Player::Candidates(const Mox::Common::GameState& level) const {
     std::array<int, 4> resisted{};
     int upcoming = 0;
     for (const auto& group : level.LevelDefinition.EnemySpawns) {
@@ -349,68 +352,67 @@ int Player::ChooseElement(const Mox::Common::GameState& level) {
             if (group.EnemyType == Elements[e].immune) resisted[e] += group.EnemyCount;
     }
     const auto& order = ElementOrders[static_cast<std::size_t>(approach.variant % 3)];
+    std::vector<int> chosen;
     for (int i = 0; i < 4; ++i) {
         const int e = order[static_cast<std::size_t>((nextElement + i) % 4)];
-        if (elementRefused[static_cast<std::size_t>(e)]) continue;
-        if (level.LevelDefinition.IsTowerLocked(Elements[static_cast<std::size_t>(e)].type)) continue;
-        if (upcoming > 0 && resisted[static_cast<std::size_t>(e)] * 3 > upcoming) continue;
-        nextElement = (nextElement + i + 1) % 4;
-        return e;
+        const auto at = static_cast<std::size_t>(e);
+        if (elementRefused[at] || level.LevelDefinition.IsTowerLocked(Elements[at].type)) continue;
+        if (upcoming > 0 && resisted[at] * 3 > upcoming) continue;
+        chosen.push_back(e);
     }
-    return elementRefused[0] ? -1 : 0;
+    return chosen;
 }
 
 bool Player::Build(Mox::Game& battle) {
     Mox::BuildMenu* menu = Menu();
     auto& level = *Utils::gameState;
     if (!menu) return false;
-    const int element = ChooseElement(level);
-    if (element < 0) return false;
-    const Element& kind = Elements[static_cast<std::size_t>(element)];
-    const int price = menu->GetBuyPrice(kind.type);
-    if (level.Gold() < price) return false;
-    if (approach.careless && spentFromStart + price > startGold) return false;
-
     const Shaft shaft = ReadShaft(battle);
     const auto tunnel = Tunnel(battle);
-    const double reach = Utils::GetTowerRange(kind.type, 1) / 100.0;
-    int bestX = -1, bestY = -1;
-    double bestCover = 1.5;
     const int deepest = std::min(level.NextEnemySpawnGroundLevel, level.BossY - 1);
-    for (int y = 0; y <= deepest && y < static_cast<int>(shaft.rows.size()); ++y) {
-        for (int x = 0; x < Columns; ++x) {
-            if (!shaft.At(x, y).buildable) continue;
-            const bool planned =
-                std::any_of(plan.begin(), plan.end(), [&](const Step& s) { return s.x == x && s.y == y; });
-            if (planned) continue;
-            const double cover = Coverage(tunnel, x, y, reach);
-            if (cover > bestCover && LeavesAWayDown(battle, shaft, x, y)) {
-                bestCover = cover;
-                bestX = x;
-                bestY = y;
+    for (int element : Candidates(level)) {
+        const Element& kind = Elements[static_cast<std::size_t>(element)];
+        const int price = menu->GetBuyPrice(kind.type);
+        if (level.Gold() < price) continue;
+        if (approach.careless && spentFromStart + price > startGold) continue;
+        // The site whose reach takes in the most tunnel, for this element's reach.
+        const double reach = Utils::GetTowerRange(kind.type, 1) / 100.0;
+        int bestX = -1, bestY = -1;
+        double bestCover = 1.5;
+        for (int y = 0; y <= deepest && y < static_cast<int>(shaft.rows.size()); ++y) {
+            for (int x = 0; x < Columns; ++x) {
+                if (!shaft.At(x, y).buildable) continue;
+                if (std::any_of(plan.begin(), plan.end(),
+                                [&](const Step& s) { return s.x == x && s.y == y; }))
+                    continue;
+                const double cover = Coverage(tunnel, x, y, reach);
+                if (cover > bestCover && LeavesAWayDown(battle, shaft, x, y)) {
+                    bestCover = cover;
+                    bestX = x;
+                    bestY = y;
+                }
             }
         }
-    }
-    if (std::getenv("VELLMOOR_BOT_TRACE"))
-        std::fprintf(stderr, "build %s at %d,%d covers %.1f tutorial %d dighelp %d afford %d sel %p\n",
-                     kind.button, bestX, bestY, bestCover, TutorialPending(), level.tutorial01_ShowDigHelp,
-                     level.tutorial01_AffordTower, (void*)battle.selectedTile);
-    if (bestX < 0) return false;
-    if (!TapTile(bestX, bestY)) return false;
-    if (const auto* button = menu->Button(kind.button); !button || button->Locked) {
-        // Not earned yet: the ring shows the element closed.
-        elementRefused[static_cast<std::size_t>(element)] = true;
+        if (bestX < 0 || !TapTile(bestX, bestY)) continue;
+        if (const auto* button = menu->Button(kind.button); !button || button->Locked) {
+            // Not earned yet: the ring shows the element closed.
+            elementRefused[static_cast<std::size_t>(element)] = true;
+            CloseRing(bestX, bestY);
+            continue;
+        }
+        TapTwice(kind.button);
+        const Mox::GroundTileScript* tile = battle.GetTile(bestX, bestY);
+        if (tile && tile->CurrentTower) {
+            ++outcome.built;
+            if (approach.careless) spentFromStart += price;
+            const auto& order = ElementOrders[static_cast<std::size_t>(approach.variant % 3)];
+            nextElement =
+                static_cast<int>(std::find(order.begin(), order.end(), element) - order.begin()) + 1;
+            return true;
+        }
         CloseRing(bestX, bestY);
         return false;
     }
-    TapTwice(kind.button);
-    const Mox::GroundTileScript* tile = battle.GetTile(bestX, bestY);
-    if (tile && tile->CurrentTower) {
-        ++outcome.built;
-        if (approach.careless) spentFromStart += price;
-        return true;
-    }
-    CloseRing(bestX, bestY);
     return false;
 }
 
@@ -422,6 +424,10 @@ bool Player::Upgrade(Mox::Game& battle) {
         if (tower->Level >= 3) continue;
         const int x = tower->GroundTile->X, y = tower->GroundTile->Y;
         const int before = tower->Level;
+        // The price is known once the ring has shown it; no need to ask again before it is affordable.
+        if (auto known = upgradePrice.find(tower);
+            known != upgradePrice.end() && level.Gold() < known->second)
+            continue;
         if (!TapTile(x, y)) continue;
         Mox::BuildMenu* menu = Menu();
         const char* choices[] = {"BasicUpgradeButton",
@@ -433,6 +439,7 @@ bool Player::Upgrade(Mox::Game& battle) {
             if (!game.Locate(name, at, why)) continue;
             game.TapAt(at);
             game.Step(3);
+            if (menu) upgradePrice[tower] = menu->Cost;
             if (menu && level.Gold() < menu->Cost) break;
             game.TapAt(at);
             game.Step(3);
