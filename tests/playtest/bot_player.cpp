@@ -421,7 +421,6 @@ bool Player::Upgrade(Mox::Game& battle) {
     for (Mox::TowerScript* tower : battle.allTowers) {
         if (!tower || !tower->IsActive() || !tower->GroundTile) continue;
         if (tower->XPRequirement_NextLevel <= 0 || tower->XP < tower->XPRequirement_NextLevel) continue;
-        if (tower->Level >= 3) continue;
         const int x = tower->GroundTile->X, y = tower->GroundTile->Y;
         const int before = tower->Level;
         // The price is known once the ring has shown it; no need to ask again before it is affordable.
@@ -436,7 +435,10 @@ bool Player::Upgrade(Mox::Game& battle) {
         for (const char* name : choices) {
             glm::vec2 at;
             std::string why;
-            if (!game.Locate(name, at, why)) continue;
+            if (!game.Locate(name, at, why)) {
+                if (std::getenv("VELLMOOR_BOT_TRACE")) std::fprintf(stderr, "upgrade button: %s\n", why.c_str());
+                continue;
+            }
             game.TapAt(at);
             game.Step(3);
             if (menu) upgradePrice[tower] = menu->Cost;
