@@ -39,6 +39,13 @@ using Utils::TileType;
 using Utils::TowerType;
 
 constexpr int FramesPerSecond = 30;
+
+// VELLMOOR_BOT_TRACE set: every look at the battle, each plan and each refused tap go to standard
+// error. VELLMOOR_BOT_SHOTS=DIR: a picture every ten seconds. VELLMOOR_BOT_SLOW: normal speed.
+bool Tracing() {
+    static const bool on = std::getenv("VELLMOOR_BOT_TRACE") != nullptr;
+    return on;
+}
 constexpr int ThinkEvery = 10;              // frames between two looks at the battle
 constexpr double LevelTimeLimit = 40 * 60;  // game seconds before the bot gives up waiting
 
@@ -179,7 +186,7 @@ void Player::Replan(Mox::Game& battle) {
     taste.perCell = approach.variant == 2 ? 0.4 : 1.0;
     const Shaft shaft = ReadShaft(battle);
     plan = PlanTunnel(shaft, battle.ActiveEndTile->X, battle.ActiveEndTile->Y, taste);
-    if (std::getenv("VELLMOOR_BOT_TRACE")) {
+    if (Tracing()) {
         for (int y = 0; y < static_cast<int>(shaft.rows.size()); ++y) {
             std::string line;
             for (int x = 0; x < Columns; ++x) {
@@ -211,7 +218,7 @@ bool Player::TapInView(const std::string& name) {
             return true;
         }
         if (why.find("off the screen") == std::string::npos) {
-            if (std::getenv("VELLMOOR_BOT_TRACE")) std::fprintf(stderr, "tap: %s\n", why.c_str());
+            if (Tracing()) std::fprintf(stderr, "tap: %s\n", why.c_str());
             return false;
         }
         const float middle = static_cast<float>(game.GetOptions().height) / 2;
@@ -232,7 +239,7 @@ bool Player::TapTile(int x, int y) {
 bool Player::TapTwice(const std::string& name) {
     std::string why;
     if (!game.Tap(name, why)) {
-        if (std::getenv("VELLMOOR_BOT_TRACE")) std::fprintf(stderr, "ring: %s\n", why.c_str());
+        if (Tracing()) std::fprintf(stderr, "ring: %s\n", why.c_str());
         return false;
     }
     game.Step(3);
@@ -436,7 +443,7 @@ bool Player::Upgrade(Mox::Game& battle) {
             glm::vec2 at;
             std::string why;
             if (!game.Locate(name, at, why)) {
-                if (std::getenv("VELLMOOR_BOT_TRACE")) std::fprintf(stderr, "upgrade button: %s\n", why.c_str());
+                if (Tracing()) std::fprintf(stderr, "upgrade button: %s\n", why.c_str());
                 continue;
             }
             game.TapAt(at);
@@ -448,7 +455,7 @@ bool Player::Upgrade(Mox::Game& battle) {
             break;
         }
         const bool upgraded = tower->Level != before;
-        if (std::getenv("VELLMOOR_BOT_TRACE"))
+        if (Tracing())
             std::fprintf(stderr, "upgrade at %d,%d level %d -> %d gold %.0f\n", x, y, before, tower->Level,
                          level.Gold());
         CloseRing(x, y);
@@ -586,8 +593,7 @@ Outcome Player::Play(int number) {
     startFrame = static_cast<int>(engine::Time::FrameCount());
     const int limit = static_cast<int>(LevelTimeLimit * FramesPerSecond / 1.5);
     int idle = 0;
-    // Set VELLMOOR_BOT_TRACE to follow the bot's every look at the battle.
-    const bool trace = std::getenv("VELLMOOR_BOT_TRACE") != nullptr;
+    const bool trace = Tracing();
     for (int frame = 0; frame < limit; frame += ThinkEvery) {
         auto& level = *Utils::gameState;
         if (level.EndState != Mox::Common::GameState::EndGameState::None) break;
