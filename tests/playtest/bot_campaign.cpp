@@ -76,7 +76,11 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
     std::ofstream margins;
     if (!campaign.margins.empty()) {
         margins.open(campaign.margins);
-        margins << "# level won stars towers_left furthest tries\n";
+        margins << "# "
+                << (campaign.relics     ? "relic run: maps found, every upgrade owned, relic pieces dug"
+                    : campaign.careless ? "careless run: straight down, starting gold only"
+                                        : "campaign from an empty save")
+                << "\n# level won stars towers_left furthest tries\n";
     }
     int won = 0, played = 0;
     for (int level = campaign.first; level <= campaign.last; ++level) {
