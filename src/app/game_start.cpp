@@ -6,8 +6,11 @@
 #include "core/utils_saving.h"
 #include "engine/app.h"
 #include "engine/fonts.h"
+#include "engine/picture_renderer.h"
 #include "engine/sprites.h"
+#include "menus/menu/capture_screen_script.h"
 #include "platform/content_setup.h"
+#include "platform/folders.h"
 #include "shell/app_services.h"
 #include "shell/loader_script.h"
 
@@ -39,6 +42,8 @@ bool PrepareGame(GameStart& start, const std::string& content, int width, int he
     start.fonts->SetRenderer(renderer);
     engine::Fonts::SetInstance(start.fonts.get());
     engine::SpriteLibrary::Instance().SetRenderer(renderer);
+    engine::PictureRenderer::SetDisplay(renderer);
+    Mox::CaptureScreenScript::SetScreen(renderer, platform::DataFolder().string());
     // The boot scene picks the sprite set for the machine; this one serves until then.
     if (!platform::LoadContent(content, std::max(width, height) <= 1280 ? "1x" : "2x", error)) return false;
 

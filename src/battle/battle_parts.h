@@ -12,6 +12,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "core/utils_enums.h"
+
 namespace Mox {
 
 class GroundTileScript;
@@ -68,6 +70,10 @@ class BattleParts {
     virtual void UnlockItems() {}
     /// A tap on an item ("Item_Missile" and the rest) or on the power-orb button.
     virtual void UseItem(std::string_view /*name*/) {}
+    /// The fifth level's lesson offers one attack item at no cost at a time: the offer is
+    /// withdrawn from all of them, then made for one.
+    virtual void MakeNothingFree() {}
+    virtual void MakeItemFree(Common::Utils::ItemType /*item*/) {}
 
     /// The floating label where a resource is dug up.
     virtual void ShowResourceLabel(ResourceLabel /*kind*/, int /*value1*/, int /*value2*/,
@@ -86,6 +92,13 @@ class BattleParts {
     // The pause screen.
     virtual void Pause() {}
     virtual void Unpause() {}
+    /// The player's own pause, with its screen open. While it is, the back key only resumes (or
+    /// closes what the screen opened over itself), and no tutorial screen that closes beneath it
+    /// may set the battle running again.
+    virtual bool PauseScreenOpen() const { return false; }
+    /// The back key while the pause screen is open: the encyclopedia or the achievements opened
+    /// from it close, or else the battle resumes. False when the pause screen is not open.
+    virtual bool HandleBackButtonWhilePaused() { return false; }
     /// The pause screen's own buttons: sound and music, tips, the encyclopedia, the achievements;
     /// and the end screens' leaderboard and video buttons.
     virtual void ScreenButton(std::string_view /*name*/) {}

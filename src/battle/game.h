@@ -201,6 +201,16 @@ class Game : public engine::Component {
     /// under the parent, which shares the grid's frame; its blasts are put under effectsParent.
     MissileScript* LaunchMissile(Common::Utils::MissileType type, engine::SceneObject& parent,
                                  engine::SceneObject* effectsParent);
+    /// The same from the level's own place for flying items, its blasts among the effects.
+    MissileScript* LaunchMissile(Common::Utils::MissileType type);
+    // The items, applied once the item bar has sold them.
+    void UseItem_Missile();
+    void UseItem_Freeze();
+    void UseItem_Fireball();
+    void UseItem_Repair();
+    void UseItem_Treasure();
+    /// Where the items fly: the ground's own frame, in front of the buildings.
+    engine::SceneObject* MissileParentTransform = nullptr;
 
     // The fog (game_fog.cpp).
     void MoveFOW(bool boss, bool animateFOW, bool updateAllTiles);

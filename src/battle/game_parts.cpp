@@ -5,9 +5,16 @@
 #include <utility>
 #include <variant>
 
+#include "battle/game.h"
+#include "battle/items/item_bar_button.h"
+#include "battle/items/item_bar_script.h"
+#include "battle/pause/battle_pause.h"
+#include "battle/tutorial/level_tutorial.h"
 #include "core/utils_persistent.h"
 #include "shell/game_audio_manager.h"
 #include "shell/widgets/camera_shake.h"
+#include "shell/widgets/fade_all_children_script.h"
+#include "shell/widgets/flash_script.h"
 
 namespace Mox {
 
@@ -144,6 +151,149 @@ void GameParts::ForceStopLoopingSounds() {
 
 void GameParts::FadeEnvironmentSound() {
     if (auto* audio = Audio()) audio->FadeEnvironmentSound();
+}
+
+// The item bar.
+
+namespace {
+
+// A tap on an item: the bar's two-tap sale, then the controller's use of what was sold.
+struct ItemUse {
+    std::string_view button;
+    bool (ItemBarScript::*sell)();
+    void (Game::*apply)();
+};
+
+constexpr std::array<ItemUse, 5> itemUses{{
+    {"Item_Missile", &ItemBarScript::UseItem_Missile, &Game::UseItem_Missile},
+    {"Item_Freeze", &ItemBarScript::UseItem_Freeze, &Game::UseItem_Freeze},
+    {"Item_Fireball", &ItemBarScript::UseItem_Fireball, &Game::UseItem_Fireball},
+    {"Item_Repair", &ItemBarScript::UseItem_Repair, &Game::UseItem_Repair},
+    {"Item_Treasure", &ItemBarScript::UseItem_Treasure, &Game::UseItem_Treasure},
+}};
+
+}  // namespace
+
+void GameParts::ShowItemBar() {
+    if (itemBar) itemBar->Show(true);
+}
+
+void GameParts::HideItemBar() {
+    if (itemBar) itemBar->Hide();
+}
+
+void GameParts::DeselectItems() {
+    if (itemBar) itemBar->DeselectItems();
+}
+
+void GameParts::UpdateItemAffordability() {
+    if (itemBar) itemBar->UpdateAffordability();
+}
+
+void GameParts::UpdateAllowMissiles() {
+    if (itemBar) itemBar->UpdateAllowMissiles();
+}
+
+void GameParts::UpdateAllowRepair() {
+    if (itemBar) itemBar->UpdateAllowRepair();
+}
+
+void GameParts::UnlockItems() {
+    if (itemBar) itemBar->UnlockItems();
+}
+
+void GameParts::UseItem(std::string_view name) {
+    if (!itemBar || !game) return;
+    for (const ItemUse& use : itemUses)
+        if (use.button == name && (itemBar->*use.sell)()) (game->*use.apply)();
+}
+
+void GameParts::MakeNothingFree() {
+    if (itemBar) itemBar->MakeNothingFree();
+}
+
+void GameParts::MakeItemFree(Common::Utils::ItemType item) {
+    if (!itemBar) return;
+    using Common::Utils::ItemType;
+    if (item == ItemType::Missile)
+        itemBar->MakeMissileFree();
+    else if (item == ItemType::Freeze)
+        itemBar->MakeFreezeFree();
+    else if (item == ItemType::Fireball)
+        itemBar->MakeFireballFree();
+}
+
+void GameParts::LogItemUsageAndSpend() {
+    if (itemBar) itemBar->LogItemUsageAndSpend();
+}
+
+void GameParts::LaunchCastleMissile() {
+    if (game) game->LaunchMissile(Common::Utils::MissileType::Damage);
+}
+
+// The pause.
+
+void GameParts::Pause() {
+    if (pause) pause->Pause();
+}
+
+void GameParts::Unpause() {
+    if (pause) pause->Unpause();
+}
+
+bool GameParts::PauseScreenOpen() const {
+    return pause && pause->IsPaused();
+}
+
+bool GameParts::HandleBackButtonWhilePaused() {
+    if (!PauseScreenOpen()) return false;
+    pause->HandleBackButton();
+    return true;
+}
+
+// The full-screen flashes.
+
+void GameParts::FlashScreen() {
+    if (flash) flash->Activate();
+}
+
+void GameParts::ShowFrost() {
+    // The veil thaws over ten seconds of the battle's time.
+    if (frost) frost->Fade({1, 1, 1, 1}, {1, 1, 1, 0}, 10, true);
+}
+
+// The in-level tutorial.
+
+void GameParts::HandleLevelSpecifics() {
+    if (tutorial) tutorial->HandleLevelSpecifics();
+}
+
+void GameParts::ShowTutorialScreen(std::string_view screen) {
+    if (tutorial) tutorial->ShowTutorialScreen(screen);
+}
+
+bool GameParts::TutorialScreenShowing(std::string_view screen) const {
+    return tutorial && tutorial->TutorialScreenShowing(screen);
+}
+
+void GameParts::CloseTutorialScreen() {
+    if (tutorial) tutorial->CloseTutorialScreen();
+}
+
+void GameParts::HandleDigTutorial(int column, int row, bool south) {
+    if (tutorial) tutorial->HandleDigTutorial(column, row, south);
+}
+
+void GameParts::HandleBossDigTutorial() {
+    if (tutorial) tutorial->HandleBossDigTutorial();
+}
+
+void GameParts::WatchTowerUpgrade(TowerScript& tower) {
+    if (tutorial) tutorial->WatchTowerUpgrade(tower);
+}
+
+bool GameParts::TutorialTakesBack() {
+    return tutorial && tutorial->HandleBackButton();
 }
 
 }  // namespace Mox

@@ -9,6 +9,8 @@
 #include "battle/battle_parts.h"
 #include "engine/component.h"
 
+class FadeAllChildrenScript;
+
 namespace engine {
 class Camera;
 class SceneObject;
@@ -16,10 +18,14 @@ class SceneObject;
 
 namespace Mox {
 
+class BattlePause;
 class CameraShake;
 class DefeatScreen;
+class FlashScript;
 class Game;
 class GameCompleteScript;
+class ItemBarScript;
+class LevelTutorial;
 class SurvivalScreen;
 class VictoryScreen;
 
@@ -43,6 +49,44 @@ class GameParts final : public engine::Component, public BattleParts {
     void ForceStopLoopingSounds() override;
     void FadeEnvironmentSound() override;
 
+    // The item bar: the bar sells, the controller (`game`, below) applies.
+    ItemBarScript* itemBar = nullptr;
+    void ShowItemBar() override;
+    void HideItemBar() override;
+    void DeselectItems() override;
+    void UpdateItemAffordability() override;
+    void UpdateAllowMissiles() override;
+    void UpdateAllowRepair() override;
+    void UnlockItems() override;
+    void UseItem(std::string_view name) override;
+    void MakeNothingFree() override;
+    void MakeItemFree(Common::Utils::ItemType item) override;
+    void LogItemUsageAndSpend() override;
+    void LaunchCastleMissile() override;
+
+    // The player's pause and its screen.
+    BattlePause* pause = nullptr;
+    void Pause() override;
+    void Unpause() override;
+    bool PauseScreenOpen() const override;
+    bool HandleBackButtonWhilePaused() override;
+
+    // The full-screen flashes: white for a blow to the castle, frost for a freeze.
+    FlashScript* flash = nullptr;
+    FadeAllChildrenScript* frost = nullptr;
+    void FlashScreen() override;
+    void ShowFrost() override;
+
+    // The in-level tutorial: its lessons and its screens.
+    LevelTutorial* tutorial = nullptr;
+    void HandleLevelSpecifics() override;
+    void ShowTutorialScreen(std::string_view screen) override;
+    bool TutorialScreenShowing(std::string_view screen) const override;
+    void CloseTutorialScreen() override;
+    void HandleDigTutorial(int column, int row, bool south) override;
+    void HandleBossDigTutorial() override;
+    void WatchTowerUpgrade(TowerScript& tower) override;
+
     // The loading doors: they open on the level once it is laid out.
     void OpenDoors() override;
 
@@ -65,11 +109,15 @@ class GameParts final : public engine::Component, public BattleParts {
     void ShowSurvivalScreen(bool finished) override;
     void ShowCampaignComplete() override;
     void ShowDiamondBonus(int amount) override;
+    /// The back key for the screens over the level, in turn: the campaign's close, the tutorial,
+    /// the end screens.
     bool HandleBackButton() override;
+    /// The buttons of the pause screen, then those of the end screens.
     void ScreenButton(std::string_view name) override;
 
   private:
     bool CampaignCompleteTakesBack();
+    bool TutorialTakesBack();
     bool EndScreenTakesBack();
     bool EndScreenButton(std::string_view name);
 };

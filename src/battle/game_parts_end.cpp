@@ -9,6 +9,7 @@
 #include "battle/end/victory_screen.h"
 #include "battle/game.h"
 #include "battle/game_parts.h"
+#include "battle/pause/battle_pause.h"
 #include "core/game_state.h"
 #include "core/object_pool_manager.h"
 #include "core/utils_analytics.h"
@@ -115,7 +116,7 @@ void GameParts::ShowDiamondBonus(int amount) {
 }
 
 bool GameParts::HandleBackButton() {
-    return CampaignCompleteTakesBack() || EndScreenTakesBack();
+    return CampaignCompleteTakesBack() || TutorialTakesBack() || EndScreenTakesBack();
 }
 
 bool GameParts::CampaignCompleteTakesBack() {
@@ -132,6 +133,8 @@ bool GameParts::EndScreenTakesBack() {
 }
 
 void GameParts::ScreenButton(std::string_view name) {
+    // The pause screen's own buttons first, then the end screens'.
+    if (pause && pause->ScreenButton(name)) return;
     EndScreenButton(name);
 }
 

@@ -31,6 +31,9 @@ engine::SceneObject* Game::GetClickedGameObject() const {
 void Game::HandleBackButton() {
     // Once the doors are closing the level is already left behind.
     if (loadingNextScene) return;
+    // The player's pause takes the key before anything beneath its window, a tutorial hint
+    // among them, so that nothing sets the battle running under the open pause screen.
+    if (Rest().HandleBackButtonWhilePaused()) return;
     // The screens over the level (tutorial, encyclopedia, end screens) close first.
     if (Rest().HandleBackButton()) return;
     if (Utils::gameState->Paused)
@@ -47,9 +50,11 @@ void Game::DeselectAll() {
 
 void Game::ButtonClick(engine::SceneObject& go) {
     const std::string& name = go.Name();
-    // The opening flight lets through only the pause and its screen's buttons.
+    // The opening flight lets through only the pause and its screen's buttons, and the button of
+    // a tutorial dialog, which stops the flight with the battle until it is closed.
     if (cameraScrollScript && cameraScrollScript->autoScrollLocked &&
-        name.find("GameMenu_") == std::string::npos && name.find("PS_") == std::string::npos)
+        name.find("GameMenu_") == std::string::npos && name.find("PS_") == std::string::npos &&
+        name != "TutorialCloseButton")
         return;
     const std::string& layer = engine::Layers::Name(go.Layer());
     if (layer == "GroundTiles") {

@@ -64,6 +64,12 @@ int ClampCastleID(int castleID) {
     return castleID >= 1 && castleID <= 3 ? castleID : 0;
 }
 
+std::string RuinSprite(std::string_view towerSprite) {
+    std::string name(towerSprite);
+    if (auto at = name.find("_Tower-"); at != std::string::npos) name.replace(at, 7, "_Ruin-");
+    return name;
+}
+
 const CastleDesign& GetCastleDesign(int castleID) {
     return Designs[ClampCastleID(castleID)];
 }

@@ -4,6 +4,8 @@
 /// castle and the menu's castle are built from the same designs, so the two always match.
 
 #include <array>
+#include <string>
+#include <string_view>
 
 namespace Mox::Common {
 
@@ -31,5 +33,8 @@ struct CastleDesign {
 /// Castles 0 to 3; any other number gives castle 0.
 const CastleDesign& GetCastleDesign(int castleID);
 int ClampCastleID(int castleID);
+/// What is left standing of a castle tower once it falls: "Castle_01_Tower-03" leaves
+/// "Castle_01_Ruin-03".
+std::string RuinSprite(std::string_view towerSprite);
 
 }  // namespace Mox::Common

@@ -1,5 +1,6 @@
 #include "core/saved_date.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -83,8 +84,13 @@ std::chrono::system_clock::time_point SavedDate::ToTimePoint() const {
         utcTicks -=
             LocalOffsetMinutes(static_cast<std::time_t>(utcTicks / TicksPerSecond)) * 60 * TicksPerSecond;
     }
-    return system_clock::time_point(duration_cast<system_clock::duration>(
-        duration<std::int64_t, std::ratio<1, TicksPerSecond>>(utcTicks)));
+    // The clock spans a few centuries around 1970; the records' earliest date, year 1, is far
+    // outside it and stands for "long ago", so dates beyond the clock's reach are held at its ends.
+    using Ticks100ns = duration<std::int64_t, std::ratio<1, TicksPerSecond>>;
+    const auto lowest = duration_cast<Ticks100ns>(system_clock::duration::min()).count() + 1;
+    const auto highest = duration_cast<Ticks100ns>(system_clock::duration::max()).count() - 1;
+    utcTicks = std::clamp(utcTicks, lowest, highest);
+    return system_clock::time_point(duration_cast<system_clock::duration>(Ticks100ns(utcTicks)));
 }
 
 std::string SavedDate::Format() const {

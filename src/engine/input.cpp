@@ -1,17 +1,20 @@
 #include "engine/input.h"
 
 #include <deque>
+#include <string>
 
 namespace engine {
 namespace {
 
-enum class Kind { Press, Release, Move, Back };
+enum class Kind { Press, Release, Move, Back, Key };
 struct Event {
     Kind kind;
     glm::vec2 at;
+    char letter = 0;
 };
 struct State {
     bool pressed = false, released = false, held = false, back = false;
+    std::string letters;  // the letter keys that went down this frame
     glm::vec2 position{-1, -1};
     std::deque<Event> queue;
 };
@@ -34,6 +37,9 @@ glm::vec2 Input::PointerPosition() {
 bool Input::BackPressed() {
     return state.back;
 }
+bool Input::KeyPressed(char letter) {
+    return state.letters.find(letter) != std::string::npos;
+}
 bool Input::QueueEmpty() {
     return state.queue.empty();
 }
@@ -55,8 +61,13 @@ void Input::QueueBack() {
     state.queue.push_back({Kind::Back, {}});
 }
 
+void Input::QueueKey(char letter) {
+    if (letter >= 'a' && letter <= 'z') state.queue.push_back({Kind::Key, {}, letter});
+}
+
 void Input::BeginFrame() {
     state.pressed = state.released = state.back = false;
+    state.letters.clear();
     bool changedButton = false;
     while (!state.queue.empty()) {
         Event e = state.queue.front();
@@ -81,6 +92,9 @@ void Input::BeginFrame() {
                 break;
             case Kind::Back:
                 state.back = true;
+                break;
+            case Kind::Key:
+                state.letters += e.letter;
                 break;
         }
     }

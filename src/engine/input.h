@@ -19,12 +19,15 @@ class Input {
     static glm::vec2 PointerPosition();
     /// The back key (Escape) went down this frame.
     static bool BackPressed();
+    /// A letter key ('a' to 'z') went down this frame; only the developer's tools read them.
+    static bool KeyPressed(char letter);
 
     // Feeding input: screen pixels.
     static void QueuePress(glm::vec2 at);
     static void QueueRelease(glm::vec2 at);
     static void QueueMove(glm::vec2 to);
     static void QueueBack();
+    static void QueueKey(char letter);
 
     /// Takes this frame's input from the queue. Called by the frame loop only.
     static void BeginFrame();

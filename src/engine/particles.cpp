@@ -21,18 +21,14 @@ EffectLibrary& EffectLibrary::Instance() {
     return library;
 }
 
-bool EffectLibrary::Parse(std::string_view text, ParticleSettings& s, std::string& error) {
-    toml::table t;
-    try {
-        t = toml::parse(text);
-    } catch (const toml::parse_error& e) {
-        error = std::string(e.description());
-        return false;
-    }
+namespace {
+
+/// Reads one emitter's keys from a table; false with a reason.
+bool ParseEmitter(const toml::table& t, ParticleSettings& s, std::string& error) {
     static const char* known[] = {
-        "sprites",   "burst",       "rate",      "duration", "loop",        "life",     "speed",
-        "direction", "spread",      "radius",    "gravity",  "drag",        "size",     "size_jitter",
-        "spin",      "color_start", "color_end", "additive", "world_space", "rotation", "align"};
+        "sprites",   "burst",    "rate",        "duration", "loop",  "life",        "speed", "direction",
+        "spread",    "radius",   "gravity",     "drag",     "size",  "size_jitter", "spin",  "color_start",
+        "color_end", "additive", "world_space", "rotation", "align", "delay"};
     for (auto& entry : t) {
         std::string_view key = entry.first.str();
         if (std::find(std::begin(known), std::end(known), key) == std::end(known)) {
@@ -57,7 +53,7 @@ bool EffectLibrary::Parse(std::string_view text, ParticleSettings& s, std::strin
         for (auto& v : *arr)
             if (auto name = v.value<std::string>()) s.sprites.push_back(*name);
     if (s.sprites.empty()) {
-        error = "an effect needs at least one sprite";
+        error = "an emitter needs at least one sprite";
         return false;
     }
     s.burst = t["burst"].value_or(s.burst);
@@ -80,10 +76,65 @@ bool EffectLibrary::Parse(std::string_view text, ParticleSettings& s, std::strin
     colour("color_end", s.colorEnd);
     s.additive = t["additive"].value_or(s.additive);
     s.worldSpace = t["world_space"].value_or(s.worldSpace);
+    s.delay = t["delay"].value_or(s.delay);
     if (s.lifeMax <= 0 || s.lifeMin > s.lifeMax) {
         error = "life must be a positive range";
         return false;
     }
+    if (s.delay < 0) {
+        error = "delay cannot be negative";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool EffectLibrary::Parse(std::string_view text, ParticleEffect& out, std::string& error) {
+    toml::table t;
+    try {
+        t = toml::parse(text);
+    } catch (const toml::parse_error& e) {
+        error = std::string(e.description());
+        return false;
+    }
+    out.emitters.clear();
+    const toml::node* list = t.get("emitter");
+    if (list == nullptr) {
+        ParticleSettings single;
+        if (!ParseEmitter(t, single, error)) return false;
+        out.emitters.push_back(std::move(single));
+        return true;
+    }
+    // A layered effect is nothing but its emitters: a key beside them would be silently unused.
+    if (t.size() != 1) {
+        error = "keys beside [[emitter]] tables belong inside one";
+        return false;
+    }
+    const toml::array* tables = list->as_array();
+    if (tables == nullptr || tables->empty() || !tables->is_array_of_tables()) {
+        error = "emitter must be a list of [[emitter]] tables";
+        return false;
+    }
+    for (std::size_t i = 0; i < tables->size(); ++i) {
+        ParticleSettings s;
+        if (!ParseEmitter(*tables->get(i)->as_table(), s, error)) {
+            error = "emitter " + std::to_string(i + 1) + ": " + error;
+            return false;
+        }
+        out.emitters.push_back(std::move(s));
+    }
+    return true;
+}
+
+bool EffectLibrary::Parse(std::string_view text, ParticleSettings& out, std::string& error) {
+    ParticleEffect effect;
+    if (!Parse(text, effect, error)) return false;
+    if (effect.emitters.size() != 1) {
+        error = "expected a single emitter";
+        return false;
+    }
+    out = std::move(effect.emitters.front());
     return true;
 }
 
@@ -96,7 +147,7 @@ bool EffectLibrary::Load(const std::string& folder) {
         std::ifstream in(entry.path());
         std::stringstream text;
         text << in.rdbuf();
-        ParticleSettings settings;
+        ParticleEffect settings;
         std::string error;
         if (!Parse(text.str(), settings, error)) {
             LogError(entry.path().string() + ": " + error);
@@ -108,7 +159,7 @@ bool EffectLibrary::Load(const std::string& folder) {
     return ok;
 }
 
-const ParticleSettings* EffectLibrary::Find(std::string_view name) {
+const ParticleEffect* EffectLibrary::Find(std::string_view name) {
     auto it = effects.find(std::string(name));
     if (it != effects.end()) return &it->second;
     LogOnce("missing effect " + std::string(name));
@@ -124,9 +175,10 @@ std::vector<std::string> EffectLibrary::Names() const {
 }
 
 bool ParticleSystem::UseEffect(std::string_view name) {
-    const ParticleSettings* found = EffectLibrary::Instance().Find(name);
+    const ParticleEffect* found = EffectLibrary::Instance().Find(name);
     if (!found) return false;
-    Settings = *found;
+    Settings = found->emitters.front();
+    Layers.assign(found->emitters.begin() + 1, found->emitters.end());
     return true;
 }
 
@@ -136,15 +188,50 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::Play() {
-    emitting = true;
-    elapsed = 0;
-    owed = 0;
-    Emit(Settings.burst);
+    runs.resize(LayerCount());
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        Run& run = runs[i];
+        run.emitting = true;
+        run.started = false;
+        run.elapsed = 0;
+        run.owed = 0;
+        // An emitter without a delay bursts at once, so a burst played and drawn in the same
+        // frame is already there.
+        if (Layer(i).delay <= 0) {
+            run.started = true;
+            Emit(i, Layer(i).burst);
+        }
+    }
 }
 
-void ParticleSystem::Emit(int count) {
-    const ParticleSettings& s = Settings;
+void ParticleSystem::Stop() {
+    for (Run& run : runs)
+        run.emitting = false;
+}
+
+void ParticleSystem::Clear() {
+    for (Run& run : runs)
+        run.particles.clear();
+}
+
+bool ParticleSystem::IsAlive() const {
+    return std::any_of(runs.begin(), runs.end(),
+                       [](const Run& run) { return run.emitting || !run.particles.empty(); });
+}
+
+std::size_t ParticleSystem::ParticleCount() const {
+    std::size_t count = 0;
+    for (const Run& run : runs)
+        count += run.particles.size();
+    return count;
+}
+
+void ParticleSystem::Emit(std::size_t layer, int count) {
+    if (layer >= LayerCount()) return;
+    runs.resize(LayerCount());
+    const ParticleSettings& s = Layer(layer);
     if (s.sprites.empty()) return;
+    auto& particles = runs[layer].particles;
     glm::vec2 origin = s.worldSpace ? glm::vec2(Object().Position()) : glm::vec2(0, 0);
     for (int i = 0; i < count; ++i) {
         float angle = glm::radians(s.direction + random.Range(-s.spread / 2, s.spread / 2));
@@ -167,29 +254,49 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::Update() {
     float dt = Time::DeltaTime();
     if (dt <= 0) return;
-    const ParticleSettings& s = Settings;
-    if (emitting) {
-        elapsed += dt;
-        owed += s.rate * dt;
-        int now = static_cast<int>(owed);
-        owed -= now;
-        Emit(now);
-        if (!s.loop && elapsed >= s.duration) emitting = false;
+    // Layers may be given after a play; they join it stopped.
+    runs.resize(LayerCount());
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        Advance(i, dt);
+}
+
+void ParticleSystem::Advance(std::size_t layer, float dt) {
+    const ParticleSettings& s = Layer(layer);
+    Run& run = runs[layer];
+    if (run.emitting) {
+        run.elapsed += dt;
+        if (!run.started && run.elapsed >= s.delay) {
+            run.started = true;
+            Emit(layer, s.burst);
+        }
+        if (run.started) {
+            run.owed += s.rate * dt;
+            int now = static_cast<int>(run.owed);
+            run.owed -= now;
+            Emit(layer, now);
+            if (!s.loop && run.elapsed >= s.delay + s.duration) run.emitting = false;
+        }
     }
     float keep = std::max(0.0f, 1 - s.drag * dt);
-    for (auto& p : particles) {
+    for (auto& p : run.particles) {
         p.age += dt;
         p.velocity = (p.velocity + s.gravity * dt) * keep;
         p.position += p.velocity * dt;
         p.rotation += p.spin * dt;
         if (s.align) p.rotation = glm::degrees(std::atan2(p.velocity.y, p.velocity.x));
     }
-    std::erase_if(particles, [](const Particle& p) { return p.age >= p.life; });
+    std::erase_if(run.particles, [](const Particle& p) { return p.age >= p.life; });
 }
 
 void ParticleSystem::Draw(DrawContext& c) {
+    for (std::size_t i = 0; i < runs.size() && i < LayerCount(); ++i)
+        Draw(c, i);
+}
+
+void ParticleSystem::Draw(DrawContext& c, std::size_t layer) {
+    const auto& particles = runs[layer].particles;
     if (particles.empty()) return;
-    const ParticleSettings& s = Settings;
+    const ParticleSettings& s = Layer(layer);
     auto& library = SpriteLibrary::Instance();
     const Affine& t = Object().WorldTransform();
     for (auto& p : particles) {

@@ -1,7 +1,8 @@
 #pragma once
 /// Particle effects: bursts and streams of small sprites that fly, fall, spin, shrink and fade.
 /// Effects are described in the build's effect tables by name and played by a ParticleSystem in
-/// scaled time, so they freeze with the game.
+/// scaled time, so they freeze with the game. An effect is one or more emitters played together,
+/// each with its own sprites, colours and timing: fast sparks over slow smoke, say.
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -35,6 +36,12 @@ struct ParticleSettings {
     glm::vec4 colorStart{1, 1, 1, 1}, colorEnd{1, 1, 1, 0};
     bool additive = false;   // adds light instead of covering
     bool worldSpace = true;  // particles stay where they were released
+    float delay = 0;         // seconds after the effect starts before this emitter does
+};
+
+/// One named effect: its emitters, drawn in order, the first at the back.
+struct ParticleEffect {
+    std::vector<ParticleSettings> emitters;
 };
 
 /// Every effect table of the build, by name.
@@ -44,32 +51,40 @@ class EffectLibrary {
     /// Reads every "*.toml" in the folder. False, with log lines, when a table is malformed.
     bool Load(const std::string& folder);
     /// A missing effect is logged once and gives null.
-    const ParticleSettings* Find(std::string_view name);
+    const ParticleEffect* Find(std::string_view name);
     std::vector<std::string> Names() const;
 
-    /// Reads one table from text; false with a reason.
+    /// Reads one effect from text: either one emitter's keys at the top level, or an
+    /// [[emitter]] table for each emitter. False with a reason.
+    static bool Parse(std::string_view text, ParticleEffect& out, std::string& error);
+    /// Reads text that must hold a single emitter.
     static bool Parse(std::string_view text, ParticleSettings& out, std::string& error);
 
   private:
-    std::unordered_map<std::string, ParticleSettings> effects;
+    std::unordered_map<std::string, ParticleEffect> effects;
 };
 
+/// Plays an effect on its object. The first emitter is Settings, the one that code tints or
+/// widens to suit what the effect came from; Layers are the emitters played beside it, each on
+/// its own clock, drawn in front of it in order.
 class ParticleSystem : public Drawable {
   public:
     ParticleSettings Settings;
+    std::vector<ParticleSettings> Layers;
     /// Plays when the object becomes active.
     bool PlayOnEnable = true;
 
-    /// Takes the settings of a named effect.
+    /// Takes the emitters of a named effect.
     bool UseEffect(std::string_view name);
     void Play();
     /// Stops emitting; live particles finish their lives.
-    void Stop() { emitting = false; }
-    void Clear() { particles.clear(); }
-    void Emit(int count);
-    /// Emitting, or particles still alive.
-    bool IsAlive() const { return emitting || !particles.empty(); }
-    std::size_t ParticleCount() const { return particles.size(); }
+    void Stop();
+    void Clear();
+    /// Releases particles from the first emitter now.
+    void Emit(int count) { Emit(0, count); }
+    /// Emitting, waiting to emit, or particles still alive.
+    bool IsAlive() const;
+    std::size_t ParticleCount() const;
 
     void OnEnable() override;
     void Update() override;
@@ -81,11 +96,22 @@ class ParticleSystem : public Drawable {
         float age, life, size, rotation, spin;
         int sprite;
     };
+    /// What one emitter has going: its particles and its clock.
+    struct Run {
+        std::vector<Particle> particles;
+        bool emitting = false;
+        bool started = false;  // its delay is over and its burst released
+        float elapsed = 0;
+        float owed = 0;
+    };
+    const ParticleSettings& Layer(std::size_t i) const { return i == 0 ? Settings : Layers[i - 1]; }
+    std::size_t LayerCount() const { return 1 + Layers.size(); }
+    void Emit(std::size_t layer, int count);
+    void Advance(std::size_t layer, float dt);
+    void Draw(DrawContext& context, std::size_t layer);
+
     Random random;
-    std::vector<Particle> particles;
-    bool emitting = false;
-    float elapsed = 0;
-    float owed = 0;
+    std::vector<Run> runs;
 };
 
 }  // namespace engine

@@ -314,6 +314,8 @@ void SdlDisplay::PumpEvents() {
             case SDL_KEYDOWN:
                 if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat)
                     engine::Input::QueueBack();
+                else if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z && !e.key.repeat)
+                    engine::Input::QueueKey(static_cast<char>('a' + (e.key.keysym.sym - SDLK_a)));
                 break;
             default:
                 break;

@@ -95,6 +95,9 @@ CastleScript& BuildCastle(engine::SceneObject& parent, GameBackgroundScript& bac
         flag.AddComponent<engine::SpriteRenderer>("Castle_01_Flag_00");
         background.Flags[i] = &flag.AddComponent<engine::SpriteAnimator>();
         background.SmokeParents[i] = &scene.Create("SmokeAnchor", background.TowerLayers[1]);
+        auto& ruin = Sprite(*background.TowerLayers[1], "TowerRuin", "Castle_01_Ruin-01", {0, 0, 0.01f});
+        ruin.Object().SetActive(false);
+        background.Ruins[i] = &ruin;
     }
     background.SmokeTemplate = [](engine::SceneObject& anchor) -> engine::SceneObject& {
         return scenery::Effect(anchor, "TowerSmoke", "Castle_Smoke", 0, 0, 0);

@@ -11,6 +11,7 @@ namespace Mox {
 class BossTileScript;
 class FOWScript;
 class Game;
+class GameParts;
 class GroundTileScript;
 class GroundTileSideScript;
 class SpawnPointScript;
@@ -42,5 +43,8 @@ void SetUpPersistentObjects(engine::Scene& scene, engine::Camera& camera);
 /// The heads-up display over the battle, pinned to the edges of what the camera shows, and wired
 /// to the controller.
 void BuildHud(engine::Scene& scene, engine::Camera& camera, Mox::Game& game);
+/// The in-level tutorial: its arrow, its screens over the battle and the lessons' script, which
+/// answers the controller through the parts.
+void BuildTutorial(engine::Scene& scene, engine::Camera& camera, Mox::Game& game, Mox::GameParts& parts);
 
 }  // namespace scenes

@@ -8,7 +8,6 @@
 #include "scenes/shared_screens.h"
 #include "shell/persistent_objects_setup.h"
 #include "shell/pre_scene_clear.h"
-#include "shell/scene_hand_over.h"
 
 namespace scenes {
 namespace {
@@ -33,26 +32,6 @@ Places SharedScreenPlaces(engine::Camera& camera) {
     return {&loading, &help, &achievements};
 }
 
-void Backdrop(engine::SceneObject& root, engine::Camera& camera, const char* sky, const char* ground) {
-    glm::vec2 half = camera.HalfExtents();
-    auto& top = kit::Picture(root, "Sky", sky, {0, half.y / 2}, 0.01f);
-    top.Object().SetLocalScale({half.x * 2 / 32 + 1, half.y / 32 + 1, 1});
-    auto& bottom = kit::Picture(root, "Ground", ground, {0, -half.y / 2}, 0.01f);
-    bottom.Object().SetLocalScale({half.x * 2 / 32 + 1, half.y / 32 + 1, 1});
-}
-
-/// A column of wide buttons, top to bottom.
-void ButtonColumn(engine::SceneObject& parent, Mox::SceneHandOver& hand, float top, kit::Colour colour,
-                  std::initializer_list<std::pair<const char*, const char*>> buttons) {
-    float y = top;
-    for (auto [name, term] : buttons) {
-        auto& button = kit::TextButton(parent, name, term, colour, {380, 96});
-        button.Object().SetLocalPosition({0, y, -0.01f});
-        hand.Buttons.push_back(&button);
-        y -= 120;
-    }
-}
-
 }  // namespace
 
 void SetUpPersistentObjects(engine::Scene& scene, engine::Camera& camera) {
@@ -64,26 +43,6 @@ void SetUpPersistentObjects(engine::Scene& scene, engine::Camera& camera) {
     setup.Placeholder_HelpScreen = places.help;
     setup.Placeholder_AchievementsScreen = places.achievements;
     BuildAchievementNotice(camera.Object());
-}
-
-void BuildMenuScene(engine::Scene& scene) {
-    auto& camera = MakeCamera(scene);
-    auto& root = scene.Create("Menu");
-    root.SetLocalPosition({0, 0, 10});
-    auto& hand = root.AddComponent<Mox::SceneHandOver>();
-    hand.SceneSide = Mox::SceneHandOver::Side::Menu;
-    scene.SetController(hand);
-    SetUpPersistentObjects(scene, camera);
-
-    Backdrop(root, camera, "Splash_Top", "Splash_Bottom");
-    kit::Picture(root, "Logo", "Logo_Vellmoor", {0, 300}, -0.001f);
-    auto& play = kit::TextButton(root, "MM_Play", "Label/Play", kit::Colour::Green, {380, 96});
-    play.Object().SetLocalPosition({0, 80, -0.01f});
-    hand.Buttons.push_back(&play);
-    ButtonColumn(root, hand, -40, kit::Colour::Blue,
-                 {{"MM_Help", "Label/Encyclopedia"},
-                  {"MM_Achievements", "Menu/Achievements"},
-                  {"MM_Leaderboards", "Menu/Leaderboards"}});
 }
 
 void BuildMenuPreScene(engine::Scene& scene) {

@@ -11,6 +11,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "scenes/battle_end_builders.h"
+#include "scenes/battle_items_builders.h"
 #include "scenes/builders.h"
 #include "scenes/building_templates.h"
 #include "scenes/enemy_templates.h"
@@ -94,6 +95,9 @@ void BuildGameScene(engine::Scene& scene) {
     BuildEndScreens(camera, game, parts);
     scene.SetController(game);
     SetUpPersistentObjects(scene, camera);
+    BuildItemsAndPause(scene, camera, game, parts);
+    // The tutorial's notes hang from the bars, so it comes after them.
+    BuildTutorial(scene, camera, game, parts);
 }
 
 }  // namespace scenes

@@ -93,8 +93,10 @@ Mox::SettingsScreen& BuildSettingsScreen(engine::SceneObject& parent) {
         .SetLocalPosition({0, 150, Front});
     for (std::size_t i = 0; i < Mox::GameLanguages.size(); ++i) {
         const Mox::GameLanguage& language = Mox::GameLanguages[i];
+        // Two columns, the rows counted from the top.
+        const std::size_t row = i / 2;
         const float x = i % 2 == 0 ? -124.0f : 124.0f;
-        const float y = 92.0f - 72.0f * static_cast<float>(i / 2);
+        const float y = 92.0f - 72.0f * static_cast<float>(row);
         auto& button = kit::TextButton(window, Mox::SettingsScreen::LanguageButtonName(language.name),
                                        language.ownName, kit::Colour::Grey, LanguageButton);
         button.Object().SetLocalPosition({x, y, Front});

@@ -146,7 +146,9 @@ void MenuScroll::Update() {
         if (y >= MaxYPosition) {
             y = MaxYPosition;
             autoScroll = false;
-        } else if (y <= MinYPosition) {
+        } else if (y < MinYPosition) {
+            // Only a list scrolled above its top stops here: a frame that took no time leaves
+            // a list at its top still rolling.
             y = MinYPosition;
             autoScroll = false;
         }

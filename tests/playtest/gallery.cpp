@@ -32,49 +32,80 @@ constexpr Picture Pictures[] = {
     // The first level's shaft three digs in, its arrows out at the tunnel's end. Straight into the
     // level for now; the menu will lead there.
     {"battle_ground_level01",
-     "level 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "won 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 1"},
     // The first wave of the first level walking up the tunnel from the portal.
     {"battle_wave_level01",
-     "level 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "won 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 12"},
-    {"menu", "wait 2"},
-    {"menu_button_pressed", "wait 2\npress MM_Help"},
-    {"loading_doors", "wait 2\ntap MM_Play\nwait 1.6"},
-    {"level", "wait 2\ntap MM_Play\nwait 8"},
-    {"encyclopedia", "wait 2\ntap MM_Help\nwait 1"},
+    {"title_splash", "wait 1"},
+    {"title", "wait 7"},
+    {"menu", "wait 6\ntap TS_StartButton\nwait 1\n"},
+    {"menu_button_pressed", "wait 6\ntap TS_StartButton\nwait 1\npress MM_Help"},
+    {"loading_doors", "wait 6\ntap TS_StartButton\nwait 1\ntap LevelButton_1\nwait 1.6"},
+    {"level", "wait 6\ntap TS_StartButton\nwait 1\ntap LevelButton_1\nwait 8"},
+    {"encyclopedia", "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Help\nwait 1"},
     {"encyclopedia_towers",
-     "wait 2\ntap MM_Help\nwait 0.5\ntap Help_Towers\nwait 0.3\ntap HelpCard_0\nwait 1"},
+     "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Help\nwait 0.5\ntap Help_Towers\nwait 0.3\ntap "
+     "HelpCard_0\nwait 1"},
     {"encyclopedia_resources",
-     "wait 2\ntap MM_Help\nwait 0.5\ntap Help_Resources\nwait 0.3\ntap HelpCard_0\nwait 1"},
-    {"encyclopedia_supports", "wait 2\ntap MM_Help\nwait 0.5\ntap Help_Support\nwait 1"},
-    {"encyclopedia_traps", "wait 2\ntap MM_Help\nwait 0.5\ntap Help_Traps\nwait 1"},
+     "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Help\nwait 0.5\ntap Help_Resources\nwait 0.3\ntap "
+     "HelpCard_0\nwait 1"},
+    {"encyclopedia_supports",
+     "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Help\nwait 0.5\ntap Help_Support\nwait 1"},
+    {"encyclopedia_traps",
+     "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Help\nwait 0.5\ntap Help_Traps\nwait 1"},
     {"encyclopedia_enemies",
-     "wait 2\ntap MM_Help\nwait 0.5\ntap Help_Enemies\nwait 0.3\ntap HelpCard_0\nwait 1"},
-    {"encyclopedia_items", "wait 2\ntap MM_Help\nwait 0.5\ntap Help_Items\nwait 0.3\ntap HelpCard_0\nwait 1"},
-    {"achievements", "wait 2\ntap MM_Achievements\nwait 1"},
-    {"achievements_scrolled", "wait 2\ntap MM_Achievements\nwait 1\ndrag 300 800 300 100\nwait 1"},
+     "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Help\nwait 0.5\ntap Help_Enemies\nwait 0.3\ntap "
+     "HelpCard_0\nwait 1"},
+    {"encyclopedia_items",
+     "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Help\nwait 0.5\ntap Help_Items\nwait 0.3\ntap "
+     "HelpCard_0\nwait 1"},
+    {"achievements", "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Achievements\nwait 1"},
+    {"achievements_scrolled",
+     "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Achievements\nwait 1\ndrag 300 800 300 100\nwait 1"},
     {"achievement_notice", "wait 2\nnotice 0\nwait 1.5"},
-    {"leaderboards", "wait 2\ntap MM_Leaderboards\nwait 1"},
+    {"leaderboards", "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Leaderboards\nwait 1"},
     {"house_banner", "wait 2\nads\nwait 0.5"},
     {"house_banner_turned", "wait 2\nads\nwait 31"},
     {"diamonds_received", "wait 2\nreward 50\nwait 0.4"},
+    // The menu's own screens.
+    {"menu_survival_locked", "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Page0\nwait 1"},
+    {"menu_quit", "wait 7\nback\nwait 1"},
+    {"menu_info", "wait 7\nscreen info\nwait 2"},
+    {"menu_news", "wait 7\nscreen news\nwait 1"},
+    {"menu_settings", "wait 7\ntap TS_Settings\nwait 1"},
+    {"menu_upgrades", "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Upgrades\nwait 1"},
+    {"menu_castles_welcome", "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Build\nwait 1"},
+    {"menu_pages_unlocked", "progress 64\nwait 6\ntap TS_StartButton\nwait 1\nwait 1"},
+    {"menu_bonus_levels", "progress 64\nwait 6\ntap TS_StartButton\nwait 1\ntap MM_Page5\nwait 1"},
+    {"menu_survival_open", "progress 64\nwait 6\ntap TS_StartButton\nwait 1\ntap MM_Page0\nwait 1"},
+    // Back from a won level 1: the unlock popup is not due, so the shield shows its stars.
+    {"menu_level_won",
+     "wait 6\ntap TS_StartButton\nwait 1\ntap LevelButton_1\nthrough DigModeButton\nwin\nwait "
+     "2\nleave\nuntil "
+     "LevelButton_2\nwait 2.2"},
+    {"menu_level_won_settled",
+     "wait 6\ntap TS_StartButton\nwait 1\ntap LevelButton_1\nthrough DigModeButton\nwin\nwait "
+     "2\nleave\nuntil "
+     "LevelButton_2\nwait 5"},
     // The effect widgets at work on a board over the blurred menu.
     {"widgets", "wait 2\nwidgets\nwait 1.9"},
     // The build ring on undug ground, the ice tower's first tap showing its card and ghost.
     {"build_ring_towers",
-     "unlock\nlevel 1\nuntil DigModeButton\ntap GroundTile_2_2\nwait 0.5\ntap IceButton\nwait 0.3"},
+     "unlock\nwon 1\nlevel 1\nuntil DigModeButton\ntap GroundTile_2_2\nwait 0.5\ntap IceButton\nwait 0.3"},
     // The same ring with a support under consideration.
     {"build_ring_supports",
-     "unlock\nlevel 1\nuntil DigModeButton\ntap GroundTile_3_3\nwait 0.5\ntap RangeButton\nwait 0.3"},
+     "unlock\nwon 1\nlevel 1\nuntil DigModeButton\ntap GroundTile_3_3\nwait 0.5\ntap RangeButton\nwait 0.3"},
     // A dug tile's ring of traps, the land mine previewed in the bend of the tunnel.
     {"build_ring_traps",
-     "unlock\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "unlock\nwon 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait "
+     "0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap GroundTile_2_2\nwait 0.5\ntap LandMineButton\nwait 0.3"},
     // A built tower's ring: its upgrade, information and sale, the sale card up.
     {"build_ring_tower_upgrade",
-     "unlock\nlevel 1\nuntil DigModeButton\ntap GroundTile_3_2\nwait 0.5\ntap IceButton\nwait 0.3\n"
+     "unlock\nwon 1\nlevel 1\nuntil DigModeButton\ntap GroundTile_3_2\nwait 0.5\ntap IceButton\nwait 0.3\n"
      "tap IceButton\nwait 0.5\ntap GroundTile_3_2\nwait 0.5\ntap BuildMenuInfoButton\nwait 0.3"},
     // The resource bar dropped in, and the first wave's banner in the middle of its sweep.
     // The menu's settings, upgrade and castle windows, opened over the menu.
@@ -103,20 +134,37 @@ constexpr Picture Pictures[] = {
     {"castles", "wait 2\nscreen castles\nwait 1"},
     {"castles_dwarf", "tutorials-seen\nwait 2\nscreen castles\nwait 0.6\ntap Build_Next\nwait 1"},
     {"battle_hud_level01",
-     "level 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "won 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.9"},
+    // The item bar still locked before the first diamond of the player's life.
+    {"battle_items_locked", "won 1\nlevel 1\nuntil DigModeButton\nwait 1.2"},
+    // The bar with the first wave on its way: the treasure selected with its line, the fireball
+    // too dear for 700 diamonds, the repair held back while the castle is whole.
+    {"battle_items_affordable",
+     "diamonds 700\nwon 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\n"
+     "wait 0.5\ntap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "tap DigSouthButton\nwait 1.5\ntap Item_Treasure\nwait 0.3"},
+    // A freeze just bought: its slot shaded while it cools down, the frost over the battle.
+    {"battle_items_cooldown",
+     "diamonds 700\nwon 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\n"
+     "wait 0.5\ntap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "tap DigSouthButton\nwait 6\ntap Item_Freeze\nwait 0.2\ntap Item_Freeze\nwait 2"},
+    // The pause screen over the first level, on its first tip.
+    {"battle_pause", "won 1\nlevel 1\nuntil DigModeButton\nwait 2\ntap GameMenu_PauseButton\nwait 1"},
     // The windows that end a level. The field is cleared at once ("finish"); the level 1 win by
     // taps alone is the playtest script battle_won.
-    {"victory_reveal", "level 1\nuntil DigModeButton\nfinish\nwait 2.9"},
-    {"victory", "level 1\nuntil DigModeButton\nfinish\nwait 6"},
+    {"victory_reveal", "won 1\nlevel 1\nuntil DigModeButton\nfinish\nwait 2.9"},
+    {"victory", "won 1\nlevel 1\nuntil DigModeButton\nfinish\nwait 6"},
     {"defeat",
-     "level 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "won 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 52\ntap DigModeButton\nwait 0.5\ntap DigEastButton\nwait 0.5\n"
-     "tap DigSouthButton\nwait 60"},
-    {"survival_counting", "level -1\nuntil DigModeButton\nfinish 1234\nwait 3.4"},
-    {"survival_result", "level -1\nuntil DigModeButton\nfinish 1234\nwait 6"},
+     "through DigSouthButton\ntap DigSouthButton\nwait 60"},
+    {"survival_counting",
+     "level -1\nuntil TutorialCloseButton\nwait 2\ntap TutorialCloseButton\nwait 0.5\nfinish 1234\nwait 3.4"},
+    {"survival_result",
+     "level -1\nuntil TutorialCloseButton\nwait 2\ntap TutorialCloseButton\nwait 0.5\nfinish 1234\nwait 6"},
     // The campaign's close after the last level of the fourth chapter: the second closing line,
     // the credits on their way up, the way on at their end, and the victory window after it.
     {"campaign_complete_lines", "level 60\nuntil DigModeButton\nfinish\nwait 14"},
@@ -124,6 +172,20 @@ constexpr Picture Pictures[] = {
     {"campaign_complete_continue", "level 60\nuntil DigModeButton\nfinish\nwait 60"},
     {"campaign_complete_victory",
      "level 60\nuntil DigModeButton\nfinish\nwait 60\ntap GameCompleteContinue\nwait 6"},
+    // The tutorial: the first level's welcome from an empty save, the third level's large dialog
+    // on supports, the note and the arrow of the first tower, and the card of a new enemy.
+    {"tutorial_dialog", "level 1\nuntil TutorialCloseButton\nwait 1.5"},
+    {"tutorial_large_dialog", "won 1\nlevel 2\nwait 1\nwon 2\nlevel 3\nuntil TutorialCloseButton\nwait 1.5"},
+    {"tutorial_hint",
+     "level 1\nuntil TutorialCloseButton\nwait 1.5\ntap TutorialCloseButton\nwait 0.5\ntap DigModeButton\n"
+     "wait 0.4\ntap DigEastButton\nwait 0.6\ntap DigSouthButton\nwait 0.6\ntap DigSouthButton\nwait 0.6\n"
+     "tap DigWestButton\nwait 0.6\ntap DigWestButton\nwait 0.6\ntap DigSouthButton\nwait 1.5\n"
+     "tap TutorialCloseButton\nwait 1.2\ntap GroundTile_2_2\nwait 0.5\ntap IceButton\nwait 0.5"},
+    {"tutorial_new_enemy",
+     "won 1\nwon 2\nwon 3\nwon 4\nwon 5\nwon 6\nwon 7\nwon 8\nlevel 8\nuntil DigModeButton\n"
+     "tap DigModeButton\nwait 0.8\ntap DigSouthButton\nthrough DigSouthButton\nwait 0.8\ntap DigSouthButton\n"
+     "through DigSouthButton\nwait 0.8\ntap DigSouthButton\nthrough DigModeButton\ntap DigModeButton\n"
+     "wait 0.8\ntap DigSouthButton\nuntil TutorialCloseButton\nwait 0.5"},
 };
 
 constexpr int SmallestText = 150;  // tenths of a design unit: 15 units high

@@ -24,6 +24,7 @@
 #include "engine/input.h"
 #include "engine/localization.h"
 #include "engine/numbers.h"
+#include "engine/picture_renderer.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/screen.h"
@@ -67,6 +68,7 @@ Harness::~Harness() {
     world.reset();
     engine::Fonts::SetInstance(nullptr);
     engine::SpriteLibrary::Instance().SetRenderer(nullptr);
+    engine::PictureRenderer::SetDisplay(nullptr);
     game.reset();
     display.reset();
     if (ownData) {
@@ -99,6 +101,15 @@ bool Harness::Start(const Options& wanted, std::string& error) {
     setenv("XDG_DATA_HOME", dataFolder.c_str(), 1);
     setenv("XDG_STATE_HOME", (dataFolder + "/state").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (dataFolder + "/config").c_str(), 1);
+
+    // The first start takes its language from the system's, as a player's first start does.
+    std::string locale = CatalogueFor(options.language);
+    if (locale.size() == 5) {
+        locale[2] = '_';
+        locale[3] = static_cast<char>(std::toupper(static_cast<unsigned char>(locale[3])));
+        locale[4] = static_cast<char>(std::toupper(static_cast<unsigned char>(locale[4])));
+    }
+    setenv("LANGUAGE", locale.c_str(), 1);
 
     std::string content = engine::ContentFolder(nullptr);
     if (content.empty()) {
@@ -227,6 +238,7 @@ bool Harness::Shot(const std::string& path, std::string& error) {
         display = platform::SdlDisplay::Open(size, error);
         if (!display) return false;
         engine::SpriteLibrary::Instance().SetRenderer(display.get());
+        engine::PictureRenderer::SetDisplay(display.get());
         game->fonts->SetRenderer(display.get());
     }
     engine::DrawList list;

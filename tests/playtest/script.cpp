@@ -1,9 +1,11 @@
 #include "playtest/script.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
 #include "battle/game.h"
+#include "battle/game_parts.h"
 #include "core/achievement_list.h"
 #include "core/game_state.h"
 #include "core/player_data.h"
@@ -17,11 +19,13 @@
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "menus/castles/build_screen.h"
+#include "menus/menu/info_screen.h"
+#include "menus/menu/menu_screen.h"
+#include "menus/news/news_screen.h"
 #include "menus/settings/settings_screen.h"
 #include "menus/upgrades/upgrade_screen.h"
 #include "playtest/harness.h"
 #include "playtest/widget_board.h"
-#include "scenes/menu_screens.h"
 #include "shell/diamonds_received_dialog.h"
 
 namespace playtest {
@@ -37,6 +41,11 @@ struct Line {
 bool Fail(const Line& where, const std::string& why) {
     std::fprintf(stderr, "%s:%d: %s\n", where.source.c_str(), where.number, why.c_str());
     return false;
+}
+
+Mox::Game* Battle(Harness& game) {
+    engine::SceneObject* controller = game.World().Find("Game");
+    return controller ? controller->GetComponent<Mox::Game>() : nullptr;
 }
 
 bool RunLine(Harness& game, const std::string& text, const Line& where) {
@@ -85,6 +94,23 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         }
         return Fail(where, "after ten game minutes: " + why);
     }
+    if (command == "through") {
+        // As until, but a player who answers every tutorial dialog on the way with its button.
+        std::string name, why;
+        in >> name;
+        glm::vec2 at;
+        for (int frame = 0; frame < TenGameMinutes; ++frame) {
+            if (game.Locate(name, at, why)) return true;
+            std::string ignored;
+            if (game.Locate("TutorialCloseButton", at, ignored)) {
+                std::printf("dialog answered at frame %d\n", frame);
+                game.Wait(0.5);
+                game.Tap("TutorialCloseButton", ignored);
+            }
+            game.Step(1);
+        }
+        return Fail(where, "after ten game minutes: " + why);
+    }
     if (command == "shot") {
         std::string path, why;
         in >> path;
@@ -96,6 +122,27 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         if (!(in >> number) || number == 0 || number < -1 || number > 72)
             return Fail(where, "level takes a level number, or -1 for survival");
         game.StartLevel(number);
+        return true;
+    }
+    if (command == "tutorial") {
+        // A tutorial screen opened as its lesson would open it, for looking at every one of them.
+        std::string name;
+        in >> name;
+        engine::SceneObject* controller = engine::Find("Game");
+        auto* parts = controller ? controller->GetComponent<Mox::GameParts>() : nullptr;
+        if (!parts) return Fail(where, "tutorial needs a level in play");
+        parts->ShowTutorialScreen(name);
+        if (!parts->TutorialScreenShowing(name)) return Fail(where, "there is no tutorial screen " + name);
+        return true;
+    }
+    if (command == "won") {
+        // The save counts the level as won once, so it plays without its lessons.
+        int number = 0;
+        auto& levels = Mox::Common::Utils::playerSave->LevelData;
+        if (!(in >> number) || number < 1 || number >= static_cast<int>(levels.size()))
+            return Fail(where, "won takes a level number");
+        levels[number].Stars = std::max(levels[number].Stars, 1);
+        levels[number].Unlocked = true;
         return true;
     }
     if (command == "finish") {
@@ -114,6 +161,14 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
     }
     if (command == "unlock") {
         game.UnlockEverything();
+        return true;
+    }
+    if (command == "diamonds") {
+        // A player who has dug up diamonds before and now holds this many.
+        int diamonds = 0;
+        if (!(in >> diamonds) || diamonds < 0) return Fail(where, "diamonds takes a number of diamonds");
+        Mox::Common::Utils::playerSave->SeenDiamond = true;
+        Mox::Common::Utils::playerData->Diamonds = diamonds;
         return true;
     }
     if (command == "state") {
@@ -137,6 +192,47 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         Mox::Common::Utils::SetDelayedAdsOff();
         return true;
     }
+    if (command == "progress") {
+        // A player who has won the first N levels (every other one with its relic, every third
+        // with its map) and played survival once; the menu starts again from its title.
+        int won = 0;
+        if (!(in >> won) || won < 0 || won > 72)
+            return Fail(where, "progress takes a number of levels, 0 to 72");
+        auto& save = *Mox::Common::Utils::playerSave;
+        for (int n = 1; n <= won && n < static_cast<int>(save.LevelData.size()); ++n) {
+            auto& level = save.LevelData[n];
+            level.Unlocked = true;
+            level.Stars = n % 4 == 0 ? 2 : 3;
+            level.Relic = n % 2 == 1;
+            level.MapFound = n % 3 != 0;
+        }
+        if (won + 1 < static_cast<int>(save.LevelData.size())) save.LevelData[won + 1].Unlocked = true;
+        save.Unlocked_Survival = won >= 10;
+        if (won >= 10) {
+            auto& data = *Mox::Common::Utils::playerData;
+            data.SurvivalHighestScore = 48210;
+            data.SurvivalHighestWave = 14;
+            data.SurvivalLastScore = 30975;
+        }
+        game.World().LoadScene("MenuScene");
+        game.Step(1);
+        return true;
+    }
+    if (command == "win") {
+        // The level ends as when its last enemy falls: the battle records the victory itself.
+        Mox::Game* battle = Battle(game);
+        if (!battle) return Fail(where, "win needs a level in play");
+        battle->SetEndGame();
+        if (!battle->CheckIfLastEnemy()) return Fail(where, "enemies are still in the tunnel");
+        return true;
+    }
+    if (command == "leave") {
+        // What the end screens' and the pause screen's menu buttons do: back through the doors.
+        Mox::Game* battle = Battle(game);
+        if (!battle) return Fail(where, "leave needs a level in play");
+        battle->LoadNextScene(true);
+        return true;
+    }
     if (command == "notice") {
         // An unlock as the profile reports it while the game service is signed out.
         int index = 0;
@@ -148,25 +244,24 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         return true;
     }
     if (command == "screen") {
-        // One of the menu's windows opened over the menu, as its buttons will open it.
+        // One of the menu's windows opened over the menu, as its buttons open it.
         std::string which;
         in >> which;
-        auto* menu = engine::Find("Menu");
+        engine::SceneObject* root = engine::Find("Menu");
+        auto* menu = root ? root->GetComponent<Mox::MenuScreen>() : nullptr;
         if (!menu) return Fail(where, "screen needs the menu on show");
-        if (which == "settings") {
-            auto& screen = scenes::BuildSettingsScreen(*menu);
-            game.Step(1);
-            screen.Show(true);
-        } else if (which == "upgrades") {
-            auto& screen = scenes::BuildUpgradeScreen(*menu);
-            game.Step(1);
-            screen.Show();
-        } else if (which == "castles") {
-            auto& screen = scenes::BuildCastlePicker(*menu);
-            game.Step(1);
-            screen.Show(true);
+        if (which == "settings" && menu->settingsScreen) {
+            menu->settingsScreen->Show(true);
+        } else if (which == "upgrades" && menu->upgradeScreen) {
+            menu->upgradeScreen->Show();
+        } else if (which == "castles" && menu->buildScreen) {
+            menu->buildScreen->Show(true);
+        } else if (which == "info" && menu->infoScreen) {
+            menu->infoScreen->Show(true);  // no button of the game opens it yet
+        } else if (which == "news" && menu->newsScreen) {
+            menu->newsScreen->Show(false);
         } else {
-            return Fail(where, "screen takes settings, upgrades or castles");
+            return Fail(where, "screen takes settings, upgrades, castles, info or news");
         }
         return true;
     }

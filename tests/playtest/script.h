@@ -12,6 +12,8 @@
 //                          the menu cannot start a level itself
 //   unlock                 the progress of a player far into the campaign: every tower, support
 //                          and trap may be built (before level, which reads it)
+//   diamonds N             a player who has dug up diamonds before and holds N of them: the
+//                          item bar is open (before level)
 
 #include <istream>
 #include <string>

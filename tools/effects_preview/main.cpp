@@ -35,10 +35,16 @@ struct Options {
     float zoom = 1;
 };
 
-// How long an effect is worth watching: its emission and the longest life after it. Loops are
-// watched for a second and a half.
-double Span(const engine::ParticleSettings& s) {
-    double span = s.loop ? 1.5 : s.duration + s.lifeMax;
+// How long an effect is worth watching: the last emitter's emission and the longest life after
+// it. Loops are watched for a second and a half.
+double Span(const engine::ParticleSystem& effect) {
+    double span = 0;
+    auto watch = [&](const engine::ParticleSettings& s) {
+        span = std::max(span, s.loop ? 1.5 : s.delay + s.duration + s.lifeMax);
+    };
+    watch(effect.Settings);
+    for (auto& layer : effect.Layers)
+        watch(layer);
     return std::clamp(span, 0.3, 2.5);
 }
 
@@ -84,7 +90,7 @@ bool Strip(platform::SdlDisplay& display, const Options& options, const std::str
     }
     world.FlushCreated();
 
-    int steps = static_cast<int>(Span(effect.Settings) / FrameSeconds + 0.5);
+    int steps = static_cast<int>(Span(effect) / FrameSeconds + 0.5);
     engine::Image strip;
     strip.width = options.size * options.frames;
     strip.height = options.size;

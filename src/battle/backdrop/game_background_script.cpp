@@ -106,6 +106,7 @@ void GameBackgroundScript::SetupCastle(int castleID, CastleCamera* cameraScript)
         engine::SceneObject* tower = TintSprites[i] != nullptr ? &TintSprites[i]->Object() : nullptr;
         if (i >= design.towerCount) {
             if (tower != nullptr) tower->SetActive(false);
+            if (Ruins[i] != nullptr) Ruins[i]->Object().SetActive(false);
             continue;
         }
         const Mox::Common::CastleTowerPlace& place = design.towers[i];
@@ -125,6 +126,11 @@ void GameBackgroundScript::SetupTower(int index, engine::SceneObject& parent, co
         TintSprites[index]->SetSprite(spriteName);
         TintSprites[index]->Object().SetParent(&parent);
         TintSprites[index]->Object().SetLocalPosition({towerX, 0, 0});
+    }
+    if (Ruins[index] != nullptr) {
+        Ruins[index]->SetSprite(Mox::Common::RuinSprite(spriteName));
+        Ruins[index]->Object().SetParent(&parent);
+        Ruins[index]->Object().SetLocalPosition({towerX, 0, 0.01f});
     }
     if (SmokeParents[index] != nullptr) {
         SmokeParents[index]->SetParent(&parent);
@@ -163,6 +169,8 @@ void GameBackgroundScript::UpdateSprites(int levelNumber) {
     const glm::vec4 tint = Utils::GetChapterTint(chapter, false);
     for (engine::SpriteRenderer* tower : TintSprites)
         if (tower != nullptr) tower->Color = {tint.r, tint.g, tint.b, tower->Color.a};
+    for (engine::SpriteRenderer* ruin : Ruins)
+        if (ruin != nullptr) ruin->Color = {tint.r, tint.g, tint.b, 1};
     for (engine::ParticleSystem* smoke : TowerSmokeEffects)
         if (smoke != nullptr) smoke->Settings.colorStart = tint;
 }

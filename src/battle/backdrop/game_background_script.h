@@ -31,6 +31,7 @@ class GameBackgroundScript : public engine::Component {
     engine::SpriteRenderer* CastleGate = nullptr;
     std::array<engine::SceneObject*, 5> TowerLayers{};  // rows 1 to 4; entry 0 is unused
     std::array<engine::SpriteRenderer*, 10> TintSprites{};
+    std::array<engine::SpriteRenderer*, 10> Ruins{};  // each tower's stump, shown once it falls
     std::array<engine::SpriteAnimator*, 10> Flags{};
     std::array<engine::SceneObject*, 10> SmokeParents{};
     std::vector<engine::ParticleSystem*> TowerSmokeEffects;

@@ -83,6 +83,7 @@ int CastleScript::UpdateTowersRemaining(bool animate) {
         const bool shown = Towers[i]->Object().ActiveSelf();
         if (standing && !shown) Rebuild(i, animate);
         if (!standing && shown) gold += Knock(i, animate);
+        ShowRuin(i, !standing);
         UpdateSmoke(i, standing);
     }
     return gold;
@@ -128,6 +129,11 @@ int CastleScript::Knock(int index, bool animate) {
     }
     tower.Object().SetActive(false);
     return gold;
+}
+
+void CastleScript::ShowRuin(int index, bool fallen) {
+    if (backgroundScript == nullptr) return;
+    if (engine::SpriteRenderer* ruin = backgroundScript->Ruins[index]) ruin->Object().SetActive(fallen);
 }
 
 void CastleScript::UpdateSmoke(int index, bool standing) {

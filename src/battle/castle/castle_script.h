@@ -1,7 +1,8 @@
 #pragma once
 /// The castle over the shaft: it shows exactly as many castle towers as the player has lives
-/// left, blows up the ones lost, fades in the ones the repair item rebuilds, puts smoke over the
-/// ruins and shows the gates breaking, with the ice palace's slowing fog behind its fallen gate.
+/// left, blows up the ones lost and leaves their ruins standing, fades in the ones the repair item
+/// rebuilds, puts smoke over the ruins and shows the gates breaking, with the ice palace's slowing
+/// fog behind its fallen gate.
 
 #include <array>
 #include <vector>
@@ -48,5 +49,6 @@ class CastleScript : public engine::Component {
   private:
     void Rebuild(int index, bool animate);
     int Knock(int index, bool animate);
+    void ShowRuin(int index, bool fallen);
     void UpdateSmoke(int index, bool standing);
 };

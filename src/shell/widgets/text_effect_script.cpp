@@ -32,7 +32,9 @@ std::string Plus(int value) {
 }  // namespace
 
 void TextEffectScript::Awake() {
-    Hide();
+    // A label the pool has just grown may be shown in the very step that made it, before this
+    // runs; that one stays up.
+    if (!shown) Hide();
 }
 
 void TextEffectScript::Show(EffectType type, int value1, engine::SceneObject& parent, glm::vec3 position,
@@ -47,6 +49,7 @@ void TextEffectScript::Show(EffectType type, int value1, int value2, engine::Sce
 
 void TextEffectScript::Show(EffectType type, int value1, int value2, std::string_view effectText,
                             engine::SceneObject& parent, glm::vec3 position, bool useZIndex) {
+    shown = true;
     fadeEffectWaitTime = 1;
     transparencyColor = {1, 1, 1, 1};
     SetTransparencyColor();

@@ -64,6 +64,7 @@ class TextEffectScript : public engine::Component {
     glm::vec3 endPosition{0, 0, 0};
     float fadeEffectWaitTime = 1;
     float fadeEffectTime = 1.5f;
+    bool shown = false;
 };
 
 }  // namespace Mox

@@ -43,6 +43,12 @@ class CastleTest : public SceneryTest {
                 smoking.push_back(i);
         return smoking;
     }
+    std::vector<int> Ruined() const {
+        std::vector<int> ruined;
+        for (int i = 0; i < 10; ++i)
+            if (made.background->Ruins[i]->Object().ActiveSelf()) ruined.push_back(i);
+        return ruined;
+    }
     int Count(const char* name) const {
         int count = 0;
         for (auto* layer : made.background->TowerLayers)
@@ -90,6 +96,31 @@ TEST_F(CastleTest, LostTowersExplodeFromTheTopAndSmokeWhereTheRuinsAllowIt) {
     EXPECT_EQ(Utils::gameState->TowersRemaining, 0);
     EXPECT_TRUE(Standing().empty());
     EXPECT_EQ(Smoking(), (std::vector{0, 1, 2, 3}));
+}
+
+TEST_F(CastleTest, AFallenTowerLeavesItsOwnRuinWhereItStoodUntilRepaired) {
+    for (int castle : {0, 2}) {
+        SCOPED_TRACE(castle);
+        StartLevel(1, castle);
+        EXPECT_TRUE(Ruined().empty());
+        Utils::gameState->TowersRemaining = 4;
+        made.castle->UpdateTowersRemaining(true);
+        const int max = Utils::gameState->TowersRemainingMax;
+        std::vector<int> fallen;
+        for (int i = 4; i < max; ++i)
+            fallen.push_back(i);
+        EXPECT_EQ(Ruined(), fallen) << "no ruins for towers this castle does not have";
+        const auto& tower = *made.castle->Towers[5];
+        const auto& ruin = *made.background->Ruins[5];
+        EXPECT_EQ(ruin.Object().Parent(), tower.Object().Parent());
+        EXPECT_EQ(ruin.Object().LocalPosition().x, tower.Object().LocalPosition().x);
+        std::string expected = tower.SpriteName();
+        expected.replace(expected.find("Tower"), 5, "Ruin");
+        EXPECT_EQ(ruin.SpriteName(), expected);
+        Utils::gameState->TowersRemaining = 6;
+        made.castle->UpdateTowersRemaining(true);
+        EXPECT_EQ(Ruined().front(), 6) << "a repaired tower clears its ruin";
+    }
 }
 
 TEST_F(CastleTest, RepairedTowersFadeInOverASecondAndStopSmoking) {

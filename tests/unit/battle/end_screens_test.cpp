@@ -188,6 +188,9 @@ TEST_F(EndScreens, TheSurvivalScoreCountsUpAndMarksOnlyABetterOne) {
 }
 
 TEST_F(EndScreens, WhatIsDugUpFloatsUpAndTheDugDirtBurstsBothGoBackToThePool) {
+    // Won once before and its gold seen, so no lesson or first find stops the battle.
+    Record(1).Stars = 1;
+    Utils::playerSave->SeenGold = true;
     OpenLevel(1);
     Seconds(4);     // past the opening flight
     Dig("SSESSE");  // the last dig breaks into gold

@@ -32,9 +32,19 @@ TEST(BuiltContent, AtlasesClipsAndEffectsLoadAndNameOnlyExistingSprites) {
             EXPECT_TRUE(sprites.Has(frame)) << name << ": " << frame;
     auto& effects = engine::EffectLibrary::Instance();
     EXPECT_TRUE(effects.Load(content + "/effects"));
-    for (auto& name : effects.Names())
-        for (auto& sprite : effects.Find(name)->sprites)
-            EXPECT_TRUE(sprites.Has(sprite)) << name << ": " << sprite;
+    for (auto& name : effects.Names()) {
+        // All of an effect's particles come from one atlas page, so it costs one draw call.
+        const engine::Sprite* first = nullptr;
+        for (auto& emitter : effects.Find(name)->emitters)
+            for (auto& sprite : emitter.sprites) {
+                const engine::Sprite* found = sprites.Find(sprite);
+                EXPECT_TRUE(found) << name << ": " << sprite;
+                if (!found) continue;
+                if (!first) first = found;
+                EXPECT_TRUE(found->group == first->group && found->page == first->page)
+                    << name << ": " << sprite << " is on another atlas page than " << first->name;
+            }
+    }
     EXPECT_EQ(engine::MissingContentCount(), 0);
     sprites.Clear();
 }

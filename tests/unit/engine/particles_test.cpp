@@ -30,6 +30,68 @@ TEST(Particles, TablesParseStrictly) {
     EXPECT_FALSE(EffectLibrary::Parse("sprites = ['Spark']\nlife = [2, 1]\n", t, error));
 }
 
+TEST(Particles, LayeredTablesGiveEachEmitterItsOwnKeys) {
+    ParticleEffect fx;
+    std::string error;
+    ASSERT_TRUE(
+        EffectLibrary::Parse("[[emitter]]\nsprites = ['Spark']\nburst = 8\nadditive = true\n"
+                             "[[emitter]]\nsprites = ['Smoke']\nrate = 20\ndelay = 0.2\n",
+                             fx, error))
+        << error;
+    ASSERT_EQ(fx.emitters.size(), 2u);
+    EXPECT_EQ(fx.emitters[0].burst, 8);
+    EXPECT_TRUE(fx.emitters[0].additive);
+    EXPECT_FALSE(fx.emitters[1].additive) << "keys do not leak from one emitter to the next";
+    EXPECT_FLOAT_EQ(fx.emitters[1].delay, 0.2f);
+    ASSERT_TRUE(EffectLibrary::Parse("sprites = ['Spark']\nburst = 3\n", fx, error)) << "an old table";
+    EXPECT_EQ(fx.emitters.size(), 1u);
+
+    struct Bad {
+        const char* text;
+        const char* named;
+    };
+    for (auto [text, named] : {
+             Bad{"burst = 2\n[[emitter]]\nsprites = ['Spark']\n", "beside"},
+             Bad{"[[emitter]]\nsprites = ['Spark']\n[[emitter]]\nburst = 2\n", "emitter 2"},
+             Bad{"[[emitter]]\nsprites = ['Spark']\nbrust = 2\n", "brust"},
+             Bad{"emitter = 3\n", "emitter"},
+             Bad{"[[emitter]]\nsprites = ['Spark']\ndelay = -1\n", "delay"},
+         }) {
+        EXPECT_FALSE(EffectLibrary::Parse(text, fx, error)) << text;
+        EXPECT_NE(error.find(named), std::string::npos) << text << " gave " << error;
+    }
+}
+
+TEST(Particles, LayersKeepTheirOwnClocks) {
+    Time::Reset();
+    World world;
+    auto& o = world.CreateScene("s").Create("fx");
+    auto& fx = o.AddComponent<ParticleSystem>();
+    fx.Settings.sprites = {"Spark"};
+    fx.Settings.burst = 10;
+    fx.Settings.lifeMin = fx.Settings.lifeMax = 0.2f;
+    ParticleSettings smoke;
+    smoke.sprites = {"Smoke"};
+    smoke.burst = 5;
+    smoke.delay = 0.3f;
+    smoke.lifeMin = smoke.lifeMax = 1;
+    fx.Layers = {smoke};
+    world.FlushCreated();
+    EXPECT_EQ(fx.ParticleCount(), 10u) << "the sparks burst at once, the smoke waits";
+    for (int i = 0; i < 8; ++i)
+        world.Frame(1.0 / 30);
+    EXPECT_EQ(fx.ParticleCount(), 0u) << "sparks gone, smoke not yet out";
+    EXPECT_TRUE(fx.IsAlive()) << "a delayed layer keeps the effect alive, so a pool does not take it back";
+    for (int i = 0; i < 3; ++i)
+        world.Frame(1.0 / 30);
+    EXPECT_EQ(fx.ParticleCount(), 5u);
+    fx.Stop();
+    fx.Clear();
+    EXPECT_FALSE(fx.IsAlive());
+    fx.Play();
+    EXPECT_EQ(fx.ParticleCount(), 10u) << "a replay restarts every layer's clock";
+}
+
 TEST(Particles, BurstsLiveTheirLifeInScaledTimeThenDie) {
     Time::Reset();
     World world;

@@ -9,9 +9,9 @@
 #include "engine/camera.h"
 #include "engine/scene.h"
 #include "levels/level_definitions.h"
+#include "menus/menu/menu_screen.h"
 #include "scenes/scenes.h"
 #include "shell/loader_script.h"
-#include "shell/scene_hand_over.h"
 #include "unit/shell/shell_fixture.h"
 
 namespace {
@@ -48,10 +48,15 @@ class HandOverTest : public ShellTest {
             if (s->Name() != "test") names.push_back(s->Name());
         return names;
     }
-    /// Leaves the scene shown: the menu through its hand-over, the level as its controller does.
+    /// Leaves the scene shown: the menu into level 1 as its level shield does, the level as its
+    /// controller does.
     void Leave(Utils::Scenes target) {
         for (auto* root : world.ActiveScene()->Roots()) {
-            if (auto* hand = root->GetComponent<Mox::SceneHandOver>()) return hand->Leave(target);
+            if (auto* menu = root->GetComponent<Mox::MenuScreen>();
+                menu && target == Utils::Scenes::PreGame) {
+                Utils::ActiveLevelNumber = 1;
+                return menu->LoadLevel();
+            }
             if (auto* game = root->GetComponent<Mox::Game>())
                 return game->LoadNextScene(target == Utils::Scenes::PreMenu);
         }

@@ -122,6 +122,12 @@ TEST_F(WidgetTest, RewardLabelsSayWhatWasWonAndGoBackToThePoolAfterFading) {
     EXPECT_EQ(label.Alpha(), 1);
     Run(1.6);
     EXPECT_FALSE(label.Object().ActiveSelf());
+
+    // A label the pool grows and shows in one step, before its first step has run, stays up.
+    auto& fresh = scene.Create("fresh").AddComponent<Mox::TextEffectScript>();
+    fresh.Show(T::Gold, 3, parent, {0, 0, 0});
+    world.FlushCreated();
+    EXPECT_TRUE(fresh.Object().ActiveSelf());
 }
 
 TEST_F(WidgetTest, SparklesKeepToResourceTilesAndDriftingCloudsWrapAround) {

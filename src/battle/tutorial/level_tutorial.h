@@ -1,0 +1,63 @@
+#pragma once
+/// The lessons of the first levels and the notes that open later ones. Levels 1, 2, 3 and 5
+/// walk a new player through digging, building, upgrading, supports and traps one step at a
+/// time; the other early levels open with a word on what they add and unlock it. A level that has
+/// been won once plays without any of this.
+///
+/// The steps themselves are flags of the level's state, which the tapped pieces test (the
+/// controller refuses other tiles and buildings while a step waits). This piece starts each
+/// lesson, moves it on when its screens close, and serves the lessons that follow the digging.
+
+#include <string_view>
+
+#include <glm/vec3.hpp>
+
+#include "battle/tutorial/tutorial_screen.h"
+#include "engine/component.h"
+#include "engine/routine.h"
+
+namespace Mox {
+
+class BattleParts;
+class Game;
+class TowerScript;
+class TutorialPopup;
+
+class LevelTutorial : public engine::Component {
+  public:
+    // Set by the scene's builder.
+    Game* game = nullptr;
+    TutorialPopup* popup = nullptr;
+    /// The rest of the level, for the item bar's free items.
+    BattleParts* parts = nullptr;
+
+    /// At the start of a level, once its ground is laid: unlocks and the opening screen.
+    void HandleLevelSpecifics();
+    /// Closes the present screen and moves its lesson on.
+    void CloseTutorialScreen();
+    void ShowTutorialScreen(std::string_view name);
+    bool TutorialScreenShowing(std::string_view name) const;
+    /// The back key, while a screen shows. A battle the pause screen holds is left to it.
+    bool HandleBackButton();
+    /// Before each dig, with the tile it opens.
+    void HandleDigTutorial(int column, int row, bool south);
+    void HandleBossDigTutorial();
+    /// The upgrade lesson waits for this tower to earn its first upgrade.
+    void WatchTowerUpgrade(TowerScript& tower);
+
+  private:
+    void SetStartupScreen(int levelNumber, TutorialScreen screen);
+    bool LevelWon(int levelNumber) const;
+    void PointArrowAt(int column, int row);
+    void PointArrow(glm::vec3 world, glm::vec3 offset);
+    void ForcedScroll(float from, float to);
+    void GiveCrystalForTrap();
+    void HandleTowerCanUpgrade(TowerScript* tower);
+    engine::Routine ShowDelayedTutorial(TutorialScreen screen, float delay);
+    engine::Routine ShowFreeItemTutorial(TutorialScreen screen, float delay, bool adjustForSpeedMode,
+                                         int item);
+
+    bool startupShown = false;
+};
+
+}  // namespace Mox

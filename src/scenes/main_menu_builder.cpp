@@ -1,0 +1,253 @@
+#include <string>
+
+#include "engine/button.h"
+#include "engine/collider.h"
+#include "engine/scene.h"
+#include "engine/screen_anchor.h"
+#include "engine/sprite_renderer.h"
+#include "engine/text_label.h"
+#include "menus/menu/level_button.h"
+#include "menus/menu/menu_screen.h"
+#include "scenes/kit.h"
+#include "scenes/menu_builders.h"
+#include "shell/widgets/bounce_script.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr float Above = -0.01f;
+
+engine::Button& MenuButton(engine::Button& button) {
+    button.Object().SetTag("MainMenuButton");
+    return button;
+}
+
+/// A square blue button with an icon on it, for the bottom bar.
+engine::Button& IconTile(engine::SceneObject& parent, const char* name, const char* icon, float x) {
+    auto& button = MenuButton(kit::TextButton(parent, name, "Label/Blank", kit::Colour::Blue, {76, 76}));
+    button.Object().SetLocalPosition({x, 0, Above});
+    kit::Picture(button.Object(), "Icon", icon, {0, 3}, Above * 2);
+    return button;
+}
+
+/// A marker that bobs over a button when something waits behind it.
+engine::SceneObject& Alert(engine::SceneObject& button, const char* name) {
+    auto& marker = kit::Picture(button, name, "UI_Star_Full", {26, 34}, Above * 3);
+    marker.Object().SetLocalScale(0.6f);
+    auto& bounce = marker.Object().AddComponent<Mox::BounceScript>();
+    bounce.BounceY = true;
+    bounce.StartY = 30;
+    bounce.EndY = 40;
+    bounce.BounceDuration = 0.6f;
+    return marker.Object();
+}
+
+/// A counter at the top: icon and value with its outline twin.
+void Counter(engine::SceneObject& bar, const char* name, const char* icon, float x, engine::TextLabel*& label,
+             engine::TextLabel*& outline) {
+    auto& holder = kit::Node(bar, name, {x, 0, Above});
+    auto& plate = kit::Panel(holder, "Plate", {170, 56}, true);
+    plate.SetLocalPosition({14, 0, 0});
+    kit::Picture(holder, "Icon", icon, {-60, 0}, Above * 2);
+    // The twin sits under the value; the value draws its own outline, so the twin is left plain.
+    outline = &kit::Label(holder, std::string(name) + "Outline", "0", 300, {110, 40}, true);
+    outline->Object().SetLocalPosition({22, 0, Above});
+    outline->Color = {0, 0, 0, 0};
+    label = &kit::Label(holder, std::string(name) + "Label", "0", 300, {110, 40}, true);
+    label->Object().SetLocalPosition({22, 0, Above * 2});
+}
+
+void TopBar(engine::SceneObject& menuRoot, Mox::MenuScreen& menu) {
+    auto& bar = kit::Node(menuRoot, "TopBar", {0, 0, Above});
+    auto& anchor = bar.AddComponent<engine::ScreenAnchor>();
+    anchor.Anchor = {0, 1};
+    anchor.Offset = {0, -48};
+    Counter(bar, "Stars", "UI_Star_Full", -190, menu.StarsLabel, menu.StarsLabelOutline);
+    Counter(bar, "Relics", "Menu_Upgrade_Icon_Relic", 0, menu.RelicsLabel, menu.RelicsLabelOutline);
+    Counter(bar, "Diamonds", "Interface_Resources_Diamond", 190, menu.DiamondsLabel,
+            menu.DiamondsLabelOutline);
+}
+
+engine::TextLabel& Value(engine::SceneObject& parent, const char* name, float x, float y) {
+    auto& label = kit::Label(parent, name, "0", 420, {160, 48}, true);
+    label.Object().SetLocalPosition({x, y, Above});
+    return label;
+}
+
+engine::TextLabel& Caption(engine::SceneObject& parent, const char* name, const char* term, float x,
+                           float y) {
+    auto& label = kit::Label(parent, name, term, 240, {170, 32});
+    label.Object().SetLocalPosition({x, y, Above});
+    return label;
+}
+
+void SurvivalPanel(engine::SceneObject& page, Mox::MenuScreen& menu) {
+    auto& title = kit::Node(page, "SurvivalTitle", {0, 35, Above});
+    menu.SurvivalTitle = &title;
+    auto& heading = kit::Label(title, "SurvivalHeading", "Menu/Survival", 520, {440, 64});
+    heading.Object().SetLocalPosition({0, 0, Above});
+
+    auto& shield =
+        MenuButton(kit::TextButton(page, "MM_SurvivalShield", "Label/Blank", kit::Colour::Red, {190, 170}));
+    shield.Object().SetLocalPosition({0, -100, Above});
+    menu.MM_SurvivalShield = &shield.Object();
+    menu.SurvivalSmallShield1 = &kit::Picture(shield.Object(), "SurvivalSmallShield1",
+                                              "Menu_Survival_Shield_Small", {-40, 6}, Above * 2);
+    menu.SurvivalSmallShield2 = &kit::Picture(shield.Object(), "SurvivalSmallShield2",
+                                              "Menu_Survival_Shield_Small", {40, 6}, Above * 2);
+    menu.SurvivalSmallShield1->Object().SetLocalRotation(10);
+    menu.SurvivalSmallShield2->Object().SetLocalRotation(-10);
+
+    auto& stats = kit::Node(page, "SurvivalStats", {0, 20, Above});
+    menu.SurvivalStats = &stats;
+    auto& statsPlate = kit::Panel(stats, "Plate", {480, 150}, true);
+    statsPlate.SetLocalPosition({0, -340, 0});
+    menu.SurvivalHighestScoreLabel =
+        &Caption(stats, "SurvivalHighestScoreLabel", "Menu/Survival_HighestScore", -120, -295);
+    menu.SurvivalHighestScoreOutline = &Value(stats, "SurvivalHighestScoreOutline", -120, -338);
+    menu.SurvivalHighestScoreOutline->Color = {0, 0, 0, 0};
+    menu.SurvivalHighestScore = &Value(stats, "SurvivalHighestScore", -120, -338);
+    menu.SurvivalHighestWaveLabel =
+        &Caption(stats, "SurvivalHighestWaveLabel", "Menu/Survival_HighestWave", 120, -295);
+    menu.SurvivalHighestWaveOutline = &Value(stats, "SurvivalHighestWaveOutline", 120, -338);
+    menu.SurvivalHighestWaveOutline->Color = {0, 0, 0, 0};
+    menu.SurvivalHighestWave = &Value(stats, "SurvivalHighestWave", 120, -338);
+    menu.SurvivalLastScoreLabel =
+        &Caption(stats, "SurvivalLastScoreLabel", "Menu/Survival_LastScore", -60, -385);
+    menu.SurvivalLastScoreOutline = &Value(stats, "SurvivalLastScoreOutline", 90, -385);
+    menu.SurvivalLastScoreOutline->Color = {0, 0, 0, 0};
+    menu.SurvivalLastScore = &Value(stats, "SurvivalLastScore", 90, -385);
+
+    auto& description =
+        kit::Label(page, "SurvivalDescriptionLabel", "Menu/Survival_Description", 260, {460, 70});
+    description.Object().SetLocalPosition({0, -460, Above});
+    menu.SurvivalDescriptionLabel = &description.Object();
+    auto& locked = kit::Label(page, "SurvivalUnlockLabel", "Menu/Survival_Locked", 300, {440, 44});
+    locked.Color = kit::Gold;
+    locked.Object().SetLocalPosition({0, -228, Above * 2});
+    menu.SurvivalUnlockLabel = &locked.Object();
+    auto& play =
+        MenuButton(kit::TextButton(page, "MM_Survival", "Title/Play", kit::Colour::Green, {150, 80}));
+    play.Object().SetLocalPosition({190, -100, Above * 2});
+    menu.MM_Survival = &play.Object();
+    auto& playNow = kit::Label(page, "SurvivalPlayNowLabel", "Menu/Survival_PlayNow", 340, {440, 44});
+    playNow.Color = kit::Gold;
+    playNow.Object().SetLocalPosition({0, -228, Above * 2});
+    menu.SurvivalPlayNowLabel = &playNow.Object();
+}
+
+/// A page dot: its number, or for the survival page a small shield.
+engine::SpriteRenderer& PageDot(engine::SceneObject& nav, int page, float x) {
+    const std::string name = "MM_Page" + std::to_string(page);
+    auto& button = MenuButton(kit::IconButton(nav, name, "Menu_LS_Nav_Page"));
+    button.Object().SetLocalPosition({x, 0, Above});
+    if (page == 0) {
+        auto& icon = kit::Picture(button.Object(), "Icon", "Menu_Survival_Shield_Small", {0, 0}, Above);
+        icon.Object().SetLocalScale(0.45f);
+    } else {
+        auto& number = kit::Label(button.Object(), "Number", std::to_string(page), 260, {40, 32}, true);
+        number.Object().SetLocalPosition({0, 1, Above});
+    }
+    return *button.Object().GetComponent<engine::SpriteRenderer>();
+}
+
+void Navigation(engine::SceneObject& menuRoot, Mox::MenuScreen& menu) {
+    auto& nav = kit::Node(menuRoot, "LevelNavParent", {0, -300, Above});
+    menu.LevelNavParent = &nav;
+    for (int page = 0; page < Mox::MenuScreen::PageCount; ++page)
+        menu.LevelPageButtons[page] = &PageDot(nav, page, -150 + 60.0f * page);
+    auto& previous = MenuButton(kit::IconButton(nav, "MM_PreviousLevelPage", "Menu_LS_Nav_Left"));
+    previous.Object().SetLocalPosition({-250, 45, Above});
+    menu.PrevLevelPageButton = previous.Object().GetComponent<engine::SpriteRenderer>();
+    auto& next = MenuButton(kit::IconButton(nav, "MM_NextLevelPage", "Menu_LS_Nav_Right"));
+    next.Object().SetLocalPosition({250, 45, Above});
+    menu.NextLevelPageButton = next.Object().GetComponent<engine::SpriteRenderer>();
+}
+
+void BottomBar(engine::SceneObject& menuRoot, Mox::MenuScreen& menu) {
+    auto& bar = kit::Node(menuRoot, "BottomNav", {0, 0, Above});
+    auto& anchor = bar.AddComponent<engine::ScreenAnchor>();
+    anchor.Anchor = {0, -1};
+    anchor.Offset = {0, 25};
+    menu.BottomNav = &anchor;
+    auto& row = kit::Node(bar, "Row", {0, 48, 0});
+    IconTile(row, "MM_Back", "UI_Button_Back", -252);
+    auto& upgrades = IconTile(row, "MM_Upgrades", "Menu_Icon_Upgrades", -168);
+    menu.UpgradeAlertSprite = &Alert(upgrades.Object(), "UpgradeAlert");
+    auto& castles = IconTile(row, "MM_Build", "Castle_01_Tower-01", -84);
+    if (auto* icon = castles.Object().Find("Icon")) icon->SetLocalScale(0.5f);
+    menu.BuildAlertSprite = &Alert(castles.Object(), "BuildAlert");
+    IconTile(row, "MM_Help", "Menu_Icon_Help", 0);
+    IconTile(row, "MM_Achievements", "Menu_Icon_Achievements", 84);
+    IconTile(row, "MM_Leaderboards", "Menu_Icon_Leaderboards", 168);
+    IconTile(row, "MM_Settings", "Menu_Icon_Settings", 252);
+
+    // The hint over the bar when stars or relics wait to be spent.
+    auto& hint = kit::Node(bar, "UpgradesAvailableMessageBox", {0, 101, -0.1f});
+    menu.UpgradesAvailableMessageBox = &hint;
+    kit::Panel(hint, "Plate", {560, 34});
+    menu.UpgradesAvailableLabel =
+        &kit::InkLabel(hint, "Text", "Upgrade/Tutorial_UpgradesAvailable", 200, {540, 28});
+    menu.UpgradesAvailableLabel->Object().SetLocalPosition({0, 0, Above});
+}
+
+}  // namespace
+
+Mox::LevelButton& BuildLevelButton(engine::SceneObject& page) {
+    auto& object = page.GetScene().Create("LevelButton", &page);
+    object.SetLayer(page.Layer());
+    auto& button = object.AddComponent<Mox::LevelButton>();
+    object.AddComponent<engine::BoxCollider>(glm::vec2{100, 110});
+    object.AddComponent<engine::Button>();
+    button.BackSprite = &kit::Picture(object, "Back", "Menu_LS_Shield_Active", {0, 0}, 0.002f);
+    button.ShieldSprite = &kit::Picture(object, "Shield", "Menu_LS_Shield", {0, 0}, 0);
+    button.ShimmerShield = &kit::Picture(object, "Shimmer", "Menu_LS_Shield_Shimmer", {0, 0}, -0.001f);
+    button.LevelNumber = &kit::Label(object, "Number", "1", 380, {70, 44}, true);
+    button.LevelNumber->Object().SetLocalPosition({0, 6, -0.002f});
+    constexpr glm::vec2 StarPlaces[] = {{-30, -42}, {0, -50}, {30, -42}};
+    engine::SpriteRenderer** stars[] = {&button.StarSprite1, &button.StarSprite2, &button.StarSprite3};
+    for (int i = 0; i < 3; ++i) {
+        *stars[i] =
+            &kit::Picture(object, "Star" + std::to_string(i + 1), "UI_Star_Full", StarPlaces[i], -0.003f);
+        (*stars[i])->Object().SetLocalScale(0.55f);
+    }
+    button.MapSprite = &kit::Picture(object, "Map", "Interface_Resources_Map", {-40, 34}, -0.003f);
+    button.MapSprite->Object().SetLocalScale(0.6f);
+    button.RelicSprite = &kit::Picture(object, "Relic", "Menu_Upgrade_Icon_Relic", {40, 34}, -0.003f);
+    button.RelicSprite->Object().SetLocalScale(0.6f);
+    return button;
+}
+
+engine::SceneObject& BuildMainMenu(engine::SceneObject& parent, Mox::MenuScreen& menu) {
+    auto& root = kit::Node(parent, "MainMenu", {0, 0, -1});
+    menu.MainMenu = &root;
+    TopBar(root, menu);
+
+    auto& pages = kit::Node(root, "LevelButtonParent", {0, 290, Above});
+    menu.LevelButtonParent = &pages;
+    for (int page = 0; page < Mox::MenuScreen::PageCount; ++page)
+        menu.LevelPages[page] = &kit::Node(pages, "LevelPage" + std::to_string(page), {9999, 0, 0});
+    SurvivalPanel(*menu.LevelPages[0], menu);
+    menu.LevelButtonTemplate = BuildLevelButton;
+
+    auto& startHere = kit::Label(*menu.LevelPages[1], "StartHereLabel", "Label/Level", 260, {180, 34});
+    startHere.SetTerm("Label/Level", {{"[X]", "1"}});
+    startHere.Color = kit::Gold;
+    startHere.Object().SetLocalPosition({-140, 70, Above * 4});
+    menu.StartHereLabel = &startHere.Object();
+    auto& effect =
+        kit::Picture(*menu.LevelPages[1], "NextLevelEffect", "Menu_LS_Shield_Highlight", {0, 0}, 0);
+    auto& pulse = effect.Object().AddComponent<Mox::BounceScript>();
+    pulse.BounceScale = true;
+    pulse.StartScale = {0.9f, 0.9f, 1};
+    pulse.EndScale = {1.05f, 1.05f, 1};
+    pulse.BounceDuration = 1.2f;
+    menu.NextLevelEffect = &effect.Object();
+
+    Navigation(root, menu);
+    BottomBar(root, menu);
+    return root;
+}
+
+}  // namespace scenes

@@ -1,0 +1,92 @@
+// The pause screen: a window with the tip of the moment and its two arrows, a row of switches
+// and shared screens, and the buttons to resume, restart or leave.
+
+#include "battle/pause/battle_pause.h"
+#include "battle/pause/pause_screen.h"
+#include "engine/button.h"
+#include "engine/camera.h"
+#include "engine/scene.h"
+#include "engine/scene_object.h"
+#include "engine/sprite_renderer.h"
+#include "engine/text_label.h"
+#include "scenes/builders.h"
+#include "scenes/kit.h"
+#include "shell/popup_dialog.h"
+
+namespace scenes {
+
+namespace {
+
+// In front of the heads-up display and the item bar.
+constexpr float ScreenDepth = -80;
+constexpr float Above = -0.001f;
+
+constexpr glm::vec2 WindowSize{520, 720};
+constexpr glm::vec2 TipSize{440, 250};
+constexpr float TipY = 170;
+constexpr float IconRowY = -40;
+constexpr float IconSpacing = 92;
+constexpr float ResumeY = -160;
+constexpr float LeaveY = -262;
+
+engine::SceneObject& Icon(engine::SceneObject& parent, const char* name, const char* sprite, float x,
+                          float y) {
+    auto& object = kit::IconButton(parent, name, sprite).Object();
+    object.SetLocalPosition({x, y, Above});
+    return object;
+}
+
+void BuildTip(engine::SceneObject& buttons, engine::SceneObject& window, Mox::PauseScreen& screen) {
+    auto& panel = kit::Panel(window, "TipPanel", TipSize);
+    panel.SetLocalPosition({0, TipY, Above});
+    auto& title = kit::InkLabel(panel, "TipTitle", "", 300, {TipSize.x - 140, 40});
+    title.Object().SetLocalPosition({0, TipSize.y / 2 - 32, Above});
+    screen.TipTitle = &title;
+    auto& text = kit::InkLabel(panel, "TipText", "", 260, {TipSize.x - 120, TipSize.y - 80});
+    text.Object().SetLocalPosition({0, -20, Above});
+    screen.TipText = &text;
+    // The arrows sit on the panel's edges, over the window rather than inside the text.
+    Icon(buttons, "PS_NextTip", "UI_Arrow", TipSize.x / 2 - 18, TipY - 20);
+    Icon(buttons, "PS_PreviousTip", "UI_Arrow", -TipSize.x / 2 + 18, TipY - 20).SetLocalScale({-1, 1, 1});
+}
+
+void BuildIconRow(engine::SceneObject& buttons, Mox::PauseScreen& screen) {
+    auto sprite = [](engine::SceneObject& object) { return object.GetComponent<engine::SpriteRenderer>(); };
+    screen.MusicSprite = sprite(Icon(buttons, "PS_Music", "Menu_Icon_Music_On", -2 * IconSpacing, IconRowY));
+    screen.SoundSprite = sprite(Icon(buttons, "PS_Sound", "Menu_Icon_Sound_On", -IconSpacing, IconRowY));
+    screen.VibrateSprite = sprite(Icon(buttons, "PS_Vibrate", "Menu_Icon_Vibrate_On", 0, IconRowY));
+    Icon(buttons, "PS_Help", "Menu_Icon_Help", IconSpacing, IconRowY);
+    Icon(buttons, "PS_Achievements", "Menu_Icon_Achievements", 2 * IconSpacing, IconRowY);
+}
+
+void BuildLeaveButtons(engine::SceneObject& buttons) {
+    auto place = [](engine::Button& button, float x, float y) {
+        button.Object().SetLocalPosition({x, y, Above});
+    };
+    place(kit::TextButton(buttons, "PS_Resume", "Pause/Resume", kit::Colour::Green, {320, 92}), 0, ResumeY);
+    place(kit::TextButton(buttons, "PS_Restart", "Pause/Restart", kit::Colour::Blue, {210, 80}), -115,
+          LeaveY);
+    place(kit::TextButton(buttons, "PS_MainMenu", "Pause/MainMenu", kit::Colour::Red, {210, 80}), 115,
+          LeaveY);
+}
+
+}  // namespace
+
+Mox::BattlePause& BuildPauseScreen(engine::Camera& camera) {
+    auto& holder = kit::Node(camera.Object(), "PauseScreenParent", {0, 0, ScreenDepth});
+    // The battle picks its taps on this layer: the window's buttons and its blocker are on it.
+    holder.SetLayer(engine::Layers::Get("GUIButton"));
+    kit::PopupParts parts = kit::Popup(holder, "PauseScreen", WindowSize, "Pause/Title");
+    auto& screen = parts.popup.Object().AddComponent<Mox::PauseScreen>();
+    screen.PopupScript = &parts.popup;
+    auto& buttons = kit::Node(parts.window, "Buttons", {0, 0, Above * 3});
+    screen.Buttons = &buttons;
+    BuildTip(buttons, parts.window, screen);
+    BuildIconRow(buttons, screen);
+    BuildLeaveButtons(buttons);
+    auto& pause = parts.popup.Object().AddComponent<Mox::BattlePause>();
+    pause.Screen = &screen;
+    return pause;
+}
+
+}  // namespace scenes

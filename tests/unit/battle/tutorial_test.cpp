@@ -1,0 +1,243 @@
+// The in-level tutorial on the real battle scene with its real parts: what each level opens with,
+// the lesson's gifts, and how its screens hold and release the battle.
+
+#include <gtest/gtest.h>
+
+#include "battle/game_parts.h"
+#include "battle/towers/tower_script.h"
+#include "battle/tutorial/level_tutorial.h"
+#include "battle/tutorial/tutorial_popup.h"
+#include "unit/battle/battle_fixture.h"
+
+namespace battle_test {
+namespace {
+
+using Mox::TutorialScreen;
+namespace Utils = Mox::Common::Utils;
+
+class TutorialTest : public BattleTest {
+  protected:
+    /// Opens the level with the scene's own parts, so that the tutorial answers.
+    Mox::Game& OpenReal(int level) {
+        Utils::ActiveLevelNumber = level;
+        world.LoadScene("GameScene");
+        world.ApplySceneChanges();
+        game = world.Find("Game")->GetComponent<Mox::Game>();
+        Frames(1);
+        popup = game->Object().GetComponent<Mox::LevelTutorial>()->popup;
+        return *game;
+    }
+    void Seconds(float s) { Frames(static_cast<int>(s * 30) + 1); }
+    Mox::LevelTutorial& Lessons() { return *game->Object().GetComponent<Mox::LevelTutorial>(); }
+    Mox::TutorialPopup* popup = nullptr;
+};
+
+/// The item bar as the free-item lesson sees it.
+struct FreeItemsRecorder : Mox::BattleParts {
+    void MakeNothingFree() override { offers.push_back("none"); }
+    void MakeItemFree(Utils::ItemType item) override {
+        offers.push_back(item == Utils::ItemType::Missile  ? "missile"
+                         : item == Utils::ItemType::Freeze ? "freeze"
+                                                           : "fireball");
+    }
+    std::vector<std::string> offers;
+};
+
+TEST_F(TutorialTest, EachLevelOpensWithItsScreenAndUnlocksOnce) {
+    struct Case {
+        int level;
+        const char* screen;
+        bool Mox::Common::PlayerSave::*unlock;
+    };
+    using P = Mox::Common::PlayerSave;
+    const Case cases[] = {
+        {1, "Level_01_Startup", nullptr},
+        {2, "Level_02_Startup1", &P::Unlocked_Lightning},
+        {3, "Level_03_Startup", &P::Unlocked_RangeSupport},
+        {5, "Level_05_Startup", &P::Unlocked_FreezeMine},
+        {13, "Level_13_Startup", &P::Unlocked_StickyMine},
+        {16, "Level_16_Elemental_Ice", nullptr},
+        {17, "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        OpenReal(c.level);
+        EXPECT_EQ(game->startupScreen, c.screen);
+        if (c.unlock) {
+            EXPECT_TRUE(Utils::playerSave.get()->*c.unlock);
+        }
+    }
+    // A level won once plays without its lessons.
+    Utils::playerSave->LevelData[1].Stars = 2;
+    OpenReal(1);
+    EXPECT_EQ(game->startupScreen, "");
+}
+
+TEST_F(TutorialTest, TheSupportLessonGivesItsCrystalOnlyTheFirstTime) {
+    OpenReal(3);
+    EXPECT_TRUE(Utils::playerSave->Unlocked_Crystal);
+    const int first = Level().Crystal();
+    EXPECT_GE(first, 100);
+    // Played again without a win: the lesson runs again, the gift is not added a second time.
+    OpenReal(3);
+    EXPECT_EQ(Level().Crystal(), first);
+    EXPECT_EQ(game->startupScreen, "Level_03_Startup");
+}
+
+TEST_F(TutorialTest, TheTrapLessonMakesUpTheCrystalOfItsTrap) {
+    OpenReal(5);
+    Level().SetCrystal(0);
+    popup->ShowScreen(TutorialScreen::Level_05_Startup);
+    game->Parts->CloseTutorialScreen();
+    EXPECT_TRUE(Level().tutorial05_BuildTrap);
+    EXPECT_GE(Level().Crystal(), 40);
+    EXPECT_EQ(game->ActiveEndTile, game->GetTile(2, 2));
+}
+
+TEST_F(TutorialTest, TheFifthLevelOffersOneFreeItemAtATimeAsTheTunnelGoesDown) {
+    OpenReal(5);
+    FreeItemsRecorder bar;
+    Lessons().parts = &bar;
+    Lessons().HandleDigTutorial(1, 10, false);
+    EXPECT_TRUE(bar.offers.empty()) << "only digs south count";
+    Lessons().HandleDigTutorial(1, 10, true);
+    Seconds(2.2f);
+    EXPECT_EQ(popup->CurrentTutorialScreen, TutorialScreen::Level_05_FreeMissile);
+    // The next row withdraws the missile at once, used or not, and offers the freeze a moment later.
+    Lessons().HandleDigTutorial(1, 11, true);
+    EXPECT_EQ(bar.offers, (std::vector<std::string>{"none", "missile", "none"}));
+    Seconds(2.2f);
+    // The fireball waits for the wave to come up: 25 s of the level's time, at its 1.5 x speed.
+    Lessons().HandleDigTutorial(1, 12, true);
+    Seconds(16);
+    EXPECT_EQ(bar.offers.back(), "none");
+    Seconds(1);
+    EXPECT_EQ(bar.offers,
+              (std::vector<std::string>{"none", "missile", "none", "freeze", "none", "fireball"}));
+    EXPECT_EQ(popup->CurrentTutorialScreen, TutorialScreen::Level_05_FreeFireball);
+}
+
+TEST_F(TutorialTest, TheSecondLevelShowsTheSpeedButtonOnceAtRowFive) {
+    OpenReal(2);
+    Lessons().HandleDigTutorial(3, 4, true);
+    EXPECT_FALSE(popup->IsShowing());
+    Lessons().HandleDigTutorial(3, 5, true);
+    EXPECT_EQ(popup->CurrentTutorialScreen, TutorialScreen::Level_02_GameSpeed);
+    EXPECT_FALSE(Level().tutorial02_ShowGameSpeed);
+    // A player already in speed mode needs no hint, and the step is over either way.
+    OpenReal(2);
+    Level().speedMode = true;
+    Lessons().HandleDigTutorial(3, 5, true);
+    EXPECT_FALSE(popup->IsShowing());
+    EXPECT_FALSE(Level().tutorial02_ShowGameSpeed);
+}
+
+TEST_F(TutorialTest, TheFirstTowerReadyToUpgradeStartsTheUpgradeLesson) {
+    OpenReal(2);
+    Frames(120);  // past the opening flight, which lets no ring button through
+    Level().SetGold(5000);
+    Mox::GroundTileScript& first = Tile(1, 1);
+    Mox::GroundTileScript& second = Tile(3, 1);
+    for (Mox::GroundTileScript* tile : {&first, &second}) {
+        game->SelectTile(*tile);
+        game->BuyTower(Utils::TowerType::IceBolt);
+        game->BuyTower(Utils::TowerType::IceBolt);
+        ASSERT_NE(tile->CurrentTower, nullptr);
+    }
+    first.CurrentTower->GiveBonusXP(1000);
+    EXPECT_TRUE(Level().tutorial02_UpgradeATower);
+    EXPECT_EQ(Level().tutorial02_UpgradeATowerPosition, first.Object().Position());
+    EXPECT_EQ(popup->CurrentTutorialScreen, TutorialScreen::Level_02_TowerCanUpgrade);
+    ASSERT_TRUE(game->TutorialArrow->ActiveSelf());
+    // A second tower ready later finds the lesson under way.
+    Level().tutorial02_UpgradeATowerPosition = {};
+    second.CurrentTower->GiveBonusXP(1000);
+    EXPECT_EQ(Level().tutorial02_UpgradeATowerPosition, glm::vec3{});
+}
+
+TEST_F(TutorialTest, ADialogStopsTheBattleOnceGrownAndReleasesOnlyItsOwnStop) {
+    OpenReal(17);
+    popup->ShowScreen(TutorialScreen::Level_01_Gold, 0.5f);
+    Seconds(0.6f);
+    EXPECT_FALSE(Level().Paused) << "the delay runs before it grows";
+    Seconds(0.3f);
+    EXPECT_TRUE(Level().Paused);
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+    // Another dialog in its place grows although the battle stands, and keeps it stopped.
+    popup->ShowScreen(TutorialScreen::NewEnemy);
+    Seconds(0.3f);
+    EXPECT_EQ(popup->Scale(), 1);
+    EXPECT_TRUE(Level().Paused);
+    // A hint replacing it gives the battle back at once.
+    popup->ShowScreen(TutorialScreen::Level_01_AffordTower);
+    EXPECT_FALSE(Level().Paused);
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+
+    // The pause screen holds the battle: neither a hint, nor a close, nor the back key release it.
+    Level().Paused = true;
+    engine::Time::SetTimeScale(0);
+    popup->ShowScreen(TutorialScreen::Level_01_Digging);
+    EXPECT_FALSE(game->Parts->HandleBackButton()) << "the back key belongs to the pause screen";
+    popup->Close();
+    EXPECT_TRUE(Level().Paused);
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+}
+
+TEST_F(TutorialTest, TheBackKeyInThePauseScreenResumesAndLeavesTheHint) {
+    OpenReal(1);
+    Seconds(3);  // past the opening flight
+    game->Parts->CloseTutorialScreen();
+    ASSERT_EQ(popup->CurrentTutorialScreen, TutorialScreen::Level_01_Digging);
+    game->Parts->Pause();
+    ASSERT_TRUE(game->Parts->PauseScreenOpen());
+    engine::Input::QueueBack();
+    Frames(1);
+    EXPECT_FALSE(game->Parts->PauseScreenOpen());
+    EXPECT_FALSE(Level().Paused);
+    EXPECT_EQ(popup->CurrentTutorialScreen, TutorialScreen::Level_01_Digging);
+    // And a hint that closes while the pause screen is open leaves it holding the battle.
+    game->Parts->Pause();
+    popup->Close();
+    EXPECT_TRUE(Level().Paused);
+    EXPECT_TRUE(game->Parts->PauseScreenOpen());
+}
+
+TEST_F(TutorialTest, NoDialogOpensOnceTheLevelIsDecided) {
+    OpenReal(17);
+    Level().EndState = Mox::Common::GameState::EndGameState::StonesZero;
+    game->Parts->ShowTutorialScreen("NewEnemy");
+    Seconds(0.5f);
+    EXPECT_FALSE(popup->IsShowing());
+    EXPECT_FALSE(Level().Paused);
+    // Nor does one that was waiting to grow when the level was decided.
+    OpenReal(17);
+    popup->ShowScreen(TutorialScreen::Level_04_Startup, 0.5f);
+    Level().EndState = Mox::Common::GameState::EndGameState::BossKilled;
+    Seconds(1);
+    EXPECT_FALSE(popup->IsShowing());
+    EXPECT_FALSE(Level().Paused);
+}
+
+TEST_F(TutorialTest, TheDialogButtonWorksDuringAForcedScroll) {
+    OpenReal(17);
+    popup->ShowScreen(TutorialScreen::Level_04_Startup);
+    Seconds(0.4f);
+    ASSERT_TRUE(Level().Paused);
+    game->cameraScrollScript->ForcedAutoScroll(0, -300, 0.75f);
+    game->ButtonClick(*popup->CloseButton_XL1);
+    EXPECT_FALSE(Level().Paused);
+    EXPECT_EQ(popup->CurrentTutorialScreen, TutorialScreen::None);
+}
+
+TEST_F(TutorialTest, TheBackKeyClosesAScreenAsItsButtonWould) {
+    OpenReal(1);
+    popup->ShowScreen(TutorialScreen::Level_01_Startup);
+    Seconds(0.4f);
+    ASSERT_TRUE(game->Parts->HandleBackButton());
+    EXPECT_TRUE(Level().tutorial01_ShowDigHelp);
+    EXPECT_EQ(popup->CurrentTutorialScreen, TutorialScreen::Level_01_Digging);
+    EXPECT_FALSE(Level().Paused);
+}
+
+}  // namespace
+}  // namespace battle_test

@@ -1,0 +1,355 @@
+#include <chrono>
+
+#include "core/utils_diamonds.h"
+#include "core/utils_persistent.h"
+#include "engine/app.h"
+#include "engine/sprite_renderer.h"
+#include "engine/text_label.h"
+#include "engine/time.h"
+#include "menus/news/news_button.h"
+#include "menus/news/news_screen.h"
+#include "menus/settings/settings_screen.h"
+#include "shell/loading_screen.h"
+#include "unit/menus/menu_fixture.h"
+
+namespace {
+
+using namespace menu_test;
+using namespace std::chrono_literals;
+
+TEST(MenuPages, ProgressChoosesThePageAndLevelsFindTheirs) {
+    // The cold start opens where the next level is, the survival panel once all have stars.
+    const std::pair<int, int> progress[] = {{0, 1},  {14, 1}, {15, 2}, {44, 3},
+                                            {59, 4}, {60, 5}, {71, 5}, {72, 0}};
+    for (auto [highest, page] : progress)
+        EXPECT_EQ(Mox::MenuScreen::PageForProgress(highest), page) << highest;
+    const std::pair<int, int> levels[] = {{-1, 0}, {1, 1},  {15, 1}, {16, 2},
+                                          {45, 3}, {46, 4}, {61, 5}, {72, 5}};
+    for (auto [level, page] : levels)
+        EXPECT_EQ(Mox::MenuScreen::PageOfLevel(level), page) << level;
+    const std::pair<double, float> zooms[] = {{1.99, 0}, {2.0, 0.03f}, {2.1, 0.03f}, {2.11, 0.13f}};
+    for (auto [ratio, extra] : zooms)
+        EXPECT_FLOAT_EQ(Mox::MenuScreen::BackgroundZoomExtra(ratio), extra) << ratio;
+}
+
+TEST_F(MenuTest, ANewPlayerStartsOnTheTitleAndFindsLevelOneMarked) {
+    ColdStart();
+    Mox::MenuScreen& menu = *Menu();
+    EXPECT_TRUE(menu.TitleOnShow());
+    EXPECT_FALSE(menu.MainMenuOnShow());
+    EXPECT_EQ(menu.currentLevelPage, 1);
+    EXPECT_TRUE(Save().SeenBuildIceCastle) << "no castle marker for a new player";
+    EXPECT_FALSE(menu.BuildAlertSprite->ActiveSelf());
+
+    Play();
+    EXPECT_TRUE(menu.MainMenuOnShow());
+    EXPECT_TRUE(menu.StartHereLabel->ActiveSelf());
+    EXPECT_EQ(menu.NextLevelEffect->Parent(), &Shield(1).Object());
+    EXPECT_FALSE(menu.VideoOfferButton->ActiveSelf()) << "no video is ever ready";
+    // Only open shields start a level: the second is locked.
+    Tap("LevelButton_2");
+    EXPECT_FALSE(Utils::ActiveLevelNumber.has_value());
+    EXPECT_EQ(Shield(2).ShieldSprite->SpriteName(), "Menu_LS_Locked_2");
+    EXPECT_FALSE(Shield(2).LevelNumber->Object().ActiveSelf());
+}
+
+TEST_F(MenuTest, EveryLevelWonOpensOnTheSurvivalPanelWithoutTheNextLevelMarker) {
+    ColdStart([this] {
+        Won(72);
+        Save().Unlocked_Survival = true;
+    });
+    EXPECT_EQ(Menu()->currentLevelPage, 0);
+    EXPECT_FALSE(Menu()->NextLevelEffect->ActiveSelf());
+    EXPECT_EQ(Shield(61).Object().LocalPosition(), glm::vec3(-140, -120, 0))
+        << "page 5 leaves its top row free";
+}
+
+TEST_F(MenuTest, PagesWrapAroundAndSlideOneAtATime) {
+    ColdStart([this] { Won(60); });
+    Mox::MenuScreen& menu = *Menu();
+    Play();
+    ASSERT_EQ(menu.currentLevelPage, 5);
+    Tap("MM_NextLevelPage");
+    EXPECT_EQ(menu.currentLevelPage, 0);
+    EXPECT_EQ(menu.LSAnimation_StartX, 800) << "the survival panel comes in from the right";
+    Tap("MM_Page3");  // during the slide: ignored
+    EXPECT_EQ(menu.currentLevelPage, 0);
+    Run(0.6);
+    EXPECT_EQ(menu.LSAnimation_Counter, 0);
+    EXPECT_EQ(menu.LevelButtonParent->LocalPosition().x, 0);
+    EXPECT_FALSE(menu.LevelPages[5]->ActiveSelf()) << "pages out of view sleep";
+
+    Tap("MM_PreviousLevelPage");
+    EXPECT_EQ(menu.currentLevelPage, 5);
+    EXPECT_EQ(menu.LSAnimation_StartX, -800);
+    Run(0.6);
+    const std::size_t events = sessionSink.events.size();
+    Tap("MM_Page5");
+    EXPECT_EQ(sessionSink.events.size(), events) << "the page on show is not shown again";
+}
+
+TEST_F(MenuTest, ArrowsStopAtLockedPages) {
+    ColdStart([this] { Won(20); });
+    Mox::MenuScreen& menu = *Menu();
+    Play();
+    ASSERT_EQ(menu.currentLevelPage, 2);
+    auto* next = menu.NextLevelPageButton->Object().GetComponent<engine::Button>();
+    EXPECT_FALSE(next->Enabled()) << "page 3 is locked";
+    EXPECT_EQ(menu.NextLevelPageButton->SpriteName(), "Menu_LS_Nav_Locked");
+    Tap("MM_Page0");
+    Run(0.6);
+    EXPECT_FALSE(menu.PrevLevelPageButton->Object().GetComponent<engine::Button>()->Enabled())
+        << "page 0 wraps back only to an open page 5";
+    EXPECT_FALSE(menu.LevelPageButtons[4]->Object().GetComponent<engine::Button>()->Enabled());
+}
+
+TEST_F(MenuTest, SurvivalPanelFollowsItsLockAndItsScores) {
+    struct Case {
+        bool unlocked;
+        int best;
+        bool playButton, lockText, lastScore;
+        const char* shield;
+    };
+    const Case cases[] = {
+        {false, 0, false, true, false, "Menu_Survival_Shield_Small_Locked"},
+        {true, 0, true, false, false, "Menu_Survival_Shield_Small"},
+        {true, 5200, false, false, true, "Menu_Survival_Shield_Small"},
+    };
+    for (const Case& c : cases) {
+        ColdStart([&] {
+            Save().Unlocked_Survival = c.unlocked;
+            Data().SurvivalHighestScore = c.best;
+        });
+        Mox::MenuScreen& menu = *Menu();
+        EXPECT_EQ(menu.MM_Survival->ActiveSelf(), c.unlocked) << c.unlocked << c.best;
+        EXPECT_EQ(menu.SurvivalPlayNowLabel->ActiveSelf(), c.playButton);
+        EXPECT_EQ(menu.SurvivalUnlockLabel->ActiveSelf(), c.lockText);
+        EXPECT_EQ(menu.SurvivalLastScore->Object().ActiveSelf(), c.lastScore);
+        EXPECT_EQ(menu.SurvivalSmallShield1->SpriteName(), c.shield);
+        EXPECT_EQ(menu.MM_SurvivalShield->GetComponent<engine::Button>()->Enabled(), c.unlocked);
+        EXPECT_FLOAT_EQ(menu.SurvivalHighestScore->Color.r, c.unlocked ? 1 : 0.6f);
+    }
+}
+
+TEST_F(MenuTest, TheCastlesWelcomeComesOnceAndTheUpgradesCloseRefreshesTheHint) {
+    ColdStart([this] {
+        Won(3);
+        Save().AvailableStars = Save().TotalStars = 9;
+    });
+    Mox::MenuScreen& menu = *Menu();
+    Play();
+    EXPECT_EQ(menu.UpgradesAvailableLabel->Term(), "Upgrade/Tutorial_UpgradesAvailable");
+    Tap("MM_Build");
+    Run(0.6);
+    EXPECT_TRUE(menu.UnlockScreen->IsActive());
+    EXPECT_EQ(menu.UnlockScreenText->Term(), "Build/Welcome");
+    EXPECT_TRUE(Save().SeenBuildWelcome);
+    Tap("Unlock_OK");
+    Tap("Build_Close");
+    Run(0.6);
+    Tap("MM_Build");
+    Run(0.6);
+    EXPECT_FALSE(menu.UnlockScreen->IsActive()) << "the welcome comes once";
+    Tap("Build_Close");
+    Run(0.6);
+
+    // Spending is the upgrade screen's; on its close the hint reads the progress again.
+    Tap("MM_Upgrades");
+    Run(0.6);
+    Save().CompletedUpgradeScreenTutorial = true;
+    Save().AvailableStars = 2;
+    Tap("US_Close");
+    EXPECT_FALSE(menu.UpgradesAvailableMessageBox->ActiveSelf());
+}
+
+TEST_F(MenuTest, ALevelShieldStartsItsLevelThroughTheDoors) {
+    ColdStart();
+    Play();
+    Tap("LevelButton_1");
+    ASSERT_EQ(Utils::ActiveLevelNumber, 1);
+    ASSERT_NE(Utils::currentLevelOriginalData, nullptr);
+    EXPECT_EQ(Utils::currentLevelOriginalData->LevelNumber, 1);
+    EXPECT_EQ(Utils::currentLevelOriginalData->Stars, 0);
+    Tap("LevelButton_1");  // a second tap while the doors close starts nothing more
+    Run(3);
+    EXPECT_EQ(world.ActiveScene()->Name(), "GameScene");
+    Utils::AddDiamonds(5, false);  // the menu that is gone no longer listens
+    Step();
+}
+
+TEST_F(MenuTest, TheFirstWinOfAChapterOpensItsPageAfterThePopup) {
+    ColdStart([this] { Won(14); });
+    const Mox::Common::LevelData before = Save().LevelData[15];
+    Save().SaveNormalModeVictory(15, 3, false, 0, 3);
+    ASSERT_TRUE(Utils::UnlockChapter2);
+    ReturnFrom(15, before);
+    Mox::MenuScreen& menu = *Menu();
+    EXPECT_TRUE(menu.MainMenuOnShow());
+    EXPECT_EQ(menu.currentLevelPage, 1);
+    EXPECT_TRUE(Shield(15).WaitingToAnimate);
+    EXPECT_FALSE(Shield(15).StarSprite1->Object().ActiveSelf()) << "the shield shows the record from before";
+    Run(0.9);
+    EXPECT_EQ(menu.UnlockScreen->MainBackground->LocalScale().x, 0) << "the popup waits a second";
+    Run(0.5);
+    ASSERT_TRUE(menu.UnlockScreen->IsActive());
+    EXPECT_EQ(menu.UnlockScreenText->Term(), "Unlock/Chapter2");
+
+    Tap("Unlock_OK");
+    EXPECT_EQ(menu.currentLevelPage, 2);
+    EXPECT_FALSE(Utils::UnlockChapter2);
+    EXPECT_TRUE(Shield(15).WaitingToAnimate) << "the shield waits for the popup to be gone";
+    Run(0.5);
+    EXPECT_FALSE(Shield(15).WaitingToAnimate);
+    Run(0.3);
+    EXPECT_TRUE(Shield(15).StarSprite1->Object().ActiveSelf());
+}
+
+TEST_F(MenuTest, UnlockPopupsTurnToThePageTheyAnnounce) {
+    struct Case {
+        bool* flag;
+        int level;
+        const char* term;
+        int page;
+    };
+    const Case cases[] = {
+        {&Utils::UnlockSurvival, 10, "Unlock/Survival", 0},
+        {&Utils::UnlockSurvivalReminder, 72, "Unlock/SurvivalReminder", 5},
+    };
+    for (const Case& c : cases) {
+        ColdStart([&] { Won(c.level); });
+        *c.flag = true;
+        ReturnFrom(c.level, Save().LevelData[c.level]);
+        Run(1.5);
+        ASSERT_TRUE(Menu()->UnlockScreen->IsActive()) << c.term;
+        EXPECT_EQ(Menu()->UnlockScreenText->Term(), c.term);
+        Back();  // the back key closes it as the button does
+        EXPECT_FALSE(*c.flag);
+        EXPECT_EQ(Menu()->currentLevelPage, c.page) << c.term;
+    }
+}
+
+TEST_F(MenuTest, TheRateMePopupComesOnlyAfterAGoodRunAndWaitsAWeekWhenPutOff) {
+    struct Case {
+        int level;
+        int stars;
+        bool relic;
+        bool asks;
+    };
+    const Case cases[] = {
+        {3, 2, false, false}, {3, 3, false, true}, {3, 2, true, true}, {-1, -1, false, true}};
+    for (const Case& c : cases) {
+        ColdStart([this] { Won(5); });
+        Data().SecondsPlayed = 2000;
+        Utils::lastResult_Stars = c.stars;
+        Utils::lastResult_GotRelic = c.relic;
+        ReturnFrom(c.level, Save().LevelData[3]);
+        Run(1.5);
+        EXPECT_EQ(Menu()->RateMeScreen->IsActive(), c.asks) << c.level << " " << c.stars << " " << c.relic;
+    }
+    // Put off: no question for a week, then again.
+    Back();
+    Run(0.5);
+    EXPECT_FALSE(Menu()->RateMeScreen->IsActive());
+    EXPECT_TRUE(SessionLogged("Rate Me Dialog - First Ask"));
+    const auto asked = engine::Time::Now();
+    for (auto later : {std::chrono::hours(24 * 7) - 1min, std::chrono::hours(24 * 7) + 1min}) {
+        engine::Time::SetCalendar([=] { return asked + later; });
+        ReturnFrom(-1, {});
+        Run(1.5);
+        EXPECT_EQ(Menu()->RateMeScreen->IsActive(), later > std::chrono::hours(24 * 7));
+    }
+    engine::Time::SetCalendar(nullptr);
+}
+
+TEST_F(MenuTest, TheBackKeyClosesThingsInTurnThenAsksToQuit) {
+    ColdStart();
+    Mox::MenuScreen& menu = *Menu();
+    Play();
+    Tap("MM_Settings");
+    Run(0.5);
+    Tap("Settings_ResetProgress");
+    Run(0.5);
+    ASSERT_TRUE(menu.settingsScreen->resetScreen->IsActive());
+    Back();  // the reset question
+    Run(0.5);
+    EXPECT_FALSE(menu.settingsScreen->resetScreen->IsActive());
+    EXPECT_TRUE(menu.settingsScreen->IsOpen());
+    Back();  // the settings
+    Run(0.5);
+    EXPECT_FALSE(menu.settingsScreen->IsOpen());
+    EXPECT_TRUE(menu.MainMenuOnShow());
+    Back();
+    EXPECT_TRUE(menu.TitleOnShow());
+    Back();
+    Run(0.5);
+    EXPECT_TRUE(menu.QuitScreen->IsActive());
+    Back();
+    Run(0.5);
+    EXPECT_FALSE(menu.QuitScreen->IsActive());
+
+    // The encyclopedia, a shared screen, takes its turn too.
+    Play();
+    Tap("MM_Help");
+    Run(0.5);
+    Back();
+    Run(0.5);
+    EXPECT_TRUE(menu.MainMenuOnShow());
+    Back();
+    Back();
+    Run(0.5);
+    Tap("QuitScreen_Yes");
+    EXPECT_TRUE(engine::App::QuitRequested());
+    engine::App::ResetQuit();
+}
+
+TEST_F(MenuTest, ANewsTileOpensItsLinkOrTheFeedbackMail) {
+    ColdStart();
+    Mox::NewsScreen& news = *Menu()->newsScreen;
+    news.Show(false);
+    Run(0.5);
+    struct Case {
+        const char* tile;
+        Mox::Common::NewsItem item;
+        const char* opens;  // the start of the address opened, or nothing
+    };
+    const Case cases[] = {
+        {"NS_NewsButton1",
+         {.ID = 4, .URLLink = "https://news.vellmoor.example/4"},
+         "https://news.vellmoor.example/4"},
+        {"NS_NewsButton2", {.ID = 5, .InGameLink = "Feedback"}, "mailto:"},
+        {"NS_NewsButton2", {.ID = 6, .InGameLink = "SHOP"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        auto* tile = world.Find(c.tile)->GetComponent<Mox::NewsButton>();
+        tile->newsItem = c.item;
+        device.opened.clear();
+        Tap(c.tile);
+        if (c.opens) {
+            ASSERT_EQ(device.opened.size(), 1u) << c.tile;
+            EXPECT_TRUE(device.opened[0].starts_with(c.opens)) << device.opened[0];
+        } else {
+            EXPECT_TRUE(device.opened.empty());
+        }
+        const auto* clicked = sessionSink.Find("News Item Clicked");
+        ASSERT_NE(clicked, nullptr);
+    }
+}
+
+TEST_F(MenuTest, ComingBackFromTheBackgroundFetchesTheNewsAfterTenMinutes) {
+    ColdStart();
+    int selections = 0;
+    Menu()->newsScreen->NewsFinishedLoading.connect([&](bool) { ++selections; });
+    const auto left = engine::Time::Now();
+    for (auto away : {9min, 11min}) {
+        engine::Time::SetCalendar([=] { return left; });
+        engine::App::SetBackground(true);
+        engine::Time::SetCalendar([=] { return left + away; });
+        const int before = selections;
+        engine::App::SetBackground(false);
+        Run(0.2);
+        EXPECT_EQ(selections - before, away > 10min ? 1 : 0) << away.count();
+    }
+    engine::Time::SetCalendar(nullptr);
+}
+
+}  // namespace
