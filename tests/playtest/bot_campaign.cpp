@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <vector>
 
 #include "core/player_save.h"
 #include "core/utils_state.h"
@@ -26,40 +25,6 @@ void GiveRelicRunStart(Harness& game) {
             tree.SetByIndex(node, true);
     for (int node = 0; node < 16; ++node)
         save.SetRelicUpgradeByIndex(node, true);
-}
-
-// What the first play of a level opens, for as long as the level's own opening does not do it yet:
-// the bot must have what a player would have at that point, and no more.
-struct FirstPlayUnlock {
-    int level;
-    std::vector<bool Mox::Common::PlayerSave::*> flags;
-};
-
-void OpenWhatTheLevelOpens(int level) {
-    using P = Mox::Common::PlayerSave;
-    static const FirstPlayUnlock Table[] = {
-        {2, {&P::Unlocked_TowerUpgrades, &P::Unlocked_Lightning}},
-        {3, {&P::Unlocked_Crystal, &P::Unlocked_RangeSupport, &P::Unlocked_XPSupport}},
-        {4, {&P::Unlocked_Earth}},
-        {5, {&P::Unlocked_DamageMine, &P::Unlocked_FreezeMine}},
-        {6, {&P::Unlocked_LongBolt}},
-        {7, {&P::Unlocked_Rapid}},
-        {8, {&P::Unlocked_Branching}},
-        {9, {&P::Unlocked_DamageSupport}},
-        {10, {&P::Unlocked_Splash}},
-        {11, {&P::Unlocked_Frostbolt}},
-        {12, {&P::Unlocked_FireBomb}},
-        {13, {&P::Unlocked_StickyMine}},
-        {14, {&P::Unlocked_Concussion}},
-        {15, {&P::Unlocked_Charging}},
-        {19, {&P::Unlocked_GoldSupport}},
-        {22, {&P::Unlocked_AcidMine}},
-    };
-    auto& save = *Utils::playerSave;
-    for (const FirstPlayUnlock& entry : Table)
-        if (entry.level <= level)
-            for (bool P::*flag : entry.flags)
-                save.*flag = true;
 }
 
 }  // namespace
@@ -92,7 +57,6 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
             approach.variant = tries;
             approach.careless = campaign.careless;
             approach.relics = campaign.relics;
-            OpenWhatTheLevelOpens(level);
             outcome = bot::PlayLevel(game, level, approach);
             ++tries;
             if (outcome.won) break;

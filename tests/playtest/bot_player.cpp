@@ -129,6 +129,7 @@ class Player {
     void Replan(Mox::Game& battle);
 
     bool Tutorial(Mox::Game& battle);
+    void CloseLessons();
     bool TutorialPending() const;
     bool Dig(Mox::Game& battle);
     bool LeavesAWayDown(Mox::Game& battle, const Shaft& shaft, int x, int y) const;
@@ -309,6 +310,13 @@ bool Player::Tutorial(Mox::Game& battle) {
     return false;
 }
 
+// A lesson's window waits for its button before the battle may be touched again.
+void Player::CloseLessons() {
+    std::string why;
+    for (int i = 0; i < 5 && game.Tap("TutorialCloseButton", why); ++i)
+        game.Step(12);
+}
+
 bool Player::TutorialPending() const {
     const auto& level = *Utils::gameState;
     return level.tutorial01_BuildIceTower || level.tutorial01_BuildFireTower || level.tutorial03_BuildIce ||
@@ -326,6 +334,16 @@ bool Player::Dig(Mox::Game& battle) {
     const DiggableType offered = next.move == Move::East   ? portal.eastDiggable
                                  : next.move == Move::West ? portal.westDiggable
                                                            : portal.southDiggable;
+    if (Utils::gameState->tutorial01_ShowDigHelp && offered != DiggableType::Diggable) {
+        // The first lesson leads the tunnel along its own way: follow the one arrow it offers.
+        const Step lesson = portal.eastDiggable == DiggableType::Diggable   ? Step{Move::East, 0, 0}
+                            : portal.westDiggable == DiggableType::Diggable ? Step{Move::West, 0, 0}
+                                                                            : Step{Move::South, 0, 0};
+        plan.insert(plan.begin(), lesson);
+        const bool dug = Dig(battle);
+        Replan(battle);
+        return dug;
+    }
     if (offered != DiggableType::Diggable) {
         // The ground says otherwise (a building in the way, or the plan was stale): think again.
         Replan(battle);
@@ -598,6 +616,7 @@ Outcome Player::Play(int number) {
         auto& level = *Utils::gameState;
         if (level.EndState != Mox::Common::GameState::EndGameState::None) break;
         Watch(*battle);
+        CloseLessons();
         bool acted = TutorialPending()
                          ? Tutorial(*battle)
                          : Upgrade(*battle) || Build(*battle) || Support(*battle) || Orb(*battle);
