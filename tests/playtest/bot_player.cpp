@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -218,11 +219,14 @@ bool Player::TapInView(const std::string& name) {
             game.Step(6);
             return true;
         }
-        if (why.find("off the screen") == std::string::npos) {
+        // Off the screen, or under the item bar along its bottom edge: drag it towards the middle.
+        const float middle = static_cast<float>(game.GetOptions().height) / 2;
+        const bool underBar =
+            why.find("covered by Item_") != std::string::npos && std::abs(at.y - middle) > 60;
+        if (why.find("off the screen") == std::string::npos && !underBar) {
             if (Tracing()) std::fprintf(stderr, "tap: %s\n", why.c_str());
             return false;
         }
-        const float middle = static_cast<float>(game.GetOptions().height) / 2;
         const float shift = std::clamp(middle - at.y, -300.0f, 300.0f);
         const float column = static_cast<float>(game.GetOptions().width) / 2;
         game.Drag({column, middle}, {column, middle + shift});
