@@ -219,10 +219,11 @@ bool Player::TapInView(const std::string& name) {
             game.Step(6);
             return true;
         }
-        // Off the screen, or under the item bar along its bottom edge: drag it towards the middle.
+        // Off the screen, or under a bar along an edge (the item bar, the resources): drag it
+        // towards the middle.
         const float middle = static_cast<float>(game.GetOptions().height) / 2;
         const bool underBar =
-            why.find("covered by Item_") != std::string::npos && std::abs(at.y - middle) > 60;
+            why.find("covered by") != std::string::npos && std::abs(at.y - middle) > middle * 0.6f;
         if (why.find("off the screen") == std::string::npos && !underBar) {
             if (Tracing()) std::fprintf(stderr, "tap: %s\n", why.c_str());
             return false;
