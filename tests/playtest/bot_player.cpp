@@ -133,6 +133,7 @@ class Player {
     void CloseLessons();
     bool TutorialPending() const;
     bool Dig(Mox::Game& battle);
+    bool SellTheWayOpen(Mox::Game& battle);
     bool LeavesAWayDown(Mox::Game& battle, const Shaft& shaft, int x, int y) const;
     bool Build(Mox::Game& battle);
     bool Upgrade(Mox::Game& battle);
@@ -315,6 +316,30 @@ bool Player::Tutorial(Mox::Game& battle) {
     return false;
 }
 
+// Buildings can wall the tunnel's end in (the third level's lesson asks for three right below
+// it): sell the one whose tile opens a way down again.
+bool Player::SellTheWayOpen(Mox::Game& battle) {
+    if (!battle.ActiveEndTile || TutorialPending()) return false;
+    const int x = battle.ActiveEndTile->X, y = battle.ActiveEndTile->Y;
+    for (auto [dx, dy] : {std::pair{0, 1}, {1, 0}, {-1, 0}}) {
+        Mox::GroundTileScript* tile = battle.GetTile(x + dx, y + dy);
+        if (!tile || !tile->HasBuilding() || tile->IsStoneOrLava()) continue;
+        Shaft shaft = ReadShaft(battle);
+        shaft.At(tile->X, tile->Y).diggable = true;
+        Taste straight;
+        straight.careless = true;
+        if (PlanTunnel(shaft, x, y, straight).empty()) continue;
+        if (!TapTile(tile->X, tile->Y)) continue;
+        TapTwice("BuildMenuSellButton");
+        if (!tile->HasBuilding()) {
+            Replan(battle);
+            return true;
+        }
+        CloseRing(tile->X, tile->Y);
+    }
+    return false;
+}
+
 // A lesson's window waits for its button before the battle may be touched again.
 void Player::CloseLessons() {
     std::string why;
@@ -331,7 +356,7 @@ bool Player::TutorialPending() const {
 bool Player::Dig(Mox::Game& battle) {
     if (!battle.ActiveEndTile || !battle.spawnPoint) return false;
     if (plan.empty() || plan.front().x < 0) Replan(battle);
-    if (plan.empty()) return false;
+    if (plan.empty()) return SellTheWayOpen(battle);
     const Step next = plan.front();
     const bool intoNewRow = next.move == Move::South;
     if (intoNewRow && (WaveAhead() || next.y == Utils::gameState->BossY) && !Quiet()) return false;
