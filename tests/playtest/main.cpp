@@ -14,6 +14,7 @@
 #include "engine/sprite_animator.h"
 #include "engine/sprites.h"
 #include "levels/level_definitions.h"
+#include "playtest/bot_campaign.h"
 #include "playtest/gallery.h"
 #include "playtest/harness.h"
 #include "playtest/monkey.h"
@@ -83,6 +84,19 @@ int main(int argc, char** argv) {
     auto* roundTrips =
         cli.add_subcommand("round-trips", "Go between the menu and a level and check that nothing grows");
     roundTrips->add_option("trips", trips, "How many trips");
+    playtest::CampaignOptions campaignOptions;
+    std::string levelRange;
+    auto* campaign = cli.add_subcommand("campaign", "The bot plays the campaign from an empty save");
+    campaign->add_option("--levels", levelRange, "Only levels A-B");
+    campaign->add_flag("--relics", campaignOptions.relics,
+                       "Maps found, all upgrades owned, every relic piece dug");
+    campaign->add_flag("--careless", campaignOptions.careless,
+                       "Straight down, building only with the starting gold");
+    campaign->add_option("--tries", campaignOptions.tries, "Plans tried on a level before it counts as lost");
+    campaign->add_option("--margins", campaignOptions.margins, "Write a line of measurements per level here");
+    int survivalShafts = 0;
+    campaign->add_option("--survival", survivalShafts,
+                         "Instead: survival with every upgrade, on this many shafts");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -97,6 +111,17 @@ int main(int argc, char** argv) {
     }
 
     if (*gallery) return playtest::RunGallery(options, galleryFolder) == 0 ? 0 : 1;
+    if (*campaign) {
+        if (!levelRange.empty() &&
+            (std::sscanf(levelRange.c_str(), "%d-%d", &campaignOptions.first, &campaignOptions.last) != 2 ||
+             campaignOptions.first < 1 || campaignOptions.last > 72 ||
+             campaignOptions.first > campaignOptions.last)) {
+            std::fprintf(stderr, "playtest: --levels takes A-B within 1-72\n");
+            return 2;
+        }
+        if (survivalShafts > 0) return playtest::RunSurvival(options, survivalShafts) == 0 ? 0 : 1;
+        return playtest::RunCampaign(options, campaignOptions) == 0 ? 0 : 1;
+    }
     if (*level) return PrintLevel(levelNumber, options.seed);
 
     playtest::Harness game;

@@ -1,0 +1,25 @@
+#pragma once
+// The campaign played from an empty save by the bot, level after level, with a line per level.
+
+#include <string>
+
+#include "playtest/harness.h"
+
+namespace playtest {
+
+struct CampaignOptions {
+    int first = 1, last = 72;
+    bool relics = false;    // maps found and every upgrade owned; every relic piece dug
+    bool careless = false;  // straight down with the starting gold, and no second try
+    int tries = 3;
+    std::string margins;  // where to write a line of measurements per level; empty for nowhere
+};
+
+/// Returns the number of levels lost.
+int RunCampaign(const Options& options, const CampaignOptions& campaign);
+
+/// Survival with every upgrade owned, once on each of the given number of shafts (one seed each);
+/// returns the number of runs that did not get past wave 10.
+int RunSurvival(const Options& options, int shafts);
+
+}  // namespace playtest

@@ -1,0 +1,122 @@
+#include "playtest/bot_plan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace playtest::bot {
+
+namespace {
+
+constexpr double Unreachable = -std::numeric_limits<double>::infinity();
+
+struct Search {
+    const Shaft& shaft;
+    const Taste& taste;
+    // best[y][x][entry]: the most a tunnel can still gain from (x, y) having entered row y at
+    // column entry; choice holds the move that gets it (-1: none, 3: into the cavern).
+    std::vector<std::array<std::array<double, Columns>, Columns>> best;
+    std::vector<std::array<std::array<int, Columns>, Columns>> choice;
+    std::vector<std::array<std::array<bool, Columns>, Columns>> known;
+
+    double Gain(int x, int y) const {
+        const Cell& cell = shaft.At(x, y);
+        return taste.careless ? -1.0 : taste.perCell + cell.worth;
+    }
+
+    double Solve(int x, int y, int entry) {
+        auto& seen =
+            known[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)][static_cast<std::size_t>(entry)];
+        auto& value =
+            best[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)][static_cast<std::size_t>(entry)];
+        auto& move =
+            choice[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)][static_cast<std::size_t>(entry)];
+        if (seen) return value;
+        seen = true;
+        value = Unreachable;
+        move = -1;
+        const Cell& here = shaft.At(x, y);
+        // South: into the cavern, or into the row below.
+        if (!here.closedSouth) {
+            if (y + 1 == shaft.bossRow) {
+                value = 0;
+                move = 3;
+            } else if (shaft.Contains(x, y + 1)) {
+                const Cell& below = shaft.At(x, y + 1);
+                if (below.exists && below.diggable && !below.closedNorth) {
+                    const double rest = Solve(x, y + 1, x);
+                    if (rest > Unreachable && Gain(x, y + 1) + rest > value) {
+                        value = Gain(x, y + 1) + rest;
+                        move = 2;
+                    }
+                }
+            }
+        }
+        // Sideways, only away from where the row was entered.
+        const int lo = std::min(entry, x), hi = std::max(entry, x);
+        for (int dir : {0, 1}) {
+            const int nx = dir == 0 ? x + 1 : x - 1;
+            if (nx >= lo && nx <= hi) continue;
+            if (!shaft.Contains(nx, y)) continue;
+            const Cell& side = shaft.At(nx, y);
+            const bool closed =
+                dir == 0 ? (here.closedEast || side.closedWest) : (here.closedWest || side.closedEast);
+            if (!side.exists || !side.diggable || closed) continue;
+            const double rest = Solve(nx, y, entry);
+            if (rest > Unreachable && Gain(nx, y) + rest > value) {
+                value = Gain(nx, y) + rest;
+                move = dir;
+            }
+        }
+        return value;
+    }
+};
+
+}  // namespace
+
+std::vector<Step> PlanTunnel(const Shaft& shaft, int x, int y, const Taste& taste) {
+    Search search{shaft, taste, {}, {}, {}};
+    const std::size_t rows = shaft.rows.size();
+    search.best.resize(rows);
+    search.choice.resize(rows);
+    search.known.resize(rows);
+    for (auto& row : search.known)
+        for (auto& column : row)
+            column.fill(false);
+    std::vector<Step> steps;
+    if (!shaft.Contains(x, y) || search.Solve(x, y, x) == Unreachable) return steps;
+    int entry = x;
+    while (true) {
+        const int move = search.choice[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]
+                                      [static_cast<std::size_t>(entry)];
+        if (move == 3) {
+            steps.push_back({Move::South, x, y + 1});
+            return steps;
+        }
+        if (move == 2) {
+            ++y;
+            entry = x;
+            steps.push_back({Move::South, x, y});
+        } else if (move == 0) {
+            ++x;
+            steps.push_back({Move::East, x, y});
+        } else if (move == 1) {
+            --x;
+            steps.push_back({Move::West, x, y});
+        } else {
+            steps.clear();
+            return steps;
+        }
+    }
+}
+
+double Coverage(const std::vector<std::array<int, 2>>& tunnel, int x, int y, double reach) {
+    double covered = 0;
+    for (const auto& cell : tunnel) {
+        const double dx = cell[0] - x, dy = cell[1] - y;
+        if (std::sqrt(dx * dx + dy * dy) <= reach) covered += 1;
+    }
+    return covered;
+}
+
+}  // namespace playtest::bot

@@ -1,0 +1,695 @@
+#include "playtest/bot_player.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "battle/building/build_menu.h"
+#include "battle/building/mine_script.h"
+#include "battle/building/support_script.h"
+#include "battle/building/tower_button_script.h"
+#include "battle/game.h"
+#include "battle/ground/ground_tile_script.h"
+#include "battle/ground/spawn_point_script.h"
+#include "battle/towers/tower_script.h"
+#include "core/enemy_data.h"
+#include "core/enemy_spawn_data.h"
+#include "core/game_state.h"
+#include "core/player_save.h"
+#include "core/utils_state.h"
+#include "core/utils_towers.h"
+#include "engine/scene.h"
+#include "engine/scene_object.h"
+#include "engine/time.h"
+#include "playtest/bot_plan.h"
+#include "playtest/harness.h"
+
+namespace playtest::bot {
+
+namespace {
+
+namespace Utils = Mox::Common::Utils;
+using Utils::DiggableType;
+using Utils::EnemyType;
+using Utils::TileType;
+using Utils::TowerType;
+
+constexpr int FramesPerSecond = 30;
+
+// VELLMOOR_BOT_TRACE set: every look at the battle, each plan and each refused tap go to standard
+// error. VELLMOOR_BOT_SHOTS=DIR: a picture every ten seconds. VELLMOOR_BOT_SLOW: normal speed.
+bool Tracing() {
+    static const bool on = std::getenv("VELLMOOR_BOT_TRACE") != nullptr;
+    return on;
+}
+constexpr int ThinkEvery = 10;              // frames between two looks at the battle
+constexpr double LevelTimeLimit = 40 * 60;  // game seconds before the bot gives up waiting
+
+// What a dug cell is worth to the tunnel, besides its length: treasure pays for towers.
+double Worth(TileType type, bool relics) {
+    switch (type) {
+        case TileType::Gold:
+            return 3.0;
+        case TileType::GoldSmall:
+            return 1.5;
+        case TileType::Crystal:
+            return 2.0;
+        case TileType::CrystalSmall:
+            return 1.0;
+        case TileType::Power:
+            return 2.0;
+        case TileType::Diamond:
+        case TileType::DiamondSmall:
+            return 0.5;
+        case TileType::Map:
+            return 2.0;
+        case TileType::Relic:
+            // A relic piece makes the level's enemies stronger: dug only when the relic is sought.
+            return relics ? 60.0 : -40.0;
+        default:
+            return 0.0;
+    }
+}
+
+struct Element {
+    TowerType type;
+    const char* button;
+    EnemyType immune;  // the elemental that shrugs this element off
+};
+
+constexpr std::array<Element, 4> Elements{{
+    {TowerType::IceBolt, "IceButton", EnemyType::IceElemental},
+    {TowerType::Fire, "FireButton", EnemyType::FireElemental},
+    {TowerType::Lightning, "LightningButton", EnemyType::LightningElemental},
+    {TowerType::Earth, "EarthButton", EnemyType::EarthElemental},
+}};
+
+// The order in which each try cycles through the elements.
+constexpr std::array<std::array<int, 4>, 3> ElementOrders{{{0, 1, 2, 3}, {1, 0, 3, 2}, {2, 3, 0, 1}}};
+
+class Player {
+  public:
+    Player(Harness& harness, const Approach& approach) : game(harness), approach(approach) {}
+
+    Outcome Play(int level);
+
+  private:
+    Harness& game;
+    Approach approach;
+    Outcome outcome;
+    int startFrame = 0;
+    double startGold = 0;
+    double spentFromStart = 0;
+    int nextElement = 0;
+    std::array<bool, 4> elementRefused{};
+    std::array<bool, 3> supportRefused{};
+    bool trapsRefused = false;
+    std::vector<Step> plan;
+    std::map<const Mox::TowerScript*, int> upgradePrice;
+
+    Mox::Game* Battle() {
+        engine::SceneObject* object = game.World().Find("Game");
+        return object ? object->GetComponent<Mox::Game>() : nullptr;
+    }
+    Mox::BuildMenu* Menu() {
+        Mox::Game* battle = Battle();
+        return battle ? battle->buildMenu : nullptr;
+    }
+
+    Shaft ReadShaft(Mox::Game& battle) const;
+    std::vector<std::array<int, 2>> Tunnel(Mox::Game& battle) const;
+    bool TapInView(const std::string& name);
+    bool TapTile(int x, int y);
+    bool TapTwice(const std::string& name);
+    void CloseRing(int x, int y);
+    void Replan(Mox::Game& battle);
+
+    bool Tutorial(Mox::Game& battle);
+    void CloseLessons();
+    bool TutorialPending() const;
+    bool Dig(Mox::Game& battle);
+    bool SellTheWayOpen(Mox::Game& battle);
+    bool LeavesAWayDown(Mox::Game& battle, const Shaft& shaft, int x, int y) const;
+    bool Build(Mox::Game& battle);
+    bool Upgrade(Mox::Game& battle);
+    bool Support(Mox::Game& battle);
+    bool Trap(Mox::Game& battle);
+    bool Orb(Mox::Game& battle);
+    void Watch(Mox::Game& battle);
+    bool WaveAhead() const;
+    bool Quiet() const;
+    std::vector<int> Candidates(const Mox::Common::GameState& level) const;
+};
+
+Shaft Player::ReadShaft(Mox::Game& battle) const {
+    const auto& level = *Utils::gameState;
+    Shaft shaft;
+    shaft.bossRow = level.BossY;
+    shaft.rows.resize(static_cast<std::size_t>(std::max(level.BossY, 0)));
+    for (int y = 0; y < level.BossY; ++y) {
+        for (int x = 0; x < Columns; ++x) {
+            const Mox::GroundTileScript* tile = battle.GetTile(x, y);
+            Cell& cell = shaft.At(x, y);
+            if (!tile || !tile->IsActive() || tile->TileType == TileType::None) continue;
+            cell.exists = true;
+            cell.dug = tile->Dug;
+            cell.diggable = !tile->Dug && !tile->IsStoneOrLava() && !tile->HasBuilding();
+            cell.buildable = !tile->Dug && !tile->HasBuilding() && tile->IsSelectable();
+            cell.closedNorth = tile->BlockedNorth;
+            cell.closedEast = tile->BlockedEast;
+            cell.closedSouth = tile->BlockedSouth;
+            cell.closedWest = tile->BlockedWest;
+            cell.worth = Worth(tile->TileType, approach.relics);
+        }
+    }
+    return shaft;
+}
+
+std::vector<std::array<int, 2>> Player::Tunnel(Mox::Game& battle) const {
+    std::vector<std::array<int, 2>> cells;
+    for (const auto* tile : Utils::gameState->Path)
+        if (tile) cells.push_back({tile->X, tile->Y});
+    // Every enemy walks the whole tunnel, so the part still to be dug counts as much as the rest.
+    (void)battle;
+    for (const Step& step : plan)
+        if (step.y < Utils::gameState->BossY) cells.push_back({step.x, step.y});
+    return cells;
+}
+
+void Player::Replan(Mox::Game& battle) {
+    plan.clear();
+    if (!battle.ActiveEndTile) return;
+    Taste taste;
+    taste.careless = approach.careless;
+    taste.perCell = approach.variant == 2 ? 0.4 : 1.0;
+    const Shaft shaft = ReadShaft(battle);
+    plan = PlanTunnel(shaft, battle.ActiveEndTile->X, battle.ActiveEndTile->Y, taste);
+    if (Tracing()) {
+        for (int y = 0; y < static_cast<int>(shaft.rows.size()); ++y) {
+            std::string line;
+            for (int x = 0; x < Columns; ++x) {
+                const Cell& c = shaft.At(x, y);
+                const bool planned = std::any_of(plan.begin(), plan.end(),
+                                                 [&](const Step& s) { return s.x == x && s.y == y; });
+                line += !c.exists     ? " ."
+                        : c.dug       ? " ="
+                        : planned     ? " *"
+                        : !c.diggable ? " X"
+                        : c.worth > 0 ? " $"
+                                      : " d";
+                line += std::to_string(static_cast<int>(
+                    battle.GetTile(x, y) ? static_cast<int>(battle.GetTile(x, y)->TileType) : -1));
+            }
+            std::fprintf(stderr, "shaft %2d%s\n", y, line.c_str());
+        }
+    }
+}
+
+// Brings the object into view by dragging the ground, then taps it.
+bool Player::TapInView(const std::string& name) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        glm::vec2 at{0, 0};
+        std::string why;
+        if (game.Locate(name, at, why)) {
+            game.TapAt(at);
+            game.Step(6);
+            return true;
+        }
+        // Off the screen, or under a bar along an edge (the item bar, the resources): drag it
+        // towards the middle.
+        const float middle = static_cast<float>(game.GetOptions().height) / 2;
+        const bool underBar =
+            why.find("covered by") != std::string::npos && std::abs(at.y - middle) > middle * 0.6f;
+        if (why.find("off the screen") == std::string::npos && !underBar) {
+            if (Tracing()) std::fprintf(stderr, "tap: %s\n", why.c_str());
+            return false;
+        }
+        const float shift = std::clamp(middle - at.y, -300.0f, 300.0f);
+        const float column = static_cast<float>(game.GetOptions().width) / 2;
+        game.Drag({column, middle}, {column, middle + shift});
+        game.Step(20);
+    }
+    return false;
+}
+
+bool Player::TapTile(int x, int y) {
+    // The tiles are named by row first.
+    return TapInView("GroundTile_" + std::to_string(y) + "_" + std::to_string(x));
+}
+
+// The ring builds on the second tap; the first shows what the button would build.
+bool Player::TapTwice(const std::string& name) {
+    std::string why;
+    if (!game.Tap(name, why)) {
+        if (Tracing()) std::fprintf(stderr, "ring: %s\n", why.c_str());
+        return false;
+    }
+    game.Step(3);
+    game.Tap(name, why);
+    game.Step(3);
+    return true;
+}
+
+void Player::CloseRing(int x, int y) {
+    Mox::BuildMenu* menu = Menu();
+    if (menu && menu->SelectedTile) TapTile(x, y);
+}
+
+bool Player::WaveAhead() const {
+    const auto& level = *Utils::gameState;
+    for (const auto& group : level.LevelDefinition.EnemySpawns)
+        if (group.GroundLevel == level.EnemySpawnGroundLevel + 1 && group.EnemyCount > 0) return true;
+    return false;
+}
+
+// No enemy on the field and none still to come out of the portal.
+bool Player::Quiet() const {
+    const auto& level = *Utils::gameState;
+    if (!level.ActiveEnemies.empty()) return false;
+    for (const auto* group : level.CurrentEnemySpawnData)
+        if (group && group->EnemyCount > 0) return false;
+    return true;
+}
+
+// A building blocks its tile for digging: it may go only where the tunnel can still reach the
+// cavern around it.
+bool Player::LeavesAWayDown(Mox::Game& battle, const Shaft& shaft, int x, int y) const {
+    if (!battle.ActiveEndTile) return true;
+    Shaft without = shaft;
+    without.At(x, y).diggable = false;
+    Taste straight;
+    straight.careless = true;
+    return !PlanTunnel(without, battle.ActiveEndTile->X, battle.ActiveEndTile->Y, straight).empty();
+}
+
+// The guided first levels ask for one building on one tile before anything else may be built.
+bool Player::Tutorial(Mox::Game& battle) {
+    auto& level = *Utils::gameState;
+    struct Asked {
+        bool pending;
+        int x, y;
+        const char* button;
+    };
+    const Asked steps[] = {{level.tutorial01_BuildIceTower, 2, 2, "IceButton"},
+                           {level.tutorial01_BuildFireTower, 2, 4, "FireButton"},
+                           {level.tutorial03_BuildIce, 3, 2, "IceButton"},
+                           {level.tutorial03_BuildLightning, 2, 3, "LightningButton"},
+                           {level.tutorial03_BuildRange, 3, 3, "RangeButton"},
+                           {level.tutorial05_BuildTrap, 2, 1, "LandMineButton"}};
+    for (const Asked& step : steps) {
+        if (!step.pending) continue;
+        if (!TapTile(step.x, step.y)) return false;
+        TapTwice(step.button);
+        const Mox::GroundTileScript* tile = battle.GetTile(step.x, step.y);
+        if (tile && (tile->CurrentTower || tile->CurrentSupport || tile->CurrentMine)) {
+            if (tile->CurrentTower) ++outcome.built;
+            return true;
+        }
+        CloseRing(step.x, step.y);
+        return false;
+    }
+    return false;
+}
+
+// Buildings can wall the tunnel's end in (the third level's lesson asks for three right below
+// it): sell the one whose tile opens a way down again.
+bool Player::SellTheWayOpen(Mox::Game& battle) {
+    if (!battle.ActiveEndTile || TutorialPending()) return false;
+    const int x = battle.ActiveEndTile->X, y = battle.ActiveEndTile->Y;
+    for (auto [dx, dy] : {std::pair{0, 1}, {1, 0}, {-1, 0}}) {
+        Mox::GroundTileScript* tile = battle.GetTile(x + dx, y + dy);
+        if (!tile || !tile->HasBuilding() || tile->IsStoneOrLava()) continue;
+        Shaft shaft = ReadShaft(battle);
+        shaft.At(tile->X, tile->Y).diggable = true;
+        Taste straight;
+        straight.careless = true;
+        if (PlanTunnel(shaft, x, y, straight).empty()) continue;
+        if (!TapTile(tile->X, tile->Y)) continue;
+        TapTwice("BuildMenuSellButton");
+        if (!tile->HasBuilding()) {
+            Replan(battle);
+            return true;
+        }
+        CloseRing(tile->X, tile->Y);
+    }
+    return false;
+}
+
+// A lesson's window waits for its button before the battle may be touched again.
+void Player::CloseLessons() {
+    std::string why;
+    for (int i = 0; i < 5 && game.Tap("TutorialCloseButton", why); ++i)
+        game.Step(12);
+}
+
+bool Player::TutorialPending() const {
+    const auto& level = *Utils::gameState;
+    return level.tutorial01_BuildIceTower || level.tutorial01_BuildFireTower || level.tutorial03_BuildIce ||
+           level.tutorial03_BuildLightning || level.tutorial03_BuildRange || level.tutorial05_BuildTrap;
+}
+
+bool Player::Dig(Mox::Game& battle) {
+    if (!battle.ActiveEndTile || !battle.spawnPoint) return false;
+    if (plan.empty() || plan.front().x < 0) Replan(battle);
+    if (plan.empty()) return SellTheWayOpen(battle);
+    const Step next = plan.front();
+    const bool intoNewRow = next.move == Move::South;
+    if (intoNewRow && (WaveAhead() || next.y == Utils::gameState->BossY) && !Quiet()) return false;
+    const Mox::SpawnPointScript& portal = *battle.spawnPoint;
+    const DiggableType offered = next.move == Move::East   ? portal.eastDiggable
+                                 : next.move == Move::West ? portal.westDiggable
+                                                           : portal.southDiggable;
+    if (Utils::gameState->tutorial01_ShowDigHelp && offered != DiggableType::Diggable) {
+        // The first lesson leads the tunnel along its own way: follow the one arrow it offers.
+        const Step lesson = portal.eastDiggable == DiggableType::Diggable   ? Step{Move::East, 0, 0}
+                            : portal.westDiggable == DiggableType::Diggable ? Step{Move::West, 0, 0}
+                                                                            : Step{Move::South, 0, 0};
+        plan.insert(plan.begin(), lesson);
+        const bool dug = Dig(battle);
+        Replan(battle);
+        return dug;
+    }
+    if (offered != DiggableType::Diggable) {
+        // The ground says otherwise (a building in the way, or the plan was stale): think again.
+        Replan(battle);
+        return false;
+    }
+    const char* button = next.move == Move::East   ? "DigEastButton"
+                         : next.move == Move::West ? "DigWestButton"
+                                                   : "DigSouthButton";
+    if (Mox::BuildMenu* menu = Menu(); menu && menu->SelectedTile)
+        CloseRing(menu->SelectedTile->X, menu->SelectedTile->Y);
+    // The arrows come out of the dig-mode button; either may have slid out of view.
+    if (!TapInView(button)) {
+        if (!TapInView("DigModeButton")) return false;
+        game.Step(8);
+        if (!TapInView(button)) return false;
+    }
+    game.Step(8);
+    plan.erase(plan.begin());
+    return true;
+}
+
+// The elements in the order this try prefers them, starting after the last one built; elementals
+// still to come rule out the element they shrug off.
+std::vector<int> Player::Candidates(const Mox::Common::GameState& level) const {
+    std::array<int, 4> resisted{};
+    int upcoming = 0;
+    for (const auto& group : level.LevelDefinition.EnemySpawns) {
+        if (group.EnemyCount <= 0) continue;
+        upcoming += group.EnemyCount;
+        for (std::size_t e = 0; e < Elements.size(); ++e)
+            if (group.EnemyType == Elements[e].immune) resisted[e] += group.EnemyCount;
+    }
+    const auto& order = ElementOrders[static_cast<std::size_t>(approach.variant % 3)];
+    std::vector<int> chosen;
+    for (int i = 0; i < 4; ++i) {
+        const int e = order[static_cast<std::size_t>((nextElement + i) % 4)];
+        const auto at = static_cast<std::size_t>(e);
+        if (elementRefused[at] || level.LevelDefinition.IsTowerLocked(Elements[at].type)) continue;
+        if (upcoming > 0 && resisted[at] * 3 > upcoming) continue;
+        chosen.push_back(e);
+    }
+    return chosen;
+}
+
+bool Player::Build(Mox::Game& battle) {
+    Mox::BuildMenu* menu = Menu();
+    auto& level = *Utils::gameState;
+    if (!menu) return false;
+    const Shaft shaft = ReadShaft(battle);
+    const auto tunnel = Tunnel(battle);
+    const int deepest = std::min(level.NextEnemySpawnGroundLevel, level.BossY - 1);
+    for (int element : Candidates(level)) {
+        const Element& kind = Elements[static_cast<std::size_t>(element)];
+        const int price = menu->GetBuyPrice(kind.type);
+        if (level.Gold() < price) continue;
+        if (approach.careless && spentFromStart + price > startGold) continue;
+        // The site whose reach takes in the most tunnel, for this element's reach.
+        const double reach = Utils::GetTowerRange(kind.type, 1) / 100.0;
+        int bestX = -1, bestY = -1;
+        double bestCover = 1.5;
+        for (int y = 0; y <= deepest && y < static_cast<int>(shaft.rows.size()); ++y) {
+            for (int x = 0; x < Columns; ++x) {
+                if (!shaft.At(x, y).buildable) continue;
+                if (std::any_of(plan.begin(), plan.end(),
+                                [&](const Step& s) { return s.x == x && s.y == y; }))
+                    continue;
+                const double cover = Coverage(tunnel, x, y, reach);
+                if (cover > bestCover && LeavesAWayDown(battle, shaft, x, y)) {
+                    bestCover = cover;
+                    bestX = x;
+                    bestY = y;
+                }
+            }
+        }
+        if (bestX < 0 || !TapTile(bestX, bestY)) continue;
+        if (const auto* button = menu->Button(kind.button); !button || button->Locked) {
+            // Not earned yet: the ring shows the element closed.
+            elementRefused[static_cast<std::size_t>(element)] = true;
+            CloseRing(bestX, bestY);
+            continue;
+        }
+        TapTwice(kind.button);
+        const Mox::GroundTileScript* tile = battle.GetTile(bestX, bestY);
+        if (tile && tile->CurrentTower) {
+            ++outcome.built;
+            if (approach.careless) spentFromStart += price;
+            const auto& order = ElementOrders[static_cast<std::size_t>(approach.variant % 3)];
+            nextElement =
+                static_cast<int>(std::find(order.begin(), order.end(), element) - order.begin()) + 1;
+            return true;
+        }
+        CloseRing(bestX, bestY);
+        return false;
+    }
+    return false;
+}
+
+bool Player::Upgrade(Mox::Game& battle) {
+    auto& level = *Utils::gameState;
+    for (Mox::TowerScript* tower : battle.allTowers) {
+        if (!tower || !tower->IsActive() || !tower->GroundTile) continue;
+        if (tower->XPRequirement_NextLevel <= 0 || tower->XP < tower->XPRequirement_NextLevel) continue;
+        const int x = tower->GroundTile->X, y = tower->GroundTile->Y;
+        const int before = tower->Level;
+        // The price is known once the ring has shown it; no need to ask again before it is affordable.
+        if (auto known = upgradePrice.find(tower);
+            known != upgradePrice.end() && level.Gold() < known->second)
+            continue;
+        if (!TapTile(x, y)) continue;
+        Mox::BuildMenu* menu = Menu();
+        const char* choices[] = {"BasicUpgradeButton",
+                                 approach.variant % 2 ? "UpgradeTowerButton2" : "UpgradeTowerButton1",
+                                 approach.variant % 2 ? "UpgradeTowerButton1" : "UpgradeTowerButton2"};
+        for (const char* name : choices) {
+            glm::vec2 at;
+            std::string why;
+            if (!game.Locate(name, at, why)) {
+                if (Tracing()) std::fprintf(stderr, "upgrade button: %s\n", why.c_str());
+                continue;
+            }
+            game.TapAt(at);
+            game.Step(3);
+            if (menu) upgradePrice[tower] = menu->Cost;
+            if (menu && level.Gold() < menu->Cost) break;
+            game.TapAt(at);
+            game.Step(3);
+            break;
+        }
+        const bool upgraded = tower->Level != before;
+        if (Tracing())
+            std::fprintf(stderr, "upgrade at %d,%d level %d -> %d gold %.0f\n", x, y, before, tower->Level,
+                         level.Gold());
+        CloseRing(x, y);
+        if (upgraded) return true;
+    }
+    return false;
+}
+
+// Supports are paid for in crystal, which buys nothing else: one goes wherever it touches the
+// most towers, damage first, then range and experience, as far as they are open.
+bool Player::Support(Mox::Game& battle) {
+    Mox::BuildMenu* menu = Menu();
+    auto& level = *Utils::gameState;
+    if (!menu || approach.careless) return false;
+    struct Kind {
+        Utils::SupportType type;
+        const char* button;
+    };
+    static constexpr Kind Kinds[] = {{Utils::SupportType::Damage, "DamageButton"},
+                                     {Utils::SupportType::Range, "RangeButton"},
+                                     {Utils::SupportType::XP, "XPButton"}};
+    int chosen = -1;
+    for (int k = 0; k < 3; ++k) {
+        const int pick = (k + approach.variant) % 3;
+        if (supportRefused[static_cast<std::size_t>(pick)]) continue;
+        if (level.LevelDefinition.IsSupportLocked(Kinds[pick].type)) {
+            supportRefused[static_cast<std::size_t>(pick)] = true;
+            continue;
+        }
+        chosen = pick;
+        break;
+    }
+    if (chosen < 0) return false;
+    const Kind& kind = Kinds[chosen];
+    if (level.Crystal() < menu->GetBuyPrice(kind.type)) return false;
+    const Shaft shaft = ReadShaft(battle);
+    int bestX = -1, bestY = -1, bestTouch = 0;
+    for (int y = 0; y < static_cast<int>(shaft.rows.size()); ++y) {
+        for (int x = 0; x < Columns; ++x) {
+            if (!shaft.At(x, y).buildable || y > level.NextEnemySpawnGroundLevel) continue;
+            if (std::any_of(plan.begin(), plan.end(), [&](const Step& s) { return s.x == x && s.y == y; }))
+                continue;
+            int touch = 0;
+            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                if (battle.CheckTileHasTower(x + dx, y + dy)) ++touch;
+            if (touch > bestTouch && LeavesAWayDown(battle, shaft, x, y)) {
+                bestTouch = touch;
+                bestX = x;
+                bestY = y;
+            }
+        }
+    }
+    if (bestX < 0 || !TapTile(bestX, bestY)) return false;
+    if (const auto* shown = menu->Button(kind.button); !shown || shown->Locked) {
+        supportRefused[static_cast<std::size_t>(chosen)] = true;
+        CloseRing(bestX, bestY);
+        return false;
+    }
+    TapTwice(kind.button);
+    const Mox::GroundTileScript* tile = battle.GetTile(bestX, bestY);
+    if (tile && tile->CurrentSupport) return true;
+    CloseRing(bestX, bestY);
+    return false;
+}
+
+// Spare gold with nowhere good to build goes into traps near the castle.
+bool Player::Trap(Mox::Game& battle) {
+    Mox::BuildMenu* menu = Menu();
+    auto& level = *Utils::gameState;
+    if (!menu || trapsRefused || approach.careless) return false;
+    const int price =
+        menu->GetBuyPrice(approach.variant == 1 ? Utils::MineType::Freeze : Utils::MineType::Damage);
+    if (level.Gold() < price + 150) return false;
+    for (const auto* cell : level.Path) {
+        const Mox::GroundTileScript* tile = battle.GetTile(cell->X, cell->Y);
+        if (!tile || tile->CurrentMine || tile->IsLava() || tile == battle.ActiveEndTile) continue;
+        if (!TapTile(tile->X, tile->Y)) return false;
+        const char* name = approach.variant == 1 ? "FreezeMineButton" : "LandMineButton";
+        if (const auto* shown = menu->Button(name); !shown || shown->Locked)
+            trapsRefused = true;
+        else
+            TapTwice(name);
+        if (tile->CurrentMine) return true;
+        CloseRing(tile->X, tile->Y);
+        return false;
+    }
+    return false;
+}
+
+// Power orbs go to the tower that has climbed highest.
+bool Player::Orb(Mox::Game& battle) {
+    auto& level = *Utils::gameState;
+    if (level.PowerCrystals() <= 0 || approach.careless) return false;
+    Mox::TowerScript* best = nullptr;
+    for (Mox::TowerScript* tower : battle.allTowers)
+        if (tower && tower->IsActive() && !tower->HasPowerCrystal() && tower->GroundTile &&
+            (!best || tower->Level > best->Level))
+            best = tower;
+    if (!best) return false;
+    std::string why;
+    if (!game.Tap("PowerOrbButton", why)) return false;
+    game.Step(3);
+    TapTile(best->GroundTile->X, best->GroundTile->Y);
+    game.Step(3);
+    if (level.PowerOrbMode) game.Tap("PowerOrbButton", why);
+    return best->HasPowerCrystal();
+}
+
+void Player::Watch(Mox::Game&) {
+    const auto& level = *Utils::gameState;
+    const double length = static_cast<double>(std::max<std::size_t>(level.Path.size(), 1));
+    for (const auto* enemy : level.ActiveEnemies) {
+        if (!enemy || !enemy->IsActive()) continue;
+        const double along = 1.0 - enemy->Record().PathIndex / length;
+        outcome.furthest = std::max(outcome.furthest, std::clamp(along, 0.0, 1.0));
+    }
+    if (level.TowersRemaining < level.TowersRemainingMax) outcome.furthest = 1.0;
+}
+
+Outcome Player::Play(int number) {
+    game.StartLevel(number);
+    std::string why;
+    glm::vec2 at;
+    for (int frame = 0; frame < 60 * FramesPerSecond && !game.Locate("DigModeButton", at, why); ++frame)
+        game.Step(1);
+    if (!std::getenv("VELLMOOR_BOT_SLOW")) game.Tap("GameMenu_SpeedButton", why);
+    game.Step(2);
+    Mox::Game* battle = Battle();
+    if (!battle || !Utils::gameState) {
+        outcome.stuck = true;
+        return outcome;
+    }
+    startGold = Utils::gameState->Gold();
+    Replan(*battle);
+    startFrame = static_cast<int>(engine::Time::FrameCount());
+    const int limit = static_cast<int>(LevelTimeLimit * FramesPerSecond / 1.5);
+    int idle = 0;
+    const bool trace = Tracing();
+    for (int frame = 0; frame < limit; frame += ThinkEvery) {
+        auto& level = *Utils::gameState;
+        if (level.EndState != Mox::Common::GameState::EndGameState::None) break;
+        Watch(*battle);
+        CloseLessons();
+        bool acted = TutorialPending()
+                         ? Tutorial(*battle)
+                         : Upgrade(*battle) || Build(*battle) || Support(*battle) || Orb(*battle);
+        if (!acted && !plan.empty() && plan.front().move == Move::South && Quiet()) acted = Trap(*battle);
+        const bool dug = Dig(*battle);
+        if (trace)
+            std::fprintf(
+                stderr,
+                "t=%.0f gold=%.0f crystal=%d wave=%d enemies=%zu end=%d,%d plan=%zu acted=%d dug=%d %s\n",
+                frame / 30.0, level.Gold(), level.Crystal(), level.WaveNumber, level.ActiveEnemies.size(),
+                battle->ActiveEndTile ? battle->ActiveEndTile->X : -1,
+                battle->ActiveEndTile ? battle->ActiveEndTile->Y : -1, plan.size(), acted, dug,
+                game.State().c_str());
+        acted = dug || acted;
+        if (const char* shots = std::getenv("VELLMOOR_BOT_SHOTS"); shots && frame % (ThinkEvery * 30) == 0) {
+            std::string error;
+            game.Shot(std::string(shots) + "/bot_" + std::to_string(frame / 30) + ".png", error);
+        }
+        idle = acted ? 0 : idle + 1;
+        game.Step(ThinkEvery);
+    }
+    auto& level = *Utils::gameState;
+    outcome.won = level.EndState == Mox::Common::GameState::EndGameState::BossKilled;
+    outcome.stuck = level.EndState == Mox::Common::GameState::EndGameState::None;
+    outcome.towersLeft = level.TowersRemaining;
+    outcome.wave = level.WaveNumber;
+    outcome.towersMax = level.TowersRemainingMax;
+    outcome.gameSeconds = (static_cast<double>(engine::Time::FrameCount()) - startFrame) / FramesPerSecond;
+    if (outcome.won) {
+        const auto& save = *Utils::playerSave;
+        if (number > 0 && number < static_cast<int>(save.LevelData.size()))
+            outcome.stars = save.LevelData[number].Stars;
+    }
+    // Let the result be saved and the end window come up before the next level.
+    game.Step(3 * FramesPerSecond);
+    return outcome;
+}
+
+}  // namespace
+
+Outcome PlayLevel(Harness& game, int level, const Approach& approach) {
+    Player player(game, approach);
+    return player.Play(level);
+}
+
+}  // namespace playtest::bot

@@ -1,0 +1,34 @@
+#pragma once
+// The campaign bot at the controls of one level. It reads the shaft, the tunnel and the waves to
+// make up its mind, and then acts only by taps through the harness, as a player would.
+
+namespace playtest {
+
+class Harness;
+
+namespace bot {
+
+/// How the bot means to play one try of a level.
+struct Approach {
+    int variant = 0;        // each retry leans on other elements and another tunnel
+    bool careless = false;  // straight down, building only with the gold it starts with
+    bool relics = false;    // dig every relic piece
+};
+
+struct Outcome {
+    bool won = false;
+    int stars = 0;
+    int towersLeft = 0;
+    int towersMax = 0;
+    double gameSeconds = 0;
+    /// How far along the tunnel towards the castle the furthest enemy came, 0 to 1.
+    double furthest = 0;
+    int built = 0;
+    int wave = 0;        // the last wave opened
+    bool stuck = false;  // the bot found nothing to do and the level did not end
+};
+
+Outcome PlayLevel(Harness& game, int level, const Approach& approach);
+
+}  // namespace bot
+}  // namespace playtest

@@ -1,0 +1,62 @@
+// The campaign bot's tunnel planner on small made-up shafts.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "playtest/bot_plan.h"
+
+namespace playtest::bot {
+namespace {
+
+// A shaft drawn as rows of five cells: '.' earth, '#' stone, '$' gold, '=' already dug. The row
+// after the last one drawn is the cavern.
+Shaft Draw(const std::vector<std::string>& rows) {
+    Shaft shaft;
+    shaft.bossRow = static_cast<int>(rows.size());
+    shaft.rows.resize(rows.size());
+    for (int y = 0; y < shaft.bossRow; ++y) {
+        for (int x = 0; x < Columns; ++x) {
+            const char c = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+            Cell& cell = shaft.At(x, y);
+            cell.exists = true;
+            cell.dug = c == '=';
+            cell.diggable = c == '.' || c == '$';
+            cell.buildable = cell.diggable || c == '#';
+            cell.worth = c == '$' ? 3.0 : 0.0;
+        }
+    }
+    return shaft;
+}
+
+std::string Trace(const std::vector<Step>& steps) {
+    std::string text;
+    for (const Step& s : steps)
+        text += s.move == Move::East ? 'E' : s.move == Move::West ? 'W' : 'S';
+    return text;
+}
+
+TEST(BotPlan, FindsTheWayDown) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        bool careless;
+        const char* moves;
+    };
+    const Case cases[] = {
+        {"the long way round through the gold", {"##=##", "$....", "....."}, false, "SWWSEEEES"},
+        {"a careless dig goes straight down", {"##=##", "$....", "....."}, true, "SSS"},
+        // The gold lies in a pocket: once dug, the tunnel could not turn back to the only way on.
+        {"no pocket, however rich", {"##=##", "$...#", "##.##"}, false, "SSS"},
+        {"a wall of stone has no way through", {"##=##", "#...#", "#####"}, false, ""},
+    };
+    for (const Case& c : cases) {
+        Taste taste;
+        taste.careless = c.careless;
+        EXPECT_EQ(Trace(PlanTunnel(Draw(c.rows), 2, 0, taste)), c.moves) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace playtest::bot
