@@ -33,8 +33,8 @@ engine::Button& IconTile(engine::SceneObject& parent, const char* name, const ch
 
 /// A marker that bobs over a button when something waits behind it.
 engine::SceneObject& Alert(engine::SceneObject& button, const char* name) {
-    auto& marker = kit::Picture(button, name, "UI_Star_Full", {26, 34}, Above * 3);
-    marker.Object().SetLocalScale(0.6f);
+    auto& marker = kit::Picture(button, name, "UI_Alert", {30, 34}, Above * 3);
+    marker.Object().SetLocalScale(0.8f);
     auto& bounce = marker.Object().AddComponent<Mox::BounceScript>();
     bounce.BounceY = true;
     bounce.StartY = 30;
@@ -155,6 +155,10 @@ engine::SpriteRenderer& PageDot(engine::SceneObject& nav, int page, float x) {
 void Navigation(engine::SceneObject& menuRoot, Mox::MenuScreen& menu) {
     auto& nav = kit::Node(menuRoot, "LevelNavParent", {0, -300, Above});
     menu.LevelNavParent = &nav;
+    // The dots stand on a plate of their own, so that they read as buttons over the landscape
+    // and not as part of the castle behind them.
+    auto& plate = kit::Panel(nav, "PageDotsPlate", {6 * 60.0f + 14, 50}, true);
+    plate.SetLocalPosition({-150 + 2.5f * 60, 0, 0});
     for (int page = 0; page < Mox::MenuScreen::PageCount; ++page)
         menu.LevelPageButtons[page] = &PageDot(nav, page, -150 + 60.0f * page);
     auto& previous = MenuButton(kit::IconButton(nav, "MM_PreviousLevelPage", "Menu_LS_Nav_Left"));
@@ -231,8 +235,7 @@ engine::SceneObject& BuildMainMenu(engine::SceneObject& parent, Mox::MenuScreen&
     SurvivalPanel(*menu.LevelPages[0], menu);
     menu.LevelButtonTemplate = BuildLevelButton;
 
-    auto& startHere = kit::Label(*menu.LevelPages[1], "StartHereLabel", "Label/Level", 260, {180, 34});
-    startHere.SetTerm("Label/Level", {{"[X]", "1"}});
+    auto& startHere = kit::Label(*menu.LevelPages[1], "StartHereLabel", "Label/StartHere", 260, {180, 34});
     startHere.Color = kit::Gold;
     startHere.Object().SetLocalPosition({-140, 70, Above * 4});
     menu.StartHereLabel = &startHere.Object();

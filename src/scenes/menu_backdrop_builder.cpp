@@ -17,6 +17,9 @@ namespace {
 // The menu's ground line sits low, so the level pages stand on the open sky; the hills reach down
 // to the bottom of the tallest screens.
 constexpr float MenuGroundY = -400;
+// The distant castle's foot above the ground line, and its size.
+constexpr float DistantCastleY = 78;
+constexpr float DistantCastleScale = 0.68f;
 constexpr float MenuSkyHeight = 1150;
 // The rest heights of the grass and hills holders, as the weather script moves them.
 constexpr float GrassHolderY = -615;
@@ -116,7 +119,10 @@ WeatherScript& BuildMenuBackdrop(engine::SceneObject& parent) {
     weather.Hills1 = &Holder(hillsRow, "Hills", HillsHolderY, 0.1f);
     SwitchPair(weather, *weather.Hills1, "Hills", "Background_Hills-01", {0, MenuGroundY - HillsHolderY, 0});
 
-    auto& castle = Sprite(ground, "DistantCastle", "Menu_Castle-0", {0, 105, 993.5f});
+    // Far off and low on the hills, the castle stays below the level shields' bottom row and reads
+    // as part of the landscape rather than one more thing on the page.
+    auto& castle = Sprite(ground, "DistantCastle", "Menu_Castle-0", {0, DistantCastleY, 993.5f});
+    castle.Object().SetLocalScale({DistantCastleScale, DistantCastleScale, 1});
     weather.CastleSprite = &castle;
     for (const MenuLayer& layer : NearLayers)
         SwitchPair(weather, ground, layer.name, layer.sprite, {layer.x, layer.y, layer.z});

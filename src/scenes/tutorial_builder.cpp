@@ -5,8 +5,10 @@
 // the towers, enemies, traps or finds the dialog speaks of, so that the words have something to
 // point at.
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "battle/game.h"
 #include "battle/game_parts.h"
@@ -305,6 +307,35 @@ constexpr glm::vec2 BarHintSize{440, 120};
 // Pointers of the hints by the bars, in the hint's units.
 constexpr Pointer AtGold{-186, 72, 180};
 constexpr Pointer AtSpeedButton{104, 72, 180};
+// How near the note's ends a pointer may stand.
+constexpr float PointerInset = 30;
+
+/// Anything of the scene by its name, however deep.
+const engine::SceneObject* FindInScene(const engine::SceneObject& near, std::string_view name) {
+    for (engine::SceneObject* root : near.GetScene().Roots())
+        if (const engine::SceneObject* found = root->Name() == name ? root : root->FindDeep(name))
+            return found;
+    return nullptr;
+}
+
+/// The speed button sits in the view's top-right corner, so how far it lies from the resource bar
+/// depends on the screen's width: the pointer is aimed at where the button is when the note
+/// opens, and the note slides along when the button lies beyond its end.
+engine::SceneObject& SpeedButtonHint(engine::SceneObject& parent, S screen) {
+    const engine::SceneObject* button = FindInScene(parent, "GameMenu_SpeedButton");
+    if (!button) return Hint(parent, screen, BarHintSize, &AtSpeedButton);
+    const float noteX = parent.Position().x + Mox::Info(screen).at.x;
+    const float toButton = button->Position().x - noteX;
+    const float reach = BarHintSize.x / 2 - PointerInset;
+    const float slide = toButton - std::clamp(toButton, -reach, reach);
+    const Pointer pointer{toButton - slide, AtSpeedButton.y, AtSpeedButton.rotation};
+    engine::SceneObject& hint = Hint(parent, screen, BarHintSize, &pointer);
+    for (engine::SceneObject* piece : hint.Children()) {
+        const glm::vec3 at = piece->LocalPosition();
+        piece->SetLocalPosition({at.x + slide, at.y, at.z});
+    }
+    return hint;
+}
 
 Mox::TutorialPopup::Template TemplateFor(S screen) {
     const TutorialKind kind = Mox::Info(screen).kind;
@@ -315,10 +346,9 @@ Mox::TutorialPopup::Template TemplateFor(S screen) {
             };
         case TutorialKind::ResourceHint:
             return [screen](engine::SceneObject& parent) -> engine::SceneObject& {
-                const Pointer* pointer = screen == S::Level_01_AffordTower ? &AtGold
-                                         : screen == S::Level_02_GameSpeed ? &AtSpeedButton
-                                                                           : nullptr;
-                return Hint(parent, screen, BarHintSize, pointer);
+                if (screen == S::Level_02_GameSpeed) return SpeedButtonHint(parent, screen);
+                return Hint(parent, screen, BarHintSize,
+                            screen == S::Level_01_AffordTower ? &AtGold : nullptr);
             };
         case TutorialKind::ItemHint:
             return [screen](engine::SceneObject& parent) -> engine::SceneObject& {

@@ -8,6 +8,7 @@
 #include "core/utils_text.h"
 #include "engine/button.h"
 #include "engine/collider.h"
+#include "engine/drawable.h"
 #include "engine/particles.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
@@ -195,7 +196,13 @@ engine::TextLabel& Counter(engine::SceneObject& window, const char* name, const 
 }
 
 void UpgradePanel(engine::SceneObject& window, Mox::UpgradeScreen& screen) {
-    auto& panel = kit::Node(window, "UpgradePanel", {0, -330, Front * 60});
+    // The panel slides up from under the window's lower edge and is cut off there, so that put
+    // away it is out of sight and opened it never hangs below the window.
+    auto& clipped = kit::Node(window, "UpgradePanelClip", {0, 0, 0});
+    auto& clip = clipped.AddComponent<engine::ClipRegion>();
+    clip.Min = {-WindowSize.x / 2, -WindowSize.y / 2 + 14};
+    clip.Max = {WindowSize.x / 2, BandTop};
+    auto& panel = kit::Node(clipped, "UpgradePanel", {0, Mox::UpgradeScreen::PanelHidden, Front * 60});
     screen.background = &panel;
     auto& face = kit::Panel(panel, "Face", {WindowSize.x - 24, 560});
     face.SetLocalPosition({0, 40 - 280, 0});
@@ -315,6 +322,9 @@ Mox::UpgradeScreen& BuildUpgradeScreen(engine::SceneObject& parent) {
 
     auto [column, scroll] = kit::ScrollList(window, WindowSize, 0, BandTop, BandHeight);
     screen.scrollScript = &scroll;
+    // Only a drag that starts on the trees moves them; one that starts on the tabs or the panel
+    // below does not.
+    scroll.GrabArea = column.Parent()->GetComponent<engine::ClipRegion>();
     // Behind the nodes, over the whole band: a tap beside them clears the selection.
     auto& beside = kit::Node(*column.Parent(), "US_Background", {0, BandTop - BandHeight / 2, -Front * 5});
     beside.AddComponent<engine::BoxCollider>(glm::vec2{WindowSize.x, BandHeight});

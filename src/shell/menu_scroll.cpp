@@ -6,6 +6,8 @@
 
 #include "core/mathfx.h"
 #include "core/utils_screen.h"
+#include "engine/camera.h"
+#include "engine/drawable.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/scene_object.h"
@@ -99,6 +101,17 @@ bool MenuScroll::IsDrag(float pointerY) const {
     return holdTime > ScrollTimeThreshold || std::fabs(*previousYPosition - pointerY) > ScrollMoveThreshold;
 }
 
+bool MenuScroll::PointerInGrabArea() const {
+    if (!GrabArea) return true;
+    const engine::SceneObject& holder = GrabArea->Object();
+    const engine::Camera* camera = engine::Camera::ForLayer(holder.Layer());
+    if (!camera) return true;
+    const glm::vec2 world = camera->ScreenToWorld(engine::Input::PointerPosition());
+    const glm::vec2 local = holder.WorldTransform().Inverse().Apply(world);
+    return local.x >= GrabArea->Min.x && local.x <= GrabArea->Max.x && local.y >= GrabArea->Min.y &&
+           local.y <= GrabArea->Max.y;
+}
+
 void MenuScroll::Update() {
     double now = engine::Time::RealtimeSinceStartup();
     realDeltaTime = static_cast<float>(now - lastUpdateTime);
@@ -106,7 +119,9 @@ void MenuScroll::Update() {
     if (locked) return;
 
     const float p = PointerY();
-    if (engine::Input::PointerHeld() && !engine::Input::PointerReleased()) {
+    if (engine::Input::PointerPressed()) heldOutside = !PointerInGrabArea();
+    if (!engine::Input::PointerHeld()) heldOutside = false;
+    if (engine::Input::PointerHeld() && !engine::Input::PointerReleased() && !heldOutside) {
         quickScrollCounter = 0;
         holdTime += realDeltaTime;
         float translation = 0;

@@ -8,6 +8,10 @@
 
 #include "engine/component.h"
 
+namespace engine {
+class ClipRegion;
+}
+
 namespace Mox {
 
 class MenuScroll : public engine::Component {
@@ -19,6 +23,11 @@ class MenuScroll : public engine::Component {
     float VisibleScreenHeight = 650;
     /// A drag is under way; cleared on release.
     bool UserIsScrolling = false;
+
+    /// Where a drag must begin to move the column, usually the list's own window; null: anywhere
+    /// on the screen. A finger put down outside it (on a tab, a panel below the list) moves
+    /// nothing until it is lifted.
+    engine::ClipRegion* GrabArea = nullptr;
 
     float ScrollTimeThreshold = 0.8f;
     float ScrollMoveThreshold = 10;
@@ -46,9 +55,13 @@ class MenuScroll : public engine::Component {
     /// The pointer's height in screen pixels, growing upwards.
     static float PointerY();
     bool IsDrag(float pointerY) const;
+    /// Whether the pointer is over the grab area (always, without one).
+    bool PointerInGrabArea() const;
 
     bool locked = false;
     std::optional<float> previousYPosition;
+    /// The finger now down was put down outside the grab area.
+    bool heldOutside = false;
     float holdTime = 0;
     float scrollToScreenSizeRatio = 1;
     bool autoScroll = false;

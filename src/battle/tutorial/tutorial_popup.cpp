@@ -67,7 +67,7 @@ engine::SceneObject* TutorialPopup::FieldHintHolder() const {
 }
 
 void TutorialPopup::KeepFieldHintClear() {
-    if (!AnimatingObject || Info(CurrentTutorialScreen).kind != TutorialKind::FieldHint) return;
+    if (!AnimatingObject || animatingKind != TutorialKind::FieldHint) return;
     engine::SceneObject* holder = FieldHintHolder();
     if (AnimatingObject->Parent() == holder) return;
     const glm::vec3 at = AnimatingObject->LocalPosition();
@@ -126,6 +126,7 @@ void TutorialPopup::ShowScreen(TutorialScreen screen, float delay) {
         PlaySound(MenuSound::Notification);
     if (!AnimatingObject) return;
 
+    animatingKind = info.kind;
     dimming = Dims(info.kind);
     AnimatingObject->SetActive(true);
     if (dimming) {

@@ -78,6 +78,9 @@ class TutorialPopup : public engine::Component {
     void SetDimming(float alpha);
 
     engine::SceneObject* AnimatingObject = nullptr;
+    /// What AnimatingObject is. It outlives CurrentTutorialScreen, which a close clears while the
+    /// screen still shrinks, and only a field hint may change holders.
+    TutorialKind animatingKind = TutorialKind::FieldHint;
     engine::SceneObject* AnimatingBackground = nullptr;
     bool dimming = false;
     bool Animating = false;

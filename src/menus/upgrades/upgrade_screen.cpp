@@ -53,8 +53,7 @@ constexpr int RelicPage = 4;
 constexpr float ElementRange = 335, ElementRangeBonus = 395;
 constexpr float RelicRange = 425, RelicRangeBonus = 545;
 
-// The upgrade panel's heights: put away, and open for a description of growing height.
-constexpr float PanelHidden = -330;
+// The upgrade panel's heights (put away: PanelHidden), open for a description of growing height.
 constexpr float PanelQuestion = -175;
 struct PanelStep {
     float textBelow;

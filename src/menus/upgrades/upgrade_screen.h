@@ -34,6 +34,9 @@ class UpgradeScreenTutorial;
 class UpgradeScreen : public engine::Component {
   public:
     static constexpr int PageCount = 5;
+    /// The bottom panel's height when put away: its top just below the window's lower edge,
+    /// where the window's clip hides it.
+    static constexpr float PanelHidden = -480;
 
     PopupDialog* popupScript = nullptr;
     /// "US_Close"; the menu answers it, since closing also updates its own markers.
@@ -75,8 +78,8 @@ class UpgradeScreen : public engine::Component {
 
     bool testUpgradePanelPosition = false;
     bool hideUpgradePanel = true;
-    float upgradePanelStartPosition = -330;
-    float upgradePanelEndPosition = -330;
+    float upgradePanelStartPosition = PanelHidden;
+    float upgradePanelEndPosition = PanelHidden;
     float upgradePanelCounter = 0;
 
     /// Opens on the ice page with nothing selected.

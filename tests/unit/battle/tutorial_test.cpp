@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/camera/mouse_rts.h"
 #include "battle/game_parts.h"
 #include "battle/towers/tower_script.h"
 #include "battle/tutorial/level_tutorial.h"
 #include "battle/tutorial/tutorial_popup.h"
+#include "engine/camera.h"
 #include "unit/battle/battle_fixture.h"
 
 namespace battle_test {
@@ -237,6 +239,27 @@ TEST_F(TutorialTest, TheBackKeyClosesAScreenAsItsButtonWould) {
     EXPECT_TRUE(Level().tutorial01_ShowDigHelp);
     EXPECT_EQ(popup->CurrentTutorialScreen, TutorialScreen::Level_01_Digging);
     EXPECT_FALSE(Level().Paused);
+}
+
+TEST_F(TutorialTest, TheEnemyCardKeepsToTheMiddleOfTheViewThroughItsCloseAndNextOpening) {
+    OpenReal(17);
+    engine::SceneObject& card = *popup->NewEnemy;
+    engine::SceneObject* holder = card.Parent();
+    auto fromView = [&] { return card.Position().y - game->mainCamera->Object().Position().y; };
+    popup->ShowScreen(TutorialScreen::NewEnemy);
+    Seconds(0.4f);
+    const float opened = fromView();
+    // Closing clears the screen at once while the card shrinks: it must not be taken for a note
+    // over the field and moved under the notes' holder by the top or bottom bar.
+    popup->Close();
+    Frames(1);
+    EXPECT_EQ(card.Parent(), holder);
+    Seconds(0.5f);
+    game->cameraScrollScript->MoveToPositionInstant(-400);
+    popup->ShowScreen(TutorialScreen::NewEnemy);
+    Seconds(0.4f);
+    EXPECT_EQ(card.Parent(), holder);
+    EXPECT_NEAR(fromView(), opened, 0.5f);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "engine/camera.h"
+#include "engine/drawable.h"
 #include "engine/input.h"
 #include "shell/menu_scroll.h"
 #include "unit/shell/shell_fixture.h"
@@ -107,6 +109,32 @@ TEST_F(ScrollTest, BringingARangeIntoViewMovesOnlyWhenItLiesOutside) {
     EXPECT_GT(Y(), 415);
     Run(0.2);
     EXPECT_FLOAT_EQ(Y(), 415);
+}
+
+TEST_F(ScrollTest, WithAGrabAreaOnlyADragBegunInsideItMovesTheColumn) {
+    // A 960-unit camera on the 960-pixel screen: the area spans screen rows 180 to 580.
+    scene.Create("camera").AddComponent<engine::Camera>();
+    auto& area = scene.Create("area").AddComponent<engine::ClipRegion>();
+    area.Min = {-300, -100};
+    area.Max = {300, 300};
+    scroll.GrabArea = &area;
+    world.FlushCreated();
+
+    Press(800);  // below the area, on what would be a panel under the list
+    Move(500);   // into the area and on upwards, still held
+    Move(200);
+    EXPECT_FALSE(scroll.UserIsScrolling);
+    Release(200);
+    Run(0.5);
+    EXPECT_EQ(Y(), 415) << "a drag begun outside moves nothing, nor flings on release";
+
+    Press(500);
+    Move(400);
+    EXPECT_TRUE(scroll.UserIsScrolling);
+    EXPECT_FLOAT_EQ(Y(), 465);
+    Move(900);  // leaving the area does not drop a drag already under way
+    EXPECT_FLOAT_EQ(Y(), 415);
+    Release(900);
 }
 
 }  // namespace
