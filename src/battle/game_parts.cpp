@@ -121,7 +121,9 @@ void GameParts::PlayMusic(std::string_view tune) {
 }
 
 void GameParts::UnpauseMusic() {
-    if (auto* audio = Audio()) audio->UnpauseMusic();
+    // The first wave's music comes in a moment after the wave opens, on this object's clock, so
+    // that leaving the level at once also drops it.
+    if (auto* audio = Audio()) StartRoutine(audio->UnpauseMusicDelayed(0.2f));
 }
 
 void GameParts::PlayEnvironmentSound(int levelNumber) {

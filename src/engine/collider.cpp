@@ -49,31 +49,6 @@ Pair PairOf(Collider* a, Collider* b) {
     return Pair{Handle<Collider>(a), Handle<Collider>(b), ka, kb};
 }
 
-bool Overlap(const Collider& a, const Collider& b) {
-    auto* ca = dynamic_cast<const CircleCollider*>(&a);
-    auto* cb = dynamic_cast<const CircleCollider*>(&b);
-    if (ca && cb) {
-        float r = ca->WorldRadius() + cb->WorldRadius();
-        glm::vec2 d = ca->WorldCentre() - cb->WorldCentre();
-        return d.x * d.x + d.y * d.y < r * r;
-    }
-    if (ca || cb) {
-        const CircleCollider& circle = ca ? *ca : *cb;
-        const Collider& box = ca ? b : a;
-        glm::vec2 lo, hi;
-        box.Bounds(lo, hi);
-        glm::vec2 c = circle.WorldCentre();
-        glm::vec2 nearest{std::clamp(c.x, lo.x, hi.x), std::clamp(c.y, lo.y, hi.y)};
-        glm::vec2 d = c - nearest;
-        float r = circle.WorldRadius();
-        return d.x * d.x + d.y * d.y < r * r;
-    }
-    glm::vec2 alo, ahi, blo, bhi;
-    a.Bounds(alo, ahi);
-    b.Bounds(blo, bhi);
-    return alo.x < bhi.x && blo.x < ahi.x && alo.y < bhi.y && blo.y < ahi.y;
-}
-
 void Notify(Collider& self, Collider& other, bool enter) {
     // Copy: a handler may add or remove components.
     std::vector<Handle<Component>> targets;
@@ -197,51 +172,108 @@ void Physics::OverlapCircle(glm::vec2 centre, float radius, unsigned layerMask, 
     }
 }
 
+namespace {
+
+/// One collider's place in this step's trigger check, measured once: its bounds, and for a
+/// circle its centre and radius, so that each pair compares numbers instead of asking the
+/// objects' transforms again.
+struct TriggerEntry {
+    Collider* c;
+    glm::vec2 lo, hi;
+    glm::vec2 centre;
+    float radius;
+    bool circle;
+};
+
+TriggerEntry MeasureForTriggers(Collider* c) {
+    TriggerEntry e{c, {}, {}, {}, 0, false};
+    c->Bounds(e.lo, e.hi);
+    if (auto* circle = dynamic_cast<const CircleCollider*>(c)) {
+        e.circle = true;
+        e.centre = circle->WorldCentre();
+        e.radius = circle->WorldRadius();
+    }
+    return e;
+}
+
+/// The same test as Overlap, on measured entries.
+bool EntriesOverlap(const TriggerEntry& a, const TriggerEntry& b) {
+    if (a.circle && b.circle) {
+        float r = a.radius + b.radius;
+        glm::vec2 d = a.centre - b.centre;
+        return d.x * d.x + d.y * d.y < r * r;
+    }
+    if (a.circle || b.circle) {
+        const TriggerEntry& circle = a.circle ? a : b;
+        const TriggerEntry& box = a.circle ? b : a;
+        glm::vec2 c = circle.centre;
+        glm::vec2 nearest{std::clamp(c.x, box.lo.x, box.hi.x), std::clamp(c.y, box.lo.y, box.hi.y)};
+        glm::vec2 d = c - nearest;
+        return d.x * d.x + d.y * d.y < circle.radius * circle.radius;
+    }
+    return a.lo.x < b.hi.x && b.lo.x < a.hi.x && a.lo.y < b.hi.y && b.lo.y < a.hi.y;
+}
+
+}  // namespace
+
 void Physics::UpdateTriggers() {
     const auto& all = Colliders().Items();
     // Sweep and prune along the longer side of the field (a shaft is tall and narrow): sort by
     // the near edge and compare each collider only with those that reach across it.
-    // A pair whose objects have no component that hears triggers would tell nobody: it is not
-    // looked at, which spares the crowds of enemies in a tunnel comparing themselves.
-    struct Entry {
-        Collider* c;
-        glm::vec2 lo, hi;
-        bool heard;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(all.size());
+    // A pair whose objects have no component that hears triggers would tell nobody: such
+    // colliders go on a list of their own and are only compared with those that hear, which
+    // spares the crowds of enemies in a tunnel even walking past one another.
+    std::vector<TriggerEntry> heard, unheard;
+    heard.reserve(all.size());
+    unheard.reserve(all.size());
     glm::vec2 fieldLo{0, 0}, fieldHi{0, 0};
+    bool first = true;
     for (Collider* c : all) {
-        Entry e{c, {}, {}, false};
-        c->Bounds(e.lo, e.hi);
+        TriggerEntry e = MeasureForTriggers(c);
+        bool hears = false;
         for (const auto& component : c->Object().Components())
-            e.heard = e.heard || component->HearsTriggers();
-        if (entries.empty()) {
+            hears = hears || component->HearsTriggers();
+        if (first) {
             fieldLo = e.lo;
             fieldHi = e.hi;
+            first = false;
         }
         fieldLo = glm::min(fieldLo, e.lo);
         fieldHi = glm::max(fieldHi, e.hi);
-        entries.push_back(e);
+        (hears ? heard : unheard).push_back(e);
     }
     const int along = fieldHi.y - fieldLo.y > fieldHi.x - fieldLo.x ? 1 : 0;
     const int across = 1 - along;
-    std::sort(entries.begin(), entries.end(),
-              [along](const Entry& a, const Entry& b) { return a.lo[along] < b.lo[along]; });
+    auto byNearEdge = [along](const TriggerEntry& a, const TriggerEntry& b) {
+        return a.lo[along] < b.lo[along];
+    };
+    std::sort(heard.begin(), heard.end(), byNearEdge);
+    std::sort(unheard.begin(), unheard.end(), byNearEdge);
+
     std::vector<Pair> now;
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        for (std::size_t j = i + 1; j < entries.size() && entries[j].lo[along] < entries[i].hi[along]; ++j) {
-            Collider* a = entries[i].c;
-            Collider* b = entries[j].c;
-            if (!a->IsTrigger && !b->IsTrigger) continue;
-            if (!entries[i].heard && !entries[j].heard) continue;
-            if (&a->Object() == &b->Object()) continue;
-            if (entries[i].lo[across] >= entries[j].hi[across] ||
-                entries[j].lo[across] >= entries[i].hi[across])
-                continue;
-            if (!Overlap(*a, *b)) continue;
-            now.push_back(PairOf(a, b));
-        }
+    auto consider = [&now, across](const TriggerEntry& a, const TriggerEntry& b) {
+        if (!a.c->IsTrigger && !b.c->IsTrigger) return;
+        if (&a.c->Object() == &b.c->Object()) return;
+        if (a.lo[across] >= b.hi[across] || b.lo[across] >= a.hi[across]) return;
+        if (!EntriesOverlap(a, b)) return;
+        now.push_back(PairOf(a.c, b.c));
+    };
+    // Each pair once: among those that hear, the later of the two in the sweep's order meets the
+    // earlier; across the lists, an unheard collider is met from the heard one whose near edge is
+    // not past its own, and the heard ones whose near edge is past it from the unheard one.
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        const TriggerEntry& h = heard[i];
+        for (std::size_t j = i + 1; j < heard.size() && heard[j].lo[along] <= h.hi[along]; ++j)
+            consider(h, heard[j]);
+        auto u = std::lower_bound(unheard.begin(), unheard.end(), h, byNearEdge);
+        for (; u != unheard.end() && u->lo[along] <= h.hi[along]; ++u)
+            consider(h, *u);
+    }
+    for (const TriggerEntry& u : unheard) {
+        auto h = std::upper_bound(heard.begin(), heard.end(), u, byNearEdge);
+        for (; h != heard.end() && h->lo[along] <= u.hi[along]; ++h)
+            consider(*h, u);
+    }
     std::sort(now.begin(), now.end());
     auto& before = Touching();
     std::vector<Pair> exits, enters;

@@ -187,7 +187,9 @@ float SceneObject::Rotation() const {
 
 glm::vec2 SceneObject::LossyScale() const {
     const Affine& w = WorldTransform();
-    float sx = std::hypot(w.a, w.b), sy = std::hypot(w.c, w.d);
+    // Plain roots: a scale never comes near the range where hypot's care pays, and it is asked
+    // for every circle collider in every physics step.
+    float sx = std::sqrt(w.a * w.a + w.b * w.b), sy = std::sqrt(w.c * w.c + w.d * w.d);
     if (w.a * w.d - w.b * w.c < 0) sx = -sx;
     return {sx, sy};
 }

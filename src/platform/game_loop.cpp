@@ -3,17 +3,33 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "engine/app.h"
 #include "engine/drawable.h"
 #include "engine/fonts.h"
 #include "engine/input.h"
+#include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/sprites.h"
 #include "platform/sdl_display.h"
 
 namespace platform {
+
+namespace {
+
+// The wall-clock moment of the first picture, so that start-up can be timed from outside against
+// the moment the program was launched.
+void LogFirstPicture() {
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    const long long us = std::chrono::duration_cast<std::chrono::microseconds>(since).count();
+    char line[80];
+    std::snprintf(line, sizeof line, "first picture presented at %lld.%06lld", us / 1000000, us % 1000000);
+    engine::Log(line);
+}
+
+}  // namespace
 
 int RunGameLoop(SdlDisplay& display, engine::World& world, engine::Fonts& fonts, const LoopOptions& options) {
     using Clock = std::chrono::steady_clock;
@@ -21,6 +37,7 @@ int RunGameLoop(SdlDisplay& display, engine::World& world, engine::Fonts& fonts,
     auto last = Clock::now();
     long long frames = 0;
     bool bootFrame = true;
+    bool presented = false;
     while (!engine::App::QuitRequested()) {
         const auto frameLength =
             std::chrono::duration<double>(1.0 / std::max(1, engine::App::TargetFrameRate));
@@ -41,6 +58,8 @@ int RunGameLoop(SdlDisplay& display, engine::World& world, engine::Fonts& fonts,
             bootFrame = false;
             if (skip) continue;
             display.Present(list);
+            if (!presented) LogFirstPicture();
+            presented = true;
             fonts.EndFrame();
             if (options.afterFrame) options.afterFrame(frames);
         }

@@ -140,7 +140,9 @@ engine::Fonts::Line TtfFonts::Render(std::string_view utf8, int pixelSize, int o
         if (!rgba) continue;
         int a = TTF_FontAscent(f) + outline;
         pieces.push_back({rgba, a});
-        width += rgba->w;
+        // An outlined run carries the outline on both sides; the next run's left outline overlaps
+        // it, so the outlined line stays as far from the plain one as one outline, whatever the runs.
+        width += rgba->w - (pieces.size() > 1 ? 2 * outline : 0);
         ascent = std::max(ascent, a);
         descent = std::max(descent, rgba->h - a);
     }
@@ -158,11 +160,14 @@ engine::Fonts::Line TtfFonts::Render(std::string_view utf8, int pixelSize, int o
                 int y = top + row;
                 if (y < 0 || y >= line.height) continue;
                 auto* src = static_cast<const std::uint8_t*>(p.surface->pixels) + row * p.surface->pitch;
-                std::copy(src, src + p.surface->w * 4,
-                          image.pixels.data() + (static_cast<std::size_t>(y) * width + x) * 4);
+                auto* dst = image.pixels.data() + (static_cast<std::size_t>(y) * width + x) * 4;
+                // Every run is white, so where two overlap the stronger coverage wins.
+                const int bytes = std::min(p.surface->w, width - x) * 4;
+                for (int i = 0; i < bytes; ++i)
+                    dst[i] = std::max(dst[i], src[i]);
             }
             SDL_UnlockSurface(p.surface);
-            x += p.surface->w;
+            x += p.surface->w - 2 * outline;
         }
         line.texture = renderer->CreateTexture(image);
     }

@@ -92,8 +92,9 @@ Mox::HelpCardEnemyDetails& EnemyDetails(engine::SceneObject& parent) {
                           {"SpeedName", "Card/Speed", &details.Speed, {-215, -15}},
                           {"GoldName", "Card/Gold", &details.Gold, {15, -15}}};
     for (const auto& pair : pairs) {
-        Text(table, pair.name, pair.term, 190, {100, 24}, {pair.at.x + 50, pair.at.y}, engine::HAlign::Left);
-        auto& value = Figure(table, pair.name, {pair.at.x + 150, pair.at.y}, {100, 24});
+        // The figure gets the wider share: a speed is a word, "very fast" at its longest.
+        Text(table, pair.name, pair.term, 190, {90, 24}, {pair.at.x + 45, pair.at.y}, engine::HAlign::Left);
+        auto& value = Figure(table, pair.name, {pair.at.x + 145, pair.at.y}, {110, 24});
         value.Horizontal = engine::HAlign::Right;
         *pair.value = &value;
     }

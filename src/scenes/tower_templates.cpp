@@ -130,10 +130,12 @@ engine::SceneObject& BuildIceFogTemplate(engine::SceneObject& parent) {
 engine::SceneObject& BuildTowerCard(engine::SceneObject& parent) {
     engine::SceneObject& root = kit::Panel(parent, "TowerCard", {170, 150}, true);
     auto& card = root.AddComponent<Mox::TowerCardScript>();
-    card.TitleLabel = &kit::Label(root, "Title", "", 170, {160, 22}, true);
-    card.TitleLabel->Object().SetLocalPosition(0, 58);
-    card.DescriptionLabel = &kit::Label(root, "Description", "", 130, {150, 65}, true);
-    card.DescriptionLabel->Object().SetLocalPosition(0, 12);
+    // Room for two lines: "name - level" in capitals outgrows one line in several languages.
+    card.TitleLabel = &kit::Label(root, "Title", "", 170, {160, 36}, true);
+    card.TitleLabel->Object().SetLocalPosition(0, 54);
+    card.TitleLabel->LineSpacing = 0.85f;  // capitals only: two lines may sit close
+    card.DescriptionLabel = &kit::Label(root, "Description", "", 130, {150, 60}, true);
+    card.DescriptionLabel->Object().SetLocalPosition(0, 8);
     card.TowerStats = &Child(root, "TowerStats");
     card.TowerStats->SetLocalPosition(0, -52);
     card.DamageLabel = &kit::Label(*card.TowerStats, "Damage", "", 160, {70, 20}, true);

@@ -7,11 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "battle/enemies/enemy_script.h"
 #include "battle/game.h"
 #include "battle/ground/ground_tile_script.h"
+#include "battle/towers/tower_script.h"
 #include "core/enemy_definitions.h"
 #include "core/game_state.h"
 #include "core/utils_saving.h"
@@ -28,7 +31,7 @@ namespace {
 namespace Utils = Mox::Common::Utils;
 using Mox::Common::DigRules::Direction;
 
-constexpr int BenchLevel = 45;
+constexpr int BenchLevel = 70;  // room for 25 towers beside a 31-tile tunnel
 constexpr int TowerCount = 25;
 
 // Made by the first benchmark that needs it and closed before the program ends, while the
@@ -67,29 +70,40 @@ Mox::Game& Controller() {
 }
 
 // Sweeps from wall to wall and drops two rows at each wall, leaving a row of earth for the
-// towers between the sweeps, down to the row above the cavern.
+// towers between the sweeps, down to the row above the cavern. Stone and the digging rules bend
+// the pattern: where the way ahead is shut it drops early, and where the drop is shut it sweeps
+// back, so the tunnel still winds to the bottom.
 void DigLongTunnel(Mox::Game& game) {
     auto& level = *Utils::gameState;
-    auto open = [&game](int x, int y, Direction direction) {
-        return game.CheckTileIsDiggable(x, y, direction) == Utils::DiggableType::Diggable;
-    };
     int sweep = 1, drops = 0;
     for (int guard = 0; guard < 300 && game.ActiveEndTile; ++guard) {
         const int x = game.ActiveEndTile->X, y = game.ActiveEndTile->Y;
         if (y + 1 >= level.BossY) break;
-        const bool atWall = (sweep > 0 && x >= 4) || (sweep < 0 && x <= 0);
-        if (drops > 0 || atWall) {
-            if (!open(x, y + 1, Direction::South)) break;
+        auto open = [&game, x, y](int dx, int dy) {
+            const Direction way = dy > 0 ? Direction::South : dx > 0 ? Direction::East : Direction::West;
+            return game.CheckTileIsDiggable(x + dx, y + dy, way) == Utils::DiggableType::Diggable;
+        };
+        const bool atWall = (sweep > 0 && x >= Mox::Game::groundTilesX - 1) || (sweep < 0 && x <= 0);
+        if ((drops > 0 || atWall) && open(0, 1)) {
             game.DigTile(0, 1);
             drops = drops > 0 ? drops - 1 : 1;
             if (drops == 0) sweep = -sweep;
-        } else if (open(x + sweep, y, sweep > 0 ? Direction::East : Direction::West)) {
-            game.DigTile(sweep, 0);
-        } else if (open(x, y + 1, Direction::South)) {
-            drops = 1;  // stone in the way: drop here instead of at the wall
-            game.DigTile(0, 1);
         } else {
-            break;
+            if (drops > 0) {  // a drop cut short by stone turns back here
+                sweep = -sweep;
+                drops = 0;
+            }
+            if (open(sweep, 0)) {
+                game.DigTile(sweep, 0);
+            } else if (open(0, 1)) {
+                drops = 1;
+                game.DigTile(0, 1);
+            } else if (open(-sweep, 0)) {
+                sweep = -sweep;
+                game.DigTile(sweep, 0);
+            } else {
+                break;
+            }
         }
         // No wave is let out: the crowd below is the load.
         level.CurrentEnemySpawnData.clear();
@@ -113,19 +127,25 @@ void BuildTowers(Mox::Game& game) {
         }
 }
 
-// Enemies spread along the tunnel, each far too strong to die and slowed to a crawl.
+// Enemies spread along the tunnel, each far too strong to die and slowed to a crawl. They start
+// two tiles or more from the castle, so that none escapes while it is measured, and report their
+// fate to the controller as the game's own do, so that the list of the living stays true.
 void FillTunnel(Mox::Game& game, int count) {
     auto& level = *Utils::gameState;
     const auto& path = level.Path;
+    if (path.size() < 4) return;
     for (int i = 0; i < count; ++i) {
-        const int k = static_cast<int>(i % (path.size() - 1));
+        const int k = 2 + static_cast<int>(i % (path.size() - 3));
         auto* enemy = game.enemyTemplate(*game.EnemyParentTransform).GetComponent<Mox::EnemyScript>();
+        enemy->EnemyEscaped.connect(sigc::mem_fun(game, &Mox::Game::HandleEnemyEscaped));
+        enemy->EnemyKilled.connect(sigc::mem_fun(game, &Mox::Game::HandleEnemyKilled));
+        enemy->SpawnEnemy.connect(sigc::mem_fun(game, &Mox::Game::HandleSpawnEnemy));
         const auto type = static_cast<Utils::EnemyType>(1 + i % 8);
         auto data = std::make_unique<Mox::Common::EnemyData>(Mox::Common::EnemyDefinitions::GetEnemyData(
             type, 1 + i % 2, path[k + 1]->Position(), path[k]->Position(), k, -1,
             Utils::EnemyMoveType::Center, Mox::Common::EnemyData::MovementDirection::North, true, false));
         data->Health = data->MaxHealth = 1e12;
-        data->Speed *= 0.02;
+        data->Speed *= 0.001;  // still walking, too slowly to reach the castle while measured
         enemy->Activate(std::move(data));
         level.ActiveEnemies.push_back(enemy);
     }
@@ -143,14 +163,29 @@ void PrepareBattle(int enemies) {
     harness.Wait(2);
 }
 
+// Counters that show the scene stayed under load through the measurement: the enemies still
+// alive at its end, the towers built, how many of them fired at all and their volleys per frame.
 void FrameUpdate(benchmark::State& state) {
     PrepareBattle(static_cast<int>(state.range(0)));
-    for (auto _ : state)
+    const std::vector<Mox::TowerScript*>& towers = Controller().allTowers;
+    std::set<const Mox::TowerScript*> fired;
+    long long volleys = 0, frames = 0;
+    for (auto _ : state) {
         Game().Step(1);
+        for (const Mox::TowerScript* tower : towers)
+            if (tower->DidFire()) {
+                ++volleys;
+                fired.insert(tower);
+            }
+        ++frames;
+    }
     state.counters["enemies"] = static_cast<double>(Utils::gameState->ActiveEnemies.size());
-    state.counters["towers"] = static_cast<double>(Controller().allTowers.size());
+    state.counters["towers"] = static_cast<double>(towers.size());
+    state.counters["fired"] = static_cast<double>(fired.size());
+    state.counters["volleys/f"] = frames > 0 ? static_cast<double>(volleys) / static_cast<double>(frames) : 0;
 }
-BENCHMARK(FrameUpdate)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+// At least 3 s of measured frames each (over 100 s of play at 100 enemies), as the machine is shared.
+BENCHMARK(FrameUpdate)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 void FrameDrawList(benchmark::State& state) {
     PrepareBattle(static_cast<int>(state.range(0)));
@@ -164,7 +199,7 @@ void FrameDrawList(benchmark::State& state) {
     state.counters["draw_calls"] = static_cast<double>(list.batches.size());
     state.counters["vertices"] = static_cast<double>(list.vertices.size());
 }
-BENCHMARK(FrameDrawList)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameDrawList)->Arg(100)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
 void Save(benchmark::State& state) {
     PrepareBattle(0);

@@ -4,12 +4,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <glm/common.hpp>
 #include "engine/camera.h"
+#include "engine/content.h"
 #include "engine/drawable.h"
 #include "engine/fonts.h"
+#include "engine/localization.h"
 #include "engine/log.h"
 #include "engine/scene_object.h"
 #include "engine/screen.h"
@@ -29,8 +33,8 @@ struct Picture {
 // Each screen joins this list when it is built.
 constexpr Picture Pictures[] = {
     {"splash", "wait 0.3"},
-    // The first level's shaft three digs in, its arrows out at the tunnel's end. Straight into the
-    // level for now; the menu will lead there.
+    // The first level's shaft three digs in, its arrows out at the tunnel's end. These start in
+    // the level itself; the way there through the menu has pictures of its own below.
     {"battle_ground_level01",
      "won 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 1"},
@@ -95,6 +99,10 @@ constexpr Picture Pictures[] = {
     // The build ring on undug ground, the ice tower's first tap showing its card and ghost.
     {"build_ring_towers",
      "unlock\nwon 1\nlevel 1\nuntil DigModeButton\ntap GroundTile_2_2\nwait 0.5\ntap IceButton\nwait 0.3"},
+    // The lightning tower's card, whose name runs longest in several languages.
+    {"build_ring_lightning",
+     "unlock\nwon 1\nlevel 1\nuntil DigModeButton\ntap GroundTile_2_2\nwait 0.5\ntap LightningButton\nwait "
+     "0.3"},
     // The same ring with a support under consideration.
     {"build_ring_supports",
      "unlock\nwon 1\nlevel 1\nuntil DigModeButton\ntap GroundTile_3_3\nwait 0.5\ntap RangeButton\nwait 0.3"},
@@ -210,10 +218,44 @@ void ClipOf(engine::TextLabel& label, bool& seen, bool& whole) {
     }
 }
 
-/// Faults of the labels the player can see: text outside its box or the screen, text shrunk
-/// below the smallest size, characters the fonts cannot draw.
+/// Spots English left on screen in another language: a label written from code that never went
+/// through the catalogue, or one that missed a change of language. It knows every English text
+/// (as written and in capitals) with its term, and every text of the current language.
+class EnglishLeftOver {
+  public:
+    EnglishLeftOver() {
+        const std::string& language = engine::Localization::Language();
+        if (language == "en-us") return;
+        std::vector<std::pair<std::string, std::string>> english;
+        if (!engine::Localization::ReadCatalogue(engine::Content() + "/locale/en-us.mo", english)) return;
+        for (auto& [term, text] : english) {
+            termOf.emplace(text, term);
+            termOf.emplace(engine::Localization::Upper(text, "en-us"), term);
+        }
+        for (const std::string& term : engine::Localization::Terms()) {
+            const std::string text = engine::Localization::Text(term);
+            current.insert(text);
+            current.insert(engine::Localization::Upper(text));
+        }
+    }
+
+    /// The term whose English text the label shows though its language has its own, or empty.
+    std::string TermOf(const std::string& text) const {
+        if (current.contains(text)) return {};
+        auto it = termOf.find(text);
+        return it == termOf.end() ? std::string() : it->second;
+    }
+
+  private:
+    std::unordered_map<std::string, std::string> termOf;
+    std::unordered_set<std::string> current;
+};
+
+}  // namespace
+
 std::vector<std::string> CheckLabels() {
     std::vector<std::string> faults;
+    const EnglishLeftOver english;
     for (engine::Drawable* d : engine::Drawable::AllEnabled()) {
         auto* label = dynamic_cast<engine::TextLabel*>(d);
         if (!label || label->Text().empty()) continue;
@@ -229,6 +271,8 @@ std::vector<std::string> CheckLabels() {
         if (fit.fontSize < SmallestText && fit.fontSize < label->FontSize)
             faults.push_back(who + " shrinks below the smallest size");
         if (fit.missingGlyph) faults.push_back(who + " has characters the fonts lack");
+        if (std::string term = english.TermOf(label->Text()); !term.empty())
+            faults.push_back(who + " is the English of " + term);
         if (!whole) continue;
         glm::vec2 lo, hi;
         label->Bounds(lo, hi);
@@ -244,8 +288,6 @@ std::vector<std::string> CheckLabels() {
     }
     return faults;
 }
-
-}  // namespace
 
 int RunGallery(const Options& options, const std::string& folder) {
     std::error_code ec;

@@ -3,10 +3,15 @@
 // by player input, and a check of every label on it.
 
 #include <string>
+#include <vector>
 
 namespace playtest {
 
 struct Options;
+
+/// Faults of the labels on show: text outside its box or the screen, text shrunk below the smallest
+/// size, characters the fonts lack, English left in another language.
+std::vector<std::string> CheckLabels();
 
 /// Writes the pictures into the folder and prints one line per fault; returns the number of faults,
 /// or -1 when the gallery could not run at all.

@@ -24,6 +24,7 @@
 #include "menus/news/news_screen.h"
 #include "menus/settings/settings_screen.h"
 #include "menus/upgrades/upgrade_screen.h"
+#include "playtest/gallery.h"
 #include "playtest/harness.h"
 #include "playtest/widget_board.h"
 #include "shell/diamonds_received_dialog.h"
@@ -294,6 +295,13 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         save.SeenRelicReminder1 = save.SeenRelicReminder2 = save.SeenRelicReminder3 = true;
         save.SeenBuildIceCastle = true;
         return true;
+    }
+    if (command == "labels") {
+        // Every label on show passes the gallery's checks.
+        auto faults = CheckLabels();
+        for (auto& fault : faults)
+            Fail(where, fault);
+        return faults.empty();
     }
     if (command == "widgets") {
         // The effect widgets have no screen of their own: a board of them over the scene.

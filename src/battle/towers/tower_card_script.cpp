@@ -48,7 +48,7 @@ constexpr std::array<CardTerms, 4> TrapCards{{
 }};
 // clang-format on
 
-constexpr glm::vec2 TowerDescriptionBox{150, 65};
+constexpr glm::vec2 TowerDescriptionBox{150, 60};
 constexpr glm::vec2 OtherDescriptionBox{150, 110};
 constexpr glm::vec4 SaleColour{0.97f, 0.65f, 0, 1};
 
@@ -125,7 +125,8 @@ void TowerCardScript::ShowTower(TowerType type, int level, double damageBonus, d
         TitleLabel->Color = GetColor(type);
         const std::string title =
             engine::Localization::Upper(engine::Localization::Text("Tower/" + name + "_Name"));
-        TitleLabel->SetText(title + " - " + std::to_string(level));
+        // No-break spaces around a minus sign keep "- 2" with the name when a long title wraps.
+        TitleLabel->SetText(title + "\u00A0\u2212\u00A0" + std::to_string(level));
     }
     if (DescriptionLabel != nullptr) {
         DescriptionLabel->Box = TowerDescriptionBox;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include <glm/common.hpp>
 
 #include "engine/collider.h"
 #include "engine/routine.h"
@@ -294,3 +297,87 @@ TEST_F(WorldTest, TriggersReportCreationMovementRadiusAndReactivation) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A collider of the crowd below: where it stands and how big it is.
+struct Placed {
+    std::string name;
+    glm::vec2 at;
+    float radius;      // a circle when above zero
+    glm::vec2 size{};  // otherwise a box
+    bool trigger;
+    bool heard;
+};
+
+bool Touch(const Placed& a, const Placed& b) {
+    auto lo = [](const Placed& p) {
+        return p.radius > 0 ? p.at - glm::vec2(p.radius) : p.at - p.size / 2.0f;
+    };
+    auto hi = [](const Placed& p) {
+        return p.radius > 0 ? p.at + glm::vec2(p.radius) : p.at + p.size / 2.0f;
+    };
+    if (a.radius > 0 && b.radius > 0) {
+        glm::vec2 d = a.at - b.at;
+        return d.x * d.x + d.y * d.y < (a.radius + b.radius) * (a.radius + b.radius);
+    }
+    if (a.radius > 0 || b.radius > 0) {
+        const Placed& c = a.radius > 0 ? a : b;
+        const Placed& box = a.radius > 0 ? b : a;
+        glm::vec2 n = glm::clamp(c.at, lo(box), hi(box));
+        glm::vec2 d = c.at - n;
+        return d.x * d.x + d.y * d.y < c.radius * c.radius;
+    }
+    return lo(a).x < hi(b).x && lo(b).x < hi(a).x && lo(a).y < hi(b).y && lo(b).y < hi(a).y;
+}
+
+}  // namespace
+
+// A shaft of listening ranges, silent walkers and silent triggers, some sharing a near edge:
+// each listener hears exactly the colliders it overlaps where one of the two is a trigger, and
+// nobody else hears anything.
+TEST_F(WorldTest, TriggersInACrowdReachEveryListenerOnce) {
+    std::vector<Placed> crowd;
+    unsigned seed = 7;
+    auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<float>((seed >> 8) % static_cast<unsigned>(range));
+    };
+    for (int i = 0; i < 8; ++i)
+        crowd.push_back(
+            {"tower" + std::to_string(i), {next(200) - 100, next(1200)}, 60.0f + next(80), {}, true, true});
+    crowd.push_back({"gate", {0, 600}, 0, {150, 40}, true, true});
+    for (int i = 0; i < 60; ++i)
+        crowd.push_back(
+            {"enemy" + std::to_string(i), {next(200) - 100, next(1200)}, 10.0f + next(10), {}, false, false});
+    crowd.push_back({"crate", {20, 300}, 0, {30, 30}, false, false});
+    crowd.push_back({"shot", {-20, 500}, 8, {}, true, false});
+    // Same near edge as the first tower's range, from the other list.
+    crowd.push_back({"twin", crowd[0].at - glm::vec2(0, crowd[0].radius - 15), 15, {}, false, false});
+
+    Scene& scene = world.CreateScene("s");
+    std::vector<TriggerLog*> logs;
+    for (const Placed& p : crowd) {
+        auto& o = scene.Create(p.name);
+        o.SetLocalPosition({p.at.x, p.at.y, 0});
+        Collider& c = p.radius > 0 ? static_cast<Collider&>(o.AddComponent<CircleCollider>(p.radius))
+                                   : o.AddComponent<BoxCollider>(p.size);
+        c.IsTrigger = p.trigger;
+        logs.push_back(p.heard ? &o.AddComponent<TriggerLog>() : nullptr);
+    }
+    world.FlushCreated();
+    world.Frame(Frame30);
+
+    for (std::size_t i = 0; i < crowd.size(); ++i) {
+        if (!logs[i]) continue;
+        std::vector<std::string> expected;
+        for (std::size_t j = 0; j < crowd.size(); ++j)
+            if (j != i && (crowd[i].trigger || crowd[j].trigger) && Touch(crowd[i], crowd[j]))
+                expected.push_back("enter " + crowd[j].name);
+        std::vector<std::string> heard = logs[i]->events;
+        std::sort(heard.begin(), heard.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(heard, expected) << crowd[i].name;
+        EXPECT_FALSE(expected.empty()) << crowd[i].name << " should meet someone in so thick a crowd";
+    }
+}

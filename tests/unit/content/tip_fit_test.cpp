@@ -1,0 +1,61 @@
+// Every tip of the end windows fits their tip box in every language, at the smallest screen.
+// The gallery sees only the tip a picture happens to draw; this lays out all 32.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/camera.h"
+#include "engine/fonts.h"
+#include "engine/localization.h"
+#include "engine/scene.h"
+#include "engine/screen.h"
+#include "engine/text_label.h"
+#include "platform/ttf_fonts.h"
+
+namespace {
+
+std::string ContentFolder() {
+    const char* root = std::getenv("VELLMOOR_CONTENT");
+    return root ? root : "content";
+}
+
+TEST(Tips, EveryTipFitsTheEndWindowsTipBoxInEveryLanguage) {
+    std::string error;
+    auto fonts = platform::TtfFonts::Open(ContentFolder() + "/fonts", error);
+    ASSERT_NE(fonts, nullptr) << error;
+    engine::Fonts* before = engine::Fonts::Instance();
+    engine::Fonts::SetInstance(fonts.get());
+    const std::string languageBefore = engine::Localization::Language();
+    engine::Localization::SetFolder(ContentFolder() + "/locale");
+    engine::Screen::Set(600, 960);
+    {
+        engine::World world;
+        engine::Scene& scene = world.CreateScene("s");
+        scene.Create("camera").AddComponent<engine::Camera>();
+        // The tip's body as the end windows build it.
+        auto& label = scene.Create("TipBody").AddComponent<engine::TextLabel>();
+        world.FlushCreated();
+        label.FontSize = 230;
+        label.Box = {430, 80};
+        for (const char* code :
+             {"en-us", "fr-fr", "de-de", "es-es", "pt-br", "it-it", "tr-tr", "ru-ru", "zh-cn", "zh-tw"}) {
+            ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+            for (int i = 1; i <= 32; ++i) {
+                char term[16];
+                std::snprintf(term, sizeof term, "Tip/Tip_%02d", i);
+                label.SetTerm(term);
+                const auto& fit = label.LastFit();
+                EXPECT_FALSE(fit.overflows) << code << " " << term << ": " << label.Text();
+                EXPECT_GE(fit.fontSize, label.MinFontSize) << code << " " << term;
+            }
+        }
+    }
+    engine::Fonts::SetInstance(before);
+    if (!languageBefore.empty()) engine::Localization::SetLanguage(languageBefore);
+    fonts.reset();
+    TTF_Quit();
+}
+
+}  // namespace
