@@ -49,7 +49,7 @@ Mox::LoadingScreen& BuildLoadingScreen(engine::SceneObject& parent) {
     tipBack.SetLocalPosition({0, 0, 0.001f});
 
     auto& dust = root.GetScene().Create("Dust", &root).AddComponent<engine::ParticleSystem>();
-    dust.UseEffect("LoadingDust");
+    dust.UseEffect("Loading_Dust");
     dust.PlayOnEnable = false;
     dust.Object().SetLocalPosition({0, 0, -0.01f});
 

@@ -80,10 +80,10 @@ constexpr const char* Earth = "Towers_Earth-Ghost";
 // clang-format off
 constexpr Art Arts[] = {
     // The tunnel runs from the deep up to the castle; towers beside it shoot what walks it.
-    {S::Level_01_Startup, 70, {"ddTdd", "ddTdd"},
+    {S::Level_01_Startup, 70, {"sdTdg", "gdTds"},
      {{{Ice, -70, 35, 0.7f}, {Fire, 70, -35, 0.7f}, {"Enemies_Weak-1", 0, 25, 0.9f},
        {"Enemies_Normal-1", 0, -45, 0.9f}}}},
-    {S::Level_01_Towers, 70, {"ddTdd", "ddTdd"},
+    {S::Level_01_Towers, 70, {"sdTds", "gdTdc"},
      {{{Ice, -70, 35, 0.7f}, {Fire, 70, 35, 0.7f}, {"Effects_Ice_Icebolt_Projectile", -28, 20, 1, 0},
        {"Effects_Fire_Fire_Projectile", 30, 0, 1, 180}, {"Enemies_Weak-1", 0, -10, 0.9f}}}},
     {S::Level_01_Gold, 70, {"dGTgd", "dgTGd"},
@@ -98,7 +98,7 @@ constexpr Art Arts[] = {
      {{{Ice, -110, 0, 1}, {"FX_Star", -160, 45, 1}, {"FX_Star", -60, 50, 0.8f}, {"UI_Arrow", 0, 0, 1.4f},
        {"Towers_FrostBolt-Ghost", 110, 0, 1}, {"Game_HUD_Icon_Upgrade", 160, 45, 0.9f},
        {"Interface_Resources_Gold", 60, -50, 0.7f}}}},
-    {S::Level_02_Startup2, 70, {"ddTdd", "ddTdd"},
+    {S::Level_02_Startup2, 70, {"sdTds", "gdTsd"},
      {{{Lightning, -70, 0, 0.8f}, {"Effects_Lightning_Lightning_Projectile-1", -28, 22, 1, 30},
        {"Effects_Lightning_Lightning_Projectile-1", -28, -22, 1, -30}, {"Enemies_Armoured-1", 0, 35, 0.8f},
        {"Enemies_Normal-1", 0, -35, 0.8f}}}},
@@ -108,35 +108,35 @@ constexpr Art Arts[] = {
     {S::Level_03_Crystal, 70, {"dCTcd", "dcTCd"},
      {{{"Interface_Resources_Crystal", 0, 35, 1.1f}, {"Towers_Support-Range", 140, -35, 0.6f},
        {"Effects_Trap_Explosive", 0, -35, 1.2f}}}},
-    {S::Level_04_Startup, 70, {"ddTdd", "ddTdd"},
+    {S::Level_04_Startup, 70, {"sdTdg", "ddTds"},
      {{{Earth, -70, 35, 0.75f}, {"Effects_Earth_Earth_Projectile", -20, 0, 1.2f}, {"Enemies_Normal-1", 0, -20, 0.8f},
        {"Enemies_Weak-1", -2, -55, 0.8f}, {"Enemies_Weak-1", 4, 15, 0.8f}, {"FX_Pebble", 24, -10, 1}}}},
-    {S::Level_05_TrapSummary, 70, {"ddTdd", "ddTdd"},
+    {S::Level_05_TrapSummary, 70, {"sdTdd", "ddTds"},
      {{{"Effects_Trap_Hole_L", 0, 35, 0.8f}, {"Effects_Trap_Freeze", 0, -35, 1.3f},
        {"Game_HUD_Icon_Trap_Freeze", 140, -35, 0.9f}, {"Game_HUD_Icon_Trap_Damage", -140, 35, 0.9f}}}},
-    {S::Level_06_Startup, 70, {"", "", ""},
+    {S::Level_06_Startup, 70, {"gddddd", "dddddc"},
      {{{Ice, -110, 0, 1}, {"UI_Arrow", 0, 0, 1.4f}, {"Towers_LongBolt-Ghost", 110, 0, 1.2f}}}},
-    {S::Level_07_Startup, 70, {"", "", ""},
+    {S::Level_07_Startup, 70, {"gddddd", "dddddc"},
      {{{Fire, -110, 0, 1}, {"UI_Arrow", 0, 0, 1.4f}, {"Towers_Rapid-Ghost", 110, 0, 1.2f}}}},
-    {S::Level_08_Startup, 70, {"", "", ""},
+    {S::Level_08_Startup, 70, {"gddddd", "dddddc"},
      {{{Lightning, -110, 0, 1}, {"UI_Arrow", 0, 0, 1.4f}, {"Towers_Branching-Ghost", 110, 0, 1.2f}}}},
     {S::Level_09_Startup, 80, {"ddd", "", ""},
      {{{Ice, -80, 0, 0.8f}, {"Towers_Support-Damage", 0, 0, 0.8f}, {Fire, 80, 0, 0.8f},
        {"Game_HUD_Icon_Damage", -180, 0, 1}, {"Game_HUD_Icon_Damage", 180, 0, 1}}}},
-    {S::Level_10_Startup, 70, {"", "", ""},
+    {S::Level_10_Startup, 70, {"gddddd", "dddddc"},
      {{{Earth, -110, 0, 1}, {"UI_Arrow", 0, 0, 1.4f}, {"Towers_Splash-Ghost", 110, 0, 1.2f}}}},
-    {S::Level_11_Startup, 70, {"", "", ""},
+    {S::Level_11_Startup, 70, {"gddddd", "dddddc"},
      {{{Ice, -110, 0, 1}, {"UI_Arrow", 0, 0, 1.4f}, {"Towers_FrostBolt-Ghost", 110, 0, 1.2f}}}},
-    {S::Level_12_Startup, 70, {"", "", ""},
+    {S::Level_12_Startup, 70, {"gddddd", "dddddc"},
      {{{Fire, -110, 0, 1}, {"UI_Arrow", 0, 0, 1.4f}, {"Towers_FireBomb-Ghost", 110, 0, 1.2f}}}},
-    {S::Level_13_Startup, 70, {"ddTdd", "ddTdd"},
+    {S::Level_13_Startup, 70, {"sdTdd", "gdTds"},
      {{{"Effects_Trap_Sticky", 0, 35, 1.3f}, {"Effects_Trap_Sticky_AOE", 0, -35, 0.6f},
        {"Enemies_Normal-1", 0, -35, 0.8f}, {"Effects_Status_Sticky", 22, -15, 0.8f},
        {"Game_HUD_Icon_Trap_Sticky", 140, 0, 1}}}},
     {S::Level_19_Startup, 80, {"ddd", "", ""},
      {{{Ice, -80, 0, 0.8f}, {"Towers_Support-Gold", 0, 0, 0.8f}, {Lightning, 80, 0, 0.8f},
        {"FX_Coin", -180, 20, 1.2f}, {"FX_Coin", 180, -20, 1.2f}, {"Interface_Resources_Gold", 180, 25, 0.8f}}}},
-    {S::Level_22_Startup, 70, {"ddTdd", "ddTdd"},
+    {S::Level_22_Startup, 70, {"sdTdd", "cdTds"},
      {{{"Effects_Trap_Acid", 0, 35, 1.3f}, {"Enemies_Normal-1", 0, -35, 0.8f}, {"Effects_Status_Acid", 22, -15, 0.8f},
        {"FX_AcidDrop", -12, -55, 1}, {"Game_HUD_Icon_Trap_Acid", 140, 0, 1}}}},
     {S::Survival_Startup, 70, {"", "", ""},
@@ -202,8 +202,6 @@ std::string TileSprite(char code, int row) {
     switch (code) {
         case 'T':
             return "Dirt_Tunnel-NS" + shade;
-        case 's':
-            return "Dirt_Stone-01";
         default:
             return "Dirt_Dirt" + shade;
     }
@@ -227,6 +225,9 @@ const char* FindSprite(char code) {
             return "Dirt_Resources-Relic-1of2";
         case 'p':
             return "Dirt_Resources-PowerOrb-01_00000";
+        case 's':
+            // A stone lies on earth, as it does in the shaft; on its own it would show the frame.
+            return "Dirt_Stone-01";
         default:
             return nullptr;
     }
