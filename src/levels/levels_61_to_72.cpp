@@ -99,21 +99,22 @@ constexpr SpawnLine kLevel62Spawns[] = {
     {14,  "Fast4",     14,    20.0f,    0.4f,    "L-R"},
 };
 
-// Level 63: no stone at all: twenty old tunnel stubs are pillars to build around, then twenty short cuts
+// Level 63: no stone at all: twenty old tunnel stubs stand in staggered files down both walls as pillars
+// to build around; once the map is found each one is a short cut into the deposit beside it
 constexpr CellRow kLevel63Rows[] = {
-    {"CS",     "(T_",    "D",      "J",      "(T_"},  // 0
-    {"T^)",    "GS",     "(T^",    "CS",     "D"},  // 1
-    {"D",      "D",      "CS",     "(R1S)",  "D"},  // 2
-    {"D",      "G",      "(T^",    "C",      "D"},  // 3
-    {"T^_",    "D",      "D",      "D",      "T^_"},  // 4
-    {"CS",     "T^)",    "P",      "D",      "D"},  // 5
-    {"D",      "D",      "D",      "P",      "(T_"},  // 6
-    {"T^_",    "D",      "D",      "T^_",    "JS"},  // 7
-    {"D",      "D",      "(R2S)",  "D",      "D"},  // 8
-    {"D",      "(T^",    "D",      "D",      "T^_"},  // 9
-    {"G",      "D",      "M",      "(T_",    "GS"},  // 10
-    {"T^)",    "C",      "D",      "D",      "T^_"},  // 11
-    {"D",      "T_)",    "D",      "(R3N)",  "GS"},  // 12
+    {"T)_",    "D",      "D",      "J",      "D"},  // 0
+    {"G",      "T^_",    "D",      "D",      "(T_"},  // 1
+    {"T^)",    "D",      "D",      "(R1S)",  "C"},  // 2
+    {"D",      "(T)",    "CS",     "D",      "T^_"},  // 3
+    {"T)_",    "D",      "(T)",    "GS",     "D"},  // 4
+    {"P",      "D",      "D",      "C",      "(T^"},  // 5
+    {"T^)",    "D",      "D",      "(T)",    "D"},  // 6
+    {"D",      "CS",     "D",      "JS",     "(T_"},  // 7
+    {"D",      "D",      "(R2S)",  "D",      "GS"},  // 8
+    {"T^)",    "D",      "D",      "D",      "T^_"},  // 9
+    {"P",      "(T)",    "M",      "D",      "CS"},  // 10
+    {"D",      "D",      "D",      "GS",     "(T^"},  // 11
+    {"D",      "T_)",    "G",      "(R3N)",  "CS"},  // 12
     {"B",      "B",      "B",      "B",      "B"},  // 13
 };
 constexpr SpawnLine kLevel63Spawns[] = {
