@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "battle/building/mine_script.h"
 #include "battle/building/support_script.h"
 #include "battle/building/tower_button_script.h"
+#include "battle/enemies/enemy_script.h"
 #include "battle/game.h"
 #include "battle/ground/ground_tile_script.h"
 #include "battle/ground/spawn_point_script.h"
@@ -49,6 +51,7 @@ bool Tracing() {
 }
 constexpr int ThinkEvery = 10;              // frames between two looks at the battle
 constexpr double LevelTimeLimit = 40 * 60;  // game seconds before the bot gives up waiting
+constexpr int CrystalKeptForSupports = 200;
 
 // What a dug cell is worth to the tunnel, besides its length: treasure pays for towers.
 double Worth(TileType type, bool relics) {
@@ -95,6 +98,10 @@ constexpr std::array<std::array<int, 4>, 3> ElementOrders{{{0, 1, 2, 3}, {1, 0, 
 class Player {
   public:
     Player(Harness& harness, const Approach& approach) : game(harness), approach(approach) {}
+    ~Player() {
+        for (auto& connection : listening)
+            connection.disconnect();
+    }
 
     Outcome Play(int level);
 
@@ -107,10 +114,12 @@ class Player {
     double spentFromStart = 0;
     int nextElement = 0;
     std::array<bool, 4> elementRefused{};
-    std::array<bool, 3> supportRefused{};
+    std::array<bool, 4> supportRefused{};
     bool trapsRefused = false;
     std::vector<Step> plan;
     std::map<const Mox::TowerScript*, int> upgradePrice;
+    std::set<const Mox::EnemyScript*> heard;  // enemies whose death the bot listens for
+    std::vector<sigc::connection> listening;
 
     Mox::Game* Battle() {
         engine::SceneObject* object = game.World().Find("Game");
@@ -512,8 +521,9 @@ bool Player::Upgrade(Mox::Game& battle) {
     return false;
 }
 
-// Supports are paid for in crystal, which buys nothing else: one goes wherever it touches the
-// most towers, damage first, then range and experience, as far as they are open.
+// Supports are paid for in crystal, as traps are: one goes wherever it touches the
+// most towers. Each try starts from another kind (damage, gold from kills, range, experience)
+// and takes the next one open.
 bool Player::Support(Mox::Game& battle) {
     Mox::BuildMenu* menu = Menu();
     auto& level = *Utils::gameState;
@@ -523,11 +533,12 @@ bool Player::Support(Mox::Game& battle) {
         const char* button;
     };
     static constexpr Kind Kinds[] = {{Utils::SupportType::Damage, "DamageButton"},
+                                     {Utils::SupportType::Gold, "GoldButton"},
                                      {Utils::SupportType::Range, "RangeButton"},
                                      {Utils::SupportType::XP, "XPButton"}};
     int chosen = -1;
-    for (int k = 0; k < 3; ++k) {
-        const int pick = (k + approach.variant) % 3;
+    for (int k = 0; k < 4; ++k) {
+        const int pick = (k + approach.variant) % 4;
         if (supportRefused[static_cast<std::size_t>(pick)]) continue;
         if (level.LevelDefinition.IsSupportLocked(Kinds[pick].type)) {
             supportRefused[static_cast<std::size_t>(pick)] = true;
@@ -569,14 +580,16 @@ bool Player::Support(Mox::Game& battle) {
     return false;
 }
 
-// Spare gold with nowhere good to build goes into traps near the castle.
+// Crystal that no support could use goes into traps along the tunnel.
 bool Player::Trap(Mox::Game& battle) {
     Mox::BuildMenu* menu = Menu();
     auto& level = *Utils::gameState;
     if (!menu || trapsRefused || approach.careless) return false;
     const int price =
         menu->GetBuyPrice(approach.variant == 1 ? Utils::MineType::Freeze : Utils::MineType::Damage);
-    if (level.Gold() < price + 150) return false;
+    // Traps are paid in crystal, as supports are, and a support beside a good tower is worth
+    // more: enough for two of them is kept back.
+    if (level.Crystal() < price + CrystalKeptForSupports) return false;
     for (const auto* cell : level.Path) {
         const Mox::GroundTileScript* tile = battle.GetTile(cell->X, cell->Y);
         if (!tile || tile->CurrentMine || tile->IsLava() || tile == battle.ActiveEndTile) continue;
@@ -612,15 +625,23 @@ bool Player::Orb(Mox::Game& battle) {
     return best->HasPowerCrystal();
 }
 
+// How close the level came to being lost: how far along the tunnel the enemies the towers
+// stopped had come when they fell. Enemies that got through are counted by the castle's lost
+// towers instead, so that one escape does not hide how well the rest of the level went.
 void Player::Watch(Mox::Game&) {
     const auto& level = *Utils::gameState;
-    const double length = static_cast<double>(std::max<std::size_t>(level.Path.size(), 1));
-    for (const auto* enemy : level.ActiveEnemies) {
-        if (!enemy || !enemy->IsActive()) continue;
-        const double along = 1.0 - enemy->Record().PathIndex / length;
-        outcome.furthest = std::max(outcome.furthest, std::clamp(along, 0.0, 1.0));
+    for (auto* actor : level.ActiveEnemies) {
+        auto* enemy = dynamic_cast<Mox::EnemyScript*>(actor);
+        if (!enemy || !heard.insert(enemy).second) continue;
+        listening.push_back(enemy->EnemyKilled.connect(
+            [this](Mox::EnemyScript& fallen, const Mox::Common::EnemyKilledEventArgs&) {
+                const auto& now = *Utils::gameState;
+                if (!fallen.Data) return;
+                const double length = static_cast<double>(std::max<std::size_t>(now.Path.size(), 1));
+                const double along = 1.0 - fallen.Data->PathIndex / length;
+                outcome.furthest = std::max(outcome.furthest, std::clamp(along, 0.0, 1.0));
+            }));
     }
-    if (level.TowersRemaining < level.TowersRemainingMax) outcome.furthest = 1.0;
 }
 
 Outcome Player::Play(int number) {
@@ -650,7 +671,8 @@ Outcome Player::Play(int number) {
         bool acted = TutorialPending()
                          ? Tutorial(*battle)
                          : Upgrade(*battle) || Build(*battle) || Support(*battle) || Orb(*battle);
-        if (!acted && !plan.empty() && plan.front().move == Move::South && Quiet()) acted = Trap(*battle);
+        // Crystal left over once nothing else could be done goes into traps at once.
+        if (!acted) acted = Trap(*battle);
         const bool dug = Dig(*battle);
         if (trace)
             std::fprintf(

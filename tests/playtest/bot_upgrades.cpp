@@ -1,5 +1,7 @@
 #include "playtest/bot_upgrades.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "core/player_save.h"
@@ -36,22 +38,84 @@ bool Visible(Harness& game, const std::string& name) {
     return game.Locate(name, at, why);
 }
 
-// The first node of the open page that can be bought now, tapped and bought.
-bool BuyOnPage(Harness& game) {
+// What each node of an element tree is worth to the bot, before its price: hitting harder comes
+// first, then cheaper towers and reach; experience only matters as the way to what follows.
+// clang-format off
+constexpr std::array<double, 16> NodeWorth{{
+    // XP1  XP2  Range1 Cost1 Dmg1 StartXP Adv1 Adv2 Cost2 Range2 Spec1 Stack Dmg2 Spec2 14   15
+       3.0, 2.0, 4.0,   5.0,  7.0, 3.0,    5.0, 5.0, 5.0,  4.0,   6.0,  4.0,  8.0, 7.0,  4.0, 7.0,
+}};
+// clang-format on
+
+// How much a star already spent in a tree adds to the worth of its next node: towers of one
+// element get strong together, where stars spread thin across four trees barely show.
+constexpr double Focus = 0.15;
+
+struct Choice {
+    std::string tab, node;
+    double score = -1;
+};
+
+// The best node of the open page that can be bought now.
+Choice BestOnPage(Harness& game, const std::string& tab) {
+    const auto& save = *Mox::Common::Utils::playerSave;
+    Choice best;
     for (int index = 0; index < 20; ++index) {
         const std::string name = "SkillButton" + std::string(index < 10 ? "0" : "") + std::to_string(index);
         engine::SceneObject* object = game.World().Find(name);
         auto* node = object ? object->GetComponent<Mox::SkillButton>() : nullptr;
         if (!node || node->Purchased() || !node->AvailableToPurchase() || !node->Affordable()) continue;
         if (!Visible(game, name)) continue;
+        double score = 0;
+        if (node->isSkull) {
+            // Relics buy nothing else: any relic node is worth taking before a star is spent.
+            score = 100.0 - index;
+        } else {
+            const int skill = node->SkillIndex();
+            const double worth = skill >= 0 && skill < 16 ? NodeWorth[static_cast<std::size_t>(skill)] : 1.0;
+            const int tree = node->towerUpgradeIndex;
+            const int spent = tree >= 0 && tree < static_cast<int>(save.TowerUpgrades.size())
+                                  ? save.TowerUpgrades[static_cast<std::size_t>(tree)].GetTotalPointsSpent()
+                                  : 0;
+            score = worth / std::max(node->SkillDefinition ? node->SkillDefinition->SkillCost : 1, 1) +
+                    Focus * spent;
+        }
+        if (score > best.score) best = {tab, name, score};
+    }
+    return best;
+}
+
+// The first visit's lesson walls off all but the node it leads to: buy whatever the open page
+// lets through, as its arrows ask.
+bool BuyGuided(Harness& game) {
+    for (int index = 0; index < 20; ++index) {
+        const std::string name = "SkillButton" + std::string(index < 10 ? "0" : "") + std::to_string(index);
+        engine::SceneObject* object = game.World().Find(name);
+        auto* node = object ? object->GetComponent<Mox::SkillButton>() : nullptr;
+        if (!node || node->Purchased() || !node->AvailableToPurchase() || !node->Affordable()) continue;
         std::string why;
-        game.Tap(name, why);
+        if (!game.Tap(name, why)) continue;
         game.Step(Second / 2);
         if (!game.Tap("US_PurchaseSkill", why) && !game.Tap("US_IncrementSkill", why)) continue;
         game.Step(Second / 2);
         if (node->Purchased()) return true;
     }
     return false;
+}
+
+bool Buy(Harness& game, const Choice& choice) {
+    std::string why;
+    while (game.Tap("US_TutorialOK", why))
+        game.Step(Second / 2);
+    if (!game.Tap(choice.tab, why)) return false;
+    game.Step(Second / 2);
+    engine::SceneObject* object = game.World().Find(choice.node);
+    auto* node = object ? object->GetComponent<Mox::SkillButton>() : nullptr;
+    if (!node || !game.Tap(choice.node, why)) return false;
+    game.Step(Second / 2);
+    if (!game.Tap("US_PurchaseSkill", why) && !game.Tap("US_IncrementSkill", why)) return false;
+    game.Step(Second / 2);
+    return node->Purchased();
 }
 
 }  // namespace
@@ -84,8 +148,9 @@ int BuyUpgrades(Harness& game) {
     static constexpr const char* Tabs[] = {"US_IceButton", "US_FireButton", "US_LightningButton",
                                            "US_EarthButton", "US_RelicButton"};
     int bought = 0;
-    for (bool any = true; any;) {
-        any = false;
+    for (;;) {
+        // Look through every tree, then buy the one node worth most.
+        Choice best;
         for (const char* tab : Tabs) {
             // The first visit walks the player through one purchase; its messages wait for a tap.
             std::string why;
@@ -93,11 +158,10 @@ int BuyUpgrades(Harness& game) {
                 game.Step(Second / 2);
             if (!game.Tap(tab, why)) continue;
             game.Step(Second / 2);
-            if (BuyOnPage(game)) {
-                ++bought;
-                any = true;
-            }
+            if (Choice here = BestOnPage(game, tab); here.score > best.score) best = here;
         }
+        if (best.score < 0 || (!Buy(game, best) && !BuyGuided(game))) break;
+        ++bought;
     }
     TapWhenReady(game, "US_Close", Second);
     game.Step(Second);
