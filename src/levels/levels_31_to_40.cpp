@@ -230,71 +230,71 @@ constexpr CellRow kLevel35Rows[] = {
 };
 constexpr SpawnLine kLevel35Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Split1",    4,     0.0f,     4.0f,    "L-R"},
-    {5,   "Split1",    4,     0.0f,     3.0f,    "LCR"},
-    {5,   "Split1",    4,     8.0f,     3.0f,    "-C-"},
-    {6,   "Split2",    3,     0.0f,     6.0f,    "-C-"},
-    {7,   "Split1",    5,     0.0f,     2.0f,    "L--"},
-    {7,   "Split1",    5,     0.0f,     2.0f,    "--R"},
-    {7,   "Split2",    2,     6.0f,     5.0f,    "-C-"},
-    {8,   "Split1",    6,     0.0f,     2.0f,    "LCR"},
-    {8,   "Split2",    4,     8.0f,     4.0f,    "LCR"},
-    {9,   "Split3",    3,     0.0f,     8.0f,    "-C-"},
-    {10,  "Split1",    6,     0.0f,     1.5f,    "LCR"},
-    {10,  "Split2",    4,     6.0f,     4.0f,    "L-R"},
-    {10,  "Split1",    5,     12.0f,    2.0f,    "-C-"},
-    {11,  "Split4",    1,     0.0f,     1.0f,    "-C-"},
-    {12,  "Split2",    5,     0.0f,     3.0f,    "L--"},
-    {12,  "Split2",    5,     0.0f,     3.0f,    "--R"},
-    {12,  "Split3",    3,     10.0f,    6.0f,    "LCR"},
-    {13,  "Split1",    10,    0.0f,     1.0f,    "LCR"},
-    {13,  "Split1",    8,     8.0f,     1.0f,    "L-R"},
-    {14,  "Split4",    3,     0.0f,     10.0f,   "-C-"},
-    {14,  "Split4",    3,     20.0f,    10.0f,   "LCR"},
-    {14,  "Split4",    3,     40.0f,    10.0f,   "L-R"},
-    {14,  "Split4",    6,     60.0f,    10.0f,   "LCR"},
+    {4,   "Split1",    6,     0.0f,     6.0f,    "L-R"},
+    {5,   "Split1",    6,     0.0f,     4.5f,    "LCR"},
+    {5,   "Split1",    4,     10.4f,    4.5f,    "-C-"},
+    {6,   "Split2",    3,     0.0f,     9.0f,    "-C-"},
+    {7,   "Split1",    6,     0.0f,     3.0f,    "L--"},
+    {7,   "Split1",    6,     0.0f,     3.0f,    "--R"},
+    {7,   "Split2",    2,     7.8f,     7.5f,    "-C-"},
+    {8,   "Split1",    9,     0.0f,     3.0f,    "LCR"},
+    {8,   "Split2",    4,     10.4f,    6.0f,    "LCR"},
+    {9,   "Split3",    3,     0.0f,     12.0f,   "-C-"},
+    {10,  "Split1",    8,     0.0f,     2.2f,    "LCR"},
+    {10,  "Split2",    4,     7.8f,     6.0f,    "L-R"},
+    {10,  "Split1",    5,     15.6f,    3.0f,    "-C-"},
+    {11,  "Split4",    1,     0.0f,     1.5f,    "-C-"},
+    {12,  "Split2",    5,     0.0f,     4.5f,    "L--"},
+    {12,  "Split2",    5,     0.0f,     4.5f,    "--R"},
+    {12,  "Split3",    3,     13.0f,    9.0f,    "LCR"},
+    {13,  "Split1",    10,    0.0f,     1.5f,    "LCR"},
+    {13,  "Split1",    8,     10.4f,    1.5f,    "L-R"},
+    {14,  "Split4",    1,     0.0f,     15.0f,   "-C-"},
+    {14,  "Split4",    1,     26.0f,    15.0f,   "LCR"},
+    {14,  "Split4",    1,     52.0f,    15.0f,   "L-R"},
+    {14,  "Split4",    1,     60.0f,    15.0f,   "LCR"},
 };
 
 // Level 36: an orb mine: five power orbs, and after the map two health pieces sit between a pair of them
 constexpr CellRow kLevel36Rows[] = {
     {"D",      "D",      "D",      "X",      "D"},  // 0
-    {"G",      "D",      "C",      "D",      "D"},  // 1
-    {"D",      "X",      "D",      "G",      "D"},  // 2
-    {"C",      "D",      "D",      "X",      "C"},  // 3
-    {"D",      "G",      "D",      "D",      "D"},  // 4
+    {"D",      "D",      "D",      "D",      "D"},  // 1
+    {"D",      "X",      "D",      "D",      "D"},  // 2
+    {"D",      "D",      "D",      "X",      "D"},  // 3
+    {"D",      "D",      "D",      "D",      "D"},  // 4
     {"P",      "(R1H)",  "P",      "D",      "G"},  // 5
     {"D",      "D",      "X",      "C",      "D"},  // 6
-    {"X",      "D",      "D",      "D",      "G"},  // 7
+    {"X",      "C",      "D",      "G",      "G"},  // 7
     {"C",      "D",      "M",      "X",      "D"},  // 8
     {"D",      "P",      "(R2H)",  "P",      "D"},  // 9
-    {"G",      "D",      "X",      "D",      "CS"},  // 10
-    {"D",      "JS",     "D",      "GS",     "P"},  // 11
+    {"G",      "G",      "X",      "C",      "CS"},  // 10
+    {"G",      "JS",     "C",      "GS",     "P"},  // 11
     {"J",      "(R3H)",  "G",      "C",      "X"},  // 12
     {"B",      "B",      "B",      "B",      "B"},  // 13
 };
 constexpr SpawnLine kLevel36Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Split2",    4,     0.0f,     5.0f,    "-C-"},
-    {5,   "Norm1",     10,    0.0f,     1.5f,    "LCR"},
-    {5,   "Norm1",     8,     10.0f,    1.2f,    "L-R"},
-    {6,   "IE1",       2,     0.0f,     10.0f,   "-C-"},
-    {7,   "Norm2",     10,    0.0f,     1.4f,    "LCR"},
-    {7,   "Norm1",     8,     8.0f,     1.0f,    "LCR"},
-    {8,   "Fast2",     12,    0.0f,     0.8f,    "LCR"},
-    {8,   "Split2",    4,     8.0f,     4.0f,    "-C-"},
-    {9,   "Split3",    3,     0.0f,     6.0f,    "-C-"},
-    {10,  "Norm3",     6,     0.0f,     2.0f,    "L--"},
-    {10,  "Norm3",     6,     0.0f,     2.0f,    "--R"},
-    {10,  "Fast2",     12,    10.0f,    0.7f,    "LCR"},
-    {11,  "Fast3",     14,    0.0f,     0.8f,    "LCR"},
-    {11,  "Split3",    3,     10.0f,    6.0f,    "-C-"},
-    {11,  "Norm2",     8,     16.0f,    1.2f,    "L-R"},
-    {12,  "Split4",    2,     0.0f,     8.0f,    "-C-"},
-    {12,  "Fast3",     14,    6.0f,     0.7f,    "LCR"},
-    {12,  "Norm3",     10,    12.0f,    1.5f,    "LCR"},
-    {12,  "Split2",    4,     18.0f,    5.0f,    "L-R"},
-    {13,  "IE1",       3,     0.0f,     8.0f,    "-C-"},
-    {13,  "Split4",    5,     20.0f,    6.0f,    "LCR"},
+    {4,   "Split2",    4,     0.0f,     3.0f,    "-C-"},
+    {5,   "Norm1",     6,    0.0f,     0.9f,    "LCR"},
+    {5,   "Norm1",     8,     6.0f,     0.7f,    "L-R"},
+    {6,   "IE1",       2,     0.0f,     6.0f,    "-C-"},
+    {7,   "Norm2",     10,    0.0f,     0.8f,    "LCR"},
+    {7,   "Norm1",     6,     4.8f,     0.6f,    "LCR"},
+    {8,   "Fast2",     12,    0.0f,     0.5f,    "LCR"},
+    {8,   "Split2",    4,     4.8f,     2.4f,    "-C-"},
+    {9,   "Split3",    5,     0.0f,     3.6f,    "-C-"},
+    {10,  "Norm3",     6,     0.0f,     1.2f,    "L--"},
+    {10,  "Norm3",     6,     0.0f,     1.2f,    "--R"},
+    {10,  "Fast2",     12,    6.0f,     0.5f,    "LCR"},
+    {11,  "Fast3",     14,    0.0f,     0.5f,    "LCR"},
+    {11,  "Split3",    5,     6.0f,     3.6f,    "-C-"},
+    {11,  "Norm2",     8,     9.6f,     0.7f,    "L-R"},
+    {12,  "Split4",    2,     0.0f,     4.8f,    "-C-"},
+    {12,  "Fast3",     14,    3.6f,     0.5f,    "LCR"},
+    {12,  "Norm3",     10,    7.2f,     0.9f,    "LCR"},
+    {12,  "Split2",    4,     10.8f,    3.0f,    "L-R"},
+    {13,  "IE1",       3,     0.0f,     4.8f,    "-C-"},
+    {13,  "Split4",    7,     20.0f,    3.6f,    "LCR"},
 };
 
 // Level 37: a stone fortress with eight power orbs walled into its cells: every orb costs a detour
@@ -350,30 +350,30 @@ constexpr CellRow kLevel38Rows[] = {
 };
 constexpr SpawnLine kLevel38Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Split2",    5,     0.0f,     4.0f,    "-C-"},
-    {5,   "Norm1",     12,    0.0f,     1.4f,    "LCR"},
-    {5,   "Norm1",     10,    10.0f,    1.2f,    "L-R"},
-    {6,   "Fast1",     14,    0.0f,     0.9f,    "LCR"},
-    {6,   "Norm1",     6,     10.0f,    1.5f,    "-C-"},
-    {7,   "Fast2",     12,    0.0f,     0.8f,    "LCR"},
-    {7,   "Fast1",     12,    8.0f,     0.8f,    "LCR"},
-    {8,   "LE1",       3,     0.0f,     12.0f,   "-C-"},
-    {9,   "Norm2",     8,     0.0f,     1.4f,    "L--"},
-    {9,   "Norm2",     8,     0.0f,     1.4f,    "--R"},
-    {9,   "Fast1",     14,    10.0f,    0.7f,    "LCR"},
-    {10,  "Armor2",    4,     0.0f,     3.0f,    "L--"},
-    {10,  "Armor2",    4,     0.0f,     3.0f,    "--R"},
-    {10,  "Norm2",     8,     10.0f,    1.2f,    "LCR"},
-    {10,  "Norm3",     14,    16.0f,    0.7f,    "L-R"},
-    {11,  "Norm3",     10,    0.0f,     1.5f,    "LCR"},
-    {11,  "Norm1",     12,    8.0f,     1.0f,    "L-R"},
-    {11,  "Split2",    4,     14.0f,    4.0f,    "-C-"},
-    {12,  "Split3",    4,     0.0f,     6.0f,    "-C-"},
-    {12,  "Norm3",     10,    6.0f,     1.2f,    "L-R"},
-    {12,  "Fast1",     16,    12.0f,    0.7f,    "LCR"},
-    {13,  "Taunt1",    3,     0.0f,     15.0f,   "-C-"},
-    {13,  "LE1",       3,     10.0f,    10.0f,   "-C-"},
-    {13,  "Split3",    6,     44.5f,    5.0f,    "LCR"},
+    {4,   "Split2",    5,     0.0f,     10.0f,   "-C-"},
+    {5,   "Norm1",     14,    0.0f,     3.5f,    "LCR"},
+    {5,   "Norm1",     10,    15.4f,    3.0f,    "L-R"},
+    {6,   "Fast1",     14,    0.0f,     2.2f,    "LCR"},
+    {6,   "Norm1",     6,     15.4f,    3.8f,    "-C-"},
+    {7,   "Fast2",     12,    0.0f,     2.0f,    "LCR"},
+    {7,   "Fast1",     12,    12.3f,    2.0f,    "LCR"},
+    {8,   "LE1",       1,     0.0f,     20.0f,   "-C-"},
+    {9,   "Norm2",     8,     0.0f,     3.5f,    "L--"},
+    {9,   "Norm2",     8,     0.0f,     3.5f,    "--R"},
+    {9,   "Fast1",     16,    15.4f,    1.8f,    "LCR"},
+    {10,  "Armor2",    4,     0.0f,     7.5f,    "L--"},
+    {10,  "Armor2",    4,     0.0f,     7.5f,    "--R"},
+    {10,  "Norm2",     8,     15.4f,    3.0f,    "LCR"},
+    {10,  "Norm3",     14,    24.6f,    1.8f,    "L-R"},
+    {11,  "Norm3",     10,    0.0f,     3.8f,    "LCR"},
+    {11,  "Norm1",     12,    12.3f,    2.5f,    "L-R"},
+    {11,  "Split2",    4,     21.6f,    10.0f,   "-C-"},
+    {12,  "Split3",    2,     0.0f,     15.0f,   "-C-"},
+    {12,  "Norm3",     10,    9.2f,     3.0f,    "L-R"},
+    {12,  "Fast1",     21,    18.5f,    1.8f,    "LCR"},
+    {13,  "Taunt1",    3,     0.0f,     20.0f,   "-C-"},
+    {13,  "LE1",       1,     15.4f,    20.0f,   "-C-"},
+    {13,  "Split3",    3,     44.5f,    12.5f,   "LCR"},
 };
 
 // Level 39: before the map only a crooked way down the left is open; the map makes the right a second road

@@ -77,43 +77,44 @@ constexpr CellRow kLevel62Rows[] = {
 };
 constexpr SpawnLine kLevel62Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {5,   "Weak2",     12,    0.0f,     1.0f,    "LCR"},
-    {5,   "Weak2",     10,    10.0f,    0.9f,    "L-R"},
-    {6,   "Fast1",     16,    0.0f,     0.8f,    "LCR"},
-    {7,   "Norm1",     10,    0.0f,     1.2f,    "LCR"},
-    {7,   "Weak2",     10,    8.0f,     0.9f,    "LCR"},
-    {8,   "Norm2",     14,    0.0f,     1.2f,    "LCR"},
-    {9,   "Tough1",    6,     0.0f,     5.0f,    "-C-"},
-    {9,   "Norm1",     8,     6.0f,     1.0f,    "LCR"},
-    {10,  "Norm3",     10,    0.0f,     1.2f,    "L--"},
-    {10,  "Norm3",     10,    0.0f,     1.2f,    "--R"},
-    {11,  "Tough2",    4,     0.0f,     5.0f,    "-C-"},
-    {11,  "Norm2",     10,    6.0f,     1.0f,    "LCR"},
-    {12,  "Fast4",     12,    0.0f,     0.6f,    "LCR"},
-    {12,  "Norm1",     10,    8.0f,     1.0f,    "L-R"},
-    {13,  "Tough3",    3,     0.0f,     6.0f,    "-C-"},
-    {13,  "Armor3",    8,     6.0f,     2.0f,    "L-R"},
-    {13,  "Tough2",    4,     12.0f,    5.0f,    "LCR"},
-    {14,  "EE1",       4,     0.0f,     8.0f,    "-C-"},
-    {14,  "Tough3",    5,     10.0f,    5.0f,    "LCR"},
-    {14,  "Fast4",     14,    20.0f,    0.6f,    "L-R"},
+    {5,   "Weak2",     8,     0.0f,     0.5f,    "LCR"},
+    {5,   "Weak2",     8,     6.0f,     0.4f,    "L-R"},
+    {6,   "Fast1",     16,    0.0f,     0.4f,    "LCR"},
+    {7,   "Norm1",     10,    0.0f,     0.6f,    "LCR"},
+    {7,   "Weak2",     10,    4.8f,     0.4f,    "LCR"},
+    {8,   "Norm2",     14,    0.0f,     0.6f,    "LCR"},
+    {9,   "Tough1",    6,     0.0f,     2.5f,    "-C-"},
+    {9,   "Norm1",     8,     3.6f,     0.5f,    "LCR"},
+    {10,  "Norm3",     10,    0.0f,     0.6f,    "L--"},
+    {10,  "Norm3",     10,    0.0f,     0.6f,    "--R"},
+    {11,  "Tough2",    4,     0.0f,     2.5f,    "-C-"},
+    {11,  "Norm2",     10,    3.6f,     0.5f,    "LCR"},
+    {12,  "Fast4",     12,    0.0f,     0.4f,    "LCR"},
+    {12,  "Norm1",     10,    4.8f,     0.5f,    "L-R"},
+    {13,  "Tough3",    3,     0.0f,     3.1f,    "-C-"},
+    {13,  "Armor3",    11,     3.6f,     1.0f,    "L-R"},
+    {13,  "Tough2",    4,     7.2f,     2.5f,    "LCR"},
+    {14,  "EE1",       4,     0.0f,     4.1f,    "-C-"},
+    {14,  "Tough3",    8,     6.0f,     2.5f,    "LCR"},
+    {14,  "Fast4",     14,    20.0f,    0.4f,    "L-R"},
 };
 
-// Level 63: no stone at all: twenty old tunnel stubs are pillars to build around, then twenty short cuts
+// Level 63: no stone at all: twenty old tunnel stubs stand in staggered files down both walls as pillars
+// to build around; once the map is found each one is a short cut into the deposit beside it
 constexpr CellRow kLevel63Rows[] = {
-    {"CS",     "(T_",    "D",      "J",      "(T_"},  // 0
-    {"T^)",    "GS",     "(T^",    "CS",     "D"},  // 1
-    {"D",      "D",      "CS",     "(R1S)",  "D"},  // 2
-    {"D",      "G",      "(T^",    "C",      "D"},  // 3
-    {"T^_",    "D",      "D",      "D",      "T^_"},  // 4
-    {"CS",     "T^)",    "P",      "D",      "D"},  // 5
-    {"D",      "D",      "D",      "P",      "(T_"},  // 6
-    {"T^_",    "D",      "D",      "T^_",    "JS"},  // 7
-    {"D",      "D",      "(R2S)",  "D",      "D"},  // 8
-    {"D",      "(T^",    "D",      "D",      "T^_"},  // 9
-    {"G",      "D",      "M",      "(T_",    "GS"},  // 10
-    {"T^)",    "C",      "D",      "D",      "T^_"},  // 11
-    {"D",      "T_)",    "D",      "(R3N)",  "GS"},  // 12
+    {"T)_",    "D",      "D",      "J",      "D"},  // 0
+    {"G",      "T^_",    "D",      "D",      "(T_"},  // 1
+    {"T^)",    "D",      "D",      "(R1S)",  "C"},  // 2
+    {"D",      "(T)",    "CS",     "D",      "T^_"},  // 3
+    {"T)_",    "D",      "(T)",    "GS",     "D"},  // 4
+    {"P",      "D",      "D",      "C",      "(T^"},  // 5
+    {"T^)",    "D",      "D",      "(T)",    "D"},  // 6
+    {"D",      "CS",     "D",      "JS",     "(T_"},  // 7
+    {"D",      "D",      "(R2S)",  "D",      "GS"},  // 8
+    {"T^)",    "D",      "D",      "D",      "T^_"},  // 9
+    {"P",      "(T)",    "M",      "D",      "CS"},  // 10
+    {"D",      "D",      "D",      "GS",     "(T^"},  // 11
+    {"D",      "T_)",    "G",      "(R3N)",  "CS"},  // 12
     {"B",      "B",      "B",      "B",      "B"},  // 13
 };
 constexpr SpawnLine kLevel63Spawns[] = {
