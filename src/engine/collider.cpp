@@ -230,9 +230,7 @@ void Physics::UpdateTriggers() {
     bool first = true;
     for (Collider* c : all) {
         TriggerEntry e = MeasureForTriggers(c);
-        bool hears = false;
-        for (const auto& component : c->Object().Components())
-            hears = hears || component->HearsTriggers();
+        const bool hears = c->Object().HearsTriggers();
         if (first) {
             fieldLo = e.lo;
             fieldHi = e.hi;

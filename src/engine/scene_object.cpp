@@ -197,6 +197,7 @@ glm::vec2 SceneObject::LossyScale() const {
 void SceneObject::Attach(std::unique_ptr<Component> component, unsigned steps) {
     component->owner = this;
     component->steps = steps;
+    if (component->HearsTriggers()) ++triggerHearers;
     Component& c = *component;
     components.push_back(std::move(component));
     GetWorld().Created(c);

@@ -111,6 +111,9 @@ class SceneObject final : public Identified {
             child->GetComponentsInChildren<T>(out, includeInactive);
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    /// One of its components overrides OnTriggerEnter or OnTriggerExit; counted as they are
+    /// attached (a component leaves only with its object), so the trigger check need not look.
+    bool HearsTriggers() const { return triggerHearers > 0; }
 
   private:
     friend class Scene;
@@ -130,6 +133,7 @@ class SceneObject final : public Identified {
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;
     std::vector<std::unique_ptr<Component>> components;
+    int triggerHearers = 0;
 
     bool activeSelf = true;
     bool activeInHierarchy = true;

@@ -26,15 +26,7 @@ class MenuTest : public shell_test::ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        LoaderScript::Boot boot;
-        boot.services.preferences = &store;
-        boot.services.engineAnalytics = &engineSink;
-        boot.services.sessionAnalytics = &sessionSink;
-        boot.services.device = &device;
-        boot.services.screenWidth = 600;
-        boot.services.screenHeight = 960;
-        LoaderScript::SetBoot(boot);
-        scenes::RegisterScenes(world);
+        RegisterTheGame();
     }
     void TearDown() override {
         world.LoadScene("SplashScene");

@@ -23,15 +23,7 @@ class HandOverTest : public ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        LoaderScript::Boot boot;
-        boot.services.preferences = &store;
-        boot.services.engineAnalytics = &engineSink;
-        boot.services.sessionAnalytics = &sessionSink;
-        boot.services.device = &device;
-        boot.services.screenWidth = 600;
-        boot.services.screenHeight = 960;
-        LoaderScript::SetBoot(boot);
-        scenes::RegisterScenes(world);
+        RegisterTheGame();
         world.LoadScene(scenes::BootScene);
         Run(2);
     }

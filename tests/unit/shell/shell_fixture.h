@@ -8,6 +8,8 @@
 #include "engine/scene.h"
 #include "engine/screen.h"
 #include "engine/time.h"
+#include "scenes/scenes.h"
+#include "shell/loader_script.h"
 #include "unit/core/core_fixture.h"
 
 namespace shell_test {
@@ -34,6 +36,19 @@ class ShellTest : public core_test::CoreTest {
     void Step() {
         engine::Input::BeginFrame();
         world.Frame(Frame);
+    }
+    /// The game's own scenes on this world, started by the boot loader on this fixture's services,
+    /// as the program does at launch; the caller loads the boot scene when it is ready.
+    void RegisterTheGame() {
+        LoaderScript::Boot boot;
+        boot.services.preferences = &store;
+        boot.services.engineAnalytics = &engineSink;
+        boot.services.sessionAnalytics = &sessionSink;
+        boot.services.device = &device;
+        boot.services.screenWidth = 600;
+        boot.services.screenHeight = 960;
+        LoaderScript::SetBoot(boot);
+        scenes::RegisterScenes(world);
     }
 
     engine::World world;
