@@ -15,3 +15,12 @@ start_xvfb() {
   echo "Xvfb on $DISPLAY does not answer"
   return 1
 }
+
+# Ends the display started above and waits until it is gone: a display on its way out still holds
+# its number and sockets, and the next run must not find it half there.
+stop_xvfb() {
+  [ "${xvfb:-0}" -gt 0 ] || return 0
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  xvfb=0
+}

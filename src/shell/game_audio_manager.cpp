@@ -384,6 +384,11 @@ void GameAudioManager::PlayStoneExplosionSound() {
 void GameAudioManager::PlayTowerSound(Pool& pool) {
     PlayPool(pool, 0.9f, 20);
 }
+// Kept for a shot that should sound nearer or farther than its pool's own level; nothing asks
+// for that yet.
+void GameAudioManager::PlayTowerSoundWithVolume(Pool& pool, float volume) {
+    PlayPool(pool, 0.9f, 20, volume, 0);
+}
 
 void GameAudioManager::PlayMenuSound(MenuSoundEffect effect) {
     if (!SoundsOn()) return;

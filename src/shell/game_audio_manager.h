@@ -135,6 +135,7 @@ class GameAudioManager : public engine::Component {
     void PlayTrapFreezeSound();
     void PlayStoneExplosionSound();
     void PlayTowerSound(Pool& pool);
+    void PlayTowerSoundWithVolume(Pool& pool, float volume);
 
     engine::Audio* audio = nullptr;
     std::unique_ptr<engine::AudioStream> MUSIC;
