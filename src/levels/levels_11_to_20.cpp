@@ -14,8 +14,8 @@ namespace {
 constexpr CellRow kLevel11Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "D",      "X",      "D",      "G"},  // 1
-    {"C",      "X",      "D",      "D",      "D"},  // 2
-    {"D",      "D",      "D",      "X",      "P"},  // 3
+    {"C",      "X",      "D",      "G",      "D"},  // 2
+    {"D",      "G",      "D",      "X",      "P"},  // 3
     {"G",      "X",      "M",      "D",      "D"},  // 4
     {"D",      "D",      "D",      "X",      "C"},  // 5
     {"X",      "D",      "G",      "D",      "D"},  // 6
@@ -30,37 +30,37 @@ constexpr SpawnLine kLevel11Spawns[] = {
     // row  enemy        count  start     every    lanes
     {3,   "Weak1",     14,    0.0f,     1.0f,    "LCR"},
     {3,   "Weak2",     6,     8.0f,     1.6f,    "-C-"},
-    {4,   "Fast1",     10,    0.0f,     0.9f,    "L--"},
-    {4,   "Fast1",     10,    0.0f,     0.9f,    "--R"},
-    {5,   "Norm1",     8,     0.0f,     1.4f,    "LCR"},
+    {4,   "Weak1",     10,    0.0f,     1.2f,    "L--"},
+    {4,   "Weak1",     10,    0.0f,     1.2f,    "--R"},
+    {5,   "Weak2",     8,     0.0f,     1.4f,    "LCR"},
     {5,   "Armor1",    3,     10.0f,    4.0f,    "-C-"},
     {6,   "Norm2",     6,     0.0f,     1.6f,    "L-R"},
     {6,   "Weak1",     14,    8.0f,     0.9f,    "LCR"},
-    {7,   "Tough1",    2,     0.0f,     6.0f,    "-C-"},
+    {7,   "Tough1",    1,     0.0f,     6.0f,    "-C-"},
     {7,   "Fast1",     10,    8.0f,     0.8f,    "LCR"},
     {8,   "Armor1",    4,     0.0f,     3.0f,    "L--"},
     {8,   "Armor1",    4,     0.0f,     3.0f,    "--R"},
     {9,   "Norm1",     12,    0.0f,     1.2f,    "LCR"},
     {9,   "Norm2",     6,     10.0f,    1.4f,    "L-R"},
-    {10,  "Tough1",    2,     0.0f,     6.0f,    "-C-"},
+    {10,  "Tough1",    1,     0.0f,     6.0f,    "-C-"},
     {10,  "Weak2",     16,    6.0f,     0.8f,    "LCR"},
-    {11,  "Norm2",     6,     0.0f,     1.5f,    "L--"},
-    {11,  "Norm2",     6,     0.0f,     1.5f,    "--R"},
+    {11,  "Norm1",     6,     0.0f,     1.5f,    "L--"},
+    {11,  "Norm1",     6,     0.0f,     1.5f,    "--R"},
     {11,  "Armor1",    4,     12.0f,    3.0f,    "-C-"},
-    {12,  "Tough1",    3,     0.0f,     6.0f,    "-C-"},
+    {12,  "Tough1",    1,     0.0f,     6.0f,    "-C-"},
     {12,  "Norm1",     14,    10.0f,    1.2f,    "LCR"},
     {12,  "Fast1",     18,    20.0f,    0.7f,    "L-R"},
     {12,  "Armor1",    4,     30.0f,    3.0f,    "L--"},
     {12,  "Armor1",    4,     30.0f,    3.0f,    "--R"},
-    {12,  "Weak2",     18,    60.0f,    0.8f,    "LCR"},
-    {12,  "Tough1",    3,     75.0f,    6.0f,    "-C-"},
+    {12,  "Weak2",     24,    60.0f,    0.8f,    "LCR"},
+    {12,  "Tough1",    1,     75.0f,    6.0f,    "-C-"},
 };
 
 // Level 12: a rush: every group of a wave sets off within seconds; three relic pieces step down a diagonal
 constexpr CellRow kLevel12Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
-    {"D",      "D",      "C",      "D",      "D"},  // 1
-    {"D",      "X",      "D",      "X",      "G"},  // 2
+    {"D",      "G",      "C",      "D",      "D"},  // 1
+    {"D",      "X",      "GS",     "X",      "G"},  // 2
     {"G",      "D",      "D",      "D",      "D"},  // 3
     {"X",      "D",      "X",      "D",      "C"},  // 4
     {"D",      "D",      "D",      "X",      "D"},  // 5
@@ -77,8 +77,8 @@ constexpr SpawnLine kLevel12Spawns[] = {
     // row  enemy        count  start     every    lanes
     {3,   "Weak1",     12,    0.0f,     1.0f,    "LCR"},
     {3,   "Weak2",     6,     5.0f,     1.5f,    "-C-"},
-    {4,   "Fast1",     10,    0.0f,     0.8f,    "L--"},
-    {4,   "Fast1",     10,    0.0f,     0.8f,    "--R"},
+    {4,   "Weak2",     10,    0.0f,     1.2f,    "L--"},
+    {4,   "Weak2",     10,    0.0f,     1.2f,    "--R"},
     {5,   "Norm1",     10,    0.0f,     1.2f,    "LCR"},
     {6,   "Norm2",     6,     0.0f,     1.4f,    "L-R"},
     {6,   "Weak1",     8,     6.0f,     0.8f,    "LCR"},
@@ -86,7 +86,7 @@ constexpr SpawnLine kLevel12Spawns[] = {
     {8,   "Armor1",    3,     0.0f,     3.0f,    "L--"},
     {8,   "Armor1",    3,     0.0f,     3.0f,    "--R"},
     {8,   "Fast1",     10,    6.0f,     0.7f,    "LCR"},
-    {9,   "Tough1",    2,     0.0f,     6.0f,    "-C-"},
+    {9,   "Tough1",    1,     0.0f,     6.0f,    "-C-"},
     {9,   "Norm2",     8,     4.0f,     1.0f,    "LCR"},
     {10,  "Norm3",     5,     0.0f,     1.8f,    "L-R"},
     {10,  "Weak2",     10,    8.0f,     0.8f,    "LCR"},
@@ -95,18 +95,18 @@ constexpr SpawnLine kLevel12Spawns[] = {
     {12,  "Norm3",     6,     0.0f,     1.5f,    "LCR"},
     {12,  "Fast1",     14,    6.0f,     0.6f,    "L-R"},
     {12,  "Armor1",    4,     10.0f,    2.5f,    "-C-"},
-    {13,  "Norm3",     8,     0.0f,     1.2f,    "L--"},
-    {13,  "Norm3",     8,     0.0f,     1.2f,    "--R"},
-    {13,  "Tough1",    3,     5.0f,     5.0f,    "-C-"},
-    {13,  "Fast1",     16,    8.0f,     0.6f,    "LCR"},
-    {13,  "Norm2",     12,    13.0f,    1.0f,    "L-R"},
+    {13,  "Norm2",     8,     0.0f,     1.2f,    "L--"},
+    {13,  "Norm2",     8,     0.0f,     1.2f,    "--R"},
+    {13,  "Tough1",    1,     5.0f,     5.0f,    "-C-"},
+    {13,  "Fast1",     19,    8.0f,     0.6f,    "LCR"},
+    {13,  "Norm1",     12,    13.0f,    1.0f,    "L-R"},
 };
 
 // Level 13: stone teeth on every other row leave pockets for towers, then sixty runners pour from the boss
 constexpr CellRow kLevel13Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"G",      "D",      "D",      "D",      "G"},  // 1
-    {"D",      "D",      "D",      "D",      "D"},  // 2
+    {"D",      "G",      "D",      "D",      "D"},  // 2
     {"X",      "C",      "X",      "P",      "X"},  // 3
     {"D",      "D",      "D",      "D",      "D"},  // 4
     {"GS",     "X",      "D",      "X",      "C"},  // 5
@@ -121,17 +121,17 @@ constexpr CellRow kLevel13Rows[] = {
 };
 constexpr SpawnLine kLevel13Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {3,   "Weak1",     18,    0.0f,     1.0f,    "LCR"},
+    {3,   "Weak1",     21,    0.0f,     1.0f,    "LCR"},
     {4,   "Weak2",     16,    0.0f,     1.2f,    "LCR"},
     {5,   "Fast1",     18,    0.0f,     0.9f,    "L-R"},
     {6,   "Norm1",     17,    0.0f,     1.4f,    "LCR"},
     {7,   "Armor1",    6,     0.0f,     3.0f,    "-C-"},
     {8,   "Norm2",     14,    0.0f,     1.3f,    "LCR"},
-    {9,   "Tough1",    5,     0.0f,     5.0f,    "-C-"},
+    {9,   "Tough1",    2,     0.0f,     5.0f,    "-C-"},
     {10,  "Fast2",     16,    0.0f,     0.8f,    "L-R"},
     {11,  "Norm1",     20,    0.0f,     1.0f,    "LCR"},
     {12,  "Norm2",     12,    0.0f,     1.2f,    "L-R"},
-    {13,  "Fast2",     60,    0.0f,     0.5f,    "LCR"},
+    {13,  "Fast2",     60,    0.0f,     0.8f,    "LCR"},
 };
 
 // Level 14: a gold seam down the left wall is the long way round, ending beside the map and the gold piece
@@ -153,37 +153,37 @@ constexpr CellRow kLevel14Rows[] = {
 };
 constexpr SpawnLine kLevel14Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak1",     18,    0.0f,     1.0f,    "LCR"},
+    {4,   "Weak1",     22,    0.0f,     1.0f,    "LCR"},
     {4,   "Weak2",     8,     10.0f,    1.4f,    "-C-"},
-    {5,   "Norm1",     10,    0.0f,     1.3f,    "L--"},
-    {5,   "Norm1",     10,    0.0f,     1.3f,    "--R"},
-    {6,   "Fast2",     16,    0.0f,     0.8f,    "LCR"},
+    {5,   "Weak2",     10,    0.0f,     1.3f,    "L--"},
+    {5,   "Weak2",     10,    0.0f,     1.3f,    "--R"},
+    {6,   "Fast1",     16,    0.0f,     1.3f,    "LCR"},
     {6,   "Weak2",     10,    12.0f,    1.0f,    "LCR"},
-    {7,   "Norm2",     8,     0.0f,     1.5f,    "L--"},
-    {7,   "Norm2",     8,     0.0f,     1.5f,    "--R"},
+    {7,   "Norm1",     8,     0.0f,     1.5f,    "L--"},
+    {7,   "Norm1",     8,     0.0f,     1.5f,    "--R"},
     {7,   "Armor1",    4,     14.0f,    3.0f,    "-C-"},
     {8,   "Norm3",     6,     0.0f,     1.8f,    "LCR"},
     {8,   "Fast1",     18,    10.0f,    0.8f,    "L-R"},
-    {9,   "Tough1",    3,     0.0f,     5.0f,    "-C-"},
+    {9,   "Tough1",    1,     0.0f,     5.0f,    "-C-"},
     {9,   "Norm2",     10,    8.0f,     1.2f,    "LCR"},
     {10,  "Armor1",    4,     0.0f,     3.0f,    "L--"},
     {10,  "Armor1",    4,     0.0f,     3.0f,    "--R"},
     {10,  "Norm1",     18,    10.0f,    1.0f,    "LCR"},
-    {11,  "Norm3",     8,     0.0f,     1.5f,    "L--"},
-    {11,  "Norm3",     8,     0.0f,     1.5f,    "--R"},
-    {11,  "Weak1",     22,    12.0f,    0.7f,    "LCR"},
-    {11,  "Tough1",    3,     24.0f,    5.0f,    "-C-"},
-    {12,  "Fast2",     18,    0.0f,     0.7f,    "LCR"},
-    {12,  "Norm2",     14,    10.0f,    1.1f,    "L-R"},
+    {11,  "Norm2",     8,     0.0f,     1.5f,    "L--"},
+    {11,  "Norm2",     8,     0.0f,     1.5f,    "--R"},
+    {11,  "Weak1",     28,    12.0f,    0.7f,    "LCR"},
+    {11,  "Tough1",    1,     24.0f,    5.0f,    "-C-"},
+    {12,  "Fast1",     18,    0.0f,     0.7f,    "LCR"},
+    {12,  "Norm1",     14,    10.0f,    1.1f,    "L-R"},
     {12,  "Armor1",    5,     20.0f,    3.0f,    "-C-"},
-    {13,  "Tough1",    4,     0.0f,     5.0f,    "-C-"},
-    {13,  "Norm3",     10,    8.0f,     1.3f,    "L--"},
-    {13,  "Norm3",     10,    8.0f,     1.3f,    "--R"},
+    {13,  "Tough1",    1,     0.0f,     5.0f,    "-C-"},
+    {13,  "Norm1",     10,    8.0f,     1.3f,    "L--"},
+    {13,  "Norm1",     10,    8.0f,     1.3f,    "--R"},
     {13,  "Fast2",     22,    20.0f,    0.7f,    "LCR"},
     {13,  "Armor1",    5,     35.0f,    3.0f,    "L-R"},
-    {13,  "Norm2",     18,    50.0f,    1.0f,    "LCR"},
+    {13,  "Weak2",     18,    50.0f,    1.0f,    "LCR"},
     {13,  "Fast1",     22,    65.0f,    0.7f,    "LCR"},
-    {13,  "Tough1",    4,     80.0f,    5.0f,    "-C-"},
+    {13,  "Tough1",    1,     80.0f,    5.0f,    "-C-"},
 };
 
 // Level 15: the chapter ends in one long wave: nothing comes until the boss row, then six minutes of it.
