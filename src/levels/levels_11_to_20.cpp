@@ -227,7 +227,7 @@ constexpr SpawnLine kLevel15Spawns[] = {
 // Level 16: an ice cave: a stone spine down the middle, crystals on both walls, and the first ice elementals
 constexpr CellRow kLevel16Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
-    {"C",      "D",      "D",      "D",      "C"},  // 1
+    {"C",      "G",      "D",      "G",      "C"},  // 1
     {"D",      "C",      "X",      "C",      "D"},  // 2
     {"C",      "D",      "X",      "D",      "C"},  // 3
     {"D",      "CS",     "X",      "CS",     "D"},  // 4
@@ -242,34 +242,34 @@ constexpr CellRow kLevel16Rows[] = {
 };
 constexpr SpawnLine kLevel16Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {3,   "Weak2",     14,    0.0f,     1.0f,    "LCR"},
+    {3,   "Weak2",     16,    0.0f,     1.0f,    "LCR"},
     {3,   "Fast1",     12,    10.0f,    0.8f,    "L-R"},
-    {4,   "Norm1",     12,    0.0f,     1.2f,    "L--"},
-    {4,   "Norm1",     12,    0.0f,     1.2f,    "--R"},
-    {5,   "Fast2",     14,    0.0f,     0.8f,    "LCR"},
+    {4,   "Weak2",     12,    0.0f,     1.4f,    "L--"},
+    {4,   "Weak2",     12,    0.0f,     1.4f,    "--R"},
+    {5,   "Fast1",     14,    0.0f,     1.0f,    "LCR"},
     {5,   "Weak2",     12,    10.0f,    0.9f,    "LCR"},
     {6,   "Norm2",     14,    0.0f,     1.3f,    "LCR"},
     {6,   "Armor1",    4,     12.0f,    3.0f,    "-C-"},
     {7,   "IE1",       2,     0.0f,     10.0f,   "-C-"},
     {8,   "Norm3",     10,    0.0f,     1.5f,    "L--"},
     {8,   "Norm3",     10,    0.0f,     1.5f,    "--R"},
-    {9,   "Fast1",     20,    0.0f,     0.7f,    "LCR"},
+    {9,   "Fast1",     23,    0.0f,     0.7f,    "LCR"},
     {9,   "IE1",       2,     10.0f,    10.0f,   "-C-"},
-    {10,  "Tough1",    3,     0.0f,     5.0f,    "-C-"},
+    {10,  "Tough1",    1,     0.0f,     5.0f,    "-C-"},
     {10,  "Norm2",     18,    6.0f,     1.0f,    "LCR"},
     {11,  "Fast2",     22,    0.0f,     0.7f,    "L-R"},
     {11,  "Armor1",    5,     12.0f,    3.0f,    "-C-"},
     {12,  "IE1",       3,     0.0f,     10.0f,   "-C-"},
-    {12,  "Norm3",     14,    6.0f,     1.2f,    "L--"},
-    {12,  "Norm3",     14,    6.0f,     1.2f,    "--R"},
+    {12,  "Norm2",     14,    6.0f,     1.2f,    "L--"},
+    {12,  "Norm2",     14,    6.0f,     1.2f,    "--R"},
     {12,  "Fast2",     24,    20.0f,    0.6f,    "LCR"},
-    {12,  "Tough1",    4,     30.0f,    5.0f,    "-C-"},
+    {12,  "Tough1",    1,     30.0f,    5.0f,    "-C-"},
 };
 
 // Level 17: a health piece lies on the surface beside the entry; take it at once and the level turns harder
 constexpr CellRow kLevel17Rows[] = {
     {"X",      "D",      "D",      "(R1H)",  "D"},  // 0
-    {"D",      "D",      "X",      "D",      "D"},  // 1
+    {"D",      "D",      "X",      "G",      "D"},  // 1
     {"G",      "X",      "D",      "D",      "C"},  // 2
     {"D",      "D",      "D",      "X",      "D"},  // 3
     {"C",      "X",      "D",      "D",      "GS"},  // 4
@@ -285,10 +285,10 @@ constexpr CellRow kLevel17Rows[] = {
 };
 constexpr SpawnLine kLevel17Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {3,   "Weak1",     12,    0.0f,     1.0f,    "LCR"},
+    {3,   "Weak1",     17,    0.0f,     1.0f,    "LCR"},
     {3,   "Weak2",     8,     10.0f,    1.2f,    "-C-"},
-    {4,   "Fast1",     10,    0.0f,     0.9f,    "L--"},
-    {4,   "Fast1",     10,    0.0f,     0.9f,    "--R"},
+    {4,   "Fast1",     10,    0.0f,     1.2f,    "L--"},
+    {4,   "Fast1",     10,    0.0f,     1.2f,    "--R"},
     {5,   "Norm1",     10,    0.0f,     1.3f,    "LCR"},
     {5,   "Armor1",    3,     12.0f,    4.0f,    "-C-"},
     {6,   "Fast2",     12,    0.0f,     0.8f,    "L-R"},
@@ -297,7 +297,7 @@ constexpr SpawnLine kLevel17Spawns[] = {
     {7,   "Norm2",     10,    6.0f,     1.2f,    "LCR"},
     {8,   "Norm3",     6,     0.0f,     1.6f,    "L--"},
     {8,   "Norm3",     6,     0.0f,     1.6f,    "--R"},
-    {9,   "Tough1",    3,     0.0f,     5.0f,    "-C-"},
+    {9,   "Tough1",    1,     0.0f,     5.0f,    "-C-"},
     {9,   "Fast1",     16,    6.0f,     0.8f,    "LCR"},
     {10,  "Armor1",    4,     0.0f,     3.0f,    "L-R"},
     {10,  "Norm2",     12,    8.0f,     1.0f,    "LCR"},
@@ -306,7 +306,7 @@ constexpr SpawnLine kLevel17Spawns[] = {
     {12,  "Norm3",     8,     0.0f,     1.4f,    "L--"},
     {12,  "Norm3",     8,     0.0f,     1.4f,    "--R"},
     {12,  "Armor1",    4,     12.0f,    3.0f,    "-C-"},
-    {13,  "Tough1",    4,     0.0f,     5.0f,    "-C-"},
+    {13,  "Tough1",    1,     0.0f,     5.0f,    "-C-"},
     {13,  "Norm1",     16,    8.0f,     1.0f,    "LCR"},
     {13,  "Fast2",     20,    20.0f,    0.7f,    "L-R"},
     {13,  "IE1",       3,     30.0f,    10.0f,   "-C-"},
@@ -317,7 +317,7 @@ constexpr SpawnLine kLevel17Spawns[] = {
 constexpr CellRow kLevel18Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "(R1N)",  "D",      "X",      "G"},  // 1
-    {"D",      "X",      "D",      "D",      "D"},  // 2
+    {"D",      "X",      "D",      "G",      "D"},  // 2
     {"C",      "D",      "D",      "X",      "C"},  // 3
     {"D",      "D",      "X",      "D",      "D"},  // 4
     {"X",      "GS",     "D",      "D",      "X"},  // 5
@@ -331,33 +331,33 @@ constexpr CellRow kLevel18Rows[] = {
 };
 constexpr SpawnLine kLevel18Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {2,   "Weak1",     18,    0.0f,     0.9f,    "LCR"},
+    {2,   "Weak1",     24,    0.0f,     0.9f,    "LCR"},
     {3,   "Weak2",     16,    0.0f,     1.0f,    "LCR"},
     {4,   "Fast1",     14,    0.0f,     0.8f,    "L-R"},
     {4,   "Norm1",     8,     10.0f,    1.2f,    "-C-"},
-    {5,   "Fast2",     18,    0.0f,     0.7f,    "LCR"},
+    {5,   "Fast1",     18,    0.0f,     0.9f,    "LCR"},
     {6,   "Norm2",     12,    0.0f,     1.1f,    "L--"},
     {6,   "Norm2",     12,    0.0f,     1.1f,    "--R"},
     {7,   "Armor1",    5,     0.0f,     3.0f,    "-C-"},
     {7,   "IE1",       2,     10.0f,    10.0f,   "-C-"},
     {8,   "Norm3",     14,    0.0f,     1.3f,    "LCR"},
-    {9,   "Tough1",    4,     0.0f,     5.0f,    "-C-"},
+    {9,   "Tough1",    1,     0.0f,     5.0f,    "-C-"},
     {9,   "Fast2",     18,    8.0f,     0.7f,    "L-R"},
     {10,  "Norm2",     18,    0.0f,     1.0f,    "LCR"},
     {11,  "IE1",       3,     0.0f,     8.0f,    "-C-"},
     {11,  "Norm3",     12,    6.0f,     1.1f,    "L--"},
     {11,  "Norm3",     12,    6.0f,     1.1f,    "--R"},
-    {12,  "Tough1",    4,     0.0f,     5.0f,    "-C-"},
+    {12,  "Tough1",    1,     0.0f,     5.0f,    "-C-"},
     {12,  "Fast2",     24,    5.0f,     0.6f,    "LCR"},
     {12,  "Armor1",    6,     12.0f,    3.0f,    "L-R"},
-    {12,  "Norm3",     18,    20.0f,    1.0f,    "LCR"},
+    {12,  "Norm2",     18,    20.0f,    1.0f,    "LCR"},
 };
 
 // Level 19: everything at once: each wave sets off together, and two health pieces side by side harden it
 constexpr CellRow kLevel19Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"G",      "D",      "X",      "D",      "D"},  // 1
-    {"D",      "D",      "D",      "X",      "C"},  // 2
+    {"D",      "G",      "D",      "X",      "C"},  // 2
     {"X",      "C",      "D",      "D",      "D"},  // 3
     {"D",      "D",      "X",      "D",      "G"},  // 4
     {"P",      "X",      "D",      "D",      "D"},  // 5
@@ -372,7 +372,7 @@ constexpr CellRow kLevel19Rows[] = {
 };
 constexpr SpawnLine kLevel19Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak2",     14,    0.0f,     1.0f,    "LCR"},
+    {4,   "Weak2",     20,    0.0f,     1.0f,    "LCR"},
     {5,   "Fast1",     12,    0.0f,     0.8f,    "L-R"},
     {6,   "Norm1",     10,    0.0f,     1.2f,    "L--"},
     {6,   "Norm1",     10,    0.0f,     1.2f,    "--R"},
@@ -382,11 +382,11 @@ constexpr SpawnLine kLevel19Spawns[] = {
     {9,   "IE1",       4,     0.0f,     8.0f,    "-C-"},
     {10,  "Norm3",     8,     0.0f,     1.3f,    "L--"},
     {10,  "Norm3",     8,     0.0f,     1.3f,    "--R"},
-    {11,  "Tough1",    4,     0.0f,     5.0f,    "-C-"},
+    {11,  "Tough1",    1,     0.0f,     5.0f,    "-C-"},
     {11,  "Fast2",     14,    1.0f,     0.7f,    "LCR"},
     {12,  "Norm2",     12,    0.0f,     1.0f,    "LCR"},
     {12,  "Armor1",    5,     1.5f,     3.0f,    "L-R"},
-    {13,  "Tough1",    4,     0.0f,     5.0f,    "-C-"},
+    {13,  "Tough1",    1,     0.0f,     5.0f,    "-C-"},
     {13,  "Norm3",     14,    0.5f,     1.0f,    "L-R"},
     {13,  "Fast2",     20,    1.0f,     0.6f,    "LCR"},
     {13,  "IE1",       3,     1.5f,     8.0f,    "-C-"},
@@ -395,7 +395,7 @@ constexpr SpawnLine kLevel19Spawns[] = {
 // Level 20: one long file of enemies per row, then seventy-two from the boss row, sped up by two speed pieces
 constexpr CellRow kLevel20Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
-    {"D",      "D",      "X",      "D",      "D"},  // 1
+    {"D",      "D",      "X",      "G",      "D"},  // 1
     {"C",      "X",      "D",      "D",      "G"},  // 2
     {"D",      "(R1S)",  "D",      "D",      "D"},  // 3
     {"G",      "D",      "X",      "D",      "C"},  // 4
@@ -411,7 +411,7 @@ constexpr CellRow kLevel20Rows[] = {
 };
 constexpr SpawnLine kLevel20Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak2",     28,    0.0f,     0.9f,    "LCR"},
+    {4,   "Weak2",     34,    0.0f,     0.9f,    "LCR"},
     {5,   "Fast1",     28,    0.0f,     0.8f,    "L-R"},
     {6,   "Norm1",     26,    0.0f,     1.2f,    "LCR"},
     {7,   "Fast2",     28,    0.0f,     0.7f,    "LCR"},
@@ -419,9 +419,9 @@ constexpr SpawnLine kLevel20Spawns[] = {
     {9,   "Fast3",     16,    0.0f,     0.8f,    "-C-"},
     {10,  "Norm3",     18,    0.0f,     1.2f,    "LCR"},
     {11,  "Armor1",    12,    0.0f,     2.5f,    "LCR"},
-    {12,  "Tough1",    10,    0.0f,     4.0f,    "-C-"},
+    {12,  "Tough1",    4,     0.0f,     4.0f,    "-C-"},
     {13,  "Fast3",     36,    0.0f,     0.6f,    "LCR"},
-    {13,  "Norm3",     36,    60.0f,    0.9f,    "L-R"},
+    {13,  "Norm2",     36,    60.0f,    0.9f,    "L-R"},
 };
 
 constexpr LevelTable kChapter[] = {
