@@ -153,7 +153,7 @@ constexpr CellRow kLevel14Rows[] = {
 };
 constexpr SpawnLine kLevel14Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak1",     22,    0.0f,     1.0f,    "LCR"},
+    {4,   "Weak1",     10,    0.0f,     1.5f,    "LCR"},
     {4,   "Weak2",     8,     10.0f,    1.4f,    "-C-"},
     {5,   "Weak2",     10,    0.0f,     1.3f,    "L--"},
     {5,   "Weak2",     10,    0.0f,     1.3f,    "--R"},
@@ -171,7 +171,7 @@ constexpr SpawnLine kLevel14Spawns[] = {
     {10,  "Norm1",     18,    10.0f,    1.0f,    "LCR"},
     {11,  "Norm2",     8,     0.0f,     1.5f,    "L--"},
     {11,  "Norm2",     8,     0.0f,     1.5f,    "--R"},
-    {11,  "Weak1",     28,    12.0f,    0.7f,    "LCR"},
+    {11,  "Weak1",     40,    12.0f,    0.7f,    "LCR"},
     {11,  "Tough1",    1,     24.0f,    5.0f,    "-C-"},
     {12,  "Fast1",     18,    0.0f,     0.7f,    "LCR"},
     {12,  "Norm1",     14,    10.0f,    1.1f,    "L-R"},

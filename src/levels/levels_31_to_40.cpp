@@ -351,9 +351,9 @@ constexpr CellRow kLevel38Rows[] = {
 constexpr SpawnLine kLevel38Spawns[] = {
     // row  enemy        count  start     every    lanes
     {4,   "Split2",    5,     0.0f,     10.0f,   "-C-"},
-    {5,   "Norm1",     14,    0.0f,     3.5f,    "LCR"},
-    {5,   "Norm1",     10,    15.4f,    3.0f,    "L-R"},
-    {6,   "Fast1",     14,    0.0f,     2.2f,    "LCR"},
+    {5,   "Norm1",     14,    0.0f,     4.5f,    "LCR"},
+    {5,   "Norm1",     10,    15.4f,    4.0f,    "L-R"},
+    {6,   "Fast1",     20,    0.0f,     2.2f,    "LCR"},
     {6,   "Norm1",     6,     15.4f,    3.8f,    "-C-"},
     {7,   "Fast2",     12,    0.0f,     2.0f,    "LCR"},
     {7,   "Fast1",     12,    12.3f,    2.0f,    "LCR"},
@@ -364,7 +364,7 @@ constexpr SpawnLine kLevel38Spawns[] = {
     {10,  "Armor2",    4,     0.0f,     7.5f,    "L--"},
     {10,  "Armor2",    4,     0.0f,     7.5f,    "--R"},
     {10,  "Norm2",     8,     15.4f,    3.0f,    "LCR"},
-    {10,  "Norm3",     14,    24.6f,    1.8f,    "L-R"},
+    {10,  "Norm3",     8,     24.6f,    3.0f,    "L-R"},
     {11,  "Norm3",     10,    0.0f,     3.8f,    "LCR"},
     {11,  "Norm1",     12,    12.3f,    2.5f,    "L-R"},
     {11,  "Split2",    4,     21.6f,    10.0f,   "-C-"},
