@@ -461,11 +461,11 @@ constexpr CellRow kLevel50Rows[] = {
 };
 constexpr SpawnLine kLevel50Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {5,   "Norm1",     14,    0.0f,     1.5f,    "LCR"},
-    {5,   "Norm1",     8,     10.0f,    1.2f,    "L-R"},
+    {5,   "Norm1",     6,     0.0f,     2.5f,    "LCR"},
+    {5,   "Norm1",     6,     10.0f,    2.0f,    "L-R"},
     {6,   "Ghost1",    4,     0.0f,     3.0f,    "-C-"},
-    {7,   "Norm1",     8,     0.0f,     1.5f,    "L--"},
-    {7,   "Norm1",     8,     0.0f,     1.5f,    "--R"},
+    {7,   "Norm1",     13,    0.0f,     1.5f,    "L--"},
+    {7,   "Norm1",     13,    0.0f,     1.5f,    "--R"},
     {8,   "EE1",       1,     0.0f,     10.0f,   "-C-"},
     {9,   "Ghost1",    4,     0.0f,     3.0f,    "L-R"},
     {9,   "Norm2",     9,     6.0f,     1.2f,    "-C-"},
