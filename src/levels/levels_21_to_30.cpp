@@ -241,8 +241,8 @@ constexpr CellRow kLevel26Rows[] = {
 };
 constexpr SpawnLine kLevel26Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak2",     14,    0.0f,     1.0f,    "LCR"},
-    {4,   "Fast1",     12,    10.0f,    0.8f,    "L-R"},
+    {4,   "Weak2",     14,    0.0f,     1.6f,    "LCR"},
+    {4,   "Fast1",     12,    10.0f,    1.4f,    "L-R"},
     {5,   "Norm1",     10,    0.0f,     1.3f,    "L--"},
     {5,   "Norm1",     10,    0.0f,     1.3f,    "--R"},
     {6,   "Fast2",     14,    0.0f,     0.8f,    "LCR"},

@@ -73,8 +73,8 @@ constexpr SpawnLine kLevel52Spawns[] = {
     // row  enemy        count  start     every    lanes
     {4,   "Norm1",     10,    0.0f,     3.2f,    "LCR"},
     {4,   "Norm1",     8,     7.8f,     2.8f,    "L-R"},
-    {5,   "Norm3",     8,     0.0f,     4.0f,    "LCR"},
-    {5,   "Norm3",     8,     5.2f,     3.6f,    "L-R"},
+    {5,   "Norm3",     6,     0.0f,     5.5f,    "LCR"},
+    {5,   "Norm3",     6,     5.2f,     5.0f,    "L-R"},
     {6,   "Tough1",    4,     0.0f,     12.0f,   "L-R"},
     {7,   "Tough2",    4,     0.0f,     12.0f,   "-C-"},
     {8,   "Norm3",     9,     0.0f,     3.8f,    "L--"},
@@ -91,7 +91,7 @@ constexpr SpawnLine kLevel52Spawns[] = {
     {13,  "Tough3",    5,     0.0f,     10.0f,   "L-R"},
     {13,  "Tough3",    4,     5.2f,     8.0f,    "-C-"},
     {14,  "Armor3",    7,     0.0f,     5.6f,    "L-R"},
-    {14,  "Norm3",     12,    5.2f,     3.0f,    "LCR"},
+    {14,  "Norm3",     16,    5.2f,     3.0f,    "LCR"},
     {14,  "Armor3",    4,     2.6f,     12.0f,   "-C-"},
     {14,  "Tough3",    3,     10.0f,    10.0f,   "L--"},
     {14,  "Tough3",    3,     10.0f,    10.0f,   "--R"},
@@ -165,12 +165,12 @@ constexpr CellRow kLevel54Rows[] = {
 };
 constexpr SpawnLine kLevel54Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak2",     10,    0.0f,     2.4f,    "LCR"},
+    {4,   "Weak2",     11,    0.0f,     2.4f,    "LCR"},
     {5,   "Fast1",     14,    0.0f,     1.6f,    "LCR"},
     {6,   "Split2",    5,     0.0f,     6.0f,    "-C-"},
     {7,   "Split2",    6,     0.0f,     5.0f,    "L--"},
     {7,   "Split2",    6,     0.0f,     5.0f,    "--R"},
-    {7,   "Weak2",     18,    13.0f,    2.0f,    "LCR"},
+    {7,   "Weak2",     25,    13.0f,    2.0f,    "LCR"},
     {8,   "Ghost1",    4,     0.0f,     8.0f,    "-C-"},
     {9,   "Split3",    4,     0.0f,     8.0f,    "-C-"},
     {10,  "Ghost1",    6,     0.0f,     6.0f,    "L-R"},
@@ -186,7 +186,7 @@ constexpr SpawnLine kLevel54Spawns[] = {
     {16,  "Ghost2",    5,     0.0f,     12.0f,   "-C-"},
     {16,  "Split4",    4,     13.0f,    10.0f,   "L--"},
     {16,  "Split4",    4,     13.0f,    10.0f,   "--R"},
-    {16,  "Fast3",     24,    70.0f,    1.2f,    "L-R"},
+    {16,  "Fast3",     16,    70.0f,    2.0f,    "L-R"},
 };
 
 // Level 55: a lava lake fills the lower right; the speed piece lies just under the surface, a dig west
@@ -312,8 +312,8 @@ constexpr CellRow kLevel57Rows[] = {
 };
 constexpr SpawnLine kLevel57Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {2,   "Fast1",     10,    0.0f,     1.0f,    "LCR"},
-    {2,   "Fast1",     8,     8.0f,     0.8f,    "L-R"},
+    {2,   "Fast1",     6,     0.0f,     2.0f,    "LCR"},
+    {2,   "Fast1",     8,     8.0f,     1.6f,    "L-R"},
     {3,   "Ghost1",    4,     0.0f,     5.0f,    "-C-"},
     {4,   "Fast1",     8,     0.0f,     1.0f,    "L--"},
     {4,   "Fast1",     8,     0.0f,     1.0f,    "--R"},
@@ -324,7 +324,7 @@ constexpr SpawnLine kLevel57Spawns[] = {
     {6,   "LE1",       3,     0.0f,     10.0f,   "L--"},
     {6,   "LE1",       3,     0.0f,     10.0f,   "--R"},
     {7,   "Ghost2",    3,     0.0f,     6.0f,    "-C-"},
-    {7,   "Fast1",     12,    10.0f,    0.7f,    "LCR"},
+    {7,   "Fast1",     16,    10.0f,    0.7f,    "LCR"},
     {7,   "Ghost2",    3,     5.0f,     5.0f,    "L-R"},
     {8,   "Fast3",     14,    0.0f,     0.8f,    "L-R"},
     {8,   "Fast1",     8,     14.0f,    0.6f,    "L--"},
@@ -354,7 +354,7 @@ constexpr CellRow kLevel58Rows[] = {
 };
 constexpr SpawnLine kLevel58Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {5,   "Fast2",     18,    0.0f,     3.0f,    "LCR"},
+    {5,   "Fast2",     22,    0.0f,     3.0f,    "LCR"},
     {5,   "Fast2",     6,     20.0f,    3.0f,    "L-R"},
     {6,   "Armor1",    4,     0.0f,     8.0f,    "L--"},
     {6,   "Armor1",    4,     0.0f,     8.0f,    "--R"},
@@ -381,9 +381,9 @@ constexpr SpawnLine kLevel58Spawns[] = {
     {14,  "Armor3",    5,     0.0f,     6.0f,    "L--"},
     {14,  "Armor3",    5,     0.0f,     6.0f,    "--R"},
     {14,  "Split4",    3,     13.0f,    15.0f,   "-C-"},
-    {14,  "Fast3",     12,    39.0f,    1.6f,    "L-R"},
-    {14,  "Fast3",     12,    78.0f,    1.6f,    "LCR"},
-    {14,  "Fast3",     14,    90.0f,    1.4f,    "-C-"},
+    {14,  "Fast3",     12,    39.0f,    2.4f,    "L-R"},
+    {14,  "Fast3",     12,    78.0f,    2.4f,    "LCR"},
+    {14,  "Fast3",     10,    90.0f,    2.2f,    "-C-"},
 };
 
 // Level 59: an old shaft drops down the right wall; ride it for the first piece, then cross back west
