@@ -73,8 +73,8 @@ constexpr SpawnLine kLevel52Spawns[] = {
     // row  enemy        count  start     every    lanes
     {4,   "Norm1",     10,    0.0f,     3.2f,    "LCR"},
     {4,   "Norm1",     8,     7.8f,     2.8f,    "L-R"},
-    {5,   "Norm3",     6,     0.0f,     5.5f,    "LCR"},
-    {5,   "Norm3",     6,     5.2f,     5.0f,    "L-R"},
+    {5,   "Norm3",     7,     0.0f,     4.5f,    "LCR"},
+    {5,   "Norm3",     7,     5.2f,     4.2f,    "L-R"},
     {6,   "Tough1",    4,     0.0f,     12.0f,   "L-R"},
     {7,   "Tough2",    4,     0.0f,     12.0f,   "-C-"},
     {8,   "Norm3",     9,     0.0f,     3.8f,    "L--"},
@@ -91,7 +91,7 @@ constexpr SpawnLine kLevel52Spawns[] = {
     {13,  "Tough3",    5,     0.0f,     10.0f,   "L-R"},
     {13,  "Tough3",    4,     5.2f,     8.0f,    "-C-"},
     {14,  "Armor3",    7,     0.0f,     5.6f,    "L-R"},
-    {14,  "Norm3",     16,    5.2f,     3.0f,    "LCR"},
+    {14,  "Norm3",     14,    5.2f,     3.0f,    "LCR"},
     {14,  "Armor3",    4,     2.6f,     12.0f,   "-C-"},
     {14,  "Tough3",    3,     10.0f,    10.0f,   "L--"},
     {14,  "Tough3",    3,     10.0f,    10.0f,   "--R"},
@@ -209,8 +209,8 @@ constexpr CellRow kLevel55Rows[] = {
 };
 constexpr SpawnLine kLevel55Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {3,   "Norm1",     8,     0.0f,     3.8f,    "LCR"},
-    {3,   "Norm1",     8,     18.0f,    3.0f,    "L-R"},
+    {3,   "Norm1",     5,     0.0f,     4.5f,    "LCR"},
+    {3,   "Norm1",     6,     18.0f,    4.0f,    "L-R"},
     {4,   "Fast1",     12,    0.0f,     2.0f,    "LCR"},
     {4,   "Fast1",     8,     15.0f,    1.8f,    "L-R"},
     {5,   "Norm1",     6,     0.0f,     5.0f,    "L--"},
@@ -231,7 +231,7 @@ constexpr SpawnLine kLevel55Spawns[] = {
     {10,  "Norm3",     10,    0.0f,     3.0f,    "--R"},
     {10,  "Fast2",     12,    9.0f,     2.0f,    "LCR"},
     {10,  "Tough1",    3,     15.0f,    12.5f,   "-C-"},
-    {10,  "Norm2",     8,     30.0f,    2.5f,    "L-R"},
+    {10,  "Norm2",     13,    30.0f,    2.5f,    "L-R"},
     {10,  "Tough2",    4,     37.5f,    12.5f,   "-C-"},
     {10,  "Fast2",     8,     45.0f,    1.8f,    "LCR"},
     {11,  "LE1",       3,     0.0f,     15.0f,   "-C-"},
@@ -354,13 +354,13 @@ constexpr CellRow kLevel58Rows[] = {
 };
 constexpr SpawnLine kLevel58Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {5,   "Fast2",     22,    0.0f,     3.0f,    "LCR"},
+    {5,   "Fast2",     25,    0.0f,     3.0f,    "LCR"},
     {5,   "Fast2",     6,     20.0f,    3.0f,    "L-R"},
     {6,   "Armor1",    4,     0.0f,     8.0f,    "L--"},
     {6,   "Armor1",    4,     0.0f,     8.0f,    "--R"},
     {7,   "Tough1",    2,     0.0f,     12.0f,   "-C-"},
     {7,   "Tough1",    2,     11.7f,    12.0f,   "L-R"},
-    {8,   "Fast3",     10,    0.0f,     2.4f,    "L-R"},
+    {8,   "Fast3",     11,    0.0f,     2.4f,    "L-R"},
     {8,   "Fast3",     10,    15.6f,    2.2f,    "LCR"},
     {9,   "Fast3",     7,     0.0f,     1.0f,    "L--"},
     {9,   "Fast3",     7,     10.0f,    1.0f,    "-C-"},
@@ -378,8 +378,8 @@ constexpr SpawnLine kLevel58Spawns[] = {
     {13,  "Armor3",    4,     0.0f,     8.0f,    "L--"},
     {13,  "Armor3",    4,     0.0f,     8.0f,    "--R"},
     {13,  "Tough1",    2,     10.4f,    12.0f,   "-C-"},
-    {14,  "Armor3",    5,     0.0f,     6.0f,    "L--"},
-    {14,  "Armor3",    5,     0.0f,     6.0f,    "--R"},
+    {14,  "Armor3",    3,     0.0f,     6.0f,    "L--"},
+    {14,  "Armor3",    3,     0.0f,     6.0f,    "--R"},
     {14,  "Split4",    3,     13.0f,    15.0f,   "-C-"},
     {14,  "Fast3",     12,    39.0f,    2.4f,    "L-R"},
     {14,  "Fast3",     12,    78.0f,    2.4f,    "LCR"},
