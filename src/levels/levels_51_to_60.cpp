@@ -170,7 +170,7 @@ constexpr SpawnLine kLevel54Spawns[] = {
     {6,   "Split2",    5,     0.0f,     6.0f,    "-C-"},
     {7,   "Split2",    6,     0.0f,     5.0f,    "L--"},
     {7,   "Split2",    6,     0.0f,     5.0f,    "--R"},
-    {7,   "Weak2",     25,    13.0f,    2.0f,    "LCR"},
+    {7,   "Weak2",     21,    13.0f,    2.0f,    "LCR"},
     {8,   "Ghost1",    4,     0.0f,     8.0f,    "-C-"},
     {9,   "Split3",    4,     0.0f,     8.0f,    "-C-"},
     {10,  "Ghost1",    6,     0.0f,     6.0f,    "L-R"},
@@ -186,7 +186,7 @@ constexpr SpawnLine kLevel54Spawns[] = {
     {16,  "Ghost2",    5,     0.0f,     12.0f,   "-C-"},
     {16,  "Split4",    4,     13.0f,    10.0f,   "L--"},
     {16,  "Split4",    4,     13.0f,    10.0f,   "--R"},
-    {16,  "Fast3",     16,    70.0f,    2.0f,    "L-R"},
+    {16,  "Fast3",     20,    70.0f,    1.6f,    "L-R"},
 };
 
 // Level 55: a lava lake fills the lower right; the speed piece lies just under the surface, a dig west
@@ -354,7 +354,7 @@ constexpr CellRow kLevel58Rows[] = {
 };
 constexpr SpawnLine kLevel58Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {5,   "Fast2",     25,    0.0f,     3.0f,    "LCR"},
+    {5,   "Fast2",     23,    0.0f,     3.0f,    "LCR"},
     {5,   "Fast2",     6,     20.0f,    3.0f,    "L-R"},
     {6,   "Armor1",    4,     0.0f,     8.0f,    "L--"},
     {6,   "Armor1",    4,     0.0f,     8.0f,    "--R"},
@@ -378,11 +378,11 @@ constexpr SpawnLine kLevel58Spawns[] = {
     {13,  "Armor3",    4,     0.0f,     8.0f,    "L--"},
     {13,  "Armor3",    4,     0.0f,     8.0f,    "--R"},
     {13,  "Tough1",    2,     10.4f,    12.0f,   "-C-"},
-    {14,  "Armor3",    3,     0.0f,     6.0f,    "L--"},
-    {14,  "Armor3",    3,     0.0f,     6.0f,    "--R"},
+    {14,  "Armor3",    4,     0.0f,     6.0f,    "L--"},
+    {14,  "Armor3",    4,     0.0f,     6.0f,    "--R"},
     {14,  "Split4",    3,     13.0f,    15.0f,   "-C-"},
-    {14,  "Fast3",     12,    39.0f,    2.4f,    "L-R"},
-    {14,  "Fast3",     12,    78.0f,    2.4f,    "LCR"},
+    {14,  "Fast3",     12,    39.0f,    2.0f,    "L-R"},
+    {14,  "Fast3",     12,    78.0f,    2.0f,    "LCR"},
     {14,  "Fast3",     10,    90.0f,    2.2f,    "-C-"},
 };
 
