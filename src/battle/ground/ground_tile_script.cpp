@@ -236,8 +236,8 @@ void GroundTileScript::ShowPowerOrb() {
 }
 
 // One effect a tile: made where it is first asked for, and afterwards only shown again there.
-void GroundTileScript::ShowResourceEffect(const std::string& effect, engine::SceneObject& parent, glm::vec2 at,
-                                          bool inFront) {
+void GroundTileScript::ShowResourceEffect(const std::string& effect, engine::SceneObject& parent,
+                                          glm::vec2 at, bool inFront) {
     if (!resourceEffect) {
         auto& object = Object().GetScene().Create("ResourceEffect", &parent);
         object.SetLocalPosition({at.x, at.y, inFront ? -0.001f : 0.001f});
@@ -323,9 +323,9 @@ void GroundTileScript::DrawRelicPiece() {
         bool small;
     };
     static constexpr Place Places[] = {
-        {2, 1, {7, 0}, {-7, -8}, false},   {2, 2, {-3, 0}, {7, -8}, false},  {3, 1, {9, 0}, {-8, -1}, false},
-        {3, 2, {-4, 0}, {8, 0}, false},    {3, 3, {1, 5}, {0, -12}, true},   {4, 1, {10, -5}, {-8, 3}, true},
-        {4, 2, {-1, -5}, {8, 3}, true},    {4, 3, {10, 5}, {-8, -10}, true}, {4, 4, {-3, 5}, {8, -10}, true},
+        {2, 1, {7, 0}, {-7, -8}, false}, {2, 2, {-3, 0}, {7, -8}, false},  {3, 1, {9, 0}, {-8, -1}, false},
+        {3, 2, {-4, 0}, {8, 0}, false},  {3, 3, {1, 5}, {0, -12}, true},   {4, 1, {10, -5}, {-8, 3}, true},
+        {4, 2, {-1, -5}, {8, 3}, true},  {4, 3, {10, 5}, {-8, -10}, true}, {4, 4, {-3, 5}, {8, -10}, true},
     };
     const Place* place = nullptr;
     for (const Place& candidate : Places)
@@ -333,7 +333,8 @@ void GroundTileScript::DrawRelicPiece() {
     const float z = relic.Object().LocalPosition().z;
     relic.Object().SetLocalPosition(place ? glm::vec3{place->at, z} : glm::vec3{0, 0, z});
     if (place)
-        ShowResourceEffect(place->small ? Effect_RelicSmall : Effect_Relic, relic.Object(), place->glint, false);
+        ShowResourceEffect(place->small ? Effect_RelicSmall : Effect_Relic, relic.Object(), place->glint,
+                           false);
     relic.Object().SetActive(true);
 }
 

@@ -118,7 +118,8 @@ class GroundTileScript : public engine::Component, public Common::GroundTile {
     void DrawRelicPiece();
     void DrawTunnelBlends();
     void ShowPowerOrb();
-    void ShowResourceEffect(const std::string& effect, engine::SceneObject& parent, glm::vec2 at, bool inFront);
+    void ShowResourceEffect(const std::string& effect, engine::SceneObject& parent, glm::vec2 at,
+                            bool inFront);
     void DestroyResourceEffect();
     void ShowSparkle(bool resource);
     void HoldUpRemains();
