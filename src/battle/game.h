@@ -281,6 +281,7 @@ class Game : public engine::Component {
     void PlayEffect(Common::ObjectPoolManager::EffectType effect, glm::vec3 world);
     void RecordResult(bool won, bool survivalFinished);
     void LogFinalWaveFrameRate();
+    void LogFinalWaveStartFrameRate();
     engine::Routine StartDelayedCameraScroll();
     void RecordQuit(bool restarted);
     void HandleGameButton(const std::string& name);

@@ -210,6 +210,16 @@ TEST_F(WavesTest, OnlyTheFirstAttemptReportsTheFrameRateAtTheFinalWave) {
     EXPECT_EQ(sessionSink.Find("Device FPS (8)"), nullptr);
 }
 
+TEST_F(WavesTest, TheFirstAttemptAlsoReportsTheFrameRateAsTheFinalWaveOpens) {
+    Open(1);
+    Dig("SSESSWWWSSS");
+    EXPECT_EQ(sessionSink.Find("FPS"), nullptr);
+    game->DigTile(0, 1);  // into the boss cavern
+    const auto* fps = sessionSink.Find("FPS");
+    ASSERT_NE(fps, nullptr);
+    EXPECT_EQ(fps->parameters.at(0).first, "Start Final Wave (1)");
+}
+
 TEST_F(WavesTest, LeavingALostLevelCountsNoQuit) {
     OpenDug();
     Level().TowersRemaining = 1;
