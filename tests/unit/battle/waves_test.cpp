@@ -212,12 +212,14 @@ TEST_F(WavesTest, OnlyTheFirstAttemptReportsTheFrameRateAtTheFinalWave) {
 
 TEST_F(WavesTest, TheFirstAttemptAlsoReportsTheFrameRateAsTheFinalWaveOpens) {
     Open(1);
+    Frames(40);
     Dig("SSESSWWWSSS");
     EXPECT_EQ(sessionSink.Find("FPS"), nullptr);
     game->DigTile(0, 1);  // into the boss cavern
     const auto* fps = sessionSink.Find("FPS");
     ASSERT_NE(fps, nullptr);
     EXPECT_EQ(fps->parameters.at(0).first, "Start Final Wave (1)");
+    EXPECT_EQ(fps->parameters.at(0).second, "30");  // the fixture's frames are a thirtieth of a second
 }
 
 TEST_F(WavesTest, LeavingALostLevelCountsNoQuit) {
