@@ -37,8 +37,6 @@ class BattleParts {
   public:
     virtual ~BattleParts() = default;
 
-    /// A mined power orb with its relic upgrade: every tower gains experience.
-    virtual void GiveTowersPowerOrbXP() {}
     /// The upgrade lesson waits for this newly built tower to earn its first upgrade.
     virtual void WatchTowerUpgrade(TowerScript& /*tower*/) {}
 

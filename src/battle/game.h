@@ -224,6 +224,7 @@ class Game : public engine::Component {
     void UpdateCrystal(int amount, bool wasMined);
     void UpdateDiamonds(int amount, bool wasMined);
     void UpdatePowerCrystals(int amount, bool wasMined);
+    void GiveTowersPowerOrbXP();
     std::string UpdateRelics(Common::Utils::TileType type, Common::Utils::RelicType relicType,
                              int relicNumber);
     void UpdateResourceUIElements();
