@@ -40,7 +40,6 @@ class BattleParts {
     /// The upgrade lesson waits for this newly built tower to earn its first upgrade.
     virtual void WatchTowerUpgrade(TowerScript& /*tower*/) {}
 
-    virtual void FreezeTowersByRadius(glm::vec2 /*worldOrigin*/, float /*radius*/, float /*duration*/) {}
     /// The dark fortress fires a damage missile up from the entry tile.
     virtual void LaunchCastleMissile() {}
     virtual void UpdateAllowRepair() {}

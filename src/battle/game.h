@@ -241,6 +241,7 @@ class Game : public engine::Component {
     /// The tiles of the standing towers whose world position lies nearer than range to the point.
     std::vector<GroundTileScript*> TowerTilesWithin(glm::vec2 world, float range) const;
     void HandleDestroyTower(EnemyScript& sender, float range, bool leavePowerOrb);
+    void FreezeTowersByRadius(glm::vec2 worldOrigin, float radius, float freezeDuration);
     void DestoryTower(GroundTileScript& gts, bool leavePowerOrb);
     void HandleEnemyArmorDropped(const std::optional<std::string>& ragdollName, glm::vec2 world2DPosition,
                                  float zIndex, float angle, Common::ObjectPoolManager::EffectType effect);

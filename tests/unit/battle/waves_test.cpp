@@ -357,6 +357,23 @@ TEST_F(WavesTest, ABossShotTakesDownATowerInReachAsASaleThatPaysNothing) {
     EXPECT_EQ(Level().Gold(), gold);
 }
 
+TEST_F(WavesTest, AnIceCreaturesDeathFreezesTheTowersAroundIt) {
+    OpenDug();
+    Level().tutorial01_ShowDigHelp = Level().tutorial01_BuildIceTower = false;
+    Level().SetGold(5000);
+    for (auto [x, y] : {std::pair{1, 3}, std::pair{0, 1}}) {
+        game->SelectTile(Tile(x, y));
+        game->BuyTower(Mox::Common::Utils::TowerType::Fire);
+        game->BuyTower(Mox::Common::Utils::TowerType::Fire);
+    }
+    ASSERT_TRUE(Tile(1, 3).CurrentTower && Tile(0, 1).CurrentTower);
+    EnemyScript& elemental = Release("Weak1");  // at the tunnel's end, (2, 3)
+    elemental.Data->Type = E::IceElemental;
+    Kill(elemental);
+    EXPECT_TRUE(Tile(1, 3).CurrentTower->IsFrozen()) << "a tile away: inside the blast";
+    EXPECT_FALSE(Tile(0, 1).CurrentTower->IsFrozen()) << "two tiles up and two across: outside";
+}
+
 TEST_F(WavesTest, LeavingTheLevelClearsTheField) {
     OpenDug();
     EnemyScript& first = Release("Weak1");
