@@ -307,6 +307,8 @@ class Game : public engine::Component {
     bool resultRecorded = false;
     std::unique_ptr<CastleHooks> castleLink;
     engine::Subscription powerOrbSubscription;
+    engine::Subscription videoSubscription;
+    engine::Subscription loginSubscription;
 
     // game_building.cpp
     void PointTutorialArrow(const GroundTileScript* tile, glm::vec3 offset, std::string_view term = {});

@@ -26,6 +26,7 @@
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
+#include "shell/social_utils.h"
 
 namespace Mox {
 
@@ -228,6 +229,8 @@ void Game::HandleLoginComplete(bool loginSuccessful, bool /*showAchievementsUI*/
     if (!loginSuccessful || !showLeaderboardUI || !Utils::gameState->SurvivalMode) return;
     Utils::SubmitLeaderboardScore("SurvivalHighScore",
                                   static_cast<int>(std::nearbyint(Utils::gameState->SurvivalScore)));
+    // Signed in already: no second sign-in on the way to the board.
+    if (auto* social = dynamic_cast<SocialUtils*>(Utils::socialUtils)) social->ShowLeaderboardUI(false);
 }
 
 void Game::HandleIncentivisedVideoFinished() {
