@@ -1,4 +1,5 @@
 #include "battle/game.h"
+#include "core/utils_camera_shake.h"
 #include "core/utils_persistent.h"
 #include "shell/loading_screen.h"
 
@@ -12,7 +13,6 @@
 #include "core/player_save.h"
 #include "core/utils_analytics.h"
 #include "core/utils_castle.h"
-#include "core/utils_links.h"
 #include "core/utils_saving.h"
 #include "core/utils_scenes.h"
 #include "core/utils_screen.h"

@@ -6,6 +6,7 @@
 #include "core/player_data.h"
 #include "core/utils_ads.h"
 #include "core/utils_analytics.h"
+#include "core/utils_developer_switches.h"
 #include "core/utils_persistent.h"
 #include "core/utils_screen.h"
 #include "core/utils_setup.h"

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/utils_analytics.h"
+#include "core/utils_developer_switches.h"
 #include "core/utils_languages.h"
 #include "core/utils_setup.h"
 #include "engine/input.h"

@@ -5,6 +5,7 @@
 
 #include "core/player_save.h"
 #include "core/utils_ads.h"
+#include "core/utils_developer_switches.h"
 #include "core/utils_persistent.h"
 #include "core/utils_screen.h"
 #include "core/utils_setup.h"

@@ -6,10 +6,9 @@
 
 #include "battle/game.h"
 #include "core/player_data.h"
-#include "core/utils_ads.h"
+#include "core/utils_camera_shake.h"
 #include "core/utils_castle.h"
 #include "core/utils_diamonds.h"
-#include "core/utils_links.h"
 #include "core/utils_persistent.h"
 #include "core/utils_state.h"
 #include "engine/app.h"

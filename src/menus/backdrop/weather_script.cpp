@@ -4,7 +4,7 @@
 
 #include "core/mathfx.h"
 #include "core/utils_castle.h"
-#include "core/utils_text.h"
+#include "core/utils_colours.h"
 #include "engine/particles.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"

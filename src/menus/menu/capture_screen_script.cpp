@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "core/utils_developer_switches.h"
 #include "core/utils_setup.h"
 #include "engine/input.h"
 #include "engine/log.h"

@@ -8,6 +8,7 @@
 #include "core/tower_upgrades.h"
 #include "core/utils_analytics.h"
 #include "core/utils_persistent.h"
+#include "core/utils_progress.h"
 #include "core/utils_saving.h"
 #include "core/utils_state.h"
 #include "core/utils_text.h"
