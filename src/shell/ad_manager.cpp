@@ -15,6 +15,7 @@
 #include "engine/device.h"
 #include "engine/handle.h"
 #include "engine/log.h"
+#include "engine/time.h"
 #include "shell/ad_default.h"
 
 namespace Mox {
@@ -111,6 +112,61 @@ void AdManager::HandleOnAdLoaded() {
 void AdManager::HandleOnAdFailedToLoad(const std::string& /*error*/) {
     engine::Log("HandleOnAdFailedToLoad");
     BannerAdFailed();
+}
+
+void AdManager::HandleOnAdOpened() {
+    engine::Log("HandleOnAdOpened");
+}
+
+void AdManager::HandleOnAdClosed() {
+    engine::Log("HandleOnAdClosed");
+}
+
+void AdManager::HandleOnAdLeavingApplication() {
+    engine::Log("HandleOnAdLeavingApplication");
+}
+
+void AdManager::HandleRewardBasedVideoLoaded() {
+    engine::Log("HandleRewardBasedVideoLoaded");
+    RewardedVideoReadyToShow.emit();
+}
+
+void AdManager::HandleRewardBasedVideoFailedToLoad(const std::string& /*error*/) {
+    engine::Log("HandleRewardBasedVideoFailedToLoad");
+}
+
+void AdManager::HandleRewardBasedVideoOpened() {
+    engine::Log("HandleRewardBasedVideoOpened");
+}
+
+void AdManager::HandleRewardBasedVideoStarted() {
+    engine::Log("HandleRewardBasedVideoStarted");
+}
+
+void AdManager::HandleRewardBasedVideoRewarded() {
+    engine::Log("HandleRewardBasedVideoRewarded");
+    RewardEarnt = true;
+}
+
+void AdManager::HandleRewardBasedVideoClosed() {
+    engine::Log("HandleRewardBasedVideoClosed");
+    StartRoutine(HandleRewardedVideoCompleted());
+}
+
+void AdManager::HandleRewardBasedVideoLeftApplication() {
+    engine::Log("HandleRewardBasedVideoLeftApplication");
+}
+
+engine::Routine AdManager::HandleRewardedVideoCompleted() {
+    co_await engine::WaitForRealSeconds(0.1f);
+    if (NowShowing == RewardedVideoType::MenuScreen) {
+        RewardedVideoFinished_MenuScreen.emit(RewardEarnt);
+    } else if (NowShowing == RewardedVideoType::EndOfLevel && RewardEarnt) {
+        Utils::TimeLastVideoAdFinished = static_cast<float>(engine::Time::RealtimeSinceStartup());
+        Utils::WatchedLastVideoAd = true;
+        RewardedVideoFinished_EndOfLevel.emit();
+    }
+    RewardEarnt = false;
 }
 
 void AdManager::LogOnce(bool& flag, const char* event) {

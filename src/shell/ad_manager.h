@@ -3,13 +3,15 @@
 /// that the battle and the menus keep free for it, falling back to the house banner when the
 /// service has none. Every change is announced through the static events below. The banner
 /// shows only while Utils::ShowAds is on, and in this game it is off. The rewarded-video side is
-/// inert: no video is ever ready, so no offer is ever made.
+/// inert: no video is ever ready, so no offer is ever made and its answers below never come; they
+/// keep what a finished video would pay.
 
 #include <memory>
 #include <string>
 
 #include "engine/component.h"
 #include "engine/event.h"
+#include "engine/routine.h"
 
 namespace engine {
 class Advertising;
@@ -51,9 +53,22 @@ class AdManager : public engine::Component {
     bool IsRewardedVideoReady() const { return false; }
     void ShowRewardedVideo(RewardedVideoType /*type*/) {}
 
-    // The service's answers.
+    // The service's answers about the banner.
     void HandleOnAdLoaded();
     void HandleOnAdFailedToLoad(const std::string& error);
+    void HandleOnAdOpened();
+    void HandleOnAdClosed();
+    void HandleOnAdLeavingApplication();
+
+    // Its answers about a rewarded video.
+    void HandleRewardBasedVideoLoaded();
+    void HandleRewardBasedVideoFailedToLoad(const std::string& error);
+    void HandleRewardBasedVideoOpened();
+    void HandleRewardBasedVideoStarted();
+    /// The video paid out; what it pays is settled when it closes.
+    void HandleRewardBasedVideoRewarded();
+    void HandleRewardBasedVideoClosed();
+    void HandleRewardBasedVideoLeftApplication();
 
     /// What BannerAdReceived reserves for a banner of heightPixels (0 or less: not reported).
     /// Split out so that the rules can be checked without a service.
@@ -73,6 +88,8 @@ class AdManager : public engine::Component {
     void LoadBanner();
     void ChangeBannerAdHeight(float newHeight);
     void LogOnce(bool& flag, const char* event);
+    /// A moment after a video closes: tells the screen that asked for it how it went.
+    engine::Routine HandleRewardedVideoCompleted();
 
     std::unique_ptr<engine::BannerAd> bannerView;
 };

@@ -93,6 +93,44 @@ TEST_F(AdvertisingTest, WithTheSettingOffNoBannerIsAskedForAndNoRoomIsKept) {
     b.disconnect();
 }
 
+TEST_F(AdvertisingTest, AClosedVideoPaysTheScreenThatShowedItAMomentLater) {
+    using Type = Mox::AdManager::RewardedVideoType;
+    struct Case {
+        Type showing;
+        bool rewarded;
+        std::vector<bool> menuAnswers;
+        int endOfLevelPayments;
+    };
+    const Case cases[] = {
+        {Type::MenuScreen, true, {true}, 0},
+        {Type::MenuScreen, false, {false}, 0},  // the menu also hears of a video cut short
+        {Type::EndOfLevel, true, {}, 1},
+        {Type::EndOfLevel, false, {}, 0},
+        {Type::None, true, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.showing) * 10 + c.rewarded);
+        std::vector<bool> menuAnswers;
+        int payments = 0;
+        auto a = Mox::AdManager::RewardedVideoFinished_MenuScreen.connect(
+            [&](bool earnt) { menuAnswers.push_back(earnt); });
+        auto b = Mox::AdManager::RewardedVideoFinished_EndOfLevel.connect([&] { ++payments; });
+        Utils::WatchedLastVideoAd = false;
+        ads.NowShowing = c.showing;
+        if (c.rewarded) ads.HandleRewardBasedVideoRewarded();
+        ads.HandleRewardBasedVideoClosed();
+        Step();
+        EXPECT_TRUE(menuAnswers.empty() && payments == 0) << "not before a tenth of a second";
+        Run(0.2);
+        EXPECT_EQ(menuAnswers, c.menuAnswers);
+        EXPECT_EQ(payments, c.endOfLevelPayments);
+        EXPECT_EQ(Utils::WatchedLastVideoAd, c.endOfLevelPayments == 1);
+        EXPECT_FALSE(ads.RewardEarnt) << "a reward is paid once";
+        a.disconnect();
+        b.disconnect();
+    }
+}
+
 TEST(HouseBanner, OnlyATapOpensItsPageNotADrag) {
     EXPECT_TRUE(Mox::AdDefault::IsTap(500, 514));
     EXPECT_TRUE(Mox::AdDefault::IsTap(500, 486));
