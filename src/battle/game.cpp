@@ -1,7 +1,7 @@
 #include "battle/game.h"
 #include "core/utils_camera_shake.h"
 #include "core/utils_persistent.h"
-#include "shell/loading_screen.h"
+#include "shell/screens/loading_screen.h"
 
 #include "battle/backdrop/game_background_script.h"
 #include "battle/building/build_menu.h"

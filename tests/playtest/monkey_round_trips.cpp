@@ -19,8 +19,8 @@
 #include "playtest/harness.h"
 #include "playtest/monkey.h"
 #include "playtest/monkey_targets.h"
-#include "shell/ad_manager.h"
-#include "shell/loading_screen.h"
+#include "shell/screens/loading_screen.h"
+#include "shell/services/ad_manager.h"
 
 namespace playtest {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
-#include "shell/background_stars.h"
+#include "shell/widgets/background_stars.h"
 
 namespace Utils = Mox::Common::Utils;
 

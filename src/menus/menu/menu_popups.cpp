@@ -35,12 +35,12 @@
 #include "menus/news/news_screen.h"
 #include "menus/settings/settings_screen.h"
 #include "menus/upgrades/upgrade_screen.h"
-#include "shell/ad_manager.h"
-#include "shell/diamonds_received_dialog.h"
-#include "shell/game_audio_manager.h"
-#include "shell/popup_dialog.h"
-#include "shell/shared_screens_back_key.h"
-#include "shell/social_utils.h"
+#include "shell/screens/diamonds_received_dialog.h"
+#include "shell/screens/shared_screens_back_key.h"
+#include "shell/services/ad_manager.h"
+#include "shell/services/game_audio_manager.h"
+#include "shell/services/social_utils.h"
+#include "shell/widgets/popup_dialog.h"
 
 namespace Mox {
 

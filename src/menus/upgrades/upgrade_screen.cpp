@@ -23,9 +23,9 @@
 #include "menus/upgrades/skill_button.h"
 #include "menus/upgrades/skill_button_group.h"
 #include "menus/upgrades/upgrade_screen_tutorial.h"
-#include "shell/game_audio_manager.h"
-#include "shell/menu_scroll.h"
-#include "shell/popup_dialog.h"
+#include "shell/services/game_audio_manager.h"
+#include "shell/widgets/menu_scroll.h"
+#include "shell/widgets/popup_dialog.h"
 
 namespace Mox {
 namespace {

@@ -20,8 +20,8 @@
 #include "menus/upgrades/upgrade_screen.h"
 #include "menus/upgrades/upgrade_screen_tutorial.h"
 #include "scenes/menu_screens.h"
-#include "shell/menu_scroll.h"
-#include "shell/popup_dialog.h"
+#include "shell/widgets/menu_scroll.h"
+#include "shell/widgets/popup_dialog.h"
 #include "unit/menus/menu_screens_fixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "core/utils_persistent.h"
 #include "core/utils_screen.h"
 #include "core/utils_state.h"
-#include "shell/ad_default.h"
-#include "shell/ad_manager.h"
+#include "shell/services/ad_default.h"
+#include "shell/services/ad_manager.h"
 #include "unit/shell/shell_fixture.h"
 
 namespace {
@@ -101,13 +101,16 @@ TEST_F(AdvertisingTest, AClosedVideoPaysTheScreenThatShowedItAMomentLater) {
         std::vector<bool> menuAnswers;
         int endOfLevelPayments;
     };
+    // The menu also hears of a video cut short; the end of a level only of one watched through.
+    // clang-format off
     const Case cases[] = {
         {Type::MenuScreen, true, {true}, 0},
-        {Type::MenuScreen, false, {false}, 0},  // the menu also hears of a video cut short
+        {Type::MenuScreen, false, {false}, 0},
         {Type::EndOfLevel, true, {}, 1},
         {Type::EndOfLevel, false, {}, 0},
         {Type::None, true, {}, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.showing) * 10 + c.rewarded);
         std::vector<bool> menuAnswers;

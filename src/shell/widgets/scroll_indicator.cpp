@@ -1,9 +1,9 @@
-#include "shell/scroll_indicator.h"
+#include "shell/widgets/scroll_indicator.h"
 
 #include <algorithm>
 
 #include "engine/scene_object.h"
-#include "shell/menu_scroll.h"
+#include "shell/widgets/menu_scroll.h"
 
 namespace Mox {
 

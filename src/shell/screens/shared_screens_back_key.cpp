@@ -1,11 +1,11 @@
-#include "shell/shared_screens_back_key.h"
+#include "shell/screens/shared_screens_back_key.h"
 
 #include "core/utils_persistent.h"
 #include "engine/scene_object.h"
-#include "shell/achievements_screen.h"
-#include "shell/diamonds_received_dialog.h"
-#include "shell/help_menu.h"
-#include "shell/leaderboards_window.h"
+#include "shell/screens/achievements_screen.h"
+#include "shell/screens/diamonds_received_dialog.h"
+#include "shell/screens/help_menu.h"
+#include "shell/screens/leaderboards_window.h"
 
 namespace Mox {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/game_languages.h"
+#include "shell/services/game_languages.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "shell/splash_screen.h"
+#include "shell/start/splash_screen.h"
 
 #include <algorithm>
 

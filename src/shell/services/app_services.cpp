@@ -1,4 +1,4 @@
-#include "shell/app_services.h"
+#include "shell/services/app_services.h"
 
 AppServices& Services() {
     static AppServices services;

@@ -1,4 +1,4 @@
-#include "shell/achievement_card_script.h"
+#include "shell/screens/achievement_card_script.h"
 
 #include "core/achievement_list.h"
 #include "core/player_data.h"

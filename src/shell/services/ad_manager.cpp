@@ -1,4 +1,4 @@
-#include "shell/ad_manager.h"
+#include "shell/services/ad_manager.h"
 
 #include <cmath>
 #include <exception>
@@ -16,7 +16,7 @@
 #include "engine/handle.h"
 #include "engine/log.h"
 #include "engine/time.h"
-#include "shell/ad_default.h"
+#include "shell/services/ad_default.h"
 
 namespace Mox {
 namespace {

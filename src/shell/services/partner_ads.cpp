@@ -1,4 +1,4 @@
-#include "shell/partner_ads.h"
+#include "shell/services/partner_ads.h"
 
 #include "core/utils_analytics.h"
 #include "engine/advertising.h"

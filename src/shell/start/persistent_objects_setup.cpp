@@ -1,4 +1,4 @@
-#include "shell/persistent_objects_setup.h"
+#include "shell/start/persistent_objects_setup.h"
 
 #include <vector>
 
@@ -8,13 +8,13 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
-#include "shell/achievements_screen.h"
-#include "shell/ad_default.h"
-#include "shell/ad_manager.h"
-#include "shell/game_audio_manager.h"
-#include "shell/help_menu.h"
-#include "shell/loading_screen.h"
-#include "shell/social_utils.h"
+#include "shell/screens/achievements_screen.h"
+#include "shell/screens/help_menu.h"
+#include "shell/screens/loading_screen.h"
+#include "shell/services/ad_default.h"
+#include "shell/services/ad_manager.h"
+#include "shell/services/game_audio_manager.h"
+#include "shell/services/social_utils.h"
 
 namespace Mox {
 namespace {

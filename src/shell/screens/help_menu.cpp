@@ -1,4 +1,4 @@
-#include "shell/help_menu.h"
+#include "shell/screens/help_menu.h"
 
 #include <charconv>
 #include <string>
@@ -14,11 +14,11 @@
 #include "engine/scene_object.h"
 #include "engine/text_label.h"
 #include "engine/time.h"
-#include "shell/encyclopedia_entries.h"
-#include "shell/game_audio_manager.h"
-#include "shell/help_card_script.h"
-#include "shell/menu_scroll.h"
-#include "shell/popup_dialog.h"
+#include "shell/screens/encyclopedia_entries.h"
+#include "shell/screens/help_card_script.h"
+#include "shell/services/game_audio_manager.h"
+#include "shell/widgets/menu_scroll.h"
+#include "shell/widgets/popup_dialog.h"
 
 namespace Mox {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/leaderboards_window.h"
+#include "shell/screens/leaderboards_window.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
-#include "shell/popup_dialog.h"
+#include "shell/widgets/popup_dialog.h"
 
 namespace Mox {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/social_utils.h"
+#include "shell/services/social_utils.h"
 
 #include <memory>
 #include <string>
@@ -8,8 +8,8 @@
 #include "engine/game_service.h"
 #include "engine/handle.h"
 #include "engine/log.h"
-#include "shell/achievements_screen.h"
-#include "shell/leaderboards_window.h"
+#include "shell/screens/achievements_screen.h"
+#include "shell/screens/leaderboards_window.h"
 
 namespace Mox {
 

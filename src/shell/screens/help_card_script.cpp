@@ -1,4 +1,4 @@
-#include "shell/help_card_script.h"
+#include "shell/screens/help_card_script.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +16,8 @@
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "engine/time.h"
-#include "shell/encyclopedia_entries.h"
-#include "shell/help_card_details.h"
+#include "shell/screens/encyclopedia_entries.h"
+#include "shell/screens/help_card_details.h"
 
 namespace Mox {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/achievement_notice.h"
+#include "shell/screens/achievement_notice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "engine/time.h"
-#include "shell/social_utils.h"
+#include "shell/services/social_utils.h"
 
 namespace Mox {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/menu_scroll.h"
+#include "shell/widgets/menu_scroll.h"
 
 #include <algorithm>
 #include <cmath>

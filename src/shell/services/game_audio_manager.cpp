@@ -1,4 +1,4 @@
-#include "shell/game_audio_manager.h"
+#include "shell/services/game_audio_manager.h"
 
 #include <string>
 

@@ -1,13 +1,13 @@
-#include "shell/achievements_screen.h"
+#include "shell/screens/achievements_screen.h"
 
 #include <string>
 
 #include "core/achievement_list.h"
 #include "engine/button.h"
 #include "engine/scene_object.h"
-#include "shell/achievement_card_script.h"
-#include "shell/menu_scroll.h"
-#include "shell/popup_dialog.h"
+#include "shell/screens/achievement_card_script.h"
+#include "shell/widgets/menu_scroll.h"
+#include "shell/widgets/popup_dialog.h"
 
 namespace Mox {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/background_stars.h"
+#include "shell/widgets/background_stars.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shell/pressed_caption.h"
+#include "shell/widgets/pressed_caption.h"
 
 #include "engine/button.h"
 #include "engine/scene_object.h"

@@ -1,4 +1,4 @@
-#include "shell/loader_script.h"
+#include "shell/start/loader_script.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,7 +10,7 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/sprites.h"
-#include "shell/game_languages.h"
+#include "shell/services/game_languages.h"
 
 namespace {
 LoaderScript::Boot start;

@@ -1,10 +1,10 @@
-#include "shell/popup_dialog.h"
+#include "shell/widgets/popup_dialog.h"
 
 #include "core/utils_persistent.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
-#include "shell/game_audio_manager.h"
+#include "shell/services/game_audio_manager.h"
 
 namespace Mox {
 namespace {

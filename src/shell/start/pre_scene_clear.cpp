@@ -1,4 +1,4 @@
-#include "shell/pre_scene_clear.h"
+#include "shell/start/pre_scene_clear.h"
 
 #include "core/game_state.h"
 #include "core/utils_scenes.h"

@@ -1,4 +1,4 @@
-#include "shell/loading_screen.h"
+#include "shell/screens/loading_screen.h"
 
 #include <algorithm>
 #include <string>
@@ -16,7 +16,7 @@
 #include "engine/scene_object.h"
 #include "engine/text_label.h"
 #include "engine/time.h"
-#include "shell/game_audio_manager.h"
+#include "shell/services/game_audio_manager.h"
 
 namespace Mox {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/ad_default.h"
+#include "shell/services/ad_default.h"
 
 #include <cmath>
 
@@ -11,7 +11,7 @@
 #include "engine/scene_object.h"
 #include "engine/screen_anchor.h"
 #include "engine/time.h"
-#include "shell/ad_manager.h"
+#include "shell/services/ad_manager.h"
 
 namespace Mox {
 
