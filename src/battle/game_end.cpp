@@ -26,7 +26,7 @@
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
-#include "shell/social_utils.h"
+#include "shell/services/social_utils.h"
 
 namespace Mox {
 

@@ -6,7 +6,7 @@
 #include "core/game_state.h"
 #include "core/player_data.h"
 #include "core/player_save.h"
-#include "core/utils_ads.h"
+#include "core/utils_castle.h"
 #include "core/utils_diamonds.h"
 #include "core/utils_state.h"
 

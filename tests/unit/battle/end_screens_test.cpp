@@ -13,7 +13,7 @@
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
-#include "shell/ad_manager.h"
+#include "shell/services/ad_manager.h"
 #include "shell/widgets/text_effect_script.h"
 #include "unit/battle/battle_fixture.h"
 
