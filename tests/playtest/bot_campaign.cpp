@@ -70,6 +70,7 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
             level, outcome.won ? "won" : "lost", outcome.stars, outcome.towersLeft, outcome.towersMax,
             outcome.gameSeconds, outcome.furthest, outcome.built, tries, upgrades,
             outcome.stuck ? " (stuck)" : "");
+        if (!outcome.won) std::printf("  %s\n", outcome.waves.c_str());
         std::fflush(stdout);
         if (margins) {
             margins << level << ' ' << (outcome.won ? 1 : 0) << ' ' << outcome.stars << ' '

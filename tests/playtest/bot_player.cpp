@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +28,7 @@
 #include "engine/scene_object.h"
 #include "engine/time.h"
 #include "playtest/bot_plan.h"
+#include "playtest/bot_waves.h"
 #include "playtest/harness.h"
 
 namespace playtest::bot {
@@ -99,8 +99,10 @@ class Player {
   public:
     Player(Harness& harness, const Approach& approach) : game(harness), approach(approach) {}
     ~Player() {
-        for (auto& connection : listening)
-            connection.disconnect();
+        for (auto& [enemy, tag] : tags) {
+            tag.killed.disconnect();
+            tag.escaped.disconnect();
+        }
     }
 
     Outcome Play(int level);
@@ -118,8 +120,17 @@ class Player {
     bool trapsRefused = false;
     std::vector<Step> plan;
     std::map<const Mox::TowerScript*, int> upgradePrice;
-    std::set<const Mox::EnemyScript*> heard;  // enemies whose death the bot listens for
-    std::vector<sigc::connection> listening;
+    // The enemies the bot listens to, each with the wave it came out in. A new enemy may take a
+    // fallen one's place in memory, record and all.
+    struct Tag {
+        const Mox::Common::EnemyData* record = nullptr;
+        int wave = 0;
+        std::string kind;
+        sigc::connection killed, escaped;
+    };
+    std::map<const Mox::EnemyScript*, Tag> tags;
+    WaveLog waves;
+    int towersSeen = 0;
 
     Mox::Game* Battle() {
         engine::SceneObject* object = game.World().Find("Game");
@@ -150,6 +161,7 @@ class Player {
     bool Trap(Mox::Game& battle);
     bool Orb(Mox::Game& battle);
     void Watch(Mox::Game& battle);
+    Tag& TagOf(Mox::EnemyScript& enemy);
     bool WaveAhead() const;
     bool Quiet() const;
     std::vector<int> Candidates(const Mox::Common::GameState& level) const;
@@ -625,22 +637,71 @@ bool Player::Orb(Mox::Game& battle) {
     return best->HasPowerCrystal();
 }
 
+const char* KindName(EnemyType type) {
+    static constexpr std::array<const char*, 18> Names{
+        "None",           "Weak",     "Fast",         "Normal",        "Tough",
+        "Ogre",           "Splitter", "Armored",      "Ghost",         "Taunt",
+        "FinalBoss",      "Spawner",  "IceElemental", "FireElemental", "LightningElemental",
+        "EarthElemental", "IceBolt",  "Destroyer"};
+    const auto index = static_cast<std::size_t>(type);
+    return index < Names.size() ? Names[index] : "Unknown";
+}
+
+// Along the tunnel towards the castle, 0 at the portal and 1 at the gates.
+double Along(const Mox::Common::EnemyData& record) {
+    const auto& level = *Utils::gameState;
+    if (record.BossPathIndex >= 0 && record.PathIndex >= static_cast<int>(level.Path.size())) return 0;
+    const double length = static_cast<double>(std::max<std::size_t>(level.Path.size(), 1));
+    return std::clamp(1.0 - record.PathIndex / length, 0.0, 1.0);
+}
+
+// An enemy met for the first time belongs to the wave open at that moment: the bot opens a wave
+// only once the field is clear, so the waves do not mix.
+Player::Tag& Player::TagOf(Mox::EnemyScript& enemy) {
+    Tag& tag = tags[&enemy];
+    // The listeners go with a fallen enemy, so a place whose listener is gone holds a new one.
+    if (tag.record == enemy.Data.get() && tag.killed.connected()) return tag;
+    tag.record = enemy.Data.get();
+    tag.wave = std::max(Utils::gameState->WaveNumber, 1);
+    tag.kind = enemy.Data ? KindName(enemy.Data->Type) : "Unknown";
+    waves.Seen(tag.wave, tag.kind);
+    tag.killed.disconnect();
+    tag.escaped.disconnect();
+    tag.killed =
+        enemy.EnemyKilled.connect([this](Mox::EnemyScript& fallen, const Mox::Common::EnemyKilledEventArgs&) {
+            if (!fallen.Data) return;
+            const double along = Along(*fallen.Data);
+            outcome.furthest = std::max(outcome.furthest, along);
+            waves.Reached(TagOf(fallen).wave, along);
+        });
+    // The battle hears an escape first, so the castle has already paid for it here.
+    tag.escaped = enemy.EnemyEscaped.connect(
+        [this](Mox::EnemyScript& through, const Mox::Common::EnemyEscapedEventArgs&) {
+            const auto& now = *Utils::gameState;
+            const Tag& known = TagOf(through);
+            const int lost = towersSeen - now.TowersRemaining;
+            waves.Escaped(known.wave, known.kind, lost, lost > 0 && now.TowersRemaining <= 0);
+            towersSeen = now.TowersRemaining;
+        });
+    return tag;
+}
+
 // How close the level came to being lost: how far along the tunnel the enemies the towers
-// stopped had come when they fell. Enemies that got through are counted by the castle's lost
-// towers instead, so that one escape does not hide how well the rest of the level went.
+// stopped had come when they fell, and for each wave how far its enemies got and what those
+// that got through cost the castle.
 void Player::Watch(Mox::Game&) {
     const auto& level = *Utils::gameState;
+    // Towers lost to an enemy that came and went between two looks (a splitter's young at the
+    // gates) count for the wave open now.
+    if (level.TowersRemaining < towersSeen) {
+        const int lost = towersSeen - level.TowersRemaining;
+        waves.Escaped(std::max(level.WaveNumber, 1), "unseen", lost, level.TowersRemaining <= 0);
+        towersSeen = level.TowersRemaining;
+    }
     for (auto* actor : level.ActiveEnemies) {
         auto* enemy = dynamic_cast<Mox::EnemyScript*>(actor);
-        if (!enemy || !heard.insert(enemy).second) continue;
-        listening.push_back(enemy->EnemyKilled.connect(
-            [this](Mox::EnemyScript& fallen, const Mox::Common::EnemyKilledEventArgs&) {
-                const auto& now = *Utils::gameState;
-                if (!fallen.Data) return;
-                const double length = static_cast<double>(std::max<std::size_t>(now.Path.size(), 1));
-                const double along = 1.0 - fallen.Data->PathIndex / length;
-                outcome.furthest = std::max(outcome.furthest, std::clamp(along, 0.0, 1.0));
-            }));
+        if (!enemy || !enemy->Data) continue;
+        waves.Reached(TagOf(*enemy).wave, Along(*enemy->Data));
     }
 }
 
@@ -658,6 +719,7 @@ Outcome Player::Play(int number) {
         return outcome;
     }
     startGold = Utils::gameState->Gold();
+    towersSeen = Utils::gameState->TowersRemaining;
     Replan(*battle);
     startFrame = static_cast<int>(engine::Time::FrameCount());
     const int limit = static_cast<int>(LevelTimeLimit * FramesPerSecond / 1.5);
@@ -690,12 +752,14 @@ Outcome Player::Play(int number) {
         idle = acted ? 0 : idle + 1;
         game.Step(ThinkEvery);
     }
+    Watch(*battle);
     auto& level = *Utils::gameState;
     outcome.won = level.EndState == Mox::Common::GameState::EndGameState::BossKilled;
     outcome.stuck = level.EndState == Mox::Common::GameState::EndGameState::None;
     outcome.towersLeft = level.TowersRemaining;
     outcome.wave = level.WaveNumber;
     outcome.towersMax = level.TowersRemainingMax;
+    outcome.waves = waves.Report(level.WaveCount);
     outcome.gameSeconds = (static_cast<double>(engine::Time::FrameCount()) - startFrame) / FramesPerSecond;
     if (outcome.won) {
         const auto& save = *Utils::playerSave;

@@ -2,6 +2,8 @@
 // The campaign bot at the controls of one level. It reads the shaft, the tunnel and the waves to
 // make up its mind, and then acts only by taps through the harness, as a player would.
 
+#include <string>
+
 namespace playtest {
 
 class Harness;
@@ -26,6 +28,7 @@ struct Outcome {
     int built = 0;
     int wave = 0;        // the last wave opened
     bool stuck = false;  // the bot found nothing to do and the level did not end
+    std::string waves;   // which wave did the harm and how far each came
 };
 
 Outcome PlayLevel(Harness& game, int level, const Approach& approach);
