@@ -1,10 +1,16 @@
 #include "playtest/bot_campaign.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 #include "core/player_save.h"
 #include "core/utils_state.h"
+#include "engine/random.h"
 #include "playtest/bot_player.h"
 #include "playtest/bot_upgrades.h"
 
@@ -27,6 +33,43 @@ void GiveRelicRunStart(Harness& game) {
         save.SetRelicUpgradeByIndex(node, true);
 }
 
+const char* RunName(const CampaignOptions& campaign) {
+    return campaign.relics ? "relics" : campaign.careless ? "careless" : "empty";
+}
+
+// The plans file: "RUN LEVEL PLAN" a line, '#' for remarks. Lines of other runs pass through.
+using Plans = std::map<std::pair<std::string, int>, int>;
+
+Plans ReadPlans(const std::string& path) {
+    Plans plans;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string run;
+        int level = 0, plan = 0;
+        if (fields >> run >> level >> plan) plans[{run, level}] = plan;
+    }
+    return plans;
+}
+
+void WritePlans(const std::string& path, const Plans& plans) {
+    std::ofstream out(path);
+    out << "# The plan that won each level, by run (empty save, relics): the campaign bot tries it\n"
+           "# first, so that a run needs no search. Written by `playtest campaign --keep FILE`.\n"
+           "# run level plan\n";
+    for (const auto& [key, plan] : plans)
+        out << key.first << ' ' << key.second << ' ' << plan << '\n';
+}
+
+// Every try of a level draws its chances from its own seed, so that a plan that won once wins
+// again, whatever was played before it.
+std::uint64_t TrySeed(const Options& options, int level, int plan) {
+    return options.seed * 1000003ULL + static_cast<std::uint64_t>(level) * 1009ULL +
+           static_cast<std::uint64_t>(plan);
+}
+
 }  // namespace
 
 int RunCampaign(const Options& options, const CampaignOptions& campaign) {
@@ -47,29 +90,52 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
                                         : "campaign from an empty save")
                 << "\n# level won stars towers_left furthest tries\n";
     }
+    const std::string run = RunName(campaign);
+    const Plans known = campaign.plans.empty() ? Plans{} : ReadPlans(campaign.plans);
+    Plans kept = campaign.keep.empty() ? Plans{} : ReadPlans(campaign.keep);
     int won = 0, played = 0;
     for (int level = campaign.first; level <= campaign.last; ++level) {
         bot::Outcome outcome;
         int tries = 0;
         const int allowed = campaign.careless ? 1 : campaign.tries;
-        while (tries < allowed) {
+        // The plan that won before comes first, then the others in their order.
+        std::vector<int> order;
+        if (auto plan = known.find({run, level}); plan != known.end()) order.push_back(plan->second);
+        for (int plan = 0; static_cast<int>(order.size()) < allowed; ++plan)
+            if (order.empty() || plan != order.front()) order.push_back(plan);
+        // A level won with stars to spare is played on with the other plans for the stars it
+        // withholds (they buy upgrades); a plan known to have won is taken as it comes.
+        int winner = -1;
+        for (int plan : order) {
             bot::Approach approach;
-            approach.variant = tries;
+            approach.variant = plan;
             approach.careless = campaign.careless;
             approach.relics = campaign.relics;
-            outcome = bot::PlayLevel(game, level, approach);
+            engine::Random::SeedAll(TrySeed(options, level, plan));
+            const bot::Outcome played = bot::PlayLevel(game, level, approach);
             ++tries;
-            if (outcome.won) break;
+            if (played.won ? !outcome.won || played.stars > outcome.stars
+                           : !outcome.won && (tries == 1 || played.wave > outcome.wave)) {
+                outcome = played;
+                if (played.won) winner = plan;
+            }
+            const bool knownWinner = tries == 1 && known.count({run, level}) != 0;
+            if (outcome.won && (outcome.stars >= 3 || knownWinner)) break;
+        }
+        if (winner >= 0 && !campaign.keep.empty()) {
+            kept[{run, level}] = winner;
+            WritePlans(campaign.keep, kept);
         }
         ++played;
         if (outcome.won) ++won;
         int upgrades = 0;
         if (!campaign.careless && bot::ReturnToMenu(game)) upgrades = bot::BuyUpgrades(game);
         std::printf(
-            "level %d %s stars %d towers %d/%d time %.0fs furthest %.2f built %d tries %d upgrades %d%s\n",
+            "level %d %s stars %d towers %d/%d wave %d/%d time %.0fs furthest %.2f built %d tries %d "
+            "upgrades %d%s\n",
             level, outcome.won ? "won" : "lost", outcome.stars, outcome.towersLeft, outcome.towersMax,
-            outcome.gameSeconds, outcome.furthest, outcome.built, tries, upgrades,
-            outcome.stuck ? " (stuck)" : "");
+            outcome.wave, outcome.waveCount, outcome.gameSeconds, outcome.furthest, outcome.built, tries,
+            upgrades, outcome.stuck ? " (stuck)" : "");
         if (!outcome.won) std::printf("  %s\n", outcome.waves.c_str());
         std::fflush(stdout);
         if (margins) {

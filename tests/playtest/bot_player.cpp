@@ -44,14 +44,15 @@ using Utils::TowerType;
 constexpr int FramesPerSecond = 30;
 
 // VELLMOOR_BOT_TRACE set: every look at the battle, each plan and each refused tap go to standard
-// error. VELLMOOR_BOT_SHOTS=DIR: a picture every ten seconds. VELLMOOR_BOT_SLOW: normal speed.
+// error; set to a number, only on that level. VELLMOOR_BOT_SHOTS=DIR: a picture every ten
+// seconds. VELLMOOR_BOT_SLOW: normal speed.
+int levelInPlay = 0;
 bool Tracing() {
-    static const bool on = std::getenv("VELLMOOR_BOT_TRACE") != nullptr;
-    return on;
+    static const char* const on = std::getenv("VELLMOOR_BOT_TRACE");
+    return on != nullptr && (*on == '\0' || std::atoi(on) == levelInPlay);
 }
 constexpr int ThinkEvery = 10;              // frames between two looks at the battle
 constexpr double LevelTimeLimit = 40 * 60;  // game seconds before the bot gives up waiting
-constexpr int CrystalKeptForSupports = 200;
 
 // What a dug cell is worth to the tunnel, besides its length: treasure pays for towers.
 double Worth(TileType type, bool relics) {
@@ -118,6 +119,7 @@ class Player {
     std::array<bool, 4> elementRefused{};
     std::array<bool, 4> supportRefused{};
     bool trapsRefused = false;
+    int crystalKept = 0;  // crystal that a support will want
     std::vector<Step> plan;
     std::map<const Mox::TowerScript*, int> upgradePrice;
     // The enemies the bot listens to, each with the wave it came out in. A new enemy may take a
@@ -207,7 +209,7 @@ void Player::Replan(Mox::Game& battle) {
     if (!battle.ActiveEndTile) return;
     Taste taste;
     taste.careless = approach.careless;
-    taste.perCell = approach.variant == 2 ? 0.4 : 1.0;
+    taste.perCell = approach.variant % 3 == 2 ? 0.4 : 1.0;
     const Shaft shaft = ReadShaft(battle);
     plan = PlanTunnel(shaft, battle.ActiveEndTile->X, battle.ActiveEndTile->Y, taste);
     if (Tracing()) {
@@ -592,29 +594,53 @@ bool Player::Support(Mox::Game& battle) {
     return false;
 }
 
-// Crystal that no support could use goes into traps along the tunnel.
+// Where a trap catches most: in the reach of many towers, above all the slowing ones, where the
+// enemies crowd up behind the first of them; and in a bend, where the tunnel packs them closer.
+double TrapSpot(Mox::Game& battle, const Mox::GroundTileScript& tile) {
+    double score = 0;
+    for (const Mox::TowerScript* tower : battle.allTowers) {
+        if (!tower || !tower->IsActive() || !tower->GroundTile) continue;
+        const glm::vec3 from = tower->GroundTile->Position(), to = tile.Position();
+        if (std::hypot(from.x - to.x, from.y - to.y) > tower->ModifiedRange()) continue;
+        const bool slows = Utils::IsIceTowerType(tower->Type);
+        score += slows ? 2.0 : 1.0;
+    }
+    const bool straight = (tile.DugNorth && tile.DugSouth) || (tile.DugEast && tile.DugWest);
+    if (!straight) score += 1.0;
+    return score;
+}
+
+// Crystal goes into traps along the tunnel, where they catch most, once a wave is out or about
+// to be let out; what a support could use better is kept back for it.
 bool Player::Trap(Mox::Game& battle) {
     Mox::BuildMenu* menu = Menu();
     auto& level = *Utils::gameState;
     if (!menu || trapsRefused || approach.careless) return false;
-    const int price =
-        menu->GetBuyPrice(approach.variant == 1 ? Utils::MineType::Freeze : Utils::MineType::Damage);
-    // Traps are paid in crystal, as supports are, and a support beside a good tower is worth
-    // more: enough for two of them is kept back.
-    if (level.Crystal() < price + CrystalKeptForSupports) return false;
-    for (const auto* cell : level.Path) {
-        const Mox::GroundTileScript* tile = battle.GetTile(cell->X, cell->Y);
-        if (!tile || tile->CurrentMine || tile->IsLava() || tile == battle.ActiveEndTile) continue;
-        if (!TapTile(tile->X, tile->Y)) return false;
-        const char* name = approach.variant == 1 ? "FreezeMineButton" : "LandMineButton";
-        if (const auto* shown = menu->Button(name); !shown || shown->Locked)
-            trapsRefused = true;
-        else
-            TapTwice(name);
-        if (tile->CurrentMine) return true;
-        CloseRing(tile->X, tile->Y);
+    const bool freeze = approach.variant % 3 == 1;
+    if (level.LevelDefinition.IsMineLocked(freeze ? Utils::MineType::Freeze : Utils::MineType::Damage))
         return false;
+    const int price = menu->GetBuyPrice(freeze ? Utils::MineType::Freeze : Utils::MineType::Damage);
+    if (level.Crystal() < price + crystalKept) return false;
+    if (Quiet() && !WaveAhead()) return false;
+    Mox::GroundTileScript* best = nullptr;
+    double bestScore = 0;
+    for (auto* cell : level.Path) {
+        Mox::GroundTileScript* tile = cell ? battle.GetTile(cell->X, cell->Y) : nullptr;
+        if (!tile || tile->CurrentMine || tile->IsLava() || tile == battle.ActiveEndTile) continue;
+        const double score = TrapSpot(battle, *tile);
+        if (score > bestScore) {
+            bestScore = score;
+            best = tile;
+        }
     }
+    if (!best || !TapTile(best->X, best->Y)) return false;
+    const char* name = freeze ? "FreezeMineButton" : "LandMineButton";
+    if (const auto* shown = menu->Button(name); !shown || shown->Locked)
+        trapsRefused = true;
+    else
+        TapTwice(name);
+    if (best->CurrentMine) return true;
+    CloseRing(best->X, best->Y);
     return false;
 }
 
@@ -706,6 +732,7 @@ void Player::Watch(Mox::Game&) {
 }
 
 Outcome Player::Play(int number) {
+    levelInPlay = number;
     game.StartLevel(number);
     std::string why;
     glm::vec2 at;
@@ -745,7 +772,8 @@ Outcome Player::Play(int number) {
                 battle->ActiveEndTile ? battle->ActiveEndTile->Y : -1, plan.size(), acted, dug,
                 game.State().c_str());
         acted = dug || acted;
-        if (const char* shots = std::getenv("VELLMOOR_BOT_SHOTS"); shots && frame % (ThinkEvery * 30) == 0) {
+        if (const char* shots = std::getenv("VELLMOOR_BOT_SHOTS");
+            shots && frame % (ThinkEvery * 30) == 0 && (!std::getenv("VELLMOOR_BOT_TRACE") || trace)) {
             std::string error;
             game.Shot(std::string(shots) + "/bot_" + std::to_string(frame / 30) + ".png", error);
         }
@@ -758,6 +786,7 @@ Outcome Player::Play(int number) {
     outcome.stuck = level.EndState == Mox::Common::GameState::EndGameState::None;
     outcome.towersLeft = level.TowersRemaining;
     outcome.wave = level.WaveNumber;
+    outcome.waveCount = level.WaveCount;
     outcome.towersMax = level.TowersRemainingMax;
     outcome.waves = waves.Report(level.WaveCount);
     outcome.gameSeconds = (static_cast<double>(engine::Time::FrameCount()) - startFrame) / FramesPerSecond;

@@ -27,6 +27,7 @@ struct Outcome {
     double furthest = 0;
     int built = 0;
     int wave = 0;        // the last wave opened
+    int waveCount = 0;   // of the level's waves
     bool stuck = false;  // the bot found nothing to do and the level did not end
     std::string waves;   // which wave did the harm and how far each came
 };
