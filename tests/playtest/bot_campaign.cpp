@@ -11,6 +11,7 @@
 #include "core/player_save.h"
 #include "core/utils_state.h"
 #include "engine/random.h"
+#include "engine/scene.h"
 #include "playtest/bot_player.h"
 #include "playtest/bot_upgrades.h"
 
@@ -20,9 +21,16 @@ namespace {
 
 namespace Utils = Mox::Common::Utils;
 
+// The relic run and the careless one may open any level.
+void OpenEveryLevel() {
+    for (auto& record : Utils::playerSave->LevelData)
+        record.Unlocked = true;
+}
+
 // The player of the relic run has found every map and owns every upgrade already.
 void GiveRelicRunStart(Harness& game) {
     game.UnlockEverything();
+    OpenEveryLevel();
     auto& save = *Utils::playerSave;
     for (auto& record : save.LevelData)
         record.MapFound = true;
@@ -31,6 +39,12 @@ void GiveRelicRunStart(Harness& game) {
             tree.SetByIndex(node, true);
     for (int node = 0; node < 16; ++node)
         save.SetRelicUpgradeByIndex(node, true);
+    // Such a player has been through the upgrade screen's lesson and met every enemy.
+    save.CompletedUpgradeScreenTutorial = true;
+    save.SeenRelicUpgrades = true;
+    for (int kind = 1; kind <= static_cast<int>(Utils::EnemyType::Destroyer); ++kind)
+        for (int level = 1; level <= 4; ++level)
+            save.UpdateSeenEnemies(static_cast<Utils::EnemyType>(kind), level);
 }
 
 const char* RunName(const CampaignOptions& campaign) {
@@ -81,6 +95,12 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
     }
     game.Step(60);
     if (campaign.relics) GiveRelicRunStart(game);
+    if (campaign.careless) OpenEveryLevel();
+    // The menu starts again from its title and draws the levels the run may open.
+    if (campaign.relics || campaign.careless) {
+        game.World().LoadScene("MenuScene");
+        game.Step(1);
+    }
     std::ofstream margins;
     if (!campaign.margins.empty()) {
         margins.open(campaign.margins);
@@ -114,6 +134,10 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
             engine::Random::SeedAll(TrySeed(options, level, plan));
             const bot::Outcome played = bot::PlayLevel(game, level, approach);
             ++tries;
+            if (played.closed) {
+                outcome = played;
+                break;
+            }
             if (played.won ? !outcome.won || played.stars > outcome.stars
                            : !outcome.won && (tries == 1 || played.wave > outcome.wave)) {
                 outcome = played;
@@ -122,6 +146,11 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
             const bool knownWinner = tries == 1 && known.count({run, level}) != 0;
             if (outcome.won && (outcome.stars >= 3 || knownWinner)) break;
         }
+        if (outcome.closed) {
+            // The levels are played in order: one the player has not opened ends the campaign.
+            std::printf("level %d closed: not open to the player\n", level);
+            break;
+        }
         if (winner >= 0 && !campaign.keep.empty()) {
             kept[{run, level}] = winner;
             WritePlans(campaign.keep, kept);
@@ -129,7 +158,8 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
         ++played;
         if (outcome.won) ++won;
         int upgrades = 0;
-        if (!campaign.careless && bot::ReturnToMenu(game)) upgrades = bot::BuyUpgrades(game);
+        if (!campaign.careless && !campaign.relics && bot::ReturnToMenu(game))
+            upgrades = bot::BuyUpgrades(game);
         std::printf(
             "level %d %s stars %d towers %d/%d wave %d/%d time %.0fs furthest %.2f built %d tries %d "
             "upgrades %d%s\n",
@@ -143,8 +173,8 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
                     << outcome.towersLeft << ' ' << outcome.furthest << ' ' << tries << '\n';
             margins.flush();
         }
-        // A lost level is reported and the run goes on, so that every level gets measured; the
-        // levels after it are played without what the lost one would have unlocked.
+        // A lost level is reported and the run goes on: in the relic and careless runs every
+        // level is open, from an empty save the next one stays closed.
     }
     std::printf("%d of %d levels won\n", won, played);
     return played - won;

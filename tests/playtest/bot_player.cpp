@@ -28,6 +28,7 @@
 #include "engine/scene_object.h"
 #include "engine/time.h"
 #include "playtest/bot_plan.h"
+#include "playtest/bot_upgrades.h"
 #include "playtest/bot_waves.h"
 #include "playtest/harness.h"
 
@@ -210,6 +211,8 @@ void Player::Replan(Mox::Game& battle) {
     Taste taste;
     taste.careless = approach.careless;
     taste.perCell = approach.variant % 3 == 2 ? 0.4 : 1.0;
+    // The second three tries leave a cell of every row for towers.
+    if (!approach.careless && approach.variant % 6 >= 3) taste.widest = Columns - 1;
     const Shaft shaft = ReadShaft(battle);
     plan = PlanTunnel(shaft, battle.ActiveEndTile->X, battle.ActiveEndTile->Y, taste);
     if (Tracing()) {
@@ -513,6 +516,8 @@ bool Player::Upgrade(Mox::Game& battle) {
         for (const char* name : choices) {
             glm::vec2 at;
             std::string why;
+            // An advanced form not earned yet shows closed: the other one is taken instead.
+            if (const auto* shown = menu ? menu->Button(name) : nullptr; shown && shown->Locked) continue;
             if (!game.Locate(name, at, why)) {
                 if (Tracing()) std::fprintf(stderr, "upgrade button: %s\n", why.c_str());
                 continue;
@@ -733,7 +738,16 @@ void Player::Watch(Mox::Game&) {
 
 Outcome Player::Play(int number) {
     levelInPlay = number;
-    game.StartLevel(number);
+    // A campaign level is opened from its button in the menu, so only a level the player has
+    // opened can be played; survival has its own way in.
+    if (number > 0) {
+        if (!ReturnToMenu(game) || !OpenLevel(game, number)) {
+            outcome.closed = true;
+            return outcome;
+        }
+    } else {
+        game.StartLevel(number);
+    }
     std::string why;
     glm::vec2 at;
     for (int frame = 0; frame < 60 * FramesPerSecond && !game.Locate("DigModeButton", at, why); ++frame)
