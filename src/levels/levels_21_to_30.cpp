@@ -65,7 +65,7 @@ constexpr CellRow kLevel22Rows[] = {
 };
 constexpr SpawnLine kLevel22Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {6,   "Weak1",     18,    0.0f,     1.0f,    "LCR"},
+    {6,   "Weak1",     20,    0.0f,     1.0f,    "LCR"},
     {6,   "Weak2",     10,    10.0f,    1.0f,    "-C-"},
     {6,   "Fast1",     10,    20.0f,    0.8f,    "L-R"},
     {7,   "Norm1",     8,     0.0f,     1.3f,    "L--"},
@@ -82,8 +82,8 @@ constexpr SpawnLine kLevel22Spawns[] = {
     {12,  "Tough1",    3,     0.0f,     5.0f,    "-C-"},
     {12,  "Norm2",     14,    8.0f,     1.0f,    "LCR"},
     {12,  "Fast3",     14,    18.0f,    0.8f,    "L-R"},
-    {13,  "Armor2",    4,     0.0f,     4.0f,    "L--"},
-    {13,  "Armor2",    4,     0.0f,     4.0f,    "--R"},
+    {13,  "Armor2",    3,     0.0f,     4.0f,    "L--"},
+    {13,  "Armor2",    3,     0.0f,     4.0f,    "--R"},
     {13,  "Norm3",     14,    12.0f,    1.8f,    "LCR"},
     {13,  "Fast2",     18,    24.0f,    1.0f,    "LCR"},
     {13,  "Tough1",    2,     36.0f,    5.0f,    "-C-"},
@@ -205,8 +205,8 @@ constexpr SpawnLine kLevel25Spawns[] = {
     {6,   "Weak2",     20,    0.0f,     2.0f,    "LCR"},
     {6,   "Fast1",     18,    30.0f,    1.7f,    "L-R"},
     {7,   "Fast2",     20,    0.0f,     1.7f,    "LCR"},
-    {7,   "Norm2",     14,    37.5f,    3.0f,    "L--"},
-    {7,   "Norm2",     14,    37.5f,    3.0f,    "--R"},
+    {7,   "Norm2",     14,    37.5f,    2.5f,    "L--"},
+    {7,   "Norm2",     14,    37.5f,    2.5f,    "--R"},
     {7,   "Armor1",    6,     75.0f,    5.6f,    "-C-"},
     {8,   "Armor2",    5,     0.0f,     7.0f,    "-C-"},
     {8,   "Norm3",     14,    31.2f,    2.5f,    "LCR"},
