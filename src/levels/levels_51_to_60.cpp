@@ -170,7 +170,7 @@ constexpr SpawnLine kLevel54Spawns[] = {
     {6,   "Split2",    5,     0.0f,     6.0f,    "-C-"},
     {7,   "Split2",    6,     0.0f,     5.0f,    "L--"},
     {7,   "Split2",    6,     0.0f,     5.0f,    "--R"},
-    {7,   "Weak2",     21,    13.0f,    2.0f,    "LCR"},
+    {7,   "Weak2",     23,    13.0f,    2.0f,    "LCR"},
     {8,   "Ghost1",    4,     0.0f,     8.0f,    "-C-"},
     {9,   "Split3",    4,     0.0f,     8.0f,    "-C-"},
     {10,  "Ghost1",    6,     0.0f,     6.0f,    "L-R"},
@@ -184,8 +184,8 @@ constexpr SpawnLine kLevel54Spawns[] = {
     {15,  "Split3",    8,     0.0f,     4.0f,    "-C-"},
     {15,  "Ghost2",    4,     7.8f,     10.0f,   "L-R"},
     {16,  "Ghost2",    5,     0.0f,     12.0f,   "-C-"},
-    {16,  "Split4",    4,     13.0f,    10.0f,   "L--"},
-    {16,  "Split4",    4,     13.0f,    10.0f,   "--R"},
+    {16,  "Split4",    3,     13.0f,    10.0f,   "L--"},
+    {16,  "Split4",    3,     13.0f,    10.0f,   "--R"},
     {16,  "Fast3",     20,    70.0f,    1.6f,    "L-R"},
 };
 
