@@ -326,12 +326,12 @@ constexpr SpawnLine kLevel57Spawns[] = {
     {7,   "Ghost2",    3,     0.0f,     6.0f,    "-C-"},
     {7,   "Fast1",     16,    10.0f,    0.7f,    "LCR"},
     {7,   "Ghost2",    3,     5.0f,     5.0f,    "L-R"},
-    {8,   "Fast3",     14,    0.0f,     0.8f,    "L-R"},
+    {8,   "Fast3",     14,    0.0f,     1.1f,    "L-R"},
     {8,   "Fast1",     8,     14.0f,    0.6f,    "L--"},
     {8,   "Fast1",     7,     10.0f,    0.6f,    "--R"},
     {9,   "Ghost2",    4,     0.0f,     6.0f,    "-C-"},
     {9,   "LE1",       3,     10.0f,    8.0f,    "-C-"},
-    {9,   "Fast3",     20,    35.0f,    0.6f,    "LCR"},
+    {9,   "Fast3",     20,    35.0f,    0.9f,    "LCR"},
 };
 
 // Level 58: a lava moat leaves two ways over; the two speed pieces on row 10 join into one crossing
