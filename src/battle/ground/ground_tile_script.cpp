@@ -5,6 +5,7 @@
 #include "core/utils_setup.h"
 #include "core/utils_state.h"
 #include "engine/body.h"
+#include "engine/particles.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_animator.h"
@@ -149,6 +150,7 @@ void GroundTileScript::DisplayTileType() {
     HoldUpRemains();
     for (auto* overlay : {StoneOverlay, StoneOverlayMask, RelicTexture, CraterTexture, resourceAnimation})
         Hide(overlay);
+    if (resourceEffect) resourceEffect->SetActive(false);
 
     if (IsStoneOrTunnelOrLava()) {
         Overlay(StoneOverlay, "Stone", {0, 0, StoneAdjustedZIndex - 0.01f});
@@ -227,6 +229,7 @@ void GroundTileScript::ShowPowerOrb() {
     if (!orb.Object().GetComponent<engine::SpriteAnimator>())
         orb.Object().AddComponent<engine::SpriteAnimator>().Play("PowerOrb");
     orb.Object().SetActive(true);
+    ShowResourceEffect("Tile_PowerOrb", orb.Object(), {0, 0}, true);
     if (DirtTexture) DirtTexture->Object().SetActive(false);
 }
 
@@ -263,19 +266,44 @@ void GroundTileScript::DrawRelicPiece() {
     relic.SetSprite("Dirt_Resources-Relic-" + std::to_string(RelicNumber) + "of" +
                     std::to_string(level->RelicCount));
     // Where each piece lies so that the pieces of one relic do not cover each other's glint.
+    // Each glints from its own side; with three or four in a cell the glints are smaller.
     struct Place {
         int count, piece;
         float x, y;
+        float glintX, glintY;
+        bool small;
     };
     static constexpr Place Places[] = {
-        {2, 1, 7, 0},   {2, 2, -3, 0},  {3, 1, 9, 0},  {3, 2, -4, 0}, {3, 3, 1, 5},
-        {4, 1, 10, -5}, {4, 2, -1, -5}, {4, 3, 10, 5}, {4, 4, -3, 5},
+        {2, 1, 7, 0, -7, -8, false}, {2, 2, -3, 0, 7, -8, false},  {3, 1, 9, 0, -8, -1, false},
+        {3, 2, -4, 0, 8, 0, false},  {3, 3, 1, 5, 0, -12, true},   {4, 1, 10, -5, -8, 3, true},
+        {4, 2, -1, -5, 8, 3, true},  {4, 3, 10, 5, -8, -10, true}, {4, 4, -3, 5, 8, -10, true},
     };
     glm::vec3 at{0, 0, relic.Object().LocalPosition().z};
+    const Place* found = nullptr;
     for (const Place& place : Places)
-        if (place.count == level->RelicCount && place.piece == RelicNumber) at = {place.x, place.y, at.z};
+        if (place.count == level->RelicCount && place.piece == RelicNumber) found = &place;
+    if (found) at = {found->x, found->y, at.z};
     relic.Object().SetLocalPosition(at);
     relic.Object().SetActive(true);
+    const bool small = found ? found->small : false;
+    const glm::vec2 glint = found ? glm::vec2{found->glintX, found->glintY} : glm::vec2{0, 0};
+    ShowResourceEffect(small ? "Tile_RelicSmall" : "Tile_Relic", relic.Object(), glint, false);
+}
+
+void GroundTileScript::ShowResourceEffect(const char* effect, engine::SceneObject& parent, glm::vec2 at,
+                                          bool inFront) {
+    if (!resourceEffect) {
+        resourceEffect = &Object().GetScene().Create("ResourceEffect", &parent);
+        resourceEffect->SetLocalPosition({at.x, at.y, inFront ? -0.001f : 0.001f});
+        resourceEffect->AddComponent<engine::ParticleSystem>().UseEffect(effect);
+    }
+    resourceEffect->SetActive(true);
+}
+
+void GroundTileScript::DestroyResourceEffect() {
+    if (!resourceEffect) return;
+    engine::Destroy(*resourceEffect);
+    resourceEffect = nullptr;
 }
 
 void GroundTileScript::DrawTunnelBlends() {
@@ -398,6 +426,7 @@ void GroundTileScript::ClearResourcesFromTile() {
             break;
     }
     hasSpecialPowerOrb = false;
+    DestroyResourceEffect();
     DisplayTileType();
 }
 

@@ -4,6 +4,7 @@
 /// and draws itself from all that: dirt, resources, stone and lava, the old stone tunnels, the
 /// shape of a dug tunnel, and the frozen look of the rows below the next wave.
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <string>
 #include <string_view>
@@ -107,6 +108,10 @@ class GroundTileScript : public engine::Component, public Common::GroundTile {
     void DrawTunnelBlends();
     void ShowPowerOrb();
     void HoldUpRemains();
+    /// The glow of a relic piece or power orb, made once as a child of what it glows round, at
+    /// (x, y) just in front of it or just behind; later calls only show it again where it was.
+    void ShowResourceEffect(const char* effect, engine::SceneObject& parent, glm::vec2 at, bool inFront);
+    void DestroyResourceEffect();
 
     /// Undug earth is solid under thrown bodies; a dug tile lets them fall into its tunnel.
     engine::StaticBody* solidEarth = nullptr;
@@ -120,6 +125,7 @@ class GroundTileScript : public engine::Component, public Common::GroundTile {
     engine::SpriteRenderer* TunnelBlendSouth = nullptr;
     engine::SpriteRenderer* TunnelBlendWest = nullptr;
     engine::SpriteRenderer* resourceAnimation = nullptr;
+    engine::SceneObject* resourceEffect = nullptr;
     engine::SpriteRenderer* background = nullptr;
     engine::SpriteRenderer* stoneBackground = nullptr;
     float StoneAdjustedZIndex = 0;
