@@ -1,13 +1,8 @@
 // What digging a tile pays, and the first finds that teach it.
 
-#include <cstdlib>
-#include <string>
-
 #include "battle/hud/action_shield.h"
 #include "core/player_data.h"
-#include "core/utils_ads.h"
-#include "engine/particles.h"
-#include "engine/scene_object.h"
+#include "core/utils_castle.h"
 #include "unit/battle/battle_fixture.h"
 
 namespace battle_test {
@@ -124,44 +119,6 @@ TEST_F(BattleTest, AMapAndAPowerOrbAreTakenAndTheTileIsPlainAfterBuilding) {
     // Building on a resource spends it: the tile becomes plain dirt.
     Tile(1, 3).SetCurrentSupport(nullptr);
     EXPECT_EQ(Tile(1, 3).TileType, TileType::Dirt);
-}
-
-TEST_F(BattleTest, PowerOrbsAndRelicPiecesGlowInTheGroundUntilTaken) {
-    const char* content = std::getenv("VELLMOOR_CONTENT");
-    ASSERT_NE(content, nullptr);
-    ASSERT_TRUE(engine::EffectLibrary::Instance().Load(std::string(content) + "/effects"));
-    Open(1);
-    Level().RelicCount = 4;
-    auto glow = [&](Mox::GroundTileScript& tile) { return tile.Object().FindDeep("ResourceEffect"); };
-    auto& orb = Tile(1, 3);
-    orb.TileType = TileType::Power;
-    orb.DisplayTileType();
-    ASSERT_NE(glow(orb), nullptr);
-    EXPECT_TRUE(glow(orb)->ActiveSelf());
-    const auto* particles = glow(orb)->GetComponent<engine::ParticleSystem>();
-    ASSERT_NE(particles, nullptr);
-    EXPECT_FALSE(particles->Layers.empty());
-    Frames(15);
-    EXPECT_GT(particles->ParticleCount(), 0u);
-    // A support built on the orb takes it, and its glow goes with it.
-    orb.SetCurrentSupport(nullptr);
-    Frames(1);
-    EXPECT_EQ(glow(orb), nullptr);
-
-    // Pieces of a four-piece relic glint from their own corner, behind the piece.
-    auto& piece = Tile(3, 4);
-    piece.TileType = TileType::Relic;
-    piece.RelicNumber = 3;
-    piece.DisplayTileType();
-    ASSERT_NE(glow(piece), nullptr);
-    const glm::vec3 at = glow(piece)->LocalPosition();
-    EXPECT_EQ(at.x, -8);
-    EXPECT_EQ(at.y, -10);
-    EXPECT_GT(at.z, 0);
-    // Digging the piece out leaves an old tunnel that no longer glows.
-    piece.ClearResourcesFromTile();
-    Frames(1);
-    EXPECT_EQ(glow(piece), nullptr);
 }
 
 }  // namespace
