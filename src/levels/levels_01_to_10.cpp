@@ -143,12 +143,12 @@ constexpr SpawnLine kLevel05Spawns[] = {
     // row  enemy        count  start     every    lanes
     {2,   "Weak1",     9,     0.0f,     1.5f,    "LCR"},
     {3,   "Weak1",     8,     0.0f,     1.2f,    "LCR"},
-    {4,   "Fast1",     8,     0.0f,     1.4f,    "L-R"},
+    {4,   "Fast1",     8,     0.0f,     1.0f,    "L-R"},
     {4,   "Weak1",     8,     10.0f,    1.0f,    "LCR"},
     {5,   "Norm1",     5,     0.0f,     4.5f,    "L--"},
     {5,   "Norm1",     5,     0.0f,     4.5f,    "--R"},
     {5,   "Weak2",     6,     20.0f,    2.2f,    "LCR"},
-    {6,   "Fast1",     10,    0.0f,     1.2f,    "LCR"},
+    {6,   "Fast1",     10,    0.0f,     0.9f,    "LCR"},
     {6,   "Norm1",     6,     12.0f,    1.8f,    "-C-"},
     {7,   "Weak2",     8,     0.0f,     1.2f,    "L--"},
     {7,   "Weak2",     8,     0.0f,     1.2f,    "--R"},
@@ -221,10 +221,10 @@ constexpr CellRow kLevel07Rows[] = {
 };
 constexpr SpawnLine kLevel07Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak1",     14,    0.0f,     1.3f,    "LCR"},
+    {4,   "Weak2",     14,    0.0f,     1.0f,    "LCR"},
     {5,   "Weak2",     8,     0.0f,     1.8f,    "L--"},
     {5,   "Weak2",     8,     0.0f,     1.8f,    "--R"},
-    {6,   "Fast1",     12,    0.0f,     1.1f,    "LCR"},
+    {6,   "Fast1",     12,    0.0f,     0.8f,    "LCR"},
     {6,   "Weak1",     10,    12.0f,    0.9f,    "LCR"},
     {7,   "Norm2",     6,     0.0f,     2.0f,    "L-R"},
     {7,   "Weak2",     10,    10.0f,    1.0f,    "LCR"},
@@ -261,8 +261,8 @@ constexpr SpawnLine kLevel08Spawns[] = {
     {3,   "Weak1",     6,     8.0f,     1.4f,    "-C-"},
     {4,   "Fast1",     5,     0.0f,     0.8f,    "LCR"},
     {4,   "Weak1",     6,     4.0f,     0.9f,    "LCR"},
-    {5,   "Norm1",     5,     0.0f,     2.5f,    "L--"},
-    {5,   "Norm1",     5,     0.0f,     2.5f,    "--R"},
+    {5,   "Norm2",     5,     0.0f,     2.0f,    "L--"},
+    {5,   "Norm2",     5,     0.0f,     2.0f,    "--R"},
     {6,   "Armor1",    3,     0.0f,     4.0f,    "-C-"},
     {7,   "Weak2",     13,    0.0f,     1.0f,    "LCR"},
     {7,   "Fast1",     13,    8.0f,     0.9f,    "L-R"},

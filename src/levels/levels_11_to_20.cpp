@@ -30,8 +30,8 @@ constexpr SpawnLine kLevel11Spawns[] = {
     // row  enemy        count  start     every    lanes
     {3,   "Weak1",     14,    0.0f,     1.0f,    "LCR"},
     {3,   "Weak2",     6,     8.0f,     1.6f,    "-C-"},
-    {4,   "Weak1",     10,    0.0f,     1.2f,    "L--"},
-    {4,   "Weak1",     10,    0.0f,     1.2f,    "--R"},
+    {4,   "Fast1",     10,    0.0f,     0.9f,    "L--"},
+    {4,   "Fast1",     10,    0.0f,     0.9f,    "--R"},
     {5,   "Weak2",     8,     0.0f,     1.4f,    "LCR"},
     {5,   "Armor1",    3,     10.0f,    4.0f,    "-C-"},
     {6,   "Norm2",     6,     0.0f,     1.6f,    "L-R"},
@@ -77,8 +77,8 @@ constexpr SpawnLine kLevel12Spawns[] = {
     // row  enemy        count  start     every    lanes
     {3,   "Weak1",     12,    0.0f,     1.0f,    "LCR"},
     {3,   "Weak2",     6,     5.0f,     1.5f,    "-C-"},
-    {4,   "Weak2",     10,    0.0f,     1.2f,    "L--"},
-    {4,   "Weak2",     10,    0.0f,     1.2f,    "--R"},
+    {4,   "Fast1",     10,    0.0f,     0.8f,    "L--"},
+    {4,   "Fast1",     10,    0.0f,     0.8f,    "--R"},
     {5,   "Norm1",     10,    0.0f,     1.2f,    "LCR"},
     {6,   "Norm2",     6,     0.0f,     1.4f,    "L-R"},
     {6,   "Weak1",     8,     6.0f,     0.8f,    "LCR"},
