@@ -82,6 +82,14 @@ constexpr int CrystalGift = 100;
 
 }  // namespace
 
+void SetTutorialArrowReach(engine::SceneObject& arrow, float reach) {
+    auto* bounce = arrow.GetComponentInChildren<BounceScript>(true);
+    if (!bounce) return;
+    bounce->StartX = bounce->StartY = reach;
+    bounce->EndX = bounce->EndY = reach + TutorialArrowSwing;
+    bounce->ResetPosition();
+}
+
 bool LevelTutorial::LevelWon(int levelNumber) const {
     const auto* save = Utils::playerSave.get();
     if (!save || levelNumber < 1 || levelNumber >= static_cast<int>(save->LevelData.size())) return false;
@@ -295,7 +303,7 @@ void LevelTutorial::PointArrow(glm::vec3 world, glm::vec3 offset) {
     engine::SceneObject* arrow = game ? game->TutorialArrow : nullptr;
     if (!arrow) return;
     // The bounce starts over, so the arrow does not arrive halfway through a swing.
-    if (auto* bounce = arrow->GetComponentInChildren<BounceScript>(true)) bounce->ResetPosition();
+    SetTutorialArrowReach(*arrow, 0);
     arrow->SetPosition({world.x + offset.x, world.y + offset.y, arrow->Position().z});
     arrow->SetActive(true);
     std::vector<engine::TextLabel*> labels;
