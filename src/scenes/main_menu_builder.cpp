@@ -136,7 +136,7 @@ void SurvivalPanel(engine::SceneObject& page, Mox::MenuScreen& menu) {
     auto& description =
         kit::Label(page, "SurvivalDescriptionLabel", "Menu/Survival_Description", 260, {460, 70});
     // Just under the statistics, above the roofs of the distant castle.
-    description.Object().SetLocalPosition({0, -442, Above});
+    description.Object().SetLocalPosition({0, -445, Above});
     menu.SurvivalDescriptionLabel = &description.Object();
     auto& locked = kit::Label(page, "SurvivalUnlockLabel", "Menu/Survival_Locked", 300, {440, 44});
     locked.Color = kit::Gold;
