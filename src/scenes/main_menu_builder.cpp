@@ -45,9 +45,10 @@ engine::Button& IconTile(engine::SceneObject& parent, const char* name, const ch
     return button;
 }
 
-/// A marker that bobs over a button when something waits behind it.
+/// A marker that bobs over a button when something waits behind it; it stands in front of the
+/// upgrades hint, which lies over the buttons' tops.
 engine::SceneObject& Alert(engine::SceneObject& button, const char* name) {
-    auto& marker = kit::Picture(button, name, "UI_Alert", {30, 34}, Above * 3);
+    auto& marker = kit::Picture(button, name, "UI_Alert", {30, 34}, Above * 15);
     marker.Object().SetLocalScale(0.8f);
     auto& bounce = marker.Object().AddComponent<Mox::BounceScript>();
     bounce.BounceY = true;
@@ -202,9 +203,8 @@ void BottomBar(engine::SceneObject& menuRoot, Mox::MenuScreen& menu) {
     IconTile(row, "MM_Leaderboards", "Menu_Icon_Leaderboards", 168);
     IconTile(row, "MM_Settings", "Menu_Icon_Settings", 252);
 
-    // The hint over the bar when stars or relics wait to be spent. It lies over the tops of the
-    // buttons but under their alert badges, which would otherwise vanish behind it.
-    auto& hint = kit::Node(bar, "UpgradesAvailableMessageBox", {0, 101, Above * 2.5f});
+    // The hint over the bar when stars or relics wait to be spent, in front of the buttons' tops.
+    auto& hint = kit::Node(bar, "UpgradesAvailableMessageBox", {0, 101, -0.1f});
     menu.UpgradesAvailableMessageBox = &hint;
     kit::Panel(hint, "Plate", {560, 34});
     menu.UpgradesAvailableLabel =
