@@ -318,6 +318,9 @@ class Game : public engine::Component {
     // game_building.cpp
     void PointTutorialArrow(const GroundTileScript* tile, glm::vec3 offset, std::string_view term = {});
     void PointTutorialArrowAt(int x, int y, glm::vec3 offset, std::string_view term = {});
+    /// As PointTutorialArrow, with the offset of one of the open ring's buttons.
+    void PointTutorialArrowAtButton(const GroundTileScript* tile, glm::vec3 offset,
+                                    std::string_view term = {});
     void ShowBuildDust(const GroundTileScript& tile);
     void AfterTowerBuilt(TowerScript& tower, GroundTileScript& tile);
     void SellBuilding(GroundTileScript& tile);

@@ -16,6 +16,7 @@
 #include "core/player_save.h"
 #include "core/utils_state.h"
 #include "engine/scene_object.h"
+#include "shell/widgets/bounce_script.h"
 
 namespace Mox {
 
@@ -79,6 +80,14 @@ constexpr FreeItem FreeItems[] = {
 constexpr int CrystalGift = 100;
 
 }  // namespace
+
+void SetTutorialArrowReach(engine::SceneObject& arrow, float reach) {
+    auto* bounce = arrow.GetComponentInChildren<BounceScript>(true);
+    if (!bounce) return;
+    bounce->StartX = bounce->StartY = reach;
+    bounce->EndX = bounce->EndY = reach + TutorialArrowSwing;
+    bounce->ResetPosition();
+}
 
 bool LevelTutorial::LevelWon(int levelNumber) const {
     const auto* save = Utils::playerSave.get();

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "battle/building/build_menu.h"
 #include "battle/camera/mouse_rts.h"
 #include "battle/game_parts.h"
 #include "battle/towers/tower_script.h"
@@ -231,6 +234,43 @@ TEST_F(TutorialTest, TheBackKeyInThePauseScreenResumesAndLeavesTheHint) {
     popup->Close();
     EXPECT_TRUE(Level().Paused);
     EXPECT_TRUE(game->Parts->PauseScreenOpen());
+}
+
+TEST_F(TutorialTest, NotesStandClearOfTheOpenBuildRing) {
+    OpenReal(17);
+    Frames(120);  // past the opening flight
+    auto labelShown = [](engine::SceneObject* holder) {
+        return holder && holder->GetComponentInChildren<engine::TextLabel>() != nullptr;
+    };
+    // A note by the resource bar makes way while the ring is open, and comes back when it closes.
+    popup->ShowScreen(TutorialScreen::Level_01_AffordTower);
+    Seconds(0.4f);
+    ASSERT_TRUE(labelShown(popup->ResourceBarTutorialParent));
+    game->SelectTile(Tile(2, 2));
+    Frames(1);
+    EXPECT_FALSE(labelShown(popup->ResourceBarTutorialParent));
+    game->DeselectAll();
+    Frames(1);
+    EXPECT_TRUE(labelShown(popup->ResourceBarTutorialParent));
+    // A note over the field takes the half of the view away from the ring, wherever the arrow is.
+    popup->ShowScreen(TutorialScreen::Level_03_BuildRange);
+    Seconds(0.4f);
+    game->TutorialArrow->SetActive(false);
+    // With the view at the top of the shaft, the first row lies in its upper half, the fifth in
+    // its lower one.
+    for (int row : {1, 5}) {
+        Mox::GroundTileScript& tile = Tile(1, row);
+        game->SelectTile(tile);
+        Frames(2);
+        ASSERT_TRUE(game->buildMenu->IsActive()) << "row " << row;
+        const float ring = tile.Object().Position().y;
+        const float top = std::abs(popup->FieldHintTop->Position().y - ring);
+        const float bottom = std::abs(popup->FieldHintBottom->Position().y - ring);
+        const bool onTop = labelShown(popup->FieldHintTop);
+        EXPECT_EQ(onTop, top > bottom) << "row " << row;
+        EXPECT_NE(onTop, labelShown(popup->FieldHintBottom));
+        game->DeselectAll();
+    }
 }
 
 TEST_F(TutorialTest, NoDialogOpensOnceTheLevelIsDecided) {
