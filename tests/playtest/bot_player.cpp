@@ -24,6 +24,7 @@
 #include "core/player_save.h"
 #include "core/utils_state.h"
 #include "core/utils_towers.h"
+#include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "engine/time.h"
@@ -741,24 +742,27 @@ Outcome Player::Play(int number) {
     // A campaign level is opened from its button in the menu, so only a level the player has
     // opened can be played; survival has its own way in.
     if (number > 0) {
-        if (!ReturnToMenu(game) || !OpenLevel(game, number)) {
+        if (!ReturnToMenu(game) || !OpenLevel(game, number, approach.seed)) {
             outcome.closed = true;
             return outcome;
         }
     } else {
+        engine::Random::SeedAll(approach.seed);
         game.StartLevel(number);
     }
     std::string why;
     glm::vec2 at;
     for (int frame = 0; frame < 60 * FramesPerSecond && !game.Locate("DigModeButton", at, why); ++frame)
         game.Step(1);
-    if (!std::getenv("VELLMOOR_BOT_SLOW")) game.Tap("GameMenu_SpeedButton", why);
-    game.Step(2);
     Mox::Game* battle = Battle();
     if (!battle || !Utils::gameState) {
         outcome.stuck = true;
         return outcome;
     }
+    const bool fast = std::getenv("VELLMOOR_BOT_SLOW") == nullptr;
+    // The level's chances follow from the try's seed alone, whatever the menu went through before
+    // (as the dice fall for a player who starts the level again).
+    Utils::gameState->random = engine::Random(approach.seed);
     startGold = Utils::gameState->Gold();
     towersSeen = Utils::gameState->TowersRemaining;
     Replan(*battle);
@@ -771,6 +775,8 @@ Outcome Player::Play(int number) {
         if (level.EndState != Mox::Common::GameState::EndGameState::None) break;
         Watch(*battle);
         CloseLessons();
+        // The bot plays fast; a lesson's window over the button puts the tap off to the next look.
+        if (fast && !level.speedMode && game.Tap("GameMenu_SpeedButton", why)) game.Step(2);
         bool acted = TutorialPending()
                          ? Tutorial(*battle)
                          : Upgrade(*battle) || Build(*battle) || Support(*battle) || Orb(*battle);
