@@ -158,6 +158,8 @@ class Player {
     bool TutorialPending() const;
     bool Dig(Mox::Game& battle);
     bool SellTheWayOpen(Mox::Game& battle);
+    std::array<bool, 4> ShruggedOffAhead() const;
+    bool SellForTheWaveAhead(Mox::Game& battle);
     bool LeavesAWayDown(Mox::Game& battle, const Shaft& shaft, int x, int y) const;
     bool Build(Mox::Game& battle);
     bool Upgrade(Mox::Game& battle);
@@ -380,6 +382,55 @@ bool Player::TutorialPending() const {
            level.tutorial03_BuildLightning || level.tutorial03_BuildRange || level.tutorial05_BuildTrap;
 }
 
+bool OfElement(TowerType type, std::size_t element) {
+    switch (element) {
+        case 0:
+            return Utils::IsIceTowerType(type);
+        case 1:
+            return Utils::IsFireTowerType(type);
+        case 2:
+            return Utils::IsLightningTowerType(type);
+        default:
+            return Utils::IsEarthTowerType(type);
+    }
+}
+
+// The elements that most of the next wave (three in five of its enemies) shrugs off.
+std::array<bool, 4> Player::ShruggedOffAhead() const {
+    const auto& level = *Utils::gameState;
+    std::array<int, 4> immune{};
+    int total = 0;
+    for (const auto& group : level.LevelDefinition.EnemySpawns) {
+        if (group.GroundLevel != level.EnemySpawnGroundLevel + 1 || group.EnemyCount <= 0) continue;
+        total += group.EnemyCount;
+        for (std::size_t e = 0; e < Elements.size(); ++e)
+            if (group.EnemyType == Elements[e].immune) immune[e] += group.EnemyCount;
+    }
+    std::array<bool, 4> shrugged{};
+    for (std::size_t e = 0; e < Elements.size(); ++e)
+        shrugged[e] = total > 0 && immune[e] * 5 >= total * 3;
+    return shrugged;
+}
+
+// When the wave about to be let out shrugs off an element, its towers are sold, one a look, and
+// the gold goes into towers that the wave must answer to.
+bool Player::SellForTheWaveAhead(Mox::Game& battle) {
+    if (approach.careless || TutorialPending()) return false;
+    const std::array<bool, 4> shrugged = ShruggedOffAhead();
+    for (std::size_t e = 0; e < Elements.size(); ++e) {
+        if (!shrugged[e]) continue;
+        for (Mox::TowerScript* tower : battle.allTowers) {
+            if (!tower || !tower->IsActive() || !tower->GroundTile || !OfElement(tower->Type, e)) continue;
+            const int x = tower->GroundTile->X, y = tower->GroundTile->Y;
+            if (!TapTile(x, y)) continue;
+            TapTwice("BuildMenuSellButton");
+            if (!battle.CheckTileHasTower(x, y)) return true;
+            CloseRing(x, y);
+        }
+    }
+    return false;
+}
+
 bool Player::Dig(Mox::Game& battle) {
     if (!battle.ActiveEndTile || !battle.spawnPoint) return false;
     if (plan.empty() || plan.front().x < 0) Replan(battle);
@@ -387,6 +438,7 @@ bool Player::Dig(Mox::Game& battle) {
     const Step next = plan.front();
     const bool intoNewRow = next.move == Move::South;
     if (intoNewRow && (WaveAhead() || next.y == Utils::gameState->BossY) && !Quiet()) return false;
+    if (intoNewRow && WaveAhead() && SellForTheWaveAhead(battle)) return true;
     const Mox::SpawnPointScript& portal = *battle.spawnPoint;
     const DiggableType offered = next.move == Move::East   ? portal.eastDiggable
                                  : next.move == Move::West ? portal.westDiggable
@@ -440,6 +492,7 @@ std::vector<int> Player::Candidates(const Mox::Common::GameState& level) const {
         const auto at = static_cast<std::size_t>(e);
         if (elementRefused[at] || level.LevelDefinition.IsTowerLocked(Elements[at].type)) continue;
         if (upcoming > 0 && resisted[at] * 3 > upcoming) continue;
+        if (ShruggedOffAhead()[at]) continue;
         chosen.push_back(e);
     }
     return chosen;
