@@ -125,8 +125,9 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
         if (auto plan = known.find({run, level}); plan != known.end()) order.push_back(plan->second);
         for (int plan = 0; static_cast<int>(order.size()) < allowed; ++plan)
             if (order.empty() || plan != order.front()) order.push_back(plan);
-        // A level won with stars to spare is played on with the other plans for the stars it
-        // withholds (they buy upgrades); a plan known to have won is taken as it comes.
+        // From an empty save, a level won with stars to spare is played on with the other plans
+        // for the stars it withholds, since they buy upgrades; in the relic run, where every
+        // upgrade is owned, the first win will do.
         int winner = -1;
         for (int plan : order) {
             bot::Approach approach;
@@ -145,8 +146,7 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
                 outcome = played;
                 if (played.won) winner = plan;
             }
-            const bool knownWinner = tries == 1 && known.count({run, level}) != 0;
-            if (outcome.won && (outcome.stars >= 3 || knownWinner)) break;
+            if (outcome.won && (outcome.stars >= 3 || campaign.relics)) break;
         }
         if (outcome.closed) {
             // The levels are played in order: one the player has not opened ends the campaign.
