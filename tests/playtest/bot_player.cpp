@@ -121,7 +121,6 @@ class Player {
     std::array<bool, 4> elementRefused{};
     std::array<bool, 4> supportRefused{};
     bool trapsRefused = false;
-    int crystalKept = 0;  // crystal that a support will want
     std::vector<Step> plan;
     std::map<const Mox::TowerScript*, int> upgradePrice;
     // The enemies the bot listens to, each with the wave it came out in. A new enemy may take a
@@ -669,8 +668,8 @@ double TrapSpot(Mox::Game& battle, const Mox::GroundTileScript& tile) {
     return score;
 }
 
-// Crystal goes into traps along the tunnel, where they catch most, once a wave is out or about
-// to be let out; what a support could use better is kept back for it.
+// Crystal that no support took goes into traps along the tunnel, where they catch most, once a
+// wave is out or about to be let out. (Keeping crystal back for supports lost more levels.)
 bool Player::Trap(Mox::Game& battle) {
     Mox::BuildMenu* menu = Menu();
     auto& level = *Utils::gameState;
@@ -679,7 +678,7 @@ bool Player::Trap(Mox::Game& battle) {
     if (level.LevelDefinition.IsMineLocked(freeze ? Utils::MineType::Freeze : Utils::MineType::Damage))
         return false;
     const int price = menu->GetBuyPrice(freeze ? Utils::MineType::Freeze : Utils::MineType::Damage);
-    if (level.Crystal() < price + crystalKept) return false;
+    if (level.Crystal() < price) return false;
     if (Quiet() && !WaveAhead()) return false;
     Mox::GroundTileScript* best = nullptr;
     double bestScore = 0;
