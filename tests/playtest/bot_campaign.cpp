@@ -10,7 +10,6 @@
 
 #include "core/player_save.h"
 #include "core/utils_state.h"
-#include "engine/random.h"
 #include "engine/scene.h"
 #include "playtest/bot_player.h"
 #include "playtest/bot_upgrades.h"
@@ -39,9 +38,12 @@ void GiveRelicRunStart(Harness& game) {
             tree.SetByIndex(node, true);
     for (int node = 0; node < 16; ++node)
         save.SetRelicUpgradeByIndex(node, true);
-    // Such a player has been through the upgrade screen's lesson and met every enemy.
-    save.CompletedUpgradeScreenTutorial = true;
-    save.SeenRelicUpgrades = true;
+    // Such a player has been through the upgrade screen's lesson, has dug every kind of treasure
+    // and met every enemy, so that no first-time notice stops a level of this run.
+    for (bool* seen : {&save.SeenGold, &save.SeenMap, &save.SeenRelic, &save.SeenPower, &save.SeenCrystal,
+                       &save.SeenDiamond, &save.CompletedUpgradeScreenTutorial, &save.SeenRelicUpgrades,
+                       &save.SeenRelicReminder1, &save.SeenRelicReminder2, &save.SeenRelicReminder3})
+        *seen = true;
     for (int kind = 1; kind <= static_cast<int>(Utils::EnemyType::Destroyer); ++kind)
         for (int level = 1; level <= 4; ++level)
             save.UpdateSeenEnemies(static_cast<Utils::EnemyType>(kind), level);
@@ -123,15 +125,16 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
         if (auto plan = known.find({run, level}); plan != known.end()) order.push_back(plan->second);
         for (int plan = 0; static_cast<int>(order.size()) < allowed; ++plan)
             if (order.empty() || plan != order.front()) order.push_back(plan);
-        // A level won with stars to spare is played on with the other plans for the stars it
-        // withholds (they buy upgrades); a plan known to have won is taken as it comes.
+        // From an empty save, a level won with stars to spare is played on with the other plans
+        // for the stars it withholds, since they buy upgrades; in the relic run, where every
+        // upgrade is owned, the first win will do.
         int winner = -1;
         for (int plan : order) {
             bot::Approach approach;
             approach.variant = plan;
             approach.careless = campaign.careless;
             approach.relics = campaign.relics;
-            engine::Random::SeedAll(TrySeed(options, level, plan));
+            approach.seed = TrySeed(options, level, plan);
             const bot::Outcome played = bot::PlayLevel(game, level, approach);
             ++tries;
             if (played.closed) {
@@ -143,8 +146,7 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
                 outcome = played;
                 if (played.won) winner = plan;
             }
-            const bool knownWinner = tries == 1 && known.count({run, level}) != 0;
-            if (outcome.won && (outcome.stars >= 3 || knownWinner)) break;
+            if (outcome.won && (outcome.stars >= 3 || campaign.relics)) break;
         }
         if (outcome.closed) {
             // The levels are played in order: one the player has not opened ends the campaign.
@@ -195,6 +197,7 @@ int RunSurvival(const Options& options, int shafts) {
         game.Step(60);
         GiveRelicRunStart(game);
         bot::Approach approach;
+        approach.seed = seeded.seed;
         const bot::Outcome outcome = bot::PlayLevel(game, -1, approach);
         const bool passed =
             outcome.wave > WavesToPass || (outcome.wave == WavesToPass && outcome.towersLeft > 0);

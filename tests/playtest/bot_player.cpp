@@ -24,6 +24,7 @@
 #include "core/player_save.h"
 #include "core/utils_state.h"
 #include "core/utils_towers.h"
+#include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "engine/time.h"
@@ -120,7 +121,6 @@ class Player {
     std::array<bool, 4> elementRefused{};
     std::array<bool, 4> supportRefused{};
     bool trapsRefused = false;
-    int crystalKept = 0;  // crystal that a support will want
     std::vector<Step> plan;
     std::map<const Mox::TowerScript*, int> upgradePrice;
     // The enemies the bot listens to, each with the wave it came out in. A new enemy may take a
@@ -157,6 +157,8 @@ class Player {
     bool TutorialPending() const;
     bool Dig(Mox::Game& battle);
     bool SellTheWayOpen(Mox::Game& battle);
+    std::array<bool, 4> ShruggedOffAhead() const;
+    bool SellForTheWaveAhead(Mox::Game& battle);
     bool LeavesAWayDown(Mox::Game& battle, const Shaft& shaft, int x, int y) const;
     bool Build(Mox::Game& battle);
     bool Upgrade(Mox::Game& battle);
@@ -379,6 +381,55 @@ bool Player::TutorialPending() const {
            level.tutorial03_BuildLightning || level.tutorial03_BuildRange || level.tutorial05_BuildTrap;
 }
 
+bool OfElement(TowerType type, std::size_t element) {
+    switch (element) {
+        case 0:
+            return Utils::IsIceTowerType(type);
+        case 1:
+            return Utils::IsFireTowerType(type);
+        case 2:
+            return Utils::IsLightningTowerType(type);
+        default:
+            return Utils::IsEarthTowerType(type);
+    }
+}
+
+// The elements that most of the next wave (three in five of its enemies) shrugs off.
+std::array<bool, 4> Player::ShruggedOffAhead() const {
+    const auto& level = *Utils::gameState;
+    std::array<int, 4> immune{};
+    int total = 0;
+    for (const auto& group : level.LevelDefinition.EnemySpawns) {
+        if (group.GroundLevel != level.EnemySpawnGroundLevel + 1 || group.EnemyCount <= 0) continue;
+        total += group.EnemyCount;
+        for (std::size_t e = 0; e < Elements.size(); ++e)
+            if (group.EnemyType == Elements[e].immune) immune[e] += group.EnemyCount;
+    }
+    std::array<bool, 4> shrugged{};
+    for (std::size_t e = 0; e < Elements.size(); ++e)
+        shrugged[e] = total > 0 && immune[e] * 5 >= total * 3;
+    return shrugged;
+}
+
+// When the wave about to be let out shrugs off an element, its towers are sold, one a look, and
+// the gold goes into towers that the wave must answer to.
+bool Player::SellForTheWaveAhead(Mox::Game& battle) {
+    if (approach.careless || TutorialPending()) return false;
+    const std::array<bool, 4> shrugged = ShruggedOffAhead();
+    for (std::size_t e = 0; e < Elements.size(); ++e) {
+        if (!shrugged[e]) continue;
+        for (Mox::TowerScript* tower : battle.allTowers) {
+            if (!tower || !tower->IsActive() || !tower->GroundTile || !OfElement(tower->Type, e)) continue;
+            const int x = tower->GroundTile->X, y = tower->GroundTile->Y;
+            if (!TapTile(x, y)) continue;
+            TapTwice("BuildMenuSellButton");
+            if (!battle.CheckTileHasTower(x, y)) return true;
+            CloseRing(x, y);
+        }
+    }
+    return false;
+}
+
 bool Player::Dig(Mox::Game& battle) {
     if (!battle.ActiveEndTile || !battle.spawnPoint) return false;
     if (plan.empty() || plan.front().x < 0) Replan(battle);
@@ -386,6 +437,7 @@ bool Player::Dig(Mox::Game& battle) {
     const Step next = plan.front();
     const bool intoNewRow = next.move == Move::South;
     if (intoNewRow && (WaveAhead() || next.y == Utils::gameState->BossY) && !Quiet()) return false;
+    if (intoNewRow && WaveAhead() && SellForTheWaveAhead(battle)) return true;
     const Mox::SpawnPointScript& portal = *battle.spawnPoint;
     const DiggableType offered = next.move == Move::East   ? portal.eastDiggable
                                  : next.move == Move::West ? portal.westDiggable
@@ -439,6 +491,7 @@ std::vector<int> Player::Candidates(const Mox::Common::GameState& level) const {
         const auto at = static_cast<std::size_t>(e);
         if (elementRefused[at] || level.LevelDefinition.IsTowerLocked(Elements[at].type)) continue;
         if (upcoming > 0 && resisted[at] * 3 > upcoming) continue;
+        if (ShruggedOffAhead()[at]) continue;
         chosen.push_back(e);
     }
     return chosen;
@@ -615,8 +668,8 @@ double TrapSpot(Mox::Game& battle, const Mox::GroundTileScript& tile) {
     return score;
 }
 
-// Crystal goes into traps along the tunnel, where they catch most, once a wave is out or about
-// to be let out; what a support could use better is kept back for it.
+// Crystal that no support took goes into traps along the tunnel, where they catch most, once a
+// wave is out or about to be let out. (Keeping crystal back for supports lost more levels.)
 bool Player::Trap(Mox::Game& battle) {
     Mox::BuildMenu* menu = Menu();
     auto& level = *Utils::gameState;
@@ -625,7 +678,7 @@ bool Player::Trap(Mox::Game& battle) {
     if (level.LevelDefinition.IsMineLocked(freeze ? Utils::MineType::Freeze : Utils::MineType::Damage))
         return false;
     const int price = menu->GetBuyPrice(freeze ? Utils::MineType::Freeze : Utils::MineType::Damage);
-    if (level.Crystal() < price + crystalKept) return false;
+    if (level.Crystal() < price) return false;
     if (Quiet() && !WaveAhead()) return false;
     Mox::GroundTileScript* best = nullptr;
     double bestScore = 0;
@@ -741,24 +794,27 @@ Outcome Player::Play(int number) {
     // A campaign level is opened from its button in the menu, so only a level the player has
     // opened can be played; survival has its own way in.
     if (number > 0) {
-        if (!ReturnToMenu(game) || !OpenLevel(game, number)) {
+        if (!ReturnToMenu(game) || !OpenLevel(game, number, approach.seed)) {
             outcome.closed = true;
             return outcome;
         }
     } else {
+        engine::Random::SeedAll(approach.seed);
         game.StartLevel(number);
     }
     std::string why;
     glm::vec2 at;
     for (int frame = 0; frame < 60 * FramesPerSecond && !game.Locate("DigModeButton", at, why); ++frame)
         game.Step(1);
-    if (!std::getenv("VELLMOOR_BOT_SLOW")) game.Tap("GameMenu_SpeedButton", why);
-    game.Step(2);
     Mox::Game* battle = Battle();
     if (!battle || !Utils::gameState) {
         outcome.stuck = true;
         return outcome;
     }
+    const bool fast = std::getenv("VELLMOOR_BOT_SLOW") == nullptr;
+    // The level's chances follow from the try's seed alone, whatever the menu went through before
+    // (as the dice fall for a player who starts the level again).
+    Utils::gameState->random = engine::Random(approach.seed);
     startGold = Utils::gameState->Gold();
     towersSeen = Utils::gameState->TowersRemaining;
     Replan(*battle);
@@ -771,6 +827,8 @@ Outcome Player::Play(int number) {
         if (level.EndState != Mox::Common::GameState::EndGameState::None) break;
         Watch(*battle);
         CloseLessons();
+        // The bot plays fast; a lesson's window over the button puts the tap off to the next look.
+        if (fast && !level.speedMode && game.Tap("GameMenu_SpeedButton", why)) game.Step(2);
         bool acted = TutorialPending()
                          ? Tutorial(*battle)
                          : Upgrade(*battle) || Build(*battle) || Support(*battle) || Orb(*battle);

@@ -2,6 +2,7 @@
 // The campaign bot at the controls of one level. It reads the shaft, the tunnel and the waves to
 // make up its mind, and then acts only by taps through the harness, as a player would.
 
+#include <cstdint>
 #include <string>
 
 namespace playtest {
@@ -12,9 +13,10 @@ namespace bot {
 
 /// How the bot means to play one try of a level.
 struct Approach {
-    int variant = 0;        // each retry leans on other elements and another tunnel
-    bool careless = false;  // straight down, building only with the gold it starts with
-    bool relics = false;    // dig every relic piece
+    int variant = 0;         // each retry leans on other elements and another tunnel
+    bool careless = false;   // straight down, building only with the gold it starts with
+    bool relics = false;     // dig every relic piece
+    std::uint64_t seed = 1;  // of the level's chances
 };
 
 struct Outcome {

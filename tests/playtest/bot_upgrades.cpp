@@ -7,6 +7,7 @@
 
 #include "core/player_save.h"
 #include "core/utils_state.h"
+#include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "menus/menu/level_button.h"
@@ -132,7 +133,7 @@ bool ReturnToMenu(Harness& game) {
     return false;
 }
 
-bool OpenLevel(Harness& game, int level) {
+bool OpenLevel(Harness& game, int level, std::uint64_t seed) {
     const std::string name = "LevelButton_" + std::to_string(level);
     for (int attempt = 0; attempt < 12; ++attempt) {
         // The pages not on show are put away: turn to the level's page by the page bar.
@@ -162,6 +163,7 @@ bool OpenLevel(Harness& game, int level) {
             game.Step(Second);
             continue;
         }
+        engine::Random::SeedAll(seed);
         game.TapAt(at);
         for (int frame = 0; frame < 30 * Second; ++frame) {
             if (game.World().Find("Game") && !game.World().Find("Menu")) return true;

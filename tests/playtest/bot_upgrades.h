@@ -2,6 +2,8 @@
 // Between two levels the bot goes back to the menu, spends its stars and relics in the upgrade
 // trees by taps on the upgrade screen, and opens the next level from its button.
 
+#include <cstdint>
+
 namespace playtest {
 
 class Harness;
@@ -11,9 +13,10 @@ namespace bot {
 /// From the title or a level's end window to the menu. False when the way there cannot be tapped.
 bool ReturnToMenu(Harness& game);
 
-/// From the menu, turns to the level's page, taps its button and waits for the battle. False when
-/// the level is not open to the player or its button cannot be tapped.
-bool OpenLevel(Harness& game, int level);
+/// From the menu, turns to the level's page, taps its button and waits for the battle, whose
+/// chances are drawn from the given seed. False when the level is not open to the player or its
+/// button cannot be tapped.
+bool OpenLevel(Harness& game, int level, std::uint64_t seed);
 
 /// Buys what the stars and relics allow, a node at a time across the trees; returns the count.
 int BuyUpgrades(Harness& game);

@@ -43,6 +43,7 @@ TEST(BotPlan, FindsTheWayDown) {
         std::vector<std::string> rows;
         bool careless;
         const char* moves;
+        int widest = Columns;
     };
     const Case cases[] = {
         {"the long way round through the gold", {"##=##", "$....", "....."}, false, "SWWSEEEES"},
@@ -50,10 +51,14 @@ TEST(BotPlan, FindsTheWayDown) {
         // The gold lies in a pocket: once dug, the tunnel could not turn back to the only way on.
         {"no pocket, however rich", {"##=##", "$...#", "##.##"}, false, "SSS"},
         {"a wall of stone has no way through", {"##=##", "#...#", "#####"}, false, ""},
+        // Held to three cells a row, the tunnel leaves the far columns for towers.
+        {"the rows wall to wall", {"##=##", ".....", "....."}, false, "SEESWWWWS"},
+        {"three cells a row at most", {"##=##", ".....", "....."}, false, "SEESWWS", 3},
     };
     for (const Case& c : cases) {
         Taste taste;
         taste.careless = c.careless;
+        taste.widest = c.widest;
         EXPECT_EQ(Trace(PlanTunnel(Draw(c.rows), 2, 0, taste)), c.moves) << c.what;
     }
 }
