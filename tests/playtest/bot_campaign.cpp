@@ -179,6 +179,7 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
         // level is open, from an empty save the next one stays closed.
     }
     std::printf("%d of %d levels won\n", won, played);
+    if (campaign.atLeast >= 0) return won >= campaign.atLeast ? 0 : 1;
     return played - won;
 }
 

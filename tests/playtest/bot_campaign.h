@@ -15,9 +15,10 @@ struct CampaignOptions {
     std::string margins;  // where to write a line of measurements per level; empty for nowhere
     std::string plans;    // the plans that won before, tried first; empty for none
     std::string keep;     // where to write the plans that won in this run; empty for nowhere
+    int atLeast = -1;     // when set, the run succeeds with at least this many levels won
 };
 
-/// Returns the number of levels lost.
+/// Returns the number of levels lost, or with `atLeast` set, 0 when enough were won and 1 if not.
 int RunCampaign(const Options& options, const CampaignOptions& campaign);
 
 /// Survival with every upgrade owned, once on each of the given number of shafts (one seed each);

@@ -97,6 +97,8 @@ int main(int argc, char** argv) {
     campaign->add_option("--plans", campaignOptions.plans,
                          "Try first the plans that won before, from this file");
     campaign->add_option("--keep", campaignOptions.keep, "Write the plans that win into this file");
+    campaign->add_option("--at-least", campaignOptions.atLeast,
+                         "Succeed when at least this many levels are won (a floor for the tests)");
     int survivalShafts = 0;
     campaign->add_option("--survival", survivalShafts,
                          "Instead: survival with every upgrade, on this many shafts");
