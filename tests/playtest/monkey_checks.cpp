@@ -76,6 +76,8 @@ std::string MonkeyChecks::CheckLevel() {
             return "the level ended twice (end " + std::to_string(endStateSeen) + ", then " +
                    std::to_string(end) + ")";
         if (endStateSeen == 0) ++levelsEnded;
+        if (endStateSeen == 0 && state->EndState == Mox::Common::GameState::EndGameState::BossKilled)
+            ++levelsWon;
         endStateSeen = end;
     }
     if (EndsRecorded(levelNumber) > endsAtStart + 1)

@@ -19,6 +19,7 @@ class MonkeyChecks {
 
     int LevelsStarted() const { return levelsStarted; }
     int LevelsEnded() const { return levelsEnded; }
+    int LevelsWon() const { return levelsWon; }
 
   private:
     std::string CheckLevel();
@@ -30,6 +31,7 @@ class MonkeyChecks {
     int endStateSeen = 0;
     int levelsStarted = 0;
     int levelsEnded = 0;
+    int levelsWon = 0;
 };
 
 }  // namespace playtest
