@@ -23,9 +23,11 @@
 #include "core/utils_setup.h"
 #include "core/utils_state.h"
 #include "engine/app.h"
+#include "engine/handle.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "engine/scene_object.h"
 #include "engine/screen.h"
 #include "playtest/bot_player.h"
 #include "playtest/harness.h"
@@ -184,7 +186,7 @@ class Monkey {
     // hand's inputs under way while the bot plays.
     int aim = 1;
     int handedOver = 0;
-    const Mox::Common::GameState* handed = nullptr;
+    engine::Handle<engine::SceneObject> handed;  // the level's controller: a new level has a new one
     bool handChecks = false;
     int releaseIn = 0;
     glm::vec2 releaseAt{0, 0};
@@ -341,14 +343,17 @@ std::vector<playtest::TapTarget> Monkey::TowardsAim(const std::vector<playtest::
 bool Monkey::LevelToHandOver() const {
     auto* scene = game.World().ActiveScene();
     const auto* level = Utils::gameState.get();
-    return plan.helped && scene && scene->Name() == "GameScene" && level && level != handed &&
-           level->EndState == Mox::Common::GameState::EndGameState::None && game.World().Find("Game");
+    if (!plan.helped || !scene || scene->Name() != "GameScene" || !level ||
+        level->EndState != Mox::Common::GameState::EndGameState::None)
+        return false;
+    engine::SceneObject* controller = game.World().Find("Game");
+    return controller && engine::Handle<engine::SceneObject>(controller) != handed;
 }
 
 // The bot plays the level the monkey opened, by taps, while the monkey's hand goes on acting now
 // and then; each frame is still checked. The hand throws StopPlay to end the bot's play.
 bool Monkey::HandOver() {
-    handed = Utils::gameState.get();
+    handed = game.World().Find("Game");
     const int number = Utils::ActiveLevelNumber.value_or(0);
     Note("the bot plays level " + std::to_string(number));
     bot::Approach approach;

@@ -6,6 +6,12 @@
 
 #include <string>
 
+#include "engine/handle.h"
+
+namespace engine {
+class SceneObject;
+}
+
 namespace Mox::Common {
 class GameState;
 }
@@ -26,6 +32,8 @@ class MonkeyChecks {
     std::string CheckCampaign();
 
     const Mox::Common::GameState* level = nullptr;
+    // The controller that made it: a level's state may take the place the last one freed.
+    engine::Handle<engine::SceneObject> controller;
     int levelNumber = 0;
     int endsAtStart = 0;
     int endStateSeen = 0;
