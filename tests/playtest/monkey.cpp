@@ -82,8 +82,11 @@ Plan PlanFor(unsigned long long seed, const MonkeyOptions& options) {
     return plan;
 }
 
-// Thrown out of the bot's play by the monkey's hand: a fault, the end of the run or a quit.
-struct StopPlay {};
+// Thrown out of the bot's play by the monkey's hand: a fault, the end of the run or a quit end the
+// run; the level being left (the bot holds pointers into it) only ends the bot's play.
+struct StopPlay {
+    bool endsRun = true;
+};
 
 // What a player does, weighed by how often.
 enum class Act { Tap, DoubleTap, TapAnywhere, Drag, Back, Background, LongFrame, Idle, TwoTapSwitch };
@@ -370,15 +373,17 @@ bool Monkey::HandOver() {
     game.BeforeFrame = [this] { return HandFrame(); };
     handChecks = false;
     releaseIn = resumeIn = 0;
-    bool stopped = false;
+    bool stopped = false, left = false;
     bot::Outcome outcome;
     try {
         outcome = bot::PlayLevel(game, number, approach);
-    } catch (const StopPlay&) {
-        stopped = true;
+    } catch (const StopPlay& stop) {
+        stopped = stop.endsRun;
+        left = !stop.endsRun;
     }
     std::printf("monkey: frame %ld, the bot %s level %d (wave %d, castle towers %d, %d built)\n", frame,
                 stopped       ? "was stopped on"
+                : left        ? "saw the monkey leave"
                 : outcome.won ? "won"
                               : "did not win",
                 number, outcome.wave, outcome.towersLeft, outcome.built);
@@ -412,6 +417,9 @@ double Monkey::HandFrame() {
         if (frame >= options.frames) throw StopPlay{};
     }
     handChecks = true;
+    auto* controller = handed.Get();
+    auto* battle = controller ? controller->GetComponent<Mox::Game>() : nullptr;
+    if (!battle || battle->loadingNextScene) throw StopPlay{false};
     // Survival has no end to reach but the castle's fall, so its enemies keep their strength.
     if (plan.frail)
         if (auto* level = Utils::gameState.get(); level && !level->SurvivalMode)
@@ -439,8 +447,17 @@ double Monkey::HandFrame() {
 }
 
 // One of the things a player does between the bot's taps. The ways out of the level are left
-// alone: the bot plays the level to its end.
+// alone, and so is a level that has ended or stands paused (but for the resume): the bot plays the
+// level to its end.
 void Monkey::HandAct(double& seconds) {
+    const auto* level = Utils::gameState.get();
+    if (!level || level->EndState != Mox::Common::GameState::EndGameState::None) return;
+    auto targets = Targets();
+    if (std::any_of(targets.begin(), targets.end(),
+                    [](const TapTarget& t) { return t.name == "PS_Resume"; })) {
+        if (resumeIn == 0) resumeIn = Uniform(10, 60);
+        return;
+    }
     const int roll = Uniform(0, 99);
     if (roll < 20) {
         Note("back");
@@ -454,7 +471,6 @@ void Monkey::HandAct(double& seconds) {
         seconds = Uniform(2, 40) / 10.0;
         Note("a frame of " + std::to_string(seconds) + " s");
     } else if (roll < 95) {
-        auto targets = Targets();
         std::erase_if(targets, [](const TapTarget& t) {
             return t.name.find("MainMenu") != std::string::npos ||
                    t.name.find("Restart") != std::string::npos;
