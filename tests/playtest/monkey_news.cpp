@@ -13,7 +13,7 @@
 #include "engine/settings.h"
 #include "engine/time.h"
 #include "engine/web.h"
-#include "shell/app_services.h"
+#include "shell/services/app_services.h"
 
 namespace playtest {
 

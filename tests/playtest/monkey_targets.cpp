@@ -14,7 +14,7 @@
 #include "engine/sprite_renderer.h"
 #include "menus/menu/level_button.h"
 #include "menus/menu/menu_screen.h"
-#include "shell/popup_dialog.h"
+#include "shell/widgets/popup_dialog.h"
 
 namespace playtest {
 namespace {
