@@ -657,6 +657,7 @@ int Monkey::Run() {
     for (const auto& screen : screens)
         reached += (reached.empty() ? "" : ", ") + screen;
     std::printf("screens: %s\n", reached.c_str());
+    if (news) std::printf("news host: %d requests\n", news->Requests());
     std::printf("levels: %d started, %d ended, %d won\n", checks.LevelsStarted(), checks.LevelsEnded(),
                 checks.LevelsWon());
     std::printf("%ld frames, %d faults\n", frame, faults);
