@@ -83,6 +83,8 @@ void Game::Start() {
     if (cameraScrollScript) cameraScrollScript->MoveToPositionInstant(cameraScrollScript->MaxYPosition);
     StartRoutine(StartDelayedCameraScroll());
     Rest().OpenDoors();
+    // A video for the level's end, should the player want its diamonds.
+    if (Utils::adManager) Utils::adManager->RequestRewardBasedVideo();
 }
 
 void Game::NewGame(int levelNumber) {

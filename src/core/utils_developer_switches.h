@@ -1,7 +1,7 @@
 #pragma once
 /// Switches for working on the game: test advertising, unlocked levels, screenshots and the like.
-/// The set-up turns them all off and the game never turns them on, so no player ever meets them;
-/// the few places that look at them are dead in a shipped build.
+/// The set-up turns them all off and the game never turns them on, so the few places that look
+/// at them never run for a player; tests set one now and then to reach such a place.
 
 namespace Mox::Common::Utils {
 

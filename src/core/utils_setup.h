@@ -1,7 +1,6 @@
 #pragma once
 /// The start of the game's shared state: configuration, tables, the loading of the saved progress
-/// and the screen metrics. The boot loader runs it once; a test runs it
-/// again for a fresh state.
+/// and the screen metrics. The boot loader runs it once; a test runs it again for a fresh state.
 
 #include <string>
 

@@ -14,7 +14,7 @@
 #include "engine/screen_anchor.h"
 #include "engine/sprites.h"
 #include "engine/time.h"
-#include "shell/screens/language_toggle_script.h"
+#include "shell/services/language_toggle_script.h"
 
 namespace Mox {
 

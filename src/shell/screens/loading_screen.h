@@ -41,7 +41,6 @@ class LoadingScreen : public engine::Component {
     static std::string NextTipTerm();
 
     bool IsAnimating() const { return animating; }
-    float DoorOffset() const { return position; }
 
     void Awake() override;
     void Start() override;

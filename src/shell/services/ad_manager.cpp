@@ -1,5 +1,6 @@
 #include "shell/services/ad_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -14,6 +15,7 @@
 #include "engine/advertising.h"
 #include "engine/device.h"
 #include "engine/handle.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/time.h"
 #include "shell/services/ad_default.h"
@@ -49,6 +51,12 @@ AdManager::~AdManager() = default;
 void AdManager::Start() {
     SetupIDs();
     if (Service) Service->Initialize(appId, nullptr);
+}
+
+void AdManager::Update() {
+    if (!engine::Input::KeyPressed('q')) return;
+    DefaultBannerAdHeight = 240 / std::max(Utils::ZoomFactor, 0.01f);
+    ChangeBannerAdHeight(DefaultBannerAdHeight);
 }
 
 void AdManager::OnDestroy() {

@@ -80,6 +80,9 @@ class AdManager : public engine::Component {
     ~AdManager() override;
 
     void Start() override;
+    /// The developer's key Q tries out the room a tall phone's banner takes. Layouts keep that
+    /// room only while banners are on, so with them off nothing moves.
+    void Update() override;
     void OnDestroy() override;
 
   private:

@@ -25,7 +25,6 @@ class AdMgr : public engine::Component {
 
     void OnInitializationComplete();
     void OnInitializationFailed(const std::string& message);
-    bool Initialised() const { return initialised; }
 
     void Awake() override;
     void OnDestroy() override;

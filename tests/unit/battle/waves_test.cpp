@@ -374,6 +374,22 @@ TEST_F(WavesTest, AnIceCreaturesDeathFreezesTheTowersAroundIt) {
     EXPECT_FALSE(Tile(0, 1).CurrentTower->IsFrozen()) << "two tiles up and two across: outside";
 }
 
+TEST_F(WavesTest, TheIcePalacesFallenGateSlowsWhatWalksThroughIt) {
+    OpenDug();
+    Level().GameCastle = 3;
+    Level().GateActive = Level().Gate2Active = true;
+    Escape(Release("Weak1"), 1);  // the outer gate
+    Escape(Release("Weak1"), 1);  // the main gate, which leaves its fog
+    ASSERT_FALSE(Level().GateActive || Level().Gate2Active);
+    EnemyScript& walker = Release("Weak1");
+    bool slowed = false;
+    for (int frame = 0; frame < 900 && walker.IsActive(); ++frame) {
+        Frames(1);
+        slowed = slowed || walker.Data->SlowDownStrong == 0.65;
+    }
+    EXPECT_TRUE(slowed) << "it walked into the castle through the fog without feeling the cold";
+}
+
 TEST_F(WavesTest, LeavingTheLevelClearsTheField) {
     OpenDug();
     EnemyScript& first = Release("Weak1");

@@ -88,6 +88,13 @@ TEST_F(AdvertisingTest, WithTheSettingOffNoBannerIsAskedForAndNoRoomIsKept) {
     EXPECT_EQ(shown, std::vector<bool>{false});
     EXPECT_FALSE(ads.HasBanner());
     EXPECT_FALSE(ads.IsRewardedVideoReady());
+
+    // The developer's key tries a tall phone's banner room (240 pixels at zoom 2).
+    engine::Input::QueueKey('q');
+    Step();
+    EXPECT_EQ(Mox::AdManager::BannerAdHeight, 120);
+    EXPECT_EQ(sizeChanges, 2);
+    Mox::AdManager::DefaultBannerAdHeight = Mox::AdManager::BannerAdHeight = 100;
     Utils::adManager = nullptr;
     a.disconnect();
     b.disconnect();

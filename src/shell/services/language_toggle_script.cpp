@@ -1,4 +1,4 @@
-#include "shell/screens/language_toggle_script.h"
+#include "shell/services/language_toggle_script.h"
 
 #include <array>
 
