@@ -148,8 +148,8 @@ class Monkey {
     void PrepareSave(int stage);
     bool Frames(int count);
     void Look();
-    bool LevelToHandOver() const;
-    bool HandOver();
+    bool SurvivalToHandOver() const;
+    bool HandOver(int number);
     double HandFrame();
     void HandAct(double& seconds);
     void ChooseAim();
@@ -190,6 +190,7 @@ class Monkey {
     int aim = 1;
     int handedOver = 0;
     engine::Handle<engine::SceneObject> handed;  // the level's controller: a new level has a new one
+    bool levelReached = false;                   // the bot's level is in play
     bool handChecks = false;
     int releaseIn = 0;
     glm::vec2 releaseAt{0, 0};
@@ -342,23 +343,26 @@ std::vector<playtest::TapTarget> Monkey::TowardsAim(const std::vector<playtest::
     return {};
 }
 
-// A level that the bot has not had yet, in play and not yet over.
-bool Monkey::LevelToHandOver() const {
+// A survival run the monkey has opened, that the bot has not had yet. The bot opens campaign
+// levels itself, from their buttons in the menu; survival it takes where it stands.
+bool Monkey::SurvivalToHandOver() const {
     auto* scene = game.World().ActiveScene();
     const auto* level = Utils::gameState.get();
-    if (!plan.helped || !scene || scene->Name() != "GameScene" || !level ||
+    if (!plan.helped || !scene || scene->Name() != "GameScene" || !level || !level->SurvivalMode ||
         level->EndState != Mox::Common::GameState::EndGameState::None)
         return false;
     engine::SceneObject* controller = game.World().Find("Game");
     return controller && engine::Handle<engine::SceneObject>(controller) != handed;
 }
 
-// The bot plays the level the monkey opened, by taps, while the monkey's hand goes on acting now
-// and then; each frame is still checked. The hand throws StopPlay to end the bot's play.
-bool Monkey::HandOver() {
-    handed = game.World().Find("Game");
-    const int number = Utils::ActiveLevelNumber.value_or(0);
+// The bot opens the level by taps (or takes the survival run in play) and plays it, while the
+// monkey's hand goes on acting now and then; each frame is still checked. The hand throws
+// StopPlay to end the bot's play.
+bool Monkey::HandOver(int number) {
+    handed = nullptr;
+    levelReached = false;
     Note("the bot plays level " + std::to_string(number));
+    std::printf("monkey: frame %ld, the bot takes level %d\n", frame, number);
     bot::Approach approach;
     approach.variant = Uniform(0, 2);
     approach.relics = plan.frail;
@@ -369,7 +373,7 @@ bool Monkey::HandOver() {
             game.OpenLevel = nullptr;
         }
     } hooks{game};
-    game.OpenLevel = [](int) {};  // the monkey has opened it by taps already
+    game.OpenLevel = [](int) {};  // the survival run in play is the one the monkey opened by taps
     game.BeforeFrame = [this] { return HandFrame(); };
     handChecks = false;
     releaseIn = resumeIn = 0;
@@ -382,10 +386,11 @@ bool Monkey::HandOver() {
         left = !stop.endsRun;
     }
     std::printf("monkey: frame %ld, the bot %s level %d (wave %d, castle towers %d, %d built)\n", frame,
-                stopped       ? "was stopped on"
-                : left        ? "saw the monkey leave"
-                : outcome.won ? "won"
-                              : "did not win",
+                stopped          ? "was stopped on"
+                : left           ? "saw the monkey leave"
+                : outcome.closed ? "found no way into"
+                : outcome.won    ? "won"
+                                 : "did not win",
                 number, outcome.wave, outcome.towersLeft, outcome.built);
     game.BeforeFrame = nullptr;
     // Whatever the hand left under way is let go.
@@ -417,6 +422,13 @@ double Monkey::HandFrame() {
         if (frame >= options.frames) throw StopPlay{};
     }
     handChecks = true;
+    if (!levelReached) {
+        // The bot is still on its way into the level, by its own taps in the menu.
+        engine::SceneObject* controller = game.World().Find("Game");
+        if (!controller || game.World().Find("Menu")) return FrameSeconds;
+        handed = controller;
+        levelReached = true;
+    }
     auto* controller = handed.Get();
     auto* battle = controller ? controller->GetComponent<Mox::Game>() : nullptr;
     if (!battle || battle->loadingNextScene) throw StopPlay{false};
@@ -636,8 +648,12 @@ int Monkey::Run() {
             nextHome = frame + HomeEvery;
             continue;
         }
-        if (LevelToHandOver()) {
-            going = HandOver();
+        if (SurvivalToHandOver()) {
+            going = HandOver(-1);
+            continue;
+        }
+        if (plan.helped && Uniform(0, 2) == 0 && AtHome()) {
+            going = HandOver(aim);
             continue;
         }
         int roll = Uniform(0, total - 1);
