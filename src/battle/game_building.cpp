@@ -13,6 +13,7 @@
 #include "battle/ground/ground_tile_script.h"
 #include "battle/ground/spawn_point_script.h"
 #include "battle/towers/tower_script.h"
+#include "battle/tutorial/level_tutorial.h"
 #include "core/game_state.h"
 #include "core/object_pool_manager.h"
 #include "core/player_data.h"
@@ -23,6 +24,7 @@
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "engine/text_label.h"
+#include "shell/widgets/bounce_script.h"
 
 namespace Mox {
 
@@ -48,6 +50,15 @@ constexpr glm::vec3 ArrowRangeButton{45, -117, 0};
 constexpr glm::vec3 ArrowLightningButton{45, 143, 0};
 constexpr glm::vec3 ArrowUpgradeButton{15, 98, 0};
 constexpr glm::vec3 ArrowTrapButton{-50, 75, 0};
+// Those places lie a little up and to the right of the buttons' middles; drawn this much further
+// out, the arrow's tip rests on a button's rim and its head leaves the picture in sight. The ice
+// button keeps the arrow on its middle: drawn out along the way the arrow points, the head would
+// come to lie on the fire button beside it.
+constexpr float ArrowReachOnButton = 28;
+
+float ArrowReach(glm::vec3 buttonOffset) {
+    return buttonOffset == ArrowIceButton ? 0 : ArrowReachOnButton;
+}
 
 const char* MineName(MineType type) {
     constexpr const char* Names[] = {"Damage", "Freeze", "Acid", "Sticky", "Exploded", "None"};
@@ -74,22 +85,32 @@ bool Game::TwoTap() const {
     return !Utils::playerData || Utils::playerData->TwoTapBuildMenu;
 }
 
-void Game::PointTutorialArrow(const GroundTileScript* tile, glm::vec3 offset, std::string_view term) {
-    if (!TutorialArrow || !tile) return;
-    const glm::vec3 at = tile->Object().Position();
-    const glm::vec3 own = TutorialArrow->Position();
-    TutorialArrow->SetPosition({at.x + offset.x, at.y + offset.y, own.z});
+void Game::MoveTutorialArrow(glm::vec3 newPosition, float xOffset, float yOffset, bool keepZ,
+                             std::string_view textLocalizeKey) {
+    if (!TutorialArrow) return;
+    const float z = keepZ ? TutorialArrow->Position().z : newPosition.z;
+    TutorialArrow->SetPosition({newPosition.x + xOffset, newPosition.y + yOffset, z});
     TutorialArrow->SetActive(true);
+    SetTutorialArrowReach(*TutorialArrow, 0);
     std::vector<engine::TextLabel*> labels;
     TutorialArrow->GetComponentsInChildren(labels, true);
     for (engine::TextLabel* label : labels) {
-        label->Object().SetActive(!term.empty());
-        if (!term.empty()) label->SetTerm(term);
+        label->Object().SetActive(!textLocalizeKey.empty());
+        if (!textLocalizeKey.empty()) label->SetTerm(textLocalizeKey);
     }
+}
+
+void Game::PointTutorialArrow(const GroundTileScript* tile, glm::vec3 offset, std::string_view term) {
+    if (tile) MoveTutorialArrow(tile->Object().Position(), offset.x, offset.y, true, term);
 }
 
 void Game::PointTutorialArrowAt(int x, int y, glm::vec3 offset, std::string_view term) {
     PointTutorialArrow(GetTile(x, y), offset, term);
+}
+
+void Game::PointTutorialArrowAtButton(const GroundTileScript* tile, glm::vec3 offset, std::string_view term) {
+    PointTutorialArrow(tile, offset, term);
+    if (TutorialArrow && tile) SetTutorialArrowReach(*TutorialArrow, ArrowReach(offset));
 }
 
 void Game::ShowBuildDust(const GroundTileScript& tile) {
@@ -150,15 +171,15 @@ void Game::ShowTowerBuildMenu() {
     buildMenu->HideRangeCircle();
     const Common::GameState& level = *Utils::gameState;
     if (level.tutorial01_BuildIceTower)
-        PointTutorialArrow(selectedTile, ArrowIceButton, "Tutorial/Arrow_TapToSelectTower");
+        PointTutorialArrowAtButton(selectedTile, ArrowIceButton, "Tutorial/Arrow_TapToSelectTower");
     else if (level.tutorial01_BuildFireTower)
-        PointTutorialArrow(selectedTile, ArrowFireButton, "Tutorial/Arrow_TapToSelectTower");
+        PointTutorialArrowAtButton(selectedTile, ArrowFireButton, "Tutorial/Arrow_TapToSelectTower");
     else if (level.tutorial03_BuildIce)
-        PointTutorialArrow(selectedTile, ArrowIceButton);
+        PointTutorialArrowAtButton(selectedTile, ArrowIceButton);
     else if (level.tutorial03_BuildRange)
-        PointTutorialArrow(selectedTile, ArrowRangeButton);
+        PointTutorialArrowAtButton(selectedTile, ArrowRangeButton);
     else if (level.tutorial03_BuildLightning)
-        PointTutorialArrow(selectedTile, ArrowLightningButton);
+        PointTutorialArrowAtButton(selectedTile, ArrowLightningButton);
 }
 
 void Game::ShowTowerUpgradeMenu() {
@@ -166,14 +187,14 @@ void Game::ShowTowerUpgradeMenu() {
     buildMenu->Show(selectedTile, Menu::Upgrades);
     if (Utils::gameState->tutorial02_UpgradeATower && buildMenu->BasicUpgradeButton->IsActive() &&
         buildMenu->BasicUpgradeButton->Enabled())
-        PointTutorialArrow(selectedTile, ArrowUpgradeButton);
+        PointTutorialArrowAtButton(selectedTile, ArrowUpgradeButton);
 }
 
 void Game::ShowTrapBuildMenu() {
     if (!buildMenu || !selectedTile) return;
     buildMenu->Show(selectedTile, Menu::Mines);
     buildMenu->HideRangeCircle();
-    if (Utils::gameState->tutorial05_BuildTrap) PointTutorialArrow(selectedTile, ArrowTrapButton);
+    if (Utils::gameState->tutorial05_BuildTrap) PointTutorialArrowAtButton(selectedTile, ArrowTrapButton);
 }
 
 void Game::ShowTrapUpgradeMenu() {
@@ -192,17 +213,14 @@ void Game::DeselectTiles() {
 
 void Game::ReturnTutorialArrow() {
     const Common::GameState& level = *Utils::gameState;
+    if (TutorialArrow) SetTutorialArrowReach(*TutorialArrow, 0);
     if (level.tutorial01_BuildIceTower) {
         PointTutorialArrowAt(2, 2, ArrowOnTile);
     } else if (level.tutorial01_BuildFireTower) {
         PointTutorialArrowAt(2, 4, ArrowOnTile);
     } else if (level.tutorial02_UpgradeATower) {
-        if (TutorialArrow) {
-            const glm::vec3 at = level.tutorial02_UpgradeATowerPosition;
-            const glm::vec3 own = TutorialArrow->Position();
-            TutorialArrow->SetPosition({at.x + ArrowOnUpgradedTower.x, at.y + ArrowOnUpgradedTower.y, own.z});
-            TutorialArrow->SetActive(true);
-        }
+        MoveTutorialArrow(level.tutorial02_UpgradeATowerPosition, ArrowOnUpgradedTower.x,
+                          ArrowOnUpgradedTower.y, true);
     } else if (level.tutorial03_BuildIce) {
         PointTutorialArrowAt(3, 2, ArrowOnTile);
     } else if (level.tutorial03_BuildRange) {
@@ -273,9 +291,9 @@ void Game::BuyTower(TowerType type) {
             type, 1, false, GetTileSupportType(tile.X, tile.Y - 1), GetTileSupportType(tile.X + 1, tile.Y),
             GetTileSupportType(tile.X, tile.Y + 1), GetTileSupportType(tile.X - 1, tile.Y));
         if (level.tutorial01_BuildIceTower)
-            PointTutorialArrow(&tile, ArrowIceButton, "Tutorial/Arrow_TapAgainToBuild");
+            PointTutorialArrowAtButton(&tile, ArrowIceButton, "Tutorial/Arrow_TapAgainToBuild");
         else if (level.tutorial01_BuildFireTower)
-            PointTutorialArrow(&tile, ArrowFireButton, "Tutorial/Arrow_TapAgainToBuild");
+            PointTutorialArrowAtButton(&tile, ArrowFireButton, "Tutorial/Arrow_TapAgainToBuild");
         return;
     }
     if (!buildMenu->CanBuild(type) || !level.BuyTower(type, buildMenu->GetBuyPrice(type))) return;

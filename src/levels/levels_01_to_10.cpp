@@ -78,9 +78,9 @@ constexpr CellRow kLevel03Rows[] = {
 };
 constexpr SpawnLine kLevel03Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {3,   "Weak1",     12,    0.0f,     1.5f,    "LCR"},
-    {4,   "Weak2",     5,     0.0f,     3.0f,    "L--"},
-    {4,   "Weak2",     5,     0.0f,     3.0f,    "--R"},
+    {3,   "Weak1",     12,    0.0f,     2.5f,    "LCR"},
+    {4,   "Weak2",     5,     0.0f,     4.0f,    "L--"},
+    {4,   "Weak2",     5,     0.0f,     4.0f,    "--R"},
     {5,   "Norm1",     6,     0.0f,     2.5f,    "-C-"},
     {6,   "Weak1",     10,    0.0f,     1.0f,    "LCR"},
     {6,   "Fast1",     6,     6.0f,     1.2f,    "L-R"},
@@ -88,8 +88,8 @@ constexpr SpawnLine kLevel03Spawns[] = {
     {7,   "Norm1",     4,     0.0f,     2.5f,    "--R"},
     {8,   "Fast1",     10,    0.0f,     1.0f,    "LCR"},
     {8,   "Weak2",     6,     8.0f,     2.0f,    "-C-"},
-    {9,   "Norm1",     12,    0.0f,     1.8f,    "LCR"},
-    {9,   "Fast1",     14,    15.0f,    0.9f,    "L-R"},
+    {9,   "Weak2",     12,    0.0f,     1.8f,    "LCR"},
+    {9,   "Fast1",     14,    15.0f,    1.2f,    "L-R"},
 };
 
 // Level 4: the first power orb is a short detour right; two health pieces guard an old tunnel on the left
@@ -145,25 +145,25 @@ constexpr SpawnLine kLevel05Spawns[] = {
     {3,   "Weak1",     8,     0.0f,     1.2f,    "LCR"},
     {4,   "Fast1",     8,     0.0f,     1.0f,    "L-R"},
     {4,   "Weak1",     8,     10.0f,    1.0f,    "LCR"},
-    {5,   "Norm1",     5,     0.0f,     3.2f,    "L--"},
-    {5,   "Norm1",     5,     0.0f,     3.2f,    "--R"},
+    {5,   "Norm1",     5,     0.0f,     4.5f,    "L--"},
+    {5,   "Norm1",     5,     0.0f,     4.5f,    "--R"},
     {5,   "Weak2",     6,     20.0f,    2.2f,    "LCR"},
     {6,   "Fast1",     10,    0.0f,     0.9f,    "LCR"},
     {6,   "Norm1",     6,     12.0f,    1.8f,    "-C-"},
     {7,   "Weak2",     8,     0.0f,     1.2f,    "L--"},
     {7,   "Weak2",     8,     0.0f,     1.2f,    "--R"},
     {7,   "Fast1",     8,     14.0f,    0.9f,    "LCR"},
-    {8,   "Norm1",     12,    0.0f,     1.5f,    "LCR"},
+    {8,   "Weak2",     12,    0.0f,     1.5f,    "LCR"},
     {9,   "Fast1",     6,     0.0f,     1.0f,    "L--"},
     {9,   "Fast1",     6,     0.0f,     1.0f,    "--R"},
     {10,  "Weak2",     10,    0.0f,     1.0f,    "LCR"},
-    {10,  "Norm1",     8,     12.0f,    1.5f,    "L-R"},
+    {10,  "Weak2",     8,     12.0f,    1.5f,    "L-R"},
     {10,  "Fast1",     16,    24.0f,    0.8f,    "LCR"},
     {11,  "Norm1",     6,     0.0f,     2.0f,    "L--"},
     {11,  "Norm1",     6,     0.0f,     2.0f,    "--R"},
     {11,  "Weak2",     12,    15.0f,    0.9f,    "LCR"},
     {11,  "Fast1",     12,    30.0f,    0.8f,    "L-R"},
-    {11,  "Norm1",     10,    45.0f,    1.2f,    "LCR"},
+    {11,  "Weak2",     10,    45.0f,    1.2f,    "LCR"},
     {11,  "Weak1",     18,    61.0f,    0.7f,    "LCR"},
 };
 
@@ -185,21 +185,21 @@ constexpr SpawnLine kLevel06Spawns[] = {
     // row  enemy        count  start     every    lanes
     {3,   "Weak1",     10,    0.0f,     1.2f,    "LCR"},
     {3,   "Weak2",     5,     8.0f,     2.0f,    "-C-"},
-    {4,   "Fast1",     8,     0.0f,     1.0f,    "L-R"},
-    {4,   "Norm1",     5,     8.0f,     2.0f,    "-C-"},
+    {4,   "Fast1",     8,     0.0f,     1.5f,    "L-R"},
+    {4,   "Weak2",     5,     8.0f,     2.0f,    "-C-"},
     {4,   "Weak1",     6,     14.0f,    1.0f,    "LCR"},
     {5,   "Weak2",     6,     0.0f,     1.5f,    "L--"},
     {5,   "Weak2",     6,     0.0f,     1.5f,    "--R"},
     {6,   "Norm2",     5,     0.0f,     2.5f,    "-C-"},
-    {7,   "Norm1",     10,    0.0f,     1.6f,    "LCR"},
+    {7,   "Weak2",     10,    0.0f,     1.6f,    "LCR"},
     {7,   "Fast1",     8,     10.0f,    0.9f,    "L-R"},
-    {8,   "Norm2",     4,     0.0f,     2.0f,    "L--"},
-    {8,   "Norm2",     4,     0.0f,     2.0f,    "--R"},
+    {8,   "Norm2",     4,     0.0f,     3.0f,    "L--"},
+    {8,   "Norm2",     4,     0.0f,     3.0f,    "--R"},
     {8,   "Weak1",     10,    12.0f,    0.8f,    "LCR"},
-    {9,   "Norm1",     12,    0.0f,     1.4f,    "LCR"},
-    {9,   "Norm2",     5,     10.0f,    2.0f,    "-C-"},
-    {10,  "Norm2",     6,     0.0f,     2.0f,    "L--"},
-    {10,  "Norm2",     6,     0.0f,     2.0f,    "--R"},
+    {9,   "Weak2",     12,    0.0f,     1.4f,    "LCR"},
+    {9,   "Weak2",     5,     10.0f,    2.0f,    "-C-"},
+    {10,  "Norm1",     6,     0.0f,     2.0f,    "L--"},
+    {10,  "Norm1",     6,     0.0f,     2.0f,    "--R"},
     {10,  "Fast1",     14,    12.0f,    0.8f,    "LCR"},
     {10,  "Weak2",     14,    26.0f,    0.9f,    "LCR"},
 };
@@ -207,10 +207,10 @@ constexpr SpawnLine kLevel06Spawns[] = {
 // Level 7: the centre drops straight down, but a vein of gold and crystal on the left pays the long way
 constexpr CellRow kLevel07Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
-    {"X",      "D",      "D",      "D",      "D"},  // 1
+    {"X",      "D",      "D",      "G",      "D"},  // 1
     {"X",      "X",      "D",      "X",      "D"},  // 2
     {"C",      "D",      "D",      "X",      "D"},  // 3
-    {"C",      "X",      "D",      "D",      "D"},  // 4
+    {"G",      "X",      "D",      "D",      "D"},  // 4
     {"G",      "(R1H)",  "D",      "X",      "D"},  // 5
     {"C",      "X",      "D",      "D",      "P"},  // 6
     {"D",      "D",      "D",      "M",      "X"},  // 7
@@ -222,19 +222,19 @@ constexpr CellRow kLevel07Rows[] = {
 constexpr SpawnLine kLevel07Spawns[] = {
     // row  enemy        count  start     every    lanes
     {4,   "Weak2",     14,    0.0f,     1.0f,    "LCR"},
-    {5,   "Norm1",     8,     0.0f,     1.5f,    "L--"},
-    {5,   "Norm1",     8,     0.0f,     1.5f,    "--R"},
+    {5,   "Weak2",     8,     0.0f,     1.8f,    "L--"},
+    {5,   "Weak2",     8,     0.0f,     1.8f,    "--R"},
     {6,   "Fast1",     12,    0.0f,     0.8f,    "LCR"},
     {6,   "Weak1",     10,    12.0f,    0.9f,    "LCR"},
     {7,   "Norm2",     6,     0.0f,     2.0f,    "L-R"},
     {7,   "Weak2",     10,    10.0f,    1.0f,    "LCR"},
-    {8,   "Norm1",     8,     0.0f,     1.2f,    "LCR"},
+    {8,   "Weak2",     8,     0.0f,     1.2f,    "LCR"},
     {8,   "Fast1",     10,    14.0f,    0.8f,    "L-R"},
-    {9,   "Norm2",     8,     0.0f,     1.8f,    "L--"},
-    {9,   "Norm2",     8,     0.0f,     1.8f,    "--R"},
+    {9,   "Norm1",     8,     0.0f,     1.8f,    "L--"},
+    {9,   "Norm1",     8,     0.0f,     1.8f,    "--R"},
     {10,  "Fast1",     16,    0.0f,     0.8f,    "LCR"},
-    {10,  "Norm1",     12,    16.0f,    1.2f,    "-C-"},
-    {11,  "Norm2",     12,    0.0f,     1.5f,    "LCR"},
+    {10,  "Weak2",     12,    16.0f,    1.2f,    "-C-"},
+    {11,  "Norm1",     12,    0.0f,     1.5f,    "LCR"},
     {11,  "Weak2",     16,    20.0f,    0.8f,    "LCR"},
     {11,  "Fast1",     16,    38.0f,    0.7f,    "L-R"},
 };
@@ -243,7 +243,7 @@ constexpr SpawnLine kLevel07Spawns[] = {
 constexpr CellRow kLevel08Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "(R1H)",  "D",      "G",      "D"},  // 1
-    {"D",      "X",      "D",      "D",      "C"},  // 2
+    {"D",      "X",      "D",      "G",      "C"},  // 2
     {"G",      "D",      "D",      "X",      "D"},  // 3
     {"D",      "X",      "D",      "D",      "GS"},  // 4
     {"C",      "D",      "D",      "D",      "D"},  // 5
@@ -269,29 +269,29 @@ constexpr SpawnLine kLevel08Spawns[] = {
     {8,   "Armor1",    3,     0.0f,     3.0f,    "L--"},
     {8,   "Armor1",    3,     0.0f,     3.0f,    "--R"},
     {8,   "Norm1",     6,     8.0f,     1.5f,    "LCR"},
-    {9,   "Norm2",     8,     0.0f,     1.5f,    "LCR"},
+    {9,   "Weak2",     8,     0.0f,     1.5f,    "LCR"},
     {9,   "Fast1",     10,    10.0f,    0.8f,    "-C-"},
     {10,  "Armor1",    4,     0.0f,     3.0f,    "-C-"},
     {10,  "Weak1",     14,    6.0f,     0.8f,    "LCR"},
-    {11,  "Norm1",     10,    0.0f,     1.2f,    "L--"},
-    {11,  "Norm1",     10,    0.0f,     1.2f,    "--R"},
+    {11,  "Weak2",     10,    0.0f,     1.2f,    "L--"},
+    {11,  "Weak2",     10,    0.0f,     1.2f,    "--R"},
     {12,  "Armor1",    4,     0.0f,     3.0f,    "L--"},
     {12,  "Armor1",    4,     0.0f,     3.0f,    "--R"},
-    {12,  "Norm2",     8,     10.0f,    1.5f,    "LCR"},
+    {12,  "Weak2",     8,     10.0f,    1.5f,    "LCR"},
     {12,  "Fast1",     10,    20.0f,    0.8f,    "L-R"},
     {12,  "Weak2",     12,    30.0f,    0.8f,    "LCR"},
     {12,  "Armor1",    4,     40.0f,    3.0f,    "-C-"},
-    {12,  "Norm1",     10,    45.0f,    1.2f,    "LCR"},
-    {12,  "Norm2",     8,     52.0f,    1.5f,    "L-R"},
+    {12,  "Weak2",     10,    45.0f,    1.2f,    "LCR"},
+    {12,  "Norm1",     8,     52.0f,    1.5f,    "L-R"},
     {12,  "Fast1",     16,    60.0f,    0.7f,    "LCR"},
 };
 
 // Level 9: two stone walls fork the shaft from row 4, gold left and crystal right, joining at the map
 constexpr CellRow kLevel09Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
-    {"D",      "D",      "X",      "D",      "D"},  // 1
+    {"D",      "GS",     "X",      "G",      "D"},  // 1
     {"G",      "(R1H)",  "D",      "D",      "C"},  // 2
-    {"D",      "X",      "D",      "D",      "D"},  // 3
+    {"D",      "X",      "GS",     "D",      "D"},  // 3
     {"G",      "D",      "X",      "D",      "C"},  // 4
     {"D",      "X",      "X",      "X",      "D"},  // 5
     {"G",      "(R2S)",  "D",      "D",      "C"},  // 6
@@ -306,26 +306,26 @@ constexpr SpawnLine kLevel09Spawns[] = {
     // row  enemy        count  start     every    lanes
     {3,   "Weak1",     11,    0.0f,     1.2f,    "LCR"},
     {3,   "Weak2",     5,     8.0f,     2.0f,    "-C-"},
-    {4,   "Fast1",     8,     0.0f,     1.0f,    "L--"},
-    {4,   "Fast1",     8,     0.0f,     1.0f,    "--R"},
+    {4,   "Weak2",     8,     0.0f,     1.8f,    "L--"},
+    {4,   "Weak2",     8,     0.0f,     1.8f,    "--R"},
     {5,   "Norm1",     6,     0.0f,     1.8f,    "LCR"},
     {5,   "Weak1",     10,    10.0f,    1.0f,    "L-R"},
     {6,   "Armor1",    3,     0.0f,     4.0f,    "-C-"},
     {6,   "Fast1",     8,     8.0f,     0.9f,    "LCR"},
-    {7,   "Norm2",     5,     0.0f,     2.0f,    "L--"},
-    {7,   "Norm2",     5,     0.0f,     2.0f,    "--R"},
-    {8,   "Weak2",     8,     0.0f,     1.0f,    "LCR"},
+    {7,   "Norm2",     5,     0.0f,     3.0f,    "L--"},
+    {7,   "Norm2",     5,     0.0f,     3.0f,    "--R"},
+    {8,   "Weak2",     8,     0.0f,     1.4f,    "LCR"},
     {8,   "Norm1",     6,     10.0f,    1.5f,    "-C-"},
-    {8,   "Armor1",    3,     16.0f,    4.0f,    "L-R"},
-    {9,   "Fast1",     12,    0.0f,     0.8f,    "LCR"},
+    {8,   "Norm1",     3,     16.0f,    4.0f,    "L-R"},
+    {9,   "Fast1",     12,    0.0f,     1.1f,    "LCR"},
     {9,   "Norm2",     6,     10.0f,    1.6f,    "LCR"},
     {10,  "Armor1",    3,     0.0f,     3.0f,    "L--"},
     {10,  "Armor1",    3,     0.0f,     3.0f,    "--R"},
     {10,  "Weak1",     10,    8.0f,     0.8f,    "LCR"},
-    {11,  "Norm1",     10,    0.0f,     1.3f,    "LCR"},
+    {11,  "Weak2",     10,    0.0f,     1.3f,    "LCR"},
     {11,  "Fast1",     12,    12.0f,    0.8f,    "L-R"},
-    {12,  "Norm2",     6,     0.0f,     1.6f,    "L--"},
-    {12,  "Norm2",     6,     0.0f,     1.6f,    "--R"},
+    {12,  "Norm2",     6,     0.0f,     2.2f,    "L--"},
+    {12,  "Norm2",     6,     0.0f,     2.2f,    "--R"},
     {12,  "Armor1",    4,     15.0f,    3.0f,    "-C-"},
     {12,  "Fast1",     14,    25.0f,    0.7f,    "LCR"},
     {12,  "Weak2",     14,    43.0f,    0.8f,    "LCR"},
@@ -335,7 +335,7 @@ constexpr SpawnLine kLevel09Spawns[] = {
 constexpr CellRow kLevel10Rows[] = {
     {"D",      "(R1N)",  "D",      "D",      "X"},  // 0
     {"D",      "X",      "D",      "G",      "D"},  // 1
-    {"C",      "D",      "D",      "X",      "D"},  // 2
+    {"C",      "D",      "G",      "X",      "D"},  // 2
     {"D",      "X",      "G",      "D",      "D"},  // 3
     {"G",      "D",      "X",      "D",      "C"},  // 4
     {"D",      "D",      "D",      "X",      "D"},  // 5
@@ -350,30 +350,30 @@ constexpr CellRow kLevel10Rows[] = {
 };
 constexpr SpawnLine kLevel10Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak1",     16,    0.0f,     1.0f,    "LCR"},
+    {4,   "Weak1",     16,    0.0f,     1.2f,    "LCR"},
     {4,   "Weak2",     6,     10.0f,    1.6f,    "-C-"},
-    {5,   "Fast1",     12,    0.0f,     0.9f,    "L--"},
-    {5,   "Fast1",     12,    0.0f,     0.9f,    "--R"},
-    {6,   "Norm1",     12,    0.0f,     1.4f,    "LCR"},
+    {5,   "Weak2",     12,    0.0f,     1.2f,    "L--"},
+    {5,   "Weak2",     12,    0.0f,     1.2f,    "--R"},
+    {6,   "Weak2",     12,    0.0f,     1.4f,    "LCR"},
     {6,   "Armor1",    3,     10.0f,    4.0f,    "-C-"},
-    {7,   "Tough1",    2,     0.0f,     6.0f,    "-C-"},
-    {8,   "Norm2",     8,     0.0f,     1.6f,    "L--"},
-    {8,   "Norm2",     8,     0.0f,     1.6f,    "--R"},
-    {8,   "Fast1",     14,    10.0f,    0.8f,    "LCR"},
-    {9,   "Armor1",    6,     0.0f,     3.0f,    "L-R"},
-    {10,  "Norm2",     6,     0.0f,     1.5f,    "-C-"},
-    {10,  "Norm2",     6,     0.5f,     1.5f,    "L--"},
-    {10,  "Norm2",     6,     0.5f,     1.5f,    "--R"},
-    {10,  "Tough1",    2,     10.0f,    6.0f,    "-C-"},
-    {11,  "Fast1",     16,    0.0f,     0.8f,    "LCR"},
+    {7,   "Tough1",    1,     0.0f,     6.0f,    "-C-"},
+    {8,   "Weak2",     8,     0.0f,     1.6f,    "L--"},
+    {8,   "Weak2",     8,     0.0f,     1.6f,    "--R"},
+    {8,   "Fast1",     14,    10.0f,    1.1f,    "LCR"},
+    {9,   "Armor1",    6,     0.0f,     4.0f,    "L-R"},
+    {10,  "Norm1",     6,     0.0f,     1.5f,    "-C-"},
+    {10,  "Norm1",     6,     0.5f,     1.5f,    "L--"},
+    {10,  "Norm1",     6,     0.5f,     1.5f,    "--R"},
+    {10,  "Tough1",    1,     10.0f,    6.0f,    "-C-"},
+    {11,  "Fast1",     16,    0.0f,     1.1f,    "LCR"},
     {11,  "Armor1",    5,     10.0f,    3.0f,    "L--"},
     {11,  "Armor1",    5,     10.0f,    3.0f,    "--R"},
-    {12,  "Norm1",     14,    0.0f,     1.2f,    "LCR"},
-    {12,  "Weak1",     18,    12.0f,    0.7f,    "LCR"},
-    {13,  "Tough1",    3,     0.0f,     6.0f,    "-C-"},
+    {12,  "Weak2",     14,    0.0f,     1.2f,    "LCR"},
+    {12,  "Weak1",     22,    12.0f,    0.7f,    "LCR"},
+    {13,  "Tough1",    1,     0.0f,     6.0f,    "-C-"},
     {13,  "Armor1",    4,     8.0f,     3.0f,    "L--"},
     {13,  "Armor1",    4,     8.0f,     3.0f,    "--R"},
-    {13,  "Norm2",     14,    18.0f,    1.2f,    "LCR"},
+    {13,  "Norm1",     14,    18.0f,    1.2f,    "LCR"},
     {13,  "Fast1",     18,    30.0f,    0.7f,    "L-R"},
     {13,  "Norm1",     12,    42.0f,    1.0f,    "LCR"},
     {13,  "Weak2",     17,    56.25f,   0.75f,   "LCR"},

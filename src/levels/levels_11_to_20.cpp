@@ -14,8 +14,8 @@ namespace {
 constexpr CellRow kLevel11Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "D",      "X",      "D",      "G"},  // 1
-    {"C",      "X",      "D",      "D",      "D"},  // 2
-    {"D",      "D",      "D",      "X",      "P"},  // 3
+    {"C",      "X",      "D",      "G",      "D"},  // 2
+    {"D",      "G",      "D",      "X",      "P"},  // 3
     {"G",      "X",      "M",      "D",      "D"},  // 4
     {"D",      "D",      "D",      "X",      "C"},  // 5
     {"X",      "D",      "G",      "D",      "D"},  // 6
@@ -32,35 +32,35 @@ constexpr SpawnLine kLevel11Spawns[] = {
     {3,   "Weak2",     6,     8.0f,     1.6f,    "-C-"},
     {4,   "Fast1",     10,    0.0f,     0.9f,    "L--"},
     {4,   "Fast1",     10,    0.0f,     0.9f,    "--R"},
-    {5,   "Norm1",     8,     0.0f,     1.4f,    "LCR"},
+    {5,   "Weak2",     8,     0.0f,     1.4f,    "LCR"},
     {5,   "Armor1",    3,     10.0f,    4.0f,    "-C-"},
     {6,   "Norm2",     6,     0.0f,     1.6f,    "L-R"},
     {6,   "Weak1",     14,    8.0f,     0.9f,    "LCR"},
-    {7,   "Tough1",    2,     0.0f,     6.0f,    "-C-"},
+    {7,   "Tough1",    1,     0.0f,     6.0f,    "-C-"},
     {7,   "Fast1",     10,    8.0f,     0.8f,    "LCR"},
     {8,   "Armor1",    4,     0.0f,     3.0f,    "L--"},
     {8,   "Armor1",    4,     0.0f,     3.0f,    "--R"},
-    {9,   "Norm1",     12,    0.0f,     1.2f,    "LCR"},
+    {9,   "Norm1",     12,    0.0f,     1.6f,    "LCR"},
     {9,   "Norm2",     6,     10.0f,    1.4f,    "L-R"},
     {10,  "Tough1",    2,     0.0f,     6.0f,    "-C-"},
     {10,  "Weak2",     16,    6.0f,     0.8f,    "LCR"},
     {11,  "Norm2",     6,     0.0f,     1.5f,    "L--"},
     {11,  "Norm2",     6,     0.0f,     1.5f,    "--R"},
     {11,  "Armor1",    4,     12.0f,    3.0f,    "-C-"},
-    {12,  "Tough1",    3,     0.0f,     6.0f,    "-C-"},
+    {12,  "Tough1",    1,     0.0f,     6.0f,    "-C-"},
     {12,  "Norm1",     14,    10.0f,    1.2f,    "LCR"},
-    {12,  "Fast1",     18,    20.0f,    0.7f,    "L-R"},
+    {12,  "Fast1",     18,    20.0f,    1.0f,    "L-R"},
     {12,  "Armor1",    4,     30.0f,    3.0f,    "L--"},
     {12,  "Armor1",    4,     30.0f,    3.0f,    "--R"},
-    {12,  "Weak2",     18,    60.0f,    0.8f,    "LCR"},
-    {12,  "Tough1",    3,     75.0f,    6.0f,    "-C-"},
+    {12,  "Weak2",     22,    60.0f,    0.8f,    "LCR"},
+    {12,  "Tough1",    2,     75.0f,    6.0f,    "-C-"},
 };
 
 // Level 12: a rush: every group of a wave sets off within seconds; three relic pieces step down a diagonal
 constexpr CellRow kLevel12Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
-    {"D",      "D",      "C",      "D",      "D"},  // 1
-    {"D",      "X",      "D",      "X",      "G"},  // 2
+    {"D",      "G",      "C",      "D",      "D"},  // 1
+    {"D",      "X",      "GS",     "X",      "G"},  // 2
     {"G",      "D",      "D",      "D",      "D"},  // 3
     {"X",      "D",      "X",      "D",      "C"},  // 4
     {"D",      "D",      "D",      "X",      "D"},  // 5
@@ -86,7 +86,7 @@ constexpr SpawnLine kLevel12Spawns[] = {
     {8,   "Armor1",    3,     0.0f,     3.0f,    "L--"},
     {8,   "Armor1",    3,     0.0f,     3.0f,    "--R"},
     {8,   "Fast1",     10,    6.0f,     0.7f,    "LCR"},
-    {9,   "Tough1",    2,     0.0f,     6.0f,    "-C-"},
+    {9,   "Tough1",    1,     0.0f,     6.0f,    "-C-"},
     {9,   "Norm2",     8,     4.0f,     1.0f,    "LCR"},
     {10,  "Norm3",     5,     0.0f,     1.8f,    "L-R"},
     {10,  "Weak2",     10,    8.0f,     0.8f,    "LCR"},
@@ -95,18 +95,18 @@ constexpr SpawnLine kLevel12Spawns[] = {
     {12,  "Norm3",     6,     0.0f,     1.5f,    "LCR"},
     {12,  "Fast1",     14,    6.0f,     0.6f,    "L-R"},
     {12,  "Armor1",    4,     10.0f,    2.5f,    "-C-"},
-    {13,  "Norm3",     8,     0.0f,     1.2f,    "L--"},
-    {13,  "Norm3",     8,     0.0f,     1.2f,    "--R"},
-    {13,  "Tough1",    3,     5.0f,     5.0f,    "-C-"},
-    {13,  "Fast1",     16,    8.0f,     0.6f,    "LCR"},
-    {13,  "Norm2",     12,    13.0f,    1.0f,    "L-R"},
+    {13,  "Norm3",     5,     0.0f,     1.2f,    "L--"},
+    {13,  "Norm3",     5,     0.0f,     1.2f,    "--R"},
+    {13,  "Tough1",    2,     5.0f,     5.0f,    "-C-"},
+    {13,  "Fast1",     24,    8.0f,     0.6f,    "LCR"},
+    {13,  "Norm1",     12,    13.0f,    1.0f,    "L-R"},
 };
 
 // Level 13: stone teeth on every other row leave pockets for towers, then sixty runners pour from the boss
 constexpr CellRow kLevel13Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"G",      "D",      "D",      "D",      "G"},  // 1
-    {"D",      "D",      "D",      "D",      "D"},  // 2
+    {"D",      "G",      "D",      "D",      "D"},  // 2
     {"X",      "C",      "X",      "P",      "X"},  // 3
     {"D",      "D",      "D",      "D",      "D"},  // 4
     {"GS",     "X",      "D",      "X",      "C"},  // 5
@@ -121,17 +121,17 @@ constexpr CellRow kLevel13Rows[] = {
 };
 constexpr SpawnLine kLevel13Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {3,   "Weak1",     18,    0.0f,     1.0f,    "LCR"},
+    {3,   "Weak1",     19,    0.0f,     1.0f,    "LCR"},
     {4,   "Weak2",     16,    0.0f,     1.2f,    "LCR"},
     {5,   "Fast1",     18,    0.0f,     0.9f,    "L-R"},
     {6,   "Norm1",     17,    0.0f,     1.4f,    "LCR"},
     {7,   "Armor1",    6,     0.0f,     3.0f,    "-C-"},
     {8,   "Norm2",     14,    0.0f,     1.3f,    "LCR"},
-    {9,   "Tough1",    5,     0.0f,     5.0f,    "-C-"},
+    {9,   "Tough1",    4,     0.0f,     5.0f,    "-C-"},
     {10,  "Fast2",     16,    0.0f,     0.8f,    "L-R"},
     {11,  "Norm1",     20,    0.0f,     1.0f,    "LCR"},
     {12,  "Norm2",     12,    0.0f,     1.2f,    "L-R"},
-    {13,  "Fast2",     60,    0.0f,     0.5f,    "LCR"},
+    {13,  "Fast2",     60,    0.0f,     0.8f,    "LCR"},
 };
 
 // Level 14: a gold seam down the left wall is the long way round, ending beside the map and the gold piece
@@ -153,37 +153,37 @@ constexpr CellRow kLevel14Rows[] = {
 };
 constexpr SpawnLine kLevel14Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak1",     18,    0.0f,     1.0f,    "LCR"},
+    {4,   "Weak1",     10,    0.0f,     1.5f,    "LCR"},
     {4,   "Weak2",     8,     10.0f,    1.4f,    "-C-"},
-    {5,   "Norm1",     10,    0.0f,     1.3f,    "L--"},
-    {5,   "Norm1",     10,    0.0f,     1.3f,    "--R"},
-    {6,   "Fast2",     16,    0.0f,     0.8f,    "LCR"},
+    {5,   "Weak2",     10,    0.0f,     1.3f,    "L--"},
+    {5,   "Weak2",     10,    0.0f,     1.3f,    "--R"},
+    {6,   "Fast1",     16,    0.0f,     1.3f,    "LCR"},
     {6,   "Weak2",     10,    12.0f,    1.0f,    "LCR"},
-    {7,   "Norm2",     8,     0.0f,     1.5f,    "L--"},
-    {7,   "Norm2",     8,     0.0f,     1.5f,    "--R"},
+    {7,   "Weak2",     8,     0.0f,     2.0f,    "L--"},
+    {7,   "Weak2",     8,     0.0f,     2.0f,    "--R"},
     {7,   "Armor1",    4,     14.0f,    3.0f,    "-C-"},
-    {8,   "Norm3",     6,     0.0f,     1.8f,    "LCR"},
+    {8,   "Norm3",     6,     0.0f,     3.0f,    "LCR"},
     {8,   "Fast1",     18,    10.0f,    0.8f,    "L-R"},
-    {9,   "Tough1",    3,     0.0f,     5.0f,    "-C-"},
-    {9,   "Norm2",     10,    8.0f,     1.2f,    "LCR"},
+    {9,   "Tough1",    2,     0.0f,     5.0f,    "-C-"},
+    {9,   "Norm1",     10,    8.0f,     1.2f,    "LCR"},
     {10,  "Armor1",    4,     0.0f,     3.0f,    "L--"},
     {10,  "Armor1",    4,     0.0f,     3.0f,    "--R"},
-    {10,  "Norm1",     18,    10.0f,    1.0f,    "LCR"},
-    {11,  "Norm3",     8,     0.0f,     1.5f,    "L--"},
-    {11,  "Norm3",     8,     0.0f,     1.5f,    "--R"},
-    {11,  "Weak1",     22,    12.0f,    0.7f,    "LCR"},
-    {11,  "Tough1",    3,     24.0f,    5.0f,    "-C-"},
-    {12,  "Fast2",     18,    0.0f,     0.7f,    "LCR"},
-    {12,  "Norm2",     14,    10.0f,    1.1f,    "L-R"},
+    {10,  "Norm1",     18,    10.0f,    1.5f,    "LCR"},
+    {11,  "Norm2",     8,     0.0f,     1.5f,    "L--"},
+    {11,  "Norm2",     8,     0.0f,     1.5f,    "--R"},
+    {11,  "Weak1",     37,    12.0f,    0.7f,    "LCR"},
+    {11,  "Tough1",    2,     24.0f,    5.0f,    "-C-"},
+    {12,  "Fast1",     18,    0.0f,     0.7f,    "LCR"},
+    {12,  "Norm1",     14,    10.0f,    1.1f,    "L-R"},
     {12,  "Armor1",    5,     20.0f,    3.0f,    "-C-"},
-    {13,  "Tough1",    4,     0.0f,     5.0f,    "-C-"},
-    {13,  "Norm3",     10,    8.0f,     1.3f,    "L--"},
-    {13,  "Norm3",     10,    8.0f,     1.3f,    "--R"},
+    {13,  "Tough1",    1,     0.0f,     5.0f,    "-C-"},
+    {13,  "Norm1",     10,    8.0f,     1.3f,    "L--"},
+    {13,  "Norm1",     10,    8.0f,     1.3f,    "--R"},
     {13,  "Fast2",     22,    20.0f,    0.7f,    "LCR"},
     {13,  "Armor1",    5,     35.0f,    3.0f,    "L-R"},
     {13,  "Norm2",     18,    50.0f,    1.0f,    "LCR"},
     {13,  "Fast1",     22,    65.0f,    0.7f,    "LCR"},
-    {13,  "Tough1",    4,     80.0f,    5.0f,    "-C-"},
+    {13,  "Tough1",    2,     80.0f,    5.0f,    "-C-"},
 };
 
 // Level 15: the chapter ends in one long wave: nothing comes until the boss row, then six minutes of it.
@@ -227,7 +227,7 @@ constexpr SpawnLine kLevel15Spawns[] = {
 // Level 16: an ice cave: a stone spine down the middle, crystals on both walls, and the first ice elementals
 constexpr CellRow kLevel16Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
-    {"C",      "D",      "D",      "D",      "C"},  // 1
+    {"C",      "G",      "D",      "G",      "C"},  // 1
     {"D",      "C",      "X",      "C",      "D"},  // 2
     {"C",      "D",      "X",      "D",      "C"},  // 3
     {"D",      "CS",     "X",      "CS",     "D"},  // 4
@@ -242,34 +242,34 @@ constexpr CellRow kLevel16Rows[] = {
 };
 constexpr SpawnLine kLevel16Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {3,   "Weak2",     14,    0.0f,     1.0f,    "LCR"},
-    {3,   "Fast1",     12,    10.0f,    0.8f,    "L-R"},
-    {4,   "Norm1",     12,    0.0f,     1.2f,    "L--"},
-    {4,   "Norm1",     12,    0.0f,     1.2f,    "--R"},
-    {5,   "Fast2",     14,    0.0f,     0.8f,    "LCR"},
+    {3,   "Weak2",     8,     0.0f,     1.0f,    "LCR"},
+    {3,   "Fast1",     12,    10.0f,    1.4f,    "L-R"},
+    {4,   "Weak2",     12,    0.0f,     1.4f,    "L--"},
+    {4,   "Weak2",     12,    0.0f,     1.4f,    "--R"},
+    {5,   "Fast1",     14,    0.0f,     1.0f,    "LCR"},
     {5,   "Weak2",     12,    10.0f,    0.9f,    "LCR"},
     {6,   "Norm2",     14,    0.0f,     1.3f,    "LCR"},
     {6,   "Armor1",    4,     12.0f,    3.0f,    "-C-"},
     {7,   "IE1",       2,     0.0f,     10.0f,   "-C-"},
     {8,   "Norm3",     10,    0.0f,     1.5f,    "L--"},
     {8,   "Norm3",     10,    0.0f,     1.5f,    "--R"},
-    {9,   "Fast1",     20,    0.0f,     0.7f,    "LCR"},
+    {9,   "Fast1",     23,    0.0f,     0.7f,    "LCR"},
     {9,   "IE1",       2,     10.0f,    10.0f,   "-C-"},
-    {10,  "Tough1",    3,     0.0f,     5.0f,    "-C-"},
+    {10,  "Tough1",    1,     0.0f,     5.0f,    "-C-"},
     {10,  "Norm2",     18,    6.0f,     1.0f,    "LCR"},
-    {11,  "Fast2",     22,    0.0f,     0.7f,    "L-R"},
+    {11,  "Fast2",     30,    0.0f,     0.7f,    "L-R"},
     {11,  "Armor1",    5,     12.0f,    3.0f,    "-C-"},
     {12,  "IE1",       3,     0.0f,     10.0f,   "-C-"},
-    {12,  "Norm3",     14,    6.0f,     1.2f,    "L--"},
-    {12,  "Norm3",     14,    6.0f,     1.2f,    "--R"},
+    {12,  "Norm2",     14,    6.0f,     1.2f,    "L--"},
+    {12,  "Norm2",     14,    6.0f,     1.2f,    "--R"},
     {12,  "Fast2",     24,    20.0f,    0.6f,    "LCR"},
-    {12,  "Tough1",    4,     30.0f,    5.0f,    "-C-"},
+    {12,  "Tough1",    1,     30.0f,    5.0f,    "-C-"},
 };
 
 // Level 17: a health piece lies on the surface beside the entry; take it at once and the level turns harder
 constexpr CellRow kLevel17Rows[] = {
     {"X",      "D",      "D",      "(R1H)",  "D"},  // 0
-    {"D",      "D",      "X",      "D",      "D"},  // 1
+    {"D",      "D",      "X",      "G",      "D"},  // 1
     {"G",      "X",      "D",      "D",      "C"},  // 2
     {"D",      "D",      "D",      "X",      "D"},  // 3
     {"C",      "X",      "D",      "D",      "GS"},  // 4
@@ -285,10 +285,10 @@ constexpr CellRow kLevel17Rows[] = {
 };
 constexpr SpawnLine kLevel17Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {3,   "Weak1",     12,    0.0f,     1.0f,    "LCR"},
+    {3,   "Weak1",     17,    0.0f,     1.0f,    "LCR"},
     {3,   "Weak2",     8,     10.0f,    1.2f,    "-C-"},
-    {4,   "Fast1",     10,    0.0f,     0.9f,    "L--"},
-    {4,   "Fast1",     10,    0.0f,     0.9f,    "--R"},
+    {4,   "Fast1",     10,    0.0f,     1.2f,    "L--"},
+    {4,   "Fast1",     10,    0.0f,     1.2f,    "--R"},
     {5,   "Norm1",     10,    0.0f,     1.3f,    "LCR"},
     {5,   "Armor1",    3,     12.0f,    4.0f,    "-C-"},
     {6,   "Fast2",     12,    0.0f,     0.8f,    "L-R"},
@@ -297,7 +297,7 @@ constexpr SpawnLine kLevel17Spawns[] = {
     {7,   "Norm2",     10,    6.0f,     1.2f,    "LCR"},
     {8,   "Norm3",     6,     0.0f,     1.6f,    "L--"},
     {8,   "Norm3",     6,     0.0f,     1.6f,    "--R"},
-    {9,   "Tough1",    3,     0.0f,     5.0f,    "-C-"},
+    {9,   "Tough1",    1,     0.0f,     5.0f,    "-C-"},
     {9,   "Fast1",     16,    6.0f,     0.8f,    "LCR"},
     {10,  "Armor1",    4,     0.0f,     3.0f,    "L-R"},
     {10,  "Norm2",     12,    8.0f,     1.0f,    "LCR"},
@@ -306,7 +306,7 @@ constexpr SpawnLine kLevel17Spawns[] = {
     {12,  "Norm3",     8,     0.0f,     1.4f,    "L--"},
     {12,  "Norm3",     8,     0.0f,     1.4f,    "--R"},
     {12,  "Armor1",    4,     12.0f,    3.0f,    "-C-"},
-    {13,  "Tough1",    4,     0.0f,     5.0f,    "-C-"},
+    {13,  "Tough1",    1,     0.0f,     5.0f,    "-C-"},
     {13,  "Norm1",     16,    8.0f,     1.0f,    "LCR"},
     {13,  "Fast2",     20,    20.0f,    0.7f,    "L-R"},
     {13,  "IE1",       3,     30.0f,    10.0f,   "-C-"},
@@ -317,7 +317,7 @@ constexpr SpawnLine kLevel17Spawns[] = {
 constexpr CellRow kLevel18Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "(R1N)",  "D",      "X",      "G"},  // 1
-    {"D",      "X",      "D",      "D",      "D"},  // 2
+    {"D",      "X",      "D",      "G",      "D"},  // 2
     {"C",      "D",      "D",      "X",      "C"},  // 3
     {"D",      "D",      "X",      "D",      "D"},  // 4
     {"X",      "GS",     "D",      "D",      "X"},  // 5
@@ -331,33 +331,33 @@ constexpr CellRow kLevel18Rows[] = {
 };
 constexpr SpawnLine kLevel18Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {2,   "Weak1",     18,    0.0f,     0.9f,    "LCR"},
+    {2,   "Weak1",     24,    0.0f,     0.9f,    "LCR"},
     {3,   "Weak2",     16,    0.0f,     1.0f,    "LCR"},
     {4,   "Fast1",     14,    0.0f,     0.8f,    "L-R"},
     {4,   "Norm1",     8,     10.0f,    1.2f,    "-C-"},
-    {5,   "Fast2",     18,    0.0f,     0.7f,    "LCR"},
+    {5,   "Fast1",     18,    0.0f,     0.9f,    "LCR"},
     {6,   "Norm2",     12,    0.0f,     1.1f,    "L--"},
     {6,   "Norm2",     12,    0.0f,     1.1f,    "--R"},
     {7,   "Armor1",    5,     0.0f,     3.0f,    "-C-"},
     {7,   "IE1",       2,     10.0f,    10.0f,   "-C-"},
     {8,   "Norm3",     14,    0.0f,     1.3f,    "LCR"},
-    {9,   "Tough1",    4,     0.0f,     5.0f,    "-C-"},
+    {9,   "Tough1",    1,     0.0f,     5.0f,    "-C-"},
     {9,   "Fast2",     18,    8.0f,     0.7f,    "L-R"},
     {10,  "Norm2",     18,    0.0f,     1.0f,    "LCR"},
     {11,  "IE1",       3,     0.0f,     8.0f,    "-C-"},
     {11,  "Norm3",     12,    6.0f,     1.1f,    "L--"},
     {11,  "Norm3",     12,    6.0f,     1.1f,    "--R"},
-    {12,  "Tough1",    4,     0.0f,     5.0f,    "-C-"},
+    {12,  "Tough1",    1,     0.0f,     5.0f,    "-C-"},
     {12,  "Fast2",     24,    5.0f,     0.6f,    "LCR"},
     {12,  "Armor1",    6,     12.0f,    3.0f,    "L-R"},
-    {12,  "Norm3",     18,    20.0f,    1.0f,    "LCR"},
+    {12,  "Norm2",     18,    20.0f,    1.0f,    "LCR"},
 };
 
 // Level 19: everything at once: each wave sets off together, and two health pieces side by side harden it
 constexpr CellRow kLevel19Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"G",      "D",      "X",      "D",      "D"},  // 1
-    {"D",      "D",      "D",      "X",      "C"},  // 2
+    {"D",      "G",      "D",      "X",      "C"},  // 2
     {"X",      "C",      "D",      "D",      "D"},  // 3
     {"D",      "D",      "X",      "D",      "G"},  // 4
     {"P",      "X",      "D",      "D",      "D"},  // 5
@@ -372,7 +372,7 @@ constexpr CellRow kLevel19Rows[] = {
 };
 constexpr SpawnLine kLevel19Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak2",     14,    0.0f,     1.0f,    "LCR"},
+    {4,   "Weak2",     20,    0.0f,     1.0f,    "LCR"},
     {5,   "Fast1",     12,    0.0f,     0.8f,    "L-R"},
     {6,   "Norm1",     10,    0.0f,     1.2f,    "L--"},
     {6,   "Norm1",     10,    0.0f,     1.2f,    "--R"},
@@ -382,11 +382,11 @@ constexpr SpawnLine kLevel19Spawns[] = {
     {9,   "IE1",       4,     0.0f,     8.0f,    "-C-"},
     {10,  "Norm3",     8,     0.0f,     1.3f,    "L--"},
     {10,  "Norm3",     8,     0.0f,     1.3f,    "--R"},
-    {11,  "Tough1",    4,     0.0f,     5.0f,    "-C-"},
+    {11,  "Tough1",    1,     0.0f,     5.0f,    "-C-"},
     {11,  "Fast2",     14,    1.0f,     0.7f,    "LCR"},
     {12,  "Norm2",     12,    0.0f,     1.0f,    "LCR"},
     {12,  "Armor1",    5,     1.5f,     3.0f,    "L-R"},
-    {13,  "Tough1",    4,     0.0f,     5.0f,    "-C-"},
+    {13,  "Tough1",    1,     0.0f,     5.0f,    "-C-"},
     {13,  "Norm3",     14,    0.5f,     1.0f,    "L-R"},
     {13,  "Fast2",     20,    1.0f,     0.6f,    "LCR"},
     {13,  "IE1",       3,     1.5f,     8.0f,    "-C-"},
@@ -395,7 +395,7 @@ constexpr SpawnLine kLevel19Spawns[] = {
 // Level 20: one long file of enemies per row, then seventy-two from the boss row, sped up by two speed pieces
 constexpr CellRow kLevel20Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
-    {"D",      "D",      "X",      "D",      "D"},  // 1
+    {"D",      "D",      "X",      "G",      "D"},  // 1
     {"C",      "X",      "D",      "D",      "G"},  // 2
     {"D",      "(R1S)",  "D",      "D",      "D"},  // 3
     {"G",      "D",      "X",      "D",      "C"},  // 4
@@ -411,7 +411,7 @@ constexpr CellRow kLevel20Rows[] = {
 };
 constexpr SpawnLine kLevel20Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak2",     28,    0.0f,     0.9f,    "LCR"},
+    {4,   "Weak2",     34,    0.0f,     0.9f,    "LCR"},
     {5,   "Fast1",     28,    0.0f,     0.8f,    "L-R"},
     {6,   "Norm1",     26,    0.0f,     1.2f,    "LCR"},
     {7,   "Fast2",     28,    0.0f,     0.7f,    "LCR"},
@@ -419,9 +419,9 @@ constexpr SpawnLine kLevel20Spawns[] = {
     {9,   "Fast3",     16,    0.0f,     0.8f,    "-C-"},
     {10,  "Norm3",     18,    0.0f,     1.2f,    "LCR"},
     {11,  "Armor1",    12,    0.0f,     2.5f,    "LCR"},
-    {12,  "Tough1",    10,    0.0f,     4.0f,    "-C-"},
+    {12,  "Tough1",    4,     0.0f,     4.0f,    "-C-"},
     {13,  "Fast3",     36,    0.0f,     0.6f,    "LCR"},
-    {13,  "Norm3",     36,    60.0f,    0.9f,    "L-R"},
+    {13,  "Norm2",     36,    60.0f,    0.9f,    "L-R"},
 };
 
 constexpr LevelTable kChapter[] = {

@@ -65,7 +65,7 @@ constexpr CellRow kLevel22Rows[] = {
 };
 constexpr SpawnLine kLevel22Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {6,   "Weak1",     16,    0.0f,     1.0f,    "LCR"},
+    {6,   "Weak1",     20,    0.0f,     1.0f,    "LCR"},
     {6,   "Weak2",     10,    10.0f,    1.0f,    "-C-"},
     {6,   "Fast1",     10,    20.0f,    0.8f,    "L-R"},
     {7,   "Norm1",     8,     0.0f,     1.3f,    "L--"},
@@ -82,13 +82,13 @@ constexpr SpawnLine kLevel22Spawns[] = {
     {12,  "Tough1",    3,     0.0f,     5.0f,    "-C-"},
     {12,  "Norm2",     14,    8.0f,     1.0f,    "LCR"},
     {12,  "Fast3",     14,    18.0f,    0.8f,    "L-R"},
-    {13,  "Armor2",    4,     0.0f,     4.0f,    "L--"},
-    {13,  "Armor2",    4,     0.0f,     4.0f,    "--R"},
-    {13,  "Norm3",     14,    12.0f,    1.2f,    "LCR"},
-    {13,  "Fast2",     18,    24.0f,    0.7f,    "LCR"},
-    {13,  "Tough1",    4,     36.0f,    5.0f,    "-C-"},
+    {13,  "Armor2",    3,     0.0f,     4.0f,    "L--"},
+    {13,  "Armor2",    3,     0.0f,     4.0f,    "--R"},
+    {13,  "Norm3",     14,    12.0f,    1.8f,    "LCR"},
+    {13,  "Fast2",     18,    24.0f,    1.0f,    "LCR"},
+    {13,  "Tough1",    2,     36.0f,    5.0f,    "-C-"},
     {13,  "Armor2",    3,     46.0f,    4.0f,    "L-R"},
-    {13,  "Fast3",     16,    56.3f,    0.7f,    "LCR"},
+    {13,  "Fast3",     16,    56.3f,    1.0f,    "LCR"},
 };
 
 // Level 23: two number pieces swell the last waves; a crystal-lined right wall is the long way round
@@ -190,7 +190,7 @@ constexpr SpawnLine kLevel24Spawns[] = {
 constexpr CellRow kLevel25Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "D",      "X",      "D",      "G"},  // 1
-    {"C",      "X",      "D",      "D",      "D"},  // 2
+    {"C",      "X",      "D",      "G",      "D"},  // 2
     {"D",      "D",      "D",      "X",      "C"},  // 3
     {"GS",     "X",      "D",      "D",      "D"},  // 4
     {"D",      "(R1H)",  "D",      "X",      "P"},  // 5
@@ -241,8 +241,8 @@ constexpr CellRow kLevel26Rows[] = {
 };
 constexpr SpawnLine kLevel26Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak2",     14,    0.0f,     1.0f,    "LCR"},
-    {4,   "Fast1",     12,    10.0f,    0.8f,    "L-R"},
+    {4,   "Weak2",     14,    0.0f,     1.6f,    "LCR"},
+    {4,   "Fast1",     12,    10.0f,    1.4f,    "L-R"},
     {5,   "Norm1",     10,    0.0f,     1.3f,    "L--"},
     {5,   "Norm1",     10,    0.0f,     1.3f,    "--R"},
     {6,   "Fast2",     14,    0.0f,     0.8f,    "LCR"},

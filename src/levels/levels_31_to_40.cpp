@@ -81,8 +81,8 @@ constexpr SpawnLine kLevel32Spawns[] = {
     // row  enemy        count  start     every    lanes
     {4,   "Fast1",     9,     0.0f,     1.0f,    "LCR"},
     {4,   "Fast1",     10,    10.0f,    0.9f,    "-C-"},
-    {5,   "Fast2",     10,    0.0f,     0.9f,    "LCR"},
-    {5,   "Fast2",     8,     9.0f,     0.8f,    "L-R"},
+    {5,   "Fast2",     10,    0.0f,     1.5f,    "LCR"},
+    {5,   "Fast2",     8,     9.0f,     1.4f,    "L-R"},
     {6,   "Norm3",     6,     0.0f,     2.0f,    "-C-"},
     {7,   "Fast1",     9,     0.0f,     0.8f,    "LCR"},
     {7,   "Norm3",     6,     10.0f,    2.0f,    "-C-"},
@@ -351,9 +351,9 @@ constexpr CellRow kLevel38Rows[] = {
 constexpr SpawnLine kLevel38Spawns[] = {
     // row  enemy        count  start     every    lanes
     {4,   "Split2",    5,     0.0f,     10.0f,   "-C-"},
-    {5,   "Norm1",     14,    0.0f,     3.5f,    "LCR"},
-    {5,   "Norm1",     10,    15.4f,    3.0f,    "L-R"},
-    {6,   "Fast1",     14,    0.0f,     2.2f,    "LCR"},
+    {5,   "Norm1",     14,    0.0f,     4.5f,    "LCR"},
+    {5,   "Norm1",     10,    15.4f,    4.0f,    "L-R"},
+    {6,   "Fast1",     20,    0.0f,     2.2f,    "LCR"},
     {6,   "Norm1",     6,     15.4f,    3.8f,    "-C-"},
     {7,   "Fast2",     12,    0.0f,     2.0f,    "LCR"},
     {7,   "Fast1",     12,    12.3f,    2.0f,    "LCR"},
@@ -364,7 +364,7 @@ constexpr SpawnLine kLevel38Spawns[] = {
     {10,  "Armor2",    4,     0.0f,     7.5f,    "L--"},
     {10,  "Armor2",    4,     0.0f,     7.5f,    "--R"},
     {10,  "Norm2",     8,     15.4f,    3.0f,    "LCR"},
-    {10,  "Norm3",     14,    24.6f,    1.8f,    "L-R"},
+    {10,  "Norm3",     8,     24.6f,    3.0f,    "L-R"},
     {11,  "Norm3",     10,    0.0f,     3.8f,    "LCR"},
     {11,  "Norm1",     12,    12.3f,    2.5f,    "L-R"},
     {11,  "Split2",    4,     21.6f,    10.0f,   "-C-"},
@@ -396,12 +396,12 @@ constexpr CellRow kLevel39Rows[] = {
 };
 constexpr SpawnLine kLevel39Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Norm1",     10,    0.0f,     1.4f,    "LCR"},
-    {4,   "Norm1",     8,     12.0f,    1.2f,    "L-R"},
+    {4,   "Norm1",     7,     0.0f,     2.4f,    "LCR"},
+    {4,   "Norm1",     6,     12.0f,    2.0f,    "L-R"},
     {5,   "Norm1",     6,     0.0f,     1.8f,    "L--"},
     {5,   "Norm1",     6,     0.0f,     1.8f,    "--R"},
     {5,   "Norm1",     8,     10.0f,    1.0f,    "LCR"},
-    {6,   "Fast1",     12,    0.0f,     0.9f,    "LCR"},
+    {6,   "Fast1",     17,    0.0f,     0.9f,    "LCR"},
     {6,   "Fast1",     10,    12.0f,    0.8f,    "-C-"},
     {7,   "Norm1",     8,     0.0f,     1.2f,    "LCR"},
     {7,   "Fast1",     10,    8.0f,     0.8f,    "L-R"},

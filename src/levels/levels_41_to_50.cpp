@@ -180,10 +180,10 @@ constexpr SpawnLine kLevel44Spawns[] = {
     {4,   "Weak2",     12,     0.0f,     5.4f,    "-C-"},
     {4,   "Weak2",     7,     15.4f,    5.4f,    "LCR"},
     {5,   "Weak2",     7,     0.0f,     5.1f,    "--R"},
-    {5,   "Weak2",     7,     6.2f,     5.1f,    "L--"},
-    {5,   "Weak2",     7,     12.3f,    5.1f,    "--R"},
-    {5,   "Weak2",     7,     18.5f,    5.1f,    "L--"},
-    {6,   "Weak1",     17,    0.0f,     4.3f,    "L-R"},
+    {5,   "Weak2",     7,     4.0f,     5.1f,    "L--"},
+    {5,   "Weak2",     7,     8.0f,     5.1f,    "--R"},
+    {5,   "Weak2",     7,     12.0f,    5.1f,    "L--"},
+    {6,   "Weak1",     25,    0.0f,     4.3f,    "L-R"},
     {6,   "Weak1",     14,     18.5f,    3.9f,    "-C-"},
     {7,   "Norm1",     9,     0.0f,     7.8f,    "L--"},
     {7,   "Norm1",     9,     0.0f,     7.8f,    "--R"},
@@ -200,12 +200,12 @@ constexpr SpawnLine kLevel44Spawns[] = {
     {11,  "Norm3",     6,     30.8f,    4.7f,    "-C-"},
     {12,  "Fast3",     10,    0.0f,     3.9f,    "L--"},
     {12,  "Fast3",     10,    0.0f,     3.9f,    "--R"},
-    {13,  "Tough1",    5,     0.0f,     20.0f,   "-C-"},
-    {13,  "Tough1",    5,     27.7f,    20.0f,   "L--"},
-    {13,  "Tough1",    5,     27.7f,    20.0f,   "--R"},
+    {13,  "Tough1",    3,     0.0f,     20.0f,   "-C-"},
+    {13,  "Tough1",    3,     27.7f,    20.0f,   "L--"},
+    {13,  "Tough1",    3,     27.7f,    20.0f,   "--R"},
     {13,  "Tough2",    4,     46.2f,    20.0f,   "-C-"},
     {13,  "Fast3",     12,    69.3f,    4.3f,    "L-R"},
-    {13,  "Tough1",    5,     70.0f,    20.0f,   "L-R"},
+    {13,  "Tough1",    3,     70.0f,    20.0f,   "L-R"},
     {13,  "Fast3",     17,    70.0f,    4.3f,    "L-R"},
     {13,  "Fast3",     17,    70.0f,    4.3f,    "-C-"},
 };
@@ -461,11 +461,11 @@ constexpr CellRow kLevel50Rows[] = {
 };
 constexpr SpawnLine kLevel50Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {5,   "Norm1",     10,    0.0f,     1.5f,    "LCR"},
-    {5,   "Norm1",     8,     10.0f,    1.2f,    "L-R"},
+    {5,   "Norm1",     6,     0.0f,     2.5f,    "LCR"},
+    {5,   "Norm1",     6,     10.0f,    2.0f,    "L-R"},
     {6,   "Ghost1",    4,     0.0f,     3.0f,    "-C-"},
-    {7,   "Norm1",     8,     0.0f,     1.5f,    "L--"},
-    {7,   "Norm1",     8,     0.0f,     1.5f,    "--R"},
+    {7,   "Norm1",     13,    0.0f,     1.5f,    "L--"},
+    {7,   "Norm1",     13,    0.0f,     1.5f,    "--R"},
     {8,   "EE1",       1,     0.0f,     10.0f,   "-C-"},
     {9,   "Ghost1",    4,     0.0f,     3.0f,    "L-R"},
     {9,   "Norm2",     9,     6.0f,     1.2f,    "-C-"},
@@ -483,8 +483,8 @@ constexpr SpawnLine kLevel50Spawns[] = {
     {16,  "EE1",       2,     0.0f,     12.0f,   "-C-"},
     {16,  "Ghost2",    4,     10.0f,    4.0f,    "L--"},
     {16,  "Ghost2",    4,     10.0f,    4.0f,    "--R"},
-    {16,  "Norm3",     10,    30.0f,    1.2f,    "-C-"},
-    {16,  "Norm3",     12,    70.0f,    1.0f,    "L-R"},
+    {16,  "Norm3",     10,    30.0f,    2.0f,    "-C-"},
+    {16,  "Norm3",     8,     70.0f,    2.0f,    "L-R"},
 };
 
 constexpr LevelTable kChapter[] = {

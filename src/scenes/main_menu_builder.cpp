@@ -17,6 +17,20 @@ namespace scenes {
 namespace {
 
 constexpr float Above = -0.01f;
+// Half the height of the screen the menu is drawn for; taller screens add room above and below.
+constexpr float DesignHalfHeight = 480;
+
+/// An empty holder pinned to an edge of the view, at the design screen's place on a screen of the
+/// design's height. On taller screens the level pages keep their distance from the top bar and the
+/// page dots theirs from the bottom row, so the room that grows lies between them, where the
+/// distant castle stands.
+engine::SceneObject& EdgeHolder(engine::SceneObject& parent, const char* name, float edge) {
+    auto& holder = kit::Node(parent, name, {0, 0, 0});
+    auto& anchor = holder.AddComponent<engine::ScreenAnchor>();
+    anchor.Anchor = {0, edge};
+    anchor.Offset = {0, -edge * DesignHalfHeight};
+    return holder;
+}
 
 engine::Button& MenuButton(engine::Button& button) {
     button.Object().SetTag("MainMenuButton");
@@ -31,9 +45,10 @@ engine::Button& IconTile(engine::SceneObject& parent, const char* name, const ch
     return button;
 }
 
-/// A marker that bobs over a button when something waits behind it.
+/// A marker that bobs over a button when something waits behind it; it stands in front of the
+/// upgrades hint, which lies over the buttons' tops.
 engine::SceneObject& Alert(engine::SceneObject& button, const char* name) {
-    auto& marker = kit::Picture(button, name, "UI_Alert", {30, 34}, Above * 3);
+    auto& marker = kit::Picture(button, name, "UI_Alert", {30, 34}, Above * 15);
     marker.Object().SetLocalScale(0.8f);
     auto& bounce = marker.Object().AddComponent<Mox::BounceScript>();
     bounce.BounceY = true;
@@ -121,7 +136,8 @@ void SurvivalPanel(engine::SceneObject& page, Mox::MenuScreen& menu) {
 
     auto& description =
         kit::Label(page, "SurvivalDescriptionLabel", "Menu/Survival_Description", 260, {460, 70});
-    description.Object().SetLocalPosition({0, -460, Above});
+    // Just under the statistics, above the roofs of the distant castle.
+    description.Object().SetLocalPosition({0, -445, Above});
     menu.SurvivalDescriptionLabel = &description.Object();
     auto& locked = kit::Label(page, "SurvivalUnlockLabel", "Menu/Survival_Locked", 300, {440, 44});
     locked.Color = kit::Gold;
@@ -153,7 +169,7 @@ engine::SpriteRenderer& PageDot(engine::SceneObject& nav, int page, float x) {
 }
 
 void Navigation(engine::SceneObject& menuRoot, Mox::MenuScreen& menu) {
-    auto& nav = kit::Node(menuRoot, "LevelNavParent", {0, -300, Above});
+    auto& nav = kit::Node(EdgeHolder(menuRoot, "LevelNavHolder", -1), "LevelNavParent", {0, -300, Above});
     menu.LevelNavParent = &nav;
     // The dots stand on a plate of their own, so that they read as buttons over the landscape
     // and not as part of the castle behind them.
@@ -187,7 +203,7 @@ void BottomBar(engine::SceneObject& menuRoot, Mox::MenuScreen& menu) {
     IconTile(row, "MM_Leaderboards", "Menu_Icon_Leaderboards", 168);
     IconTile(row, "MM_Settings", "Menu_Icon_Settings", 252);
 
-    // The hint over the bar when stars or relics wait to be spent.
+    // The hint over the bar when stars or relics wait to be spent, in front of the buttons' tops.
     auto& hint = kit::Node(bar, "UpgradesAvailableMessageBox", {0, 101, -0.1f});
     menu.UpgradesAvailableMessageBox = &hint;
     kit::Panel(hint, "Plate", {560, 34});
@@ -228,7 +244,7 @@ engine::SceneObject& BuildMainMenu(engine::SceneObject& parent, Mox::MenuScreen&
     menu.MainMenu = &root;
     TopBar(root, menu);
 
-    auto& pages = kit::Node(root, "LevelButtonParent", {0, 290, Above});
+    auto& pages = kit::Node(EdgeHolder(root, "LevelPagesHolder", 1), "LevelButtonParent", {0, 290, Above});
     menu.LevelButtonParent = &pages;
     for (int page = 0; page < Mox::MenuScreen::PageCount; ++page)
         menu.LevelPages[page] = &kit::Node(pages, "LevelPage" + std::to_string(page), {9999, 0, 0});

@@ -19,7 +19,7 @@ namespace {
 constexpr float MenuGroundY = -400;
 // The distant castle's foot above the ground line, and its size.
 constexpr float DistantCastleY = 78;
-constexpr float DistantCastleScale = 0.68f;
+constexpr float DistantCastleScale = 0.6f;
 constexpr float MenuSkyHeight = 1150;
 // The rest heights of the grass and hills holders, as the weather script moves them.
 constexpr float GrassHolderY = -615;

@@ -21,8 +21,8 @@ namespace {
 constexpr float ScreenDepth = -80;
 constexpr float Above = -0.001f;
 
-constexpr glm::vec2 WindowSize{520, 720};
-constexpr glm::vec2 TipSize{440, 250};
+constexpr glm::vec2 WindowSize{540, 720};
+constexpr glm::vec2 TipSize{480, 250};
 constexpr float TipY = 170;
 constexpr float IconRowY = -40;
 constexpr float IconSpacing = 92;
@@ -39,15 +39,17 @@ engine::SceneObject& Icon(engine::SceneObject& parent, const char* name, const c
 void BuildTip(engine::SceneObject& buttons, engine::SceneObject& window, Mox::PauseScreen& screen) {
     auto& panel = kit::Panel(window, "TipPanel", TipSize);
     panel.SetLocalPosition({0, TipY, Above});
+    constexpr float TitleY = TipSize.y / 2 - 32;
     auto& title = kit::InkLabel(panel, "TipTitle", "", 300, {TipSize.x - 140, 40});
-    title.Object().SetLocalPosition({0, TipSize.y / 2 - 32, Above});
+    title.Object().SetLocalPosition({0, TitleY, Above});
     screen.TipTitle = &title;
-    auto& text = kit::InkLabel(panel, "TipText", "", 260, {TipSize.x - 120, TipSize.y - 80});
-    text.Object().SetLocalPosition({0, -20, Above});
+    // The text has the panel's whole width: the arrows stand beside the title, above it.
+    auto& text = kit::InkLabel(panel, "TipText", "", 260, {TipSize.x - 40, TipSize.y - 90});
+    text.Object().SetLocalPosition({0, -25, Above});
     screen.TipText = &text;
-    // The arrows sit on the panel's edges, over the window rather than inside the text.
-    Icon(buttons, "PS_NextTip", "UI_Arrow", TipSize.x / 2 - 18, TipY - 20);
-    Icon(buttons, "PS_PreviousTip", "UI_Arrow", -TipSize.x / 2 + 18, TipY - 20).SetLocalScale({-1, 1, 1});
+    constexpr float ArrowX = TipSize.x / 2 - 36;
+    Icon(buttons, "PS_NextTip", "UI_Arrow", ArrowX, TipY + TitleY);
+    Icon(buttons, "PS_PreviousTip", "UI_Arrow", -ArrowX, TipY + TitleY).SetLocalScale({-1, 1, 1});
 }
 
 void BuildIconRow(engine::SceneObject& buttons, Mox::PauseScreen& screen) {

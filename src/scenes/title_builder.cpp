@@ -49,7 +49,8 @@ Mox::TitleScreen& BuildTitleScreen(engine::SceneObject& parent, glm::vec2 half) 
     title.Logo = &kit::Picture(root, "Logo", "Logo_Vellmoor", {0, 250}, -0.1f);
     auto& play = kit::TextButton(root, "TS_StartButton", "Title/Play", kit::Colour::Green, {300, 96});
     play.Object().SetTag("MainMenuButton");
-    play.Object().SetLocalPosition({0, -170, -0.1f});
+    // In the open sky over the distant castle, clear of its roofs.
+    play.Object().SetLocalPosition({0, -85, -0.1f});
     title.PlayButton = play.Object().GetComponent<engine::SpriteRenderer>();
     title.PlayButtonLabel = play.Object().Find("Caption")->GetComponent<engine::TextLabel>();
 

@@ -471,7 +471,7 @@ engine::SceneObject& BuildArrow(engine::Scene& scene) {
     auto& bounce = sprite.AddComponent<Mox::BounceScript>();
     bounce.BounceX = bounce.BounceY = true;
     bounce.StartX = bounce.StartY = 0;
-    bounce.EndX = bounce.EndY = 10;
+    bounce.EndX = bounce.EndY = Mox::TutorialArrowSwing;
     bounce.BounceDuration = 0.45f;
     auto& text = kit::Label(arrow, "TutorialArrowText", "Tutorial/Arrow_TapToSelectTower", 260, {180, 40});
     // Left of the arrow, clear of the ring's buttons, which lie to its right and below it.
@@ -494,6 +494,7 @@ void BuildTutorial(engine::Scene& scene, engine::Camera& camera, Mox::Game& game
     tutorial.game = &game;
     tutorial.popup = &BuildPopup(scene, camera);
     tutorial.popup->TutorialArrow = &arrow;
+    tutorial.popup->BuildRing = game.buildMenu;
     tutorial.parts = &parts;
     parts.tutorial = &tutorial;
 }

@@ -30,13 +30,19 @@ namespace {
 
 using Category = Mox::Common::Utils::SkillCategory;
 
+// The window's top half holds the ribbon, the balances and the tabs; its frame ends a little
+// under the open panel's buttons, so that the panel closes the window like a drawer instead of
+// hanging a tall empty slab below what it says.
 constexpr glm::vec2 WindowSize{580, 880};
+constexpr float FrameBottom = -330;
+constexpr float InnerBottom = FrameBottom + 14;
 constexpr float Front = -0.001f;
 
-// The band in which the trees scroll, between the tabs and the bottom panel, in window units.
+// The band in which the trees scroll, from under the tabs to the frame's inner edge, in window
+// units; the panel, when open, covers its lower part.
 constexpr float TabsY = 275;
 constexpr float BandTop = 232;
-constexpr float BandHeight = 475;
+constexpr float BandHeight = BandTop - InnerBottom - 8;
 // Node 0's height in the scrolling column, and the distance from one row of nodes to the next.
 constexpr float FirstRowY = -52;
 constexpr float RowStep = 90;
@@ -200,7 +206,7 @@ void UpgradePanel(engine::SceneObject& window, Mox::UpgradeScreen& screen) {
     // away it is out of sight and opened it never hangs below the window.
     auto& clipped = kit::Node(window, "UpgradePanelClip", {0, 0, 0});
     auto& clip = clipped.AddComponent<engine::ClipRegion>();
-    clip.Min = {-WindowSize.x / 2, -WindowSize.y / 2 + 14};
+    clip.Min = {-WindowSize.x / 2, InnerBottom};
     clip.Max = {WindowSize.x / 2, BandTop};
     auto& panel = kit::Node(clipped, "UpgradePanel", {0, Mox::UpgradeScreen::PanelHidden, Front * 60});
     screen.background = &panel;
@@ -307,6 +313,12 @@ Mox::UpgradeScreen& BuildUpgradeScreen(engine::SceneObject& parent) {
     auto& screen = root.AddComponent<Mox::UpgradeScreen>();
     auto [popup, window] = kit::Popup(root, "UpgradePopup", WindowSize, "Upgrade/Title");
     screen.popupScript = &popup;
+    // The window keeps its full height for its contents' places; a shorter frame behind them is
+    // what is drawn.
+    window.GetComponent<engine::SpriteRenderer>()->SetEnabled(false);
+    const float frameHeight = WindowSize.y / 2 - FrameBottom;
+    kit::Window(window, "Frame", {WindowSize.x, frameHeight})
+        .SetLocalPosition({0, WindowSize.y / 2 - frameHeight / 2, -Front / 2});
     auto& close = kit::CloseButton(window, "US_Close", WindowSize);
     close.Object().SetTag("MainMenuButton");
     screen.CloseButton = &close;

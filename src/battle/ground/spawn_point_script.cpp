@@ -4,6 +4,7 @@
 
 #include "battle/battle_parts.h"
 #include "battle/ground/fow_script.h"
+#include "battle/tutorial/level_tutorial.h"
 #include "core/game_state.h"
 #include "core/mathfx.h"
 #include "core/player_data.h"
@@ -194,6 +195,7 @@ void SpawnPointScript::HandleTutorialArrow() {
     const auto* level = Utils::gameState.get();
     if (!TutorialArrow || !level || !(level->tutorial01_ShowDigHelp || level->tutorial01_DigEnemies)) return;
     TutorialArrow->SetActive(true);
+    SetTutorialArrowReach(*TutorialArrow, 0);
     if (TutorialArrowText) TutorialArrowText->SetActive(false);
     struct Anchor {
         engine::SpriteRenderer* control;

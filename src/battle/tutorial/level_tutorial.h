@@ -16,7 +16,18 @@
 #include "engine/component.h"
 #include "engine/routine.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace Mox {
+
+/// How far the tutorial arrow swings away from its rest along the way it points.
+inline constexpr float TutorialArrowSwing = 10;
+/// How far up and to the right of its place the arrow's head is drawn, with its swing started
+/// over. At 0 the tip rests on the middle of what it points at; over a ring button it rests on
+/// the button's upper rim instead, so that the head leaves the button's picture in sight.
+void SetTutorialArrowReach(engine::SceneObject& arrow, float reach);
 
 class BattleParts;
 class Game;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/building/build_menu.h"
+#include "battle/ground/ground_tile_script.h"
 #include "core/game_state.h"
 #include "core/utils_persistent.h"
 #include "core/utils_state.h"
@@ -59,11 +61,27 @@ void TutorialPopup::DestroyAnimatingObject() {
     AnimatingBackground = nullptr;
 }
 
+bool TutorialPopup::RingOpen() const {
+    return BuildRing && BuildRing->IsActive() && BuildRing->SelectedTile;
+}
+
 engine::SceneObject* TutorialPopup::FieldHintHolder() const {
     if (!FieldHintTop || !FieldHintBottom) return const_cast<engine::SceneObject*>(&Object());
-    if (!TutorialArrow || !TutorialArrow->ActiveInHierarchy()) return FieldHintTop;
     const float middle = (FieldHintTop->Position().y + FieldHintBottom->Position().y) / 2;
+    // The ring spreads all round its tile, so the note keeps to the other half of the view.
+    if (RingOpen())
+        return BuildRing->SelectedTile->Object().Position().y > middle ? FieldHintBottom : FieldHintTop;
+    if (!TutorialArrow || !TutorialArrow->ActiveInHierarchy()) return FieldHintTop;
     return TutorialArrow->Position().y > middle ? FieldHintBottom : FieldHintTop;
+}
+
+void TutorialPopup::KeepBarHintClearOfRing() {
+    if (!AnimatingObject) return;
+    if (animatingKind != TutorialKind::ResourceHint && animatingKind != TutorialKind::ItemHint) return;
+    // A note by a bar has done its work once the player opens the ring it speaks of, and it
+    // would hide the ring's outer buttons near the bars; it comes back when the ring closes.
+    const bool shown = !RingOpen();
+    if (AnimatingObject->ActiveSelf() != shown) AnimatingObject->SetActive(shown);
 }
 
 void TutorialPopup::KeepFieldHintClear() {
@@ -164,6 +182,7 @@ void TutorialPopup::Close() {
 
 void TutorialPopup::Update() {
     KeepFieldHintClear();
+    KeepBarHintClearOfRing();
     if (!Animating || !AnimatingBackground) return;
     // The screens run on the battle's time, so a delay waits while the battle stands; but a
     // dialog that replaces one which stopped the battle must grow all the same.

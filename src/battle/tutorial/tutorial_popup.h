@@ -21,6 +21,7 @@ class SpriteRenderer;
 
 namespace Mox {
 
+class BuildMenu;
 class HelpCardScript;
 
 class TutorialPopup : public engine::Component {
@@ -32,11 +33,14 @@ class TutorialPopup : public engine::Component {
     engine::SceneObject* Background_XL1 = nullptr;
     engine::SceneObject* Background_XL2 = nullptr;
     /// Holders of the notes over the playfield, at the top and the bottom of the view. A note
-    /// stands in the half away from the tutorial's arrow, so that it never hides what the arrow
-    /// points at.
+    /// stands in the half away from the open build ring, or else from the tutorial's arrow, so
+    /// that it never hides what the player is about to tap.
     engine::SceneObject* FieldHintTop = nullptr;
     engine::SceneObject* FieldHintBottom = nullptr;
     engine::SceneObject* TutorialArrow = nullptr;
+    /// The build ring. The notes by the bars step aside while it is open, since it may reach under
+    /// them.
+    BuildMenu* BuildRing = nullptr;
     /// Holders that ride with the item bar and the resource bar.
     engine::SceneObject* ItemBarTutorialParent = nullptr;
     engine::SceneObject* ResourceBarTutorialParent = nullptr;
@@ -75,6 +79,8 @@ class TutorialPopup : public engine::Component {
     engine::SceneObject* ParentFor(TutorialKind kind) const;
     engine::SceneObject* FieldHintHolder() const;
     void KeepFieldHintClear();
+    void KeepBarHintClearOfRing();
+    bool RingOpen() const;
     void SetDimming(float alpha);
 
     engine::SceneObject* AnimatingObject = nullptr;

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "battle/building/build_menu.h"
 #include "battle/camera/mouse_rts.h"
 #include "battle/game_parts.h"
 #include "battle/towers/tower_script.h"
 #include "battle/tutorial/level_tutorial.h"
 #include "battle/tutorial/tutorial_popup.h"
 #include "engine/camera.h"
+#include "engine/text_label.h"
 #include "unit/battle/battle_fixture.h"
 
 namespace battle_test {
@@ -157,6 +161,34 @@ TEST_F(TutorialTest, TheFirstTowerReadyToUpgradeStartsTheUpgradeLesson) {
     EXPECT_EQ(Level().tutorial02_UpgradeATowerPosition, glm::vec3{});
 }
 
+TEST_F(TutorialTest, TheArrowMovesIntoTheRingWithItsWordAndBackToTheTileWithout) {
+    OpenReal(1);
+    Frames(120);
+    popup->Close();  // the opening dialog holds the battle, and the bounce with it
+    Level().tutorial01_BuildIceTower = true;
+    engine::SceneObject& arrow = *game->TutorialArrow;
+    engine::SceneObject& sprite = *arrow.Find("ArrowSprite");
+    auto* word = arrow.GetComponentInChildren<engine::TextLabel>(true);
+    ASSERT_NE(word, nullptr);
+    Mox::GroundTileScript& tile = Tile(2, 2);
+    const glm::vec3 at = tile.Object().Position();
+
+    game->DeselectTiles();
+    Frames(5);  // the arrow bounces meanwhile
+    ASSERT_NE(sprite.LocalPosition(), glm::vec3{});
+    game->SelectTile(tile);
+    EXPECT_FLOAT_EQ(arrow.Position().x, at.x - 85);
+    EXPECT_FLOAT_EQ(arrow.Position().y, at.y + 108);
+    EXPECT_EQ(sprite.LocalPosition(), glm::vec3{});  // its swing starts over
+    EXPECT_TRUE(word->Object().ActiveSelf());
+    EXPECT_EQ(word->Term(), "Tutorial/Arrow_TapToSelectTower");
+
+    game->DeselectTiles();
+    EXPECT_FLOAT_EQ(arrow.Position().x, at.x + 20);
+    EXPECT_FLOAT_EQ(arrow.Position().y, at.y + 10);
+    EXPECT_FALSE(word->Object().ActiveSelf());
+}
+
 TEST_F(TutorialTest, ADialogStopsTheBattleOnceGrownAndReleasesOnlyItsOwnStop) {
     OpenReal(17);
     popup->ShowScreen(TutorialScreen::Level_01_Gold, 0.5f);
@@ -202,6 +234,43 @@ TEST_F(TutorialTest, TheBackKeyInThePauseScreenResumesAndLeavesTheHint) {
     popup->Close();
     EXPECT_TRUE(Level().Paused);
     EXPECT_TRUE(game->Parts->PauseScreenOpen());
+}
+
+TEST_F(TutorialTest, NotesStandClearOfTheOpenBuildRing) {
+    OpenReal(17);
+    Frames(120);  // past the opening flight
+    auto labelShown = [](engine::SceneObject* holder) {
+        return holder && holder->GetComponentInChildren<engine::TextLabel>() != nullptr;
+    };
+    // A note by the resource bar makes way while the ring is open, and comes back when it closes.
+    popup->ShowScreen(TutorialScreen::Level_01_AffordTower);
+    Seconds(0.4f);
+    ASSERT_TRUE(labelShown(popup->ResourceBarTutorialParent));
+    game->SelectTile(Tile(2, 2));
+    Frames(1);
+    EXPECT_FALSE(labelShown(popup->ResourceBarTutorialParent));
+    game->DeselectAll();
+    Frames(1);
+    EXPECT_TRUE(labelShown(popup->ResourceBarTutorialParent));
+    // A note over the field takes the half of the view away from the ring, wherever the arrow is.
+    popup->ShowScreen(TutorialScreen::Level_03_BuildRange);
+    Seconds(0.4f);
+    game->TutorialArrow->SetActive(false);
+    // With the view at the top of the shaft, the first row lies in its upper half, the fifth in
+    // its lower one.
+    for (int row : {1, 5}) {
+        Mox::GroundTileScript& tile = Tile(1, row);
+        game->SelectTile(tile);
+        Frames(2);
+        ASSERT_TRUE(game->buildMenu->IsActive()) << "row " << row;
+        const float ring = tile.Object().Position().y;
+        const float top = std::abs(popup->FieldHintTop->Position().y - ring);
+        const float bottom = std::abs(popup->FieldHintBottom->Position().y - ring);
+        const bool onTop = labelShown(popup->FieldHintTop);
+        EXPECT_EQ(onTop, top > bottom) << "row " << row;
+        EXPECT_NE(onTop, labelShown(popup->FieldHintBottom));
+        game->DeselectAll();
+    }
 }
 
 TEST_F(TutorialTest, NoDialogOpensOnceTheLevelIsDecided) {
