@@ -138,9 +138,10 @@ engine::World& Harness::World() {
 
 void Harness::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        const double seconds = BeforeFrame ? BeforeFrame() : FrameSeconds;
         engine::Input::BeginFrame();
         game->services->Poll();
-        world->Frame(FrameSeconds);
+        world->Frame(seconds);
     }
 }
 
@@ -225,6 +226,10 @@ void Harness::UnlockEverything() {
 }
 
 void Harness::StartLevel(int number) {
+    if (OpenLevel) {
+        OpenLevel(number);
+        return;
+    }
     Mox::Common::Utils::ActiveLevelNumber = number;
     world->LoadScene("GameScene");
     Step(1);

@@ -2,6 +2,7 @@
 // The game running without a window on a virtual clock of 30 frames a second. It is driven only
 // through the input queue, as a player would: taps, drags and the back key.
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
@@ -58,6 +59,12 @@ class Harness {
 
     engine::World& World();
     const Options& GetOptions() const { return options; }
+
+    /// When set, runs before each frame and gives that frame's length in seconds: another hand on
+    /// the controls while someone else plays (the monkey's, while the bot has the level).
+    std::function<double()> BeforeFrame;
+    /// When set, StartLevel leaves opening the level to it: the monkey opens levels by taps.
+    std::function<void(int)> OpenLevel;
 
   private:
     Options options;

@@ -80,6 +80,8 @@ int main(int argc, char** argv) {
     monkey->add_option("--frames", monkeyOptions.frames, "Frames to play");
     monkey->add_option("--stage", monkeyOptions.stage,
                        "Campaign stage of the save, 0 to 5 (default: by seed)");
+    monkey->add_option("--helped", monkeyOptions.helped,
+                       "1: the bot plays the levels opened, 0: it does not (default: by seed)");
     int trips = 200;
     auto* roundTrips =
         cli.add_subcommand("round-trips", "Go between the menu and a level and check that nothing grows");

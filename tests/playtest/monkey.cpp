@@ -3,25 +3,36 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <deque>
+#include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
 
+#include "battle/enemies/enemy_script.h"
 #include "battle/game.h"
+#include "core/enemy_data.h"
+#include "core/game_state.h"
 #include "core/player_data.h"
 #include "core/player_save.h"
 #include "core/utils_saving.h"
+#include "core/utils_setup.h"
 #include "core/utils_state.h"
 #include "engine/app.h"
+#include "engine/handle.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "engine/scene_object.h"
 #include "engine/screen.h"
+#include "playtest/bot_player.h"
 #include "playtest/harness.h"
 #include "playtest/monkey_checks.h"
+#include "playtest/monkey_news.h"
 #include "playtest/monkey_targets.h"
 
 // Set by the sanitizers when they are linked in; called before they end the program.
@@ -38,6 +49,44 @@ constexpr std::array<int, 6> LevelsWonAtStage = {0, 3, 15, 33, 60, 72};
 constexpr int HomeEvery = 12000;  // frames between tries of the way back to the menu
 constexpr int HomeActions = 250;  // what a player may need to get there from anywhere
 constexpr std::size_t InputsKept = 20;
+constexpr int LookEvery = 15;  // frames between two looks at which screens are open
+constexpr int HandEvery = 90;  // the monkey's hand acts once in so many frames while the bot plays
+constexpr double FrameSeconds = 1.0 / 30.0;
+
+// What each seed runs with, besides the stage of its save and one or two taps to build.
+struct Plan {
+    int stage = 0;
+    bool twoTap = false;
+    // The bot plays the levels the monkey opens, and the monkey heads for a level worth winning.
+    bool helped = false;
+    // No save holds a level one wave from its end, and the bot wins neither of the campaign's
+    // last levels: on the stages that have reached them, the helped runs meet enemies with one
+    // hit point left, so that the real ends of those levels are played through.
+    bool frail = false;
+    // A news host answers (in memory), with one large item or two small ones.
+    bool news = false;
+    bool largeNews = false;
+    // The title shows its information button, which the game keeps hidden.
+    bool info = false;
+};
+
+Plan PlanFor(unsigned long long seed, const MonkeyOptions& options) {
+    Plan plan;
+    plan.stage = options.stage >= 0 ? options.stage : static_cast<int>(seed % LevelsWonAtStage.size());
+    plan.twoTap = seed % 2 == 0;
+    plan.helped = options.helped >= 0 ? options.helped == 1 : seed % 4 < 2;
+    plan.frail = plan.helped && plan.stage >= 4;
+    plan.news = seed % 3 != 0;
+    plan.largeNews = seed % 5 < 3;
+    plan.info = seed % 4 >= 2;
+    return plan;
+}
+
+// Thrown out of the bot's play by the monkey's hand: a fault, the end of the run or a quit end the
+// run; the level being left (the bot holds pointers into it) only ends the bot's play.
+struct StopPlay {
+    bool endsRun = true;
+};
 
 // What a player does, weighed by how often.
 enum class Act { Tap, DoubleTap, TapAnywhere, Drag, Back, Background, LongFrame, Idle, TwoTapSwitch };
@@ -88,13 +137,23 @@ std::vector<TapTarget> Targets() {
 class Monkey {
   public:
     Monkey(Harness& game, const MonkeyOptions& options)
-        : game(game), options(options), random(game.GetOptions().seed * 0x9E3779B97F4A7C15ull + 1) {}
+        : game(game),
+          options(options),
+          plan(PlanFor(game.GetOptions().seed, options)),
+          random(game.GetOptions().seed * 0x9E3779B97F4A7C15ull + 1) {}
 
     int Run();
 
   private:
     void PrepareSave(int stage);
     bool Frames(int count);
+    void Look();
+    bool SurvivalToHandOver() const;
+    bool HandOver(int number);
+    double HandFrame();
+    void HandAct(double& seconds);
+    void ChooseAim();
+    std::vector<playtest::TapTarget> TowardsAim(const std::vector<playtest::TapTarget>& targets);
     bool Do(Act act);
     bool TapAt(glm::vec2 at, const std::string& what);
     bool TapOneOf(const std::vector<playtest::TapTarget>& targets);
@@ -114,13 +173,29 @@ class Monkey {
 
     Harness& game;
     MonkeyOptions options;
+    Plan plan;
     std::mt19937_64 random;
     MonkeyChecks checks;
     std::set<std::string> screens;
+    std::unique_ptr<StandInNews> news;
     long frame = 0;
     int faults = 0;
     bool leftWithoutPauseScreen = false;
     bool quit = false;
+    bool infoShown = false;
+    bool closing = false;  // the campaign's close is on the screen
+
+    // The helped runs: the level the monkey heads for, the level last given to the bot, and the
+    // hand's inputs under way while the bot plays.
+    int aim = 1;
+    int handedOver = 0;
+    engine::Handle<engine::SceneObject> handed;  // the level's controller: a new level has a new one
+    bool levelReached = false;                   // the bot's level is in play
+    bool handChecks = false;
+    int releaseIn = 0;
+    glm::vec2 releaseAt{0, 0};
+    int awayFor = 0;
+    int resumeIn = 0;
 };
 
 void Monkey::Note(const std::string& input) {
@@ -151,9 +226,25 @@ bool Monkey::Frames(int count) {
             quit = true;
             return false;
         }
-        if (auto* scene = game.World().ActiveScene()) screens.insert(scene->Name());
+        if (frame % LookEvery == 0) Look();
     }
     return true;
+}
+
+// What is on the screen; and the title's hidden information button shown, on the runs that want it.
+void Monkey::Look() {
+    if (auto* scene = game.World().ActiveScene()) screens.insert(scene->Name());
+    closing = AddScreensShown(screens);
+    if (!plan.info) return;
+    // Once the title has faded in far enough to show its start button, as its other icons do.
+    engine::SceneObject* button = FindAnywhere("TS_Info");
+    engine::SceneObject* start =
+        button && button->Parent() ? button->Parent()->Find("TS_StartButton") : nullptr;
+    if (!button || button->ActiveSelf() || !start || !start->ActiveInHierarchy()) return;
+    if (!infoShown) std::printf("monkey: the title shows its hidden information button\n");
+    infoShown = true;
+    Note("the title's information button is shown");
+    button->SetActive(true);
 }
 
 // The save of a player who has won the first levels of the campaign, each with one to three stars
@@ -164,8 +255,14 @@ void Monkey::PrepareSave(int stage) {
         const bool relic = Uniform(0, 2) > 0;
         save.SaveNormalModeVictory(n, Uniform(1, 3), Uniform(0, 1) == 1, relic ? 1 : 0, 1);
     }
+    // Every tower, support and trap is opened by level 22 at the latest.
+    if (LevelsWonAtStage[stage] >= 22) game.UnlockEverything();
     // Half the seeds build with one tap, half with two.
-    Utils::playerData->TwoTapBuildMenu = game.GetOptions().seed % 2 == 0;
+    Utils::playerData->TwoTapBuildMenu = plan.twoTap;
+    // A player with progress has started the game before, so the news is fetched at the start, and
+    // has played for a while (the harness's calendar stands still, so no time adds up in the run).
+    if (stage > 0) Utils::playerData->TimesLoaded = std::max(Utils::playerData->TimesLoaded, 2);
+    Utils::playerData->SecondsPlayed = std::max(Utils::playerData->SecondsPlayed, 1200 * stage);
     Utils::Save();
 }
 
@@ -193,6 +290,8 @@ std::vector<playtest::TapTarget> Monkey::Preferred(std::vector<playtest::TapTarg
     auto resume =
         std::find_if(targets.begin(), targets.end(), [](const auto& t) { return t.name == "PS_Resume"; });
     if (resume != targets.end() && Uniform(0, 3) != 0) return {*resume};
+    if (plan.helped && Uniform(0, 2) != 0)
+        if (auto way = TowardsAim(targets); !way.empty()) return way;
     if (Uniform(0, 2) != 0) return targets;
     std::vector<playtest::TapTarget> digs;
     std::copy_if(targets.begin(), targets.end(), std::back_inserter(digs),
@@ -201,6 +300,208 @@ std::vector<playtest::TapTarget> Monkey::Preferred(std::vector<playtest::TapTarg
         std::copy_if(targets.begin(), targets.end(), std::back_inserter(digs),
                      [](const auto& t) { return t.name == "DigModeButton"; });
     return digs.empty() ? targets : digs;
+}
+
+// The level the helped monkey heads for: the first not yet won (its win unlocks the next), or an
+// early one again; on the frail runs the campaign's last levels, whose ends close the campaign.
+void Monkey::ChooseAim() {
+    const auto& save = *Utils::playerSave;
+    int unwon = 1;
+    while (unwon < Utils::TotalNumberOfRelicsInGame && save.LevelData[unwon].Attempts_Success > 0)
+        ++unwon;
+    if (plan.frail) {
+        static constexpr int Ends[] = {60, 72};
+        aim =
+            handedOver % 2 == 0 && save.LevelData[unwon].Attempts_Success == 0 ? unwon : Ends[Uniform(0, 1)];
+    } else {
+        aim = handedOver % 2 == 0 ? unwon : Uniform(1, std::min(unwon, 10));
+    }
+}
+
+// The taps that lead to the aimed level's button: out of an end window, past the title, the
+// level's own button, or the page arrow towards it.
+std::vector<playtest::TapTarget> Monkey::TowardsAim(const std::vector<playtest::TapTarget>& targets) {
+    auto named = [&](const std::string& name) -> std::vector<playtest::TapTarget> {
+        for (const auto& t : targets)
+            if (t.name == name) return {t};
+        return {};
+    };
+    for (const std::string& name :
+         {"LevelButton_" + std::to_string(aim), std::string("TS_StartButton"), std::string("VS_MainMenu"),
+          std::string("DS_MainMenu"), std::string("SS_MainMenu"), std::string("Unlock_OK")})
+        if (auto way = named(name); !way.empty()) return way;
+    int lowest = INT_MAX, highest = 0;
+    for (const auto& t : targets) {
+        if (t.name.rfind("LevelButton_", 0) != 0) continue;
+        const int n = std::atoi(t.name.c_str() + 12);
+        lowest = std::min(lowest, n);
+        highest = std::max(highest, n);
+    }
+    if (highest == 0) return {};
+    if (aim > highest) return named("MM_NextLevelPage");
+    if (aim < lowest) return named("MM_PreviousLevelPage");
+    return {};
+}
+
+// A survival run the monkey has opened, that the bot has not had yet. The bot opens campaign
+// levels itself, from their buttons in the menu; survival it takes where it stands.
+bool Monkey::SurvivalToHandOver() const {
+    auto* scene = game.World().ActiveScene();
+    const auto* level = Utils::gameState.get();
+    if (!plan.helped || !scene || scene->Name() != "GameScene" || !level || !level->SurvivalMode ||
+        level->EndState != Mox::Common::GameState::EndGameState::None)
+        return false;
+    engine::SceneObject* controller = game.World().Find("Game");
+    return controller && engine::Handle<engine::SceneObject>(controller) != handed;
+}
+
+// The bot opens the level by taps (or takes the survival run in play) and plays it, while the
+// monkey's hand goes on acting now and then; each frame is still checked. The hand throws
+// StopPlay to end the bot's play.
+bool Monkey::HandOver(int number) {
+    handed = nullptr;
+    levelReached = false;
+    Note("the bot plays level " + std::to_string(number));
+    std::printf("monkey: frame %ld, the bot takes level %d\n", frame, number);
+    bot::Approach approach;
+    approach.variant = Uniform(0, 2);
+    approach.relics = plan.frail;
+    struct Hooks {
+        Harness& game;
+        ~Hooks() {
+            game.BeforeFrame = nullptr;
+            game.OpenLevel = nullptr;
+        }
+    } hooks{game};
+    game.OpenLevel = [](int) {};  // the survival run in play is the one the monkey opened by taps
+    game.BeforeFrame = [this] { return HandFrame(); };
+    handChecks = false;
+    releaseIn = resumeIn = 0;
+    bool stopped = false, left = false;
+    bot::Outcome outcome;
+    try {
+        outcome = bot::PlayLevel(game, number, approach);
+    } catch (const StopPlay& stop) {
+        stopped = stop.endsRun;
+        left = !stop.endsRun;
+    }
+    std::printf("monkey: frame %ld, the bot %s level %d (wave %d, castle towers %d, %d built)\n", frame,
+                stopped          ? "was stopped on"
+                : left           ? "saw the monkey leave"
+                : outcome.closed ? "found no way into"
+                : outcome.won    ? "won"
+                                 : "did not win",
+                number, outcome.wave, outcome.towersLeft, outcome.built);
+    game.BeforeFrame = nullptr;
+    // Whatever the hand left under way is let go.
+    if (releaseIn > 0) engine::Input::QueueRelease(releaseAt);
+    if (awayFor > 0) engine::App::SetBackground(false);
+    releaseIn = awayFor = resumeIn = 0;
+    ++handedOver;
+    ChooseAim();
+    if (stopped) return false;
+    if (const std::string fault = checks.Check(); !fault.empty()) return Fail(fault);
+    return Frames(1);
+}
+
+// Before each frame of the bot's play: the frame before is checked, then the hand may act.
+double Monkey::HandFrame() {
+    if (handChecks) {
+        ++frame;
+        runFrame = frame;
+        if (const std::string fault = checks.Check(); !fault.empty()) {
+            Fail(fault);
+            throw StopPlay{};
+        }
+        if (engine::App::QuitRequested()) {
+            Note("the game quits");
+            quit = true;
+            throw StopPlay{};
+        }
+        if (frame % LookEvery == 0) Look();
+        if (frame >= options.frames) throw StopPlay{};
+    }
+    handChecks = true;
+    if (!levelReached) {
+        // The bot is still on its way into the level, by its own taps in the menu.
+        engine::SceneObject* controller = game.World().Find("Game");
+        if (!controller || game.World().Find("Menu")) return FrameSeconds;
+        handed = controller;
+        levelReached = true;
+    }
+    auto* controller = handed.Get();
+    auto* battle = controller ? controller->GetComponent<Mox::Game>() : nullptr;
+    if (!battle || battle->loadingNextScene) throw StopPlay{false};
+    // Survival has no end to reach but the castle's fall, so its enemies keep their strength.
+    if (plan.frail)
+        if (auto* level = Utils::gameState.get(); level && !level->SurvivalMode)
+            for (auto* actor : level->ActiveEnemies)
+                if (auto* enemy = dynamic_cast<Mox::EnemyScript*>(actor); enemy && enemy->Data)
+                    enemy->Data->Health = std::min(enemy->Data->Health, 1.0);
+    double seconds = FrameSeconds;
+    if (releaseIn > 0 && --releaseIn == 0) engine::Input::QueueRelease(releaseAt);
+    if (awayFor > 0 && --awayFor == 0) {
+        engine::App::SetBackground(false);
+        Note("back from the background");
+    }
+    if (resumeIn > 0 && --resumeIn == 0 && releaseIn == 0) {
+        for (const auto& target : Targets())
+            if (target.name == "PS_Resume") {
+                Note("tap PS_Resume");
+                releaseAt = target.at;
+                engine::Input::QueueMove(releaseAt);
+                engine::Input::QueuePress(releaseAt);
+                releaseIn = 1;
+            }
+    }
+    if (releaseIn == 0 && awayFor == 0 && Uniform(0, HandEvery - 1) == 0) HandAct(seconds);
+    return seconds;
+}
+
+// One of the things a player does between the bot's taps. The ways out of the level are left
+// alone, and so is a level that has ended or stands paused (but for the resume): the bot plays the
+// level to its end.
+void Monkey::HandAct(double& seconds) {
+    const auto* level = Utils::gameState.get();
+    if (!level || level->EndState != Mox::Common::GameState::EndGameState::None) return;
+    auto targets = Targets();
+    if (std::any_of(targets.begin(), targets.end(),
+                    [](const TapTarget& t) { return t.name == "PS_Resume"; })) {
+        if (resumeIn == 0) resumeIn = Uniform(10, 60);
+        return;
+    }
+    const int roll = Uniform(0, 99);
+    if (roll < 20) {
+        Note("back");
+        engine::Input::QueueBack();
+        resumeIn = Uniform(10, 60);
+    } else if (roll < 28) {
+        awayFor = Uniform(1, 40);
+        Note("to the background for " + std::to_string(awayFor) + " frames");
+        engine::App::SetBackground(true);
+    } else if (roll < 40) {
+        seconds = Uniform(2, 40) / 10.0;
+        Note("a frame of " + std::to_string(seconds) + " s");
+    } else if (roll < 95) {
+        std::erase_if(targets, [](const TapTarget& t) {
+            return t.name.find("MainMenu") != std::string::npos ||
+                   t.name.find("Restart") != std::string::npos;
+        });
+        const bool anywhere = targets.empty() || roll >= 88;
+        releaseAt = anywhere ? AnyPoint() : targets[Uniform(0, static_cast<int>(targets.size()) - 1)].at;
+        std::string what = "anywhere";
+        if (!anywhere)
+            for (const auto& t : targets)
+                if (t.at == releaseAt) what = t.name;
+        Note("tap " + what + " at " + std::to_string(static_cast<int>(releaseAt.x)) + "," +
+             std::to_string(static_cast<int>(releaseAt.y)));
+        engine::Input::QueueMove(releaseAt);
+        engine::Input::QueuePress(releaseAt);
+        releaseIn = Uniform(1, 3);
+    } else {
+        Utils::playerData->TwoTapBuildMenu = !Utils::playerData->TwoTapBuildMenu;
+        Note(std::string("two-tap building ") + (Utils::playerData->TwoTapBuildMenu ? "on" : "off"));
+    }
 }
 
 bool Monkey::Drag() {
@@ -221,6 +522,8 @@ bool Monkey::Drag() {
 }
 
 bool Monkey::Do(playtest::Act act) {
+    // Most players watch the campaign's close for a while before they tap it away.
+    if (closing && act != Act::Back && Uniform(0, 9) != 0) act = Act::Idle;
     switch (act) {
         case Act::Tap:
             return TapOneOf(Preferred(Targets()));
@@ -323,11 +626,17 @@ bool Monkey::GoHome() {
 
 int Monkey::Run() {
     runSeed = game.GetOptions().seed;
-    const int stage =
-        options.stage >= 0 ? options.stage : static_cast<int>(runSeed % LevelsWonAtStage.size());
+    const int stage = plan.stage;
     PrepareSave(stage);
-    std::printf("monkey: seed %llu, stage %d (%d levels won), two-tap building %s\n", runSeed, stage,
-                LevelsWonAtStage[stage], Utils::playerData->TwoTapBuildMenu ? "on" : "off");
+    if (plan.news) news = std::make_unique<StandInNews>(plan.largeNews);
+    std::printf("monkey: seed %llu, stage %d (%d levels won), two-tap building %s%s%s%s\n", runSeed, stage,
+                LevelsWonAtStage[stage], Utils::playerData->TwoTapBuildMenu ? "on" : "off",
+                plan.helped ? ", the bot plays the levels opened" : "",
+                plan.frail ? " against enemies of one hit point" : "",
+                !plan.news       ? ""
+                : plan.largeNews ? ", a news host with one large item"
+                                 : ", a news host with two small items");
+    ChooseAim();
     int total = 0;
     for (const auto& w : Acts)
         total += w.weight;
@@ -337,6 +646,14 @@ int Monkey::Run() {
         if (frame >= nextHome) {
             going = GoHome();
             nextHome = frame + HomeEvery;
+            continue;
+        }
+        if (SurvivalToHandOver()) {
+            going = HandOver(-1);
+            continue;
+        }
+        if (plan.helped && Uniform(0, 2) == 0 && AtHome()) {
+            going = HandOver(aim);
             continue;
         }
         int roll = Uniform(0, total - 1);
@@ -356,7 +673,9 @@ int Monkey::Run() {
     for (const auto& screen : screens)
         reached += (reached.empty() ? "" : ", ") + screen;
     std::printf("screens: %s\n", reached.c_str());
-    std::printf("levels: %d started, %d ended\n", checks.LevelsStarted(), checks.LevelsEnded());
+    if (news) std::printf("news host: %d requests\n", news->Requests());
+    std::printf("levels: %d started, %d ended, %d won\n", checks.LevelsStarted(), checks.LevelsEnded(),
+                checks.LevelsWon());
     std::printf("%ld frames, %d faults\n", frame, faults);
     return faults;
 }

@@ -8,6 +8,7 @@
 #include "core/utils_setup.h"
 #include "core/utils_state.h"
 #include "engine/log.h"
+#include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "playtest/monkey_targets.h"
 
@@ -57,9 +58,12 @@ std::string MonkeyChecks::Check() {
 
 std::string MonkeyChecks::CheckLevel() {
     const Mox::Common::GameState* state = Utils::gameState.get();
-    if (state != level) {
+    engine::SceneObject* newController = nullptr;
+    if (state && state == level && !controller) newController = engine::World::Current().Find("Game");
+    if (state != level || newController) {
         // A new level: its end must be recorded once at most from here.
         level = state;
+        controller = newController ? newController : state ? engine::World::Current().Find("Game") : nullptr;
         levelNumber = Utils::ActiveLevelNumber.value_or(0);
         endsAtStart = EndsRecorded(levelNumber);
         endStateSeen = 0;
@@ -76,6 +80,8 @@ std::string MonkeyChecks::CheckLevel() {
             return "the level ended twice (end " + std::to_string(endStateSeen) + ", then " +
                    std::to_string(end) + ")";
         if (endStateSeen == 0) ++levelsEnded;
+        if (endStateSeen == 0 && state->EndState == Mox::Common::GameState::EndGameState::BossKilled)
+            ++levelsWon;
         endStateSeen = end;
     }
     if (EndsRecorded(levelNumber) > endsAtStart + 1)

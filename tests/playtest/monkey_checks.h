@@ -6,6 +6,12 @@
 
 #include <string>
 
+#include "engine/handle.h"
+
+namespace engine {
+class SceneObject;
+}
+
 namespace Mox::Common {
 class GameState;
 }
@@ -19,17 +25,21 @@ class MonkeyChecks {
 
     int LevelsStarted() const { return levelsStarted; }
     int LevelsEnded() const { return levelsEnded; }
+    int LevelsWon() const { return levelsWon; }
 
   private:
     std::string CheckLevel();
     std::string CheckCampaign();
 
     const Mox::Common::GameState* level = nullptr;
+    // The controller that made it: a level's state may take the place the last one freed.
+    engine::Handle<engine::SceneObject> controller;
     int levelNumber = 0;
     int endsAtStart = 0;
     int endStateSeen = 0;
     int levelsStarted = 0;
     int levelsEnded = 0;
+    int levelsWon = 0;
 };
 
 }  // namespace playtest

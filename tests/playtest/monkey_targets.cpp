@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/end/game_complete_script.h"
+#include "battle/end/victory_screen.h"
 #include "engine/button.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "engine/screen.h"
+#include "engine/sprite_renderer.h"
+#include "menus/menu/level_button.h"
+#include "menus/menu/menu_screen.h"
 #include "shell/widgets/popup_dialog.h"
 
 namespace playtest {
@@ -59,11 +64,39 @@ bool NotANumber(const engine::SceneObject& object, const engine::SceneObject*& f
     return false;
 }
 
-bool Named(const engine::SceneObject& object, const std::string& name) {
-    if (object.Name() == name) return true;
+bool Shows(const engine::SpriteRenderer* sprite) {
+    return sprite && sprite->Object().ActiveInHierarchy();
+}
+
+void AddShown(const engine::SceneObject& object, std::set<std::string>& screens, bool& closing) {
+    if (!object.ActiveInHierarchy()) return;
+    for (const auto& component : object.Components()) {
+        engine::Component* c = component.get();
+        if (auto* popup = dynamic_cast<Mox::PopupDialog*>(c)) {
+            if (popup->IsActive()) screens.insert(object.Name());
+        } else if (auto* menu = dynamic_cast<Mox::MenuScreen*>(c)) {
+            if (menu->TitleOnShow()) screens.insert("Title");
+            if (menu->MainMenuOnShow()) screens.insert("LevelPages");
+        } else if (auto* level = dynamic_cast<Mox::LevelButton*>(c)) {
+            if (level->IsAnimating()) screens.insert("LevelButton reveal");
+        } else if (auto* close = dynamic_cast<Mox::GameCompleteScript*>(c)) {
+            screens.insert(close->Scrolling() ? "GameComplete credits" : "GameComplete");
+            closing = true;
+        } else if (auto* victory = dynamic_cast<Mox::VictoryScreen*>(c)) {
+            if (!victory->IsActive()) continue;
+            if (Shows(victory->Map)) screens.insert("VictoryPopup map");
+            if (Shows(victory->Relic)) screens.insert("VictoryPopup relic");
+        }
+    }
     for (const engine::SceneObject* child : object.Children())
-        if (Named(*child, name)) return true;
-    return false;
+        AddShown(*child, screens, closing);
+}
+
+engine::SceneObject* Named(engine::SceneObject& object, const std::string& name) {
+    if (object.Name() == name) return &object;
+    for (engine::SceneObject* child : object.Children())
+        if (engine::SceneObject* found = Named(*child, name)) return found;
+    return nullptr;
 }
 
 }  // namespace
@@ -101,14 +134,29 @@ const engine::SceneObject* FirstObjectNotANumber() {
     return found;
 }
 
-bool ExistsAnywhere(const std::string& name) {
+bool AddScreensShown(std::set<std::string>& screens) {
+    bool closing = false;
     engine::World& world = engine::World::Current();
     for (const auto& scene : world.Scenes())
         for (const engine::SceneObject* root : scene->Roots())
-            if (Named(*root, name)) return true;
+            AddShown(*root, screens, closing);
     for (const engine::SceneObject* root : world.Persistent().Roots())
-        if (Named(*root, name)) return true;
-    return false;
+        AddShown(*root, screens, closing);
+    return closing;
+}
+
+engine::SceneObject* FindAnywhere(const std::string& name) {
+    engine::World& world = engine::World::Current();
+    for (const auto& scene : world.Scenes())
+        for (engine::SceneObject* root : scene->Roots())
+            if (engine::SceneObject* found = Named(*root, name)) return found;
+    for (engine::SceneObject* root : world.Persistent().Roots())
+        if (engine::SceneObject* found = Named(*root, name)) return found;
+    return nullptr;
+}
+
+bool ExistsAnywhere(const std::string& name) {
+    return FindAnywhere(name) != nullptr;
 }
 
 }  // namespace playtest
