@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "engine/app.h"
@@ -34,6 +35,23 @@ void DefaultSize(int& w, int& h) {
     int byHeight = usable.h * 10 / 16;
     w = std::max(200, std::min(usable.w, byHeight));
     h = w * 16 / 10;
+}
+
+/// The GLES 2 renderer compiles its shaders as they are first needed, where the desktop GL one
+/// compiles every shader it has at start; with a software GL driver that is some megabytes for
+/// pictures the game never draws. Either draws the same. Where GLES 2 cannot start, SDL's own
+/// choice is taken.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) != 0 || std::string_view(info.name) != "opengles2") continue;
+        // A renderer chosen by name draws each call at once unless told to gather them.
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        if (SDL_Renderer* renderer = SDL_CreateRenderer(window, i, flags)) return renderer;
+        break;
+    }
+    return SDL_CreateRenderer(window, -1, flags);
 }
 
 }  // namespace
@@ -66,8 +84,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const DisplayOptions& options, std:
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    display->renderer =
-        SDL_CreateRenderer(display->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    display->renderer = CreateRenderer(display->window);
     if (!display->renderer) {
         error = std::string("no accelerated renderer: ") + SDL_GetError();
         return nullptr;
