@@ -11,8 +11,8 @@
 #include "menus/menu/capture_screen_script.h"
 #include "platform/content_setup.h"
 #include "platform/folders.h"
-#include "shell/app_services.h"
-#include "shell/loader_script.h"
+#include "shell/services/app_services.h"
+#include "shell/start/loader_script.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 #include "battle/battle_parts.h"
 
 #include "core/utils_persistent.h"
-#include "shell/loading_screen.h"
+#include "shell/screens/loading_screen.h"
 
 namespace Mox {
 

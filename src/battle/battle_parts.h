@@ -37,12 +37,9 @@ class BattleParts {
   public:
     virtual ~BattleParts() = default;
 
-    /// A mined power orb with its relic upgrade: every tower gains experience.
-    virtual void GiveTowersPowerOrbXP() {}
     /// The upgrade lesson waits for this newly built tower to earn its first upgrade.
     virtual void WatchTowerUpgrade(TowerScript& /*tower*/) {}
 
-    virtual void FreezeTowersByRadius(glm::vec2 /*worldOrigin*/, float /*radius*/, float /*duration*/) {}
     /// The dark fortress fires a damage missile up from the entry tile.
     virtual void LaunchCastleMissile() {}
     virtual void UpdateAllowRepair() {}

@@ -1,6 +1,9 @@
 #include "battle/game.h"
+#include "core/utils_camera_shake.h"
 #include "core/utils_persistent.h"
-#include "shell/loading_screen.h"
+#include "shell/screens/loading_screen.h"
+#include "shell/services/ad_manager.h"
+#include "shell/services/social_utils.h"
 
 #include "battle/backdrop/game_background_script.h"
 #include "battle/building/build_menu.h"
@@ -12,7 +15,6 @@
 #include "core/player_save.h"
 #include "core/utils_analytics.h"
 #include "core/utils_castle.h"
-#include "core/utils_links.h"
 #include "core/utils_saving.h"
 #include "core/utils_scenes.h"
 #include "core/utils_screen.h"
@@ -42,6 +44,8 @@ void Game::Awake() {
     shakeSubscription =
         Utils::ShakeCamera.connect([this](float multiplier) { Rest().ShakeCamera(multiplier); });
     appPauseSubscription = engine::App::Paused.connect(sigc::mem_fun(*this, &Game::HandleAppPaused));
+    videoSubscription = AdManager::RewardedVideoFinished_EndOfLevel.connect(
+        sigc::mem_fun(*this, &Game::HandleIncentivisedVideoFinished));
     if (cameraScrollScript)
         forcedScrollSubscription = cameraScrollScript->ForcedScrollFinished.connect(
             sigc::mem_fun(*this, &Game::HandleForcedScrollFinished));
@@ -58,6 +62,8 @@ void Game::Awake() {
 
 void Game::Start() {
     engine::Time::SetTimeScale(1);
+    if (auto* social = dynamic_cast<SocialUtils*>(Utils::socialUtils))
+        loginSubscription = social->LoginComplete.connect(sigc::mem_fun(*this, &Game::HandleLoginComplete));
     if (spawnPoint) spawnPoint->Parts = Parts;
     if (cameraScrollScript) cameraScrollScript->Parts = Parts;
     if (mainCamera && Utils::ZoomFactor > 0) mainCamera->Zoom = Utils::ZoomFactor;
@@ -77,6 +83,8 @@ void Game::Start() {
     if (cameraScrollScript) cameraScrollScript->MoveToPositionInstant(cameraScrollScript->MaxYPosition);
     StartRoutine(StartDelayedCameraScroll());
     Rest().OpenDoors();
+    // A video for the level's end, should the player want its diamonds.
+    if (Utils::adManager) Utils::adManager->RequestRewardBasedVideo();
 }
 
 void Game::NewGame(int levelNumber) {
@@ -196,6 +204,8 @@ void Game::OnDestroy() {
     shakeSubscription.disconnect();
     appPauseSubscription.disconnect();
     powerOrbSubscription.disconnect();
+    videoSubscription.disconnect();
+    loginSubscription.disconnect();
 }
 
 }  // namespace Mox

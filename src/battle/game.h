@@ -224,6 +224,7 @@ class Game : public engine::Component {
     void UpdateCrystal(int amount, bool wasMined);
     void UpdateDiamonds(int amount, bool wasMined);
     void UpdatePowerCrystals(int amount, bool wasMined);
+    void GiveTowersPowerOrbXP();
     std::string UpdateRelics(Common::Utils::TileType type, Common::Utils::RelicType relicType,
                              int relicNumber);
     void UpdateResourceUIElements();
@@ -240,6 +241,7 @@ class Game : public engine::Component {
     /// The tiles of the standing towers whose world position lies nearer than range to the point.
     std::vector<GroundTileScript*> TowerTilesWithin(glm::vec2 world, float range) const;
     void HandleDestroyTower(EnemyScript& sender, float range, bool leavePowerOrb);
+    void FreezeTowersByRadius(glm::vec2 worldOrigin, float radius, float freezeDuration);
     void DestoryTower(GroundTileScript& gts, bool leavePowerOrb);
     void HandleEnemyArmorDropped(const std::optional<std::string>& ragdollName, glm::vec2 world2DPosition,
                                  float zIndex, float angle, Common::ObjectPoolManager::EffectType effect);
@@ -281,6 +283,7 @@ class Game : public engine::Component {
     void PlayEffect(Common::ObjectPoolManager::EffectType effect, glm::vec3 world);
     void RecordResult(bool won, bool survivalFinished);
     void LogFinalWaveFrameRate();
+    void LogFinalWaveStartFrameRate();
     engine::Routine StartDelayedCameraScroll();
     void RecordQuit(bool restarted);
     void HandleGameButton(const std::string& name);
@@ -304,6 +307,8 @@ class Game : public engine::Component {
     bool resultRecorded = false;
     std::unique_ptr<CastleHooks> castleLink;
     engine::Subscription powerOrbSubscription;
+    engine::Subscription videoSubscription;
+    engine::Subscription loginSubscription;
 
     // game_building.cpp
     void PointTutorialArrow(const GroundTileScript* tile, glm::vec3 offset, std::string_view term = {});

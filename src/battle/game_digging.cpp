@@ -237,6 +237,7 @@ void Game::ReleaseWave(GroundTileScript* tile) {
     ++level.WaveNumber;
     QueueWaveBanner(level.WaveNumber, level.WaveCount, tile == nullptr);
     if (tile && level.WaveNumber == 1) Rest().UnpauseMusic();
+    if (!tile) LogFinalWaveStartFrameRate();
     Rest().UpdateAllowMissiles();
     if (!survival) return;
     // Survival hardens as it goes: tougher enemies at waves 5 and 15, faster at 10 and at the boss.

@@ -26,6 +26,7 @@
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
+#include "shell/services/social_utils.h"
 
 namespace Mox {
 
@@ -52,6 +53,14 @@ void RestoreScreenSleep() {
     if (auto* device = Utils::Device()) device->SetScreenSleep(true);
 }
 
+bool FirstAttempt(int n) {
+    const auto* save = Utils::playerSave.get();
+    if (!save) return false;
+    return n == -1
+               ? save->SurvivalAttempts == 1
+               : (n >= 0 && n < static_cast<int>(save->LevelData.size()) && save->LevelData[n].Attempts == 1);
+}
+
 }  // namespace
 
 void Game::SetEndGame() {
@@ -62,14 +71,17 @@ void Game::SetEndGame() {
     LogFinalWaveFrameRate();
 }
 
+void Game::LogFinalWaveStartFrameRate() {
+    const int n = Utils::gameState->LevelDefinition.LevelNumber;
+    if (!ReportsFrameRate(n) || !FirstAttempt(n)) return;
+    const std::string fps = FPSCounter ? FPSCounter->GetFPS() : std::string("0");
+    Utils::LogEvent("FPS", "Start Final Wave (" + std::to_string(n) + ")", fps, true, true);
+}
+
 void Game::LogFinalWaveFrameRate() {
-    const auto* save = Utils::playerSave.get();
-    if (!save || !Utils::ActiveLevelNumber) return;
+    if (!Utils::ActiveLevelNumber) return;
     const int n = *Utils::ActiveLevelNumber;
-    const bool first = n == -1 ? save->SurvivalAttempts == 1
-                               : (n >= 0 && n < static_cast<int>(save->LevelData.size()) &&
-                                  save->LevelData[n].Attempts == 1);
-    if (!first) return;
+    if (!FirstAttempt(n)) return;
     const std::string number = std::to_string(n);
     const std::string fps = FPSCounter ? FPSCounter->GetFPS() : std::string("0");
     if (ReportsFrameRate(n)) Utils::LogEvent("FPS", "End Final Wave (" + number + ")", fps, true, true);
@@ -217,6 +229,8 @@ void Game::HandleLoginComplete(bool loginSuccessful, bool /*showAchievementsUI*/
     if (!loginSuccessful || !showLeaderboardUI || !Utils::gameState->SurvivalMode) return;
     Utils::SubmitLeaderboardScore("SurvivalHighScore",
                                   static_cast<int>(std::nearbyint(Utils::gameState->SurvivalScore)));
+    // Signed in already: no second sign-in on the way to the board.
+    if (auto* social = dynamic_cast<SocialUtils*>(Utils::socialUtils)) social->ShowLeaderboardUI(false);
 }
 
 void Game::HandleIncentivisedVideoFinished() {

@@ -157,8 +157,14 @@ void Game::DeathBlast(const EnemyData& ed, glm::vec2 at) {
     blast.HealPercentage = row->heal;
     blast.SpeedUpDuration = row->speedUp;
     Utils::gameState->DealSplashDamage(at, row->radius, blast, 0, false, nullptr);
-    if (row->freezesTowers) Rest().FreezeTowersByRadius(at, row->radius, DeathBlastTowerFreeze);
+    if (row->freezesTowers) FreezeTowersByRadius(at, row->radius, DeathBlastTowerFreeze);
     Rest().ShakeCamera(row->shake);
+}
+
+// An ice creature's death frosts the towers around it as well as its neighbours.
+void Game::FreezeTowersByRadius(glm::vec2 worldOrigin, float radius, float freezeDuration) {
+    for (GroundTileScript* tile : TowerTilesWithin(worldOrigin, radius))
+        if (tile->CurrentTower) tile->CurrentTower->Freeze(freezeDuration);
 }
 
 // The castle's losses. The castle's own rules decide what an escape costs; this side adds the

@@ -11,7 +11,7 @@
 #include "battle/pause/battle_pause.h"
 #include "battle/tutorial/level_tutorial.h"
 #include "core/utils_persistent.h"
-#include "shell/game_audio_manager.h"
+#include "shell/services/game_audio_manager.h"
 #include "shell/widgets/camera_shake.h"
 #include "shell/widgets/fade_all_children_script.h"
 #include "shell/widgets/flash_script.h"

@@ -18,9 +18,9 @@
 #include "engine/camera.h"
 #include "engine/localization.h"
 #include "engine/scene_object.h"
-#include "shell/ad_manager.h"
-#include "shell/loading_screen.h"
-#include "shell/social_utils.h"
+#include "shell/screens/loading_screen.h"
+#include "shell/services/ad_manager.h"
+#include "shell/services/social_utils.h"
 #include "shell/widgets/text_effect_script.h"
 
 namespace Mox {

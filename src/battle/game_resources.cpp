@@ -2,10 +2,11 @@
 #include "battle/game.h"
 #include "battle/ground/ground_tile_script.h"
 #include "battle/hud/game_ui_script.h"
+#include "battle/towers/tower_script.h"
 #include "core/game_state.h"
 #include "core/player_data.h"
 #include "core/player_save.h"
-#include "core/utils_ads.h"
+#include "core/utils_castle.h"
 #include "core/utils_diamonds.h"
 #include "core/utils_state.h"
 
@@ -122,7 +123,22 @@ void Game::UpdatePowerCrystals(int amount, bool wasMined) {
     level.SetPowerCrystals(level.PowerCrystals() + amount);
     if (!wasMined) return;
     Utils::playerData->AddTotalPowerCrystalMined(amount);
-    if (Utils::playerSave->PowerOrbXPBonus) Rest().GiveTowersPowerOrbXP();
+    if (Utils::playerSave->PowerOrbXPBonus) GiveTowersPowerOrbXP();
+}
+
+// With the relic upgrade every orb dug up teaches each standing tower something.
+void Game::GiveTowersPowerOrbXP() {
+    constexpr double OrbXP = 200;
+    for (TowerScript* tower : allTowers) {
+        if (!tower || !tower->IsActive()) continue;
+        tower->GiveBonusXP(OrbXP);
+        if (tower->GroundTile)
+            Rest().ShowResourceLabel(ResourceLabel::XP, static_cast<int>(OrbXP), 0,
+                                     tower->GroundTile->Position());
+    }
+    // An open upgrade menu shows the upgrades the new experience allows.
+    if (buildMenu && buildMenu->IsActive() && selectedTile && selectedTile->CurrentTower)
+        buildMenu->Show(selectedTile, BuildMenu::MenuType::Upgrades);
 }
 
 std::string Game::UpdateRelics(TileType /*type*/, RelicType relicType, int relicNumber) {

@@ -1,5 +1,6 @@
 #include "core/fps.h"
 
+#include "core/utils_developer_switches.h"
 #include "core/utils_setup.h"
 #include "engine/scene_object.h"
 #include "engine/text_label.h"

@@ -3,8 +3,8 @@
 #include "core/player_data.h"
 #include "core/utils_analytics.h"
 #include "core/utils_persistent.h"
+#include "core/utils_progress.h"
 #include "core/utils_saving.h"
-#include "core/utils_text.h"
 
 namespace Mox::Common {
 

@@ -19,7 +19,6 @@ struct SavedDate {
     Zone Kind = Zone::None;
     int OffsetMinutes = 0;  // for Local: the zone's offset from UTC at that moment
 
-    static SavedDate Earliest() { return {}; }
     /// The local time of a clock reading, with the zone's offset at that moment.
     static SavedDate FromLocal(std::chrono::system_clock::time_point moment);
     static std::optional<SavedDate> Parse(std::string_view text);

@@ -1,8 +1,6 @@
 #pragma once
-/// The banner setting and the jeweller bonus. The banner calls themselves drive the shell's ad
-/// manager and are defined there.
-
-#include "engine/event.h"
+/// The banner setting. The banner calls themselves drive the shell's ad manager and are defined
+/// there.
 
 namespace Mox::Common::Utils {
 
@@ -10,9 +8,6 @@ namespace Mox::Common::Utils {
 extern bool ShowAds;
 /// The first banner waits until the menu's title has played.
 extern bool delayBannerAd;
-/// Mined diamonds count double in the battle.
-extern bool HasJeweller;
-extern engine::Event<> HasJewellerChanged;
 
 // Defined with the shell.
 void SetShowAds(bool show);

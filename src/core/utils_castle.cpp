@@ -10,6 +10,8 @@ bool HasCastle1 = true;
 bool HasCastle2 = true;
 bool HasCastle3 = true;
 engine::Event<> SelectedCastleChanged;
+bool HasJeweller = true;
+engine::Event<> HasJewellerChanged;
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
-/// The castle in use: castle 0 is always there, castles 1 to 3 when available.
+/// What the player has to defend with: the castle in use (castle 0 is always there, castles 1 to 3
+/// when available) and the jeweller.
 
 #include "engine/event.h"
 
@@ -18,5 +19,10 @@ extern engine::Event<> SelectedCastleChanged;
 
 /// Back to the default castle without telling anyone; for the start of a run.
 void ResetSelectedCastle();
+
+/// Mined diamonds count double in the battle, and the jeweller shows in the scenery and on the
+/// castle screen. It never changes while the game runs, so its event is never raised.
+extern bool HasJeweller;
+extern engine::Event<> HasJewellerChanged;
 
 }  // namespace Mox::Common::Utils

@@ -1,6 +1,7 @@
 #include "core/utils_links.h"
 
 #include "core/utils_analytics.h"
+#include "core/utils_developer_switches.h"
 #include "core/utils_setup.h"
 #include "engine/device.h"
 
@@ -8,7 +9,6 @@ namespace Mox::Common::Utils {
 
 std::string StorePackageId = "com.example.vellmoor";
 std::string FeedbackAddress = "feedback@vellmoor.example";
-engine::Event<float> ShakeCamera;
 
 void OpenURL(std::string_view urlSourcePage, std::string_view url) {
     LogEvent("Open URL", "URL", std::string(urlSourcePage) + ": " + std::string(url), false, true);
@@ -24,10 +24,6 @@ void EmailFeedback() {
     const std::string link =
         "mailto:" + FeedbackAddress + "?subject=Vellmoor" + beta + " v" + VersionNumber + " - Android";
     if (engine::Device* device = Device()) device->OpenUrl(link);
-}
-
-void RaiseCameraShakeEvent(float multiplier) {
-    if (!ShakeCamera.empty()) ShakeCamera.emit(multiplier);
 }
 
 }  // namespace Mox::Common::Utils

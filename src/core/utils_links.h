@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/event.h"
-
 namespace Mox::Common::Utils {
 
 /// Settings of the build.
@@ -15,8 +13,5 @@ extern std::string FeedbackAddress;
 void OpenURL(std::string_view urlSourcePage, std::string_view url);
 void ReviewGame();
 void EmailFeedback();
-/// The missile's blast asks the battle's camera to shake.
-void RaiseCameraShakeEvent(float multiplier);
-extern engine::Event<float> ShakeCamera;
 
 }  // namespace Mox::Common::Utils

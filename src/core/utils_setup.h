@@ -1,7 +1,6 @@
 #pragma once
-/// The start of the game's shared state: configuration, developer switches, tables, the loading
-/// of the saved progress and the screen metrics. The boot loader runs it once; a test runs it
-/// again for a fresh state.
+/// The start of the game's shared state: configuration, tables, the loading of the saved progress
+/// and the screen metrics. The boot loader runs it once; a test runs it again for a fresh state.
 
 #include <string>
 
@@ -41,28 +40,6 @@ inline constexpr int TotalNumberOfRelicsInGame = 72;
 
 /// The one shot with which a burning enemy is hit once a second.
 extern ProjectileData BurnProjectileData;
-
-// Developer switches. The set-up turns them all off and nothing turns them on; no behaviour of
-// the game depends on them.
-extern bool TestMode;
-extern bool BetaMode;
-extern bool TestMode_UseTestAds;
-extern bool TestMode_HideAd;
-extern bool TestMode_ForceShowAd;
-extern bool TestMode_ForceShowVideoAds;
-extern bool TestMode_ShowFPS;
-extern bool TestMode_ClearSaveOnLoad;
-extern int TestMode_DebugLevel;
-extern int TestMode_3StarLevels;
-extern int TestMode_StartDiamonds;
-extern bool TestMode_UnlockAll;
-extern bool TestMode_StartWithAllUpgradesAndLevelUnlocks;
-extern bool TestMode_HideEnemyPopups;
-extern bool TestMode_TurnOffTowerUpgradeArrow;
-extern bool TestMode_TowerSuperUpgradeXP;
-extern bool TestMode_ScreenshotMode;
-extern bool TestMode_ScreenshotMode1x;
-extern bool TestMode_UnlimitFramerate;
 
 // The services the set-up was given.
 engine::Preferences* Preferences();

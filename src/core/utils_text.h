@@ -1,13 +1,8 @@
 #pragma once
-/// Small text, progress and colour functions that the screens share.
+/// Small text functions that the screens share: padded numbers, the percent of the stars and
+/// relics won, and the tens of a level number.
 
 #include <string>
-
-#include <glm/vec4.hpp>
-
-namespace Mox::Common {
-struct AchievementDefinition;
-}
 
 namespace Mox::Common::Utils {
 
@@ -20,13 +15,5 @@ std::string GetTotalStarsPercentString();
 std::string GetTotalRelicsPercentString();
 /// The tens of a level number as two digits, to group analytics names.
 std::string GetLevelNumberGroup(int levelNumber);
-bool BonusChapter1Unlocked();
-const AchievementDefinition* GetAchievementByKey(std::string_view key);
-double GetVideoOffersWatchedPercent();
-int GetVideoOffersWatchedPercentRoundedInt();
-
-/// The tint of a chapter's look: 0 survival, 1 to 4 the campaign chapters, 5 the bonus levels.
-glm::vec4 GetChapterTint(int index, bool isMenu);
-glm::vec4 GetCloudTint(int index);
 
 }  // namespace Mox::Common::Utils

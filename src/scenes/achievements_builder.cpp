@@ -6,11 +6,11 @@
 #include "engine/text_label.h"
 #include "scenes/kit.h"
 #include "scenes/shared_screens.h"
-#include "shell/achievement_card_script.h"
-#include "shell/achievement_notice.h"
-#include "shell/achievements_screen.h"
-#include "shell/menu_scroll.h"
-#include "shell/popup_dialog.h"
+#include "shell/screens/achievement_card_script.h"
+#include "shell/screens/achievement_notice.h"
+#include "shell/screens/achievements_screen.h"
+#include "shell/widgets/menu_scroll.h"
+#include "shell/widgets/popup_dialog.h"
 
 namespace scenes {
 namespace {

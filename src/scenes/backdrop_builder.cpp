@@ -10,6 +10,7 @@
 #include "engine/sprite_renderer.h"
 #include "scenes/scenery_builders.h"
 #include "scenes/scenery_parts.h"
+#include "scenes/tower_templates.h"
 
 namespace scenes {
 
@@ -122,9 +123,12 @@ CastleScript& BuildCastle(engine::SceneObject& parent, GameBackgroundScript& bac
     script.RebuildEffectTemplate = [](engine::SceneObject& layer) -> engine::SceneObject& {
         return scenery::Effect(layer, "TowerRebuild", "Castle_TowerRebuild", 0, 0, 0);
     };
-    // The fog's slowing area belongs to the ground areas; the controller may wrap this template.
+    // The mist over the fallen gate, and in it the cold that slows whatever walks through. It is
+    // made as the gate falls, so its cold starts at once.
     script.SlowFogTemplate = [](engine::SceneObject& gateObject) -> engine::SceneObject& {
-        return scenery::Effect(gateObject, "SlowFog", "Castle_SlowFog", 0, 0, 0);
+        engine::SceneObject& fog = scenery::Effect(gateObject, "SlowFog", "Castle_SlowFog", 0, 0, 0);
+        BuildIceFogTemplate(fog).SetActive(true);
+        return fog;
     };
     return script;
 }

@@ -1,8 +1,8 @@
 #include "engine/scene.h"
 #include "scenes/builders.h"
-#include "shell/app_services.h"
-#include "shell/loader_script.h"
-#include "shell/partner_ads.h"
+#include "shell/services/app_services.h"
+#include "shell/services/partner_ads.h"
+#include "shell/start/loader_script.h"
 
 namespace scenes {
 

@@ -11,7 +11,7 @@
 #include "scenes/menu_screens.h"
 #include "scenes/scenery_builders.h"
 #include "scenes/scenery_parts.h"
-#include "shell/popup_dialog.h"
+#include "shell/widgets/popup_dialog.h"
 
 namespace scenes {
 namespace {

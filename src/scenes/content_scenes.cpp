@@ -6,8 +6,8 @@
 #include "scenes/builders.h"
 #include "scenes/kit.h"
 #include "scenes/shared_screens.h"
-#include "shell/persistent_objects_setup.h"
-#include "shell/pre_scene_clear.h"
+#include "shell/start/persistent_objects_setup.h"
+#include "shell/start/pre_scene_clear.h"
 
 namespace scenes {
 namespace {

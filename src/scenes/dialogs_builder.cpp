@@ -6,10 +6,10 @@
 #include "engine/text_label.h"
 #include "scenes/kit.h"
 #include "scenes/shared_screens.h"
-#include "shell/ad_default.h"
-#include "shell/diamonds_received_dialog.h"
-#include "shell/leaderboards_window.h"
-#include "shell/popup_dialog.h"
+#include "shell/screens/diamonds_received_dialog.h"
+#include "shell/screens/leaderboards_window.h"
+#include "shell/services/ad_default.h"
+#include "shell/widgets/popup_dialog.h"
 
 namespace scenes {
 

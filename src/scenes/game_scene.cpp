@@ -5,6 +5,7 @@
 #include "battle/ground/boss_tile_script.h"
 #include "battle/ground/fow_script.h"
 #include "battle/ground/spawn_point_script.h"
+#include "core/fps.h"
 #include "engine/camera.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
@@ -44,6 +45,8 @@ void BuildGameScene(engine::Scene& scene) {
     auto& parts = controller.AddComponent<Mox::GameParts>();
     parts.cameraShake = &shake.AddComponent<Mox::CameraShake>();
     game.Parts = &parts;
+    // The level's frame-rate counter reports how the final wave ran.
+    game.FPSCounter = &controller.AddComponent<Mox::FPS>();
     game.mainCamera = &camera;
     game.cameraScrollScript = &scroll;
     game.spawnPoint = &spawn;

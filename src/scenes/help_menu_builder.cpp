@@ -6,11 +6,11 @@
 #include "engine/text_label.h"
 #include "scenes/kit.h"
 #include "scenes/shared_screens.h"
-#include "shell/help_card_details.h"
-#include "shell/help_card_script.h"
-#include "shell/help_menu.h"
-#include "shell/menu_scroll.h"
-#include "shell/popup_dialog.h"
+#include "shell/screens/help_card_details.h"
+#include "shell/screens/help_card_script.h"
+#include "shell/screens/help_menu.h"
+#include "shell/widgets/menu_scroll.h"
+#include "shell/widgets/popup_dialog.h"
 
 namespace scenes {
 namespace {

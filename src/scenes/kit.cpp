@@ -8,10 +8,10 @@
 #include "engine/scene.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
-#include "shell/menu_scroll.h"
-#include "shell/popup_dialog.h"
-#include "shell/pressed_caption.h"
-#include "shell/scroll_indicator.h"
+#include "shell/widgets/menu_scroll.h"
+#include "shell/widgets/popup_dialog.h"
+#include "shell/widgets/pressed_caption.h"
+#include "shell/widgets/scroll_indicator.h"
 
 namespace kit {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/text_label.h"
 #include "scenes/kit.h"
 #include "scenes/shared_screens.h"
-#include "shell/loading_screen.h"
+#include "shell/screens/loading_screen.h"
 
 namespace scenes {
 namespace {

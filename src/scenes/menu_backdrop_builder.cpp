@@ -8,7 +8,7 @@
 #include "menus/backdrop/weather_script.h"
 #include "scenes/scenery_builders.h"
 #include "scenes/scenery_parts.h"
-#include "shell/background_stars.h"
+#include "shell/widgets/background_stars.h"
 
 namespace scenes {
 

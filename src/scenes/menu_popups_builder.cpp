@@ -7,8 +7,8 @@
 #include "menus/menu/menu_screen.h"
 #include "scenes/kit.h"
 #include "scenes/menu_builders.h"
-#include "shell/menu_scroll.h"
-#include "shell/popup_dialog.h"
+#include "shell/widgets/menu_scroll.h"
+#include "shell/widgets/popup_dialog.h"
 
 namespace scenes {
 

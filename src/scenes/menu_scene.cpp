@@ -17,7 +17,7 @@
 #include "scenes/menu_builders.h"
 #include "scenes/menu_screens.h"
 #include "scenes/scenery_builders.h"
-#include "shell/language_toggle_script.h"
+#include "shell/services/language_toggle_script.h"
 
 namespace scenes {
 

@@ -10,7 +10,7 @@
 #include "menus/news/news_window.h"
 #include "scenes/kit.h"
 #include "scenes/menu_builders.h"
-#include "shell/popup_dialog.h"
+#include "shell/widgets/popup_dialog.h"
 #include "shell/widgets/rotate_script.h"
 
 namespace scenes {

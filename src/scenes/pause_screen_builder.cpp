@@ -11,7 +11,7 @@
 #include "engine/text_label.h"
 #include "scenes/builders.h"
 #include "scenes/kit.h"
-#include "shell/popup_dialog.h"
+#include "shell/widgets/popup_dialog.h"
 
 namespace scenes {
 

@@ -1,14 +1,14 @@
 #include "engine/scene.h"
 #include "engine/silent_audio.h"
 #include "scenes/shared_screens.h"
-#include "shell/achievements_screen.h"
-#include "shell/ad_manager.h"
-#include "shell/app_services.h"
-#include "shell/game_audio_manager.h"
-#include "shell/help_menu.h"
-#include "shell/leaderboards_window.h"
-#include "shell/loading_screen.h"
-#include "shell/social_utils.h"
+#include "shell/screens/achievements_screen.h"
+#include "shell/screens/help_menu.h"
+#include "shell/screens/leaderboards_window.h"
+#include "shell/screens/loading_screen.h"
+#include "shell/services/ad_manager.h"
+#include "shell/services/app_services.h"
+#include "shell/services/game_audio_manager.h"
+#include "shell/services/social_utils.h"
 
 namespace scenes {
 

@@ -4,7 +4,7 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/sprite_renderer.h"
-#include "shell/background_stars.h"
+#include "shell/widgets/background_stars.h"
 
 namespace scenes::scenery {
 

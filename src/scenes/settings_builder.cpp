@@ -7,8 +7,8 @@
 #include "menus/settings/settings_screen.h"
 #include "scenes/kit.h"
 #include "scenes/menu_screens.h"
-#include "shell/game_languages.h"
-#include "shell/popup_dialog.h"
+#include "shell/services/game_languages.h"
+#include "shell/widgets/popup_dialog.h"
 
 namespace scenes {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/sprite_renderer.h"
 #include "scenes/builders.h"
 #include "scenes/kit.h"
-#include "shell/splash_screen.h"
+#include "shell/start/splash_screen.h"
 
 namespace scenes {
 

@@ -124,6 +124,8 @@ engine::SceneObject& BuildIceFogTemplate(engine::SceneObject& parent) {
     root.SetLocalScale(1.6f);
     fog.triggerCollider = &root.AddComponent<engine::CircleCollider>(45.0f);
     fog.triggerCollider->IsTrigger = true;
+    // Hidden from the moment it is made, until whoever made it shows it.
+    fog.Deactivate();
     return root;
 }
 

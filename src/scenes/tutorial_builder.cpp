@@ -26,7 +26,7 @@
 #include "scenes/builders.h"
 #include "scenes/kit.h"
 #include "scenes/shared_screens.h"
-#include "shell/help_card_script.h"
+#include "shell/screens/help_card_script.h"
 #include "shell/widgets/bounce_script.h"
 
 namespace scenes {

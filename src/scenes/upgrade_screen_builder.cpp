@@ -22,8 +22,8 @@
 #include "scenes/kit.h"
 #include "scenes/menu_screens.h"
 #include "scenes/scenery_parts.h"
-#include "shell/menu_scroll.h"
-#include "shell/popup_dialog.h"
+#include "shell/widgets/menu_scroll.h"
+#include "shell/widgets/popup_dialog.h"
 
 namespace scenes {
 namespace {

@@ -1,10 +1,17 @@
 #include "playtest/bot_campaign.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 #include "core/player_save.h"
 #include "core/utils_state.h"
+#include "engine/random.h"
+#include "engine/scene.h"
 #include "playtest/bot_player.h"
 #include "playtest/bot_upgrades.h"
 
@@ -14,9 +21,16 @@ namespace {
 
 namespace Utils = Mox::Common::Utils;
 
+// The relic run and the careless one may open any level.
+void OpenEveryLevel() {
+    for (auto& record : Utils::playerSave->LevelData)
+        record.Unlocked = true;
+}
+
 // The player of the relic run has found every map and owns every upgrade already.
 void GiveRelicRunStart(Harness& game) {
     game.UnlockEverything();
+    OpenEveryLevel();
     auto& save = *Utils::playerSave;
     for (auto& record : save.LevelData)
         record.MapFound = true;
@@ -25,6 +39,49 @@ void GiveRelicRunStart(Harness& game) {
             tree.SetByIndex(node, true);
     for (int node = 0; node < 16; ++node)
         save.SetRelicUpgradeByIndex(node, true);
+    // Such a player has been through the upgrade screen's lesson and met every enemy.
+    save.CompletedUpgradeScreenTutorial = true;
+    save.SeenRelicUpgrades = true;
+    for (int kind = 1; kind <= static_cast<int>(Utils::EnemyType::Destroyer); ++kind)
+        for (int level = 1; level <= 4; ++level)
+            save.UpdateSeenEnemies(static_cast<Utils::EnemyType>(kind), level);
+}
+
+const char* RunName(const CampaignOptions& campaign) {
+    return campaign.relics ? "relics" : campaign.careless ? "careless" : "empty";
+}
+
+// The plans file: "RUN LEVEL PLAN" a line, '#' for remarks. Lines of other runs pass through.
+using Plans = std::map<std::pair<std::string, int>, int>;
+
+Plans ReadPlans(const std::string& path) {
+    Plans plans;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string run;
+        int level = 0, plan = 0;
+        if (fields >> run >> level >> plan) plans[{run, level}] = plan;
+    }
+    return plans;
+}
+
+void WritePlans(const std::string& path, const Plans& plans) {
+    std::ofstream out(path);
+    out << "# The plan that won each level, by run (empty save, relics): the campaign bot tries it\n"
+           "# first, so that a run needs no search. Written by `playtest campaign --keep FILE`.\n"
+           "# run level plan\n";
+    for (const auto& [key, plan] : plans)
+        out << key.first << ' ' << key.second << ' ' << plan << '\n';
+}
+
+// Every try of a level draws its chances from its own seed, so that a plan that won once wins
+// again, whatever was played before it.
+std::uint64_t TrySeed(const Options& options, int level, int plan) {
+    return options.seed * 1000003ULL + static_cast<std::uint64_t>(level) * 1009ULL +
+           static_cast<std::uint64_t>(plan);
 }
 
 }  // namespace
@@ -38,6 +95,12 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
     }
     game.Step(60);
     if (campaign.relics) GiveRelicRunStart(game);
+    if (campaign.careless) OpenEveryLevel();
+    // The menu starts again from its title and draws the levels the run may open.
+    if (campaign.relics || campaign.careless) {
+        game.World().LoadScene("MenuScene");
+        game.Step(1);
+    }
     std::ofstream margins;
     if (!campaign.margins.empty()) {
         margins.open(campaign.margins);
@@ -47,37 +110,71 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
                                         : "campaign from an empty save")
                 << "\n# level won stars towers_left furthest tries\n";
     }
+    const std::string run = RunName(campaign);
+    const Plans known = campaign.plans.empty() ? Plans{} : ReadPlans(campaign.plans);
+    Plans kept = campaign.keep.empty() ? Plans{} : ReadPlans(campaign.keep);
     int won = 0, played = 0;
     for (int level = campaign.first; level <= campaign.last; ++level) {
         bot::Outcome outcome;
         int tries = 0;
         const int allowed = campaign.careless ? 1 : campaign.tries;
-        while (tries < allowed) {
+        // The plan that won before comes first, then the others in their order.
+        std::vector<int> order;
+        if (auto plan = known.find({run, level}); plan != known.end()) order.push_back(plan->second);
+        for (int plan = 0; static_cast<int>(order.size()) < allowed; ++plan)
+            if (order.empty() || plan != order.front()) order.push_back(plan);
+        // A level won with stars to spare is played on with the other plans for the stars it
+        // withholds (they buy upgrades); a plan known to have won is taken as it comes.
+        int winner = -1;
+        for (int plan : order) {
             bot::Approach approach;
-            approach.variant = tries;
+            approach.variant = plan;
             approach.careless = campaign.careless;
             approach.relics = campaign.relics;
-            outcome = bot::PlayLevel(game, level, approach);
+            engine::Random::SeedAll(TrySeed(options, level, plan));
+            const bot::Outcome played = bot::PlayLevel(game, level, approach);
             ++tries;
-            if (outcome.won) break;
+            if (played.closed) {
+                outcome = played;
+                break;
+            }
+            if (played.won ? !outcome.won || played.stars > outcome.stars
+                           : !outcome.won && (tries == 1 || played.wave > outcome.wave)) {
+                outcome = played;
+                if (played.won) winner = plan;
+            }
+            const bool knownWinner = tries == 1 && known.count({run, level}) != 0;
+            if (outcome.won && (outcome.stars >= 3 || knownWinner)) break;
+        }
+        if (outcome.closed) {
+            // The levels are played in order: one the player has not opened ends the campaign.
+            std::printf("level %d closed: not open to the player\n", level);
+            break;
+        }
+        if (winner >= 0 && !campaign.keep.empty()) {
+            kept[{run, level}] = winner;
+            WritePlans(campaign.keep, kept);
         }
         ++played;
         if (outcome.won) ++won;
         int upgrades = 0;
-        if (!campaign.careless && bot::ReturnToMenu(game)) upgrades = bot::BuyUpgrades(game);
+        if (!campaign.careless && !campaign.relics && bot::ReturnToMenu(game))
+            upgrades = bot::BuyUpgrades(game);
         std::printf(
-            "level %d %s stars %d towers %d/%d time %.0fs furthest %.2f built %d tries %d upgrades %d%s\n",
+            "level %d %s stars %d towers %d/%d wave %d/%d time %.0fs furthest %.2f built %d tries %d "
+            "upgrades %d%s\n",
             level, outcome.won ? "won" : "lost", outcome.stars, outcome.towersLeft, outcome.towersMax,
-            outcome.gameSeconds, outcome.furthest, outcome.built, tries, upgrades,
-            outcome.stuck ? " (stuck)" : "");
+            outcome.wave, outcome.waveCount, outcome.gameSeconds, outcome.furthest, outcome.built, tries,
+            upgrades, outcome.stuck ? " (stuck)" : "");
+        if (!outcome.won) std::printf("  %s\n", outcome.waves.c_str());
         std::fflush(stdout);
         if (margins) {
             margins << level << ' ' << (outcome.won ? 1 : 0) << ' ' << outcome.stars << ' '
                     << outcome.towersLeft << ' ' << outcome.furthest << ' ' << tries << '\n';
             margins.flush();
         }
-        // A lost level is reported and the run goes on, so that every level gets measured; the
-        // levels after it are played without what the lost one would have unlocked.
+        // A lost level is reported and the run goes on: in the relic and careless runs every
+        // level is open, from an empty save the next one stays closed.
     }
     std::printf("%d of %d levels won\n", won, played);
     return played - won;

@@ -11,8 +11,10 @@ struct CampaignOptions {
     int first = 1, last = 72;
     bool relics = false;    // maps found and every upgrade owned; every relic piece dug
     bool careless = false;  // straight down with the starting gold, and no second try
-    int tries = 3;
+    int tries = 6;
     std::string margins;  // where to write a line of measurements per level; empty for nowhere
+    std::string plans;    // the plans that won before, tried first; empty for none
+    std::string keep;     // where to write the plans that won in this run; empty for nowhere
 };
 
 /// Returns the number of levels lost.

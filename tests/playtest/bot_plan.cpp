@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace playtest::bot {
@@ -57,7 +58,7 @@ struct Search {
         for (int dir : {0, 1}) {
             const int nx = dir == 0 ? x + 1 : x - 1;
             if (nx >= lo && nx <= hi) continue;
-            if (!shaft.Contains(nx, y)) continue;
+            if (!shaft.Contains(nx, y) || std::abs(nx - entry) + 1 > taste.widest) continue;
             const Cell& side = shaft.At(nx, y);
             const bool closed =
                 dir == 0 ? (here.closedEast || side.closedWest) : (here.closedWest || side.closedEast);

@@ -45,6 +45,7 @@ struct Step {
 struct Taste {
     double perCell = 1.0;
     bool careless = false;
+    int widest = Columns;  // the most cells of a row the tunnel may take: the rest is for towers
 };
 
 /// The best way from the tunnel's end at (x, y) down into the cavern, or nothing when the

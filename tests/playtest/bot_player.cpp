@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +28,8 @@
 #include "engine/scene_object.h"
 #include "engine/time.h"
 #include "playtest/bot_plan.h"
+#include "playtest/bot_upgrades.h"
+#include "playtest/bot_waves.h"
 #include "playtest/harness.h"
 
 namespace playtest::bot {
@@ -44,14 +45,15 @@ using Utils::TowerType;
 constexpr int FramesPerSecond = 30;
 
 // VELLMOOR_BOT_TRACE set: every look at the battle, each plan and each refused tap go to standard
-// error. VELLMOOR_BOT_SHOTS=DIR: a picture every ten seconds. VELLMOOR_BOT_SLOW: normal speed.
+// error; set to a number, only on that level. VELLMOOR_BOT_SHOTS=DIR: a picture every ten
+// seconds. VELLMOOR_BOT_SLOW: normal speed.
+int levelInPlay = 0;
 bool Tracing() {
-    static const bool on = std::getenv("VELLMOOR_BOT_TRACE") != nullptr;
-    return on;
+    static const char* const on = std::getenv("VELLMOOR_BOT_TRACE");
+    return on != nullptr && (*on == '\0' || std::atoi(on) == levelInPlay);
 }
 constexpr int ThinkEvery = 10;              // frames between two looks at the battle
 constexpr double LevelTimeLimit = 40 * 60;  // game seconds before the bot gives up waiting
-constexpr int CrystalKeptForSupports = 200;
 
 // What a dug cell is worth to the tunnel, besides its length: treasure pays for towers.
 double Worth(TileType type, bool relics) {
@@ -99,8 +101,10 @@ class Player {
   public:
     Player(Harness& harness, const Approach& approach) : game(harness), approach(approach) {}
     ~Player() {
-        for (auto& connection : listening)
-            connection.disconnect();
+        for (auto& [enemy, tag] : tags) {
+            tag.killed.disconnect();
+            tag.escaped.disconnect();
+        }
     }
 
     Outcome Play(int level);
@@ -116,10 +120,20 @@ class Player {
     std::array<bool, 4> elementRefused{};
     std::array<bool, 4> supportRefused{};
     bool trapsRefused = false;
+    int crystalKept = 0;  // crystal that a support will want
     std::vector<Step> plan;
     std::map<const Mox::TowerScript*, int> upgradePrice;
-    std::set<const Mox::EnemyScript*> heard;  // enemies whose death the bot listens for
-    std::vector<sigc::connection> listening;
+    // The enemies the bot listens to, each with the wave it came out in. A new enemy may take a
+    // fallen one's place in memory, record and all.
+    struct Tag {
+        const Mox::Common::EnemyData* record = nullptr;
+        int wave = 0;
+        std::string kind;
+        sigc::connection killed, escaped;
+    };
+    std::map<const Mox::EnemyScript*, Tag> tags;
+    WaveLog waves;
+    int towersSeen = 0;
 
     Mox::Game* Battle() {
         engine::SceneObject* object = game.World().Find("Game");
@@ -150,6 +164,7 @@ class Player {
     bool Trap(Mox::Game& battle);
     bool Orb(Mox::Game& battle);
     void Watch(Mox::Game& battle);
+    Tag& TagOf(Mox::EnemyScript& enemy);
     bool WaveAhead() const;
     bool Quiet() const;
     std::vector<int> Candidates(const Mox::Common::GameState& level) const;
@@ -195,7 +210,9 @@ void Player::Replan(Mox::Game& battle) {
     if (!battle.ActiveEndTile) return;
     Taste taste;
     taste.careless = approach.careless;
-    taste.perCell = approach.variant == 2 ? 0.4 : 1.0;
+    taste.perCell = approach.variant % 3 == 2 ? 0.4 : 1.0;
+    // The second three tries leave a cell of every row for towers.
+    if (!approach.careless && approach.variant % 6 >= 3) taste.widest = Columns - 1;
     const Shaft shaft = ReadShaft(battle);
     plan = PlanTunnel(shaft, battle.ActiveEndTile->X, battle.ActiveEndTile->Y, taste);
     if (Tracing()) {
@@ -499,6 +516,8 @@ bool Player::Upgrade(Mox::Game& battle) {
         for (const char* name : choices) {
             glm::vec2 at;
             std::string why;
+            // An advanced form not earned yet shows closed: the other one is taken instead.
+            if (const auto* shown = menu ? menu->Button(name) : nullptr; shown && shown->Locked) continue;
             if (!game.Locate(name, at, why)) {
                 if (Tracing()) std::fprintf(stderr, "upgrade button: %s\n", why.c_str());
                 continue;
@@ -580,29 +599,53 @@ bool Player::Support(Mox::Game& battle) {
     return false;
 }
 
-// Crystal that no support could use goes into traps along the tunnel.
+// Where a trap catches most: in the reach of many towers, above all the slowing ones, where the
+// enemies crowd up behind the first of them; and in a bend, where the tunnel packs them closer.
+double TrapSpot(Mox::Game& battle, const Mox::GroundTileScript& tile) {
+    double score = 0;
+    for (const Mox::TowerScript* tower : battle.allTowers) {
+        if (!tower || !tower->IsActive() || !tower->GroundTile) continue;
+        const glm::vec3 from = tower->GroundTile->Position(), to = tile.Position();
+        if (std::hypot(from.x - to.x, from.y - to.y) > tower->ModifiedRange()) continue;
+        const bool slows = Utils::IsIceTowerType(tower->Type);
+        score += slows ? 2.0 : 1.0;
+    }
+    const bool straight = (tile.DugNorth && tile.DugSouth) || (tile.DugEast && tile.DugWest);
+    if (!straight) score += 1.0;
+    return score;
+}
+
+// Crystal goes into traps along the tunnel, where they catch most, once a wave is out or about
+// to be let out; what a support could use better is kept back for it.
 bool Player::Trap(Mox::Game& battle) {
     Mox::BuildMenu* menu = Menu();
     auto& level = *Utils::gameState;
     if (!menu || trapsRefused || approach.careless) return false;
-    const int price =
-        menu->GetBuyPrice(approach.variant == 1 ? Utils::MineType::Freeze : Utils::MineType::Damage);
-    // Traps are paid in crystal, as supports are, and a support beside a good tower is worth
-    // more: enough for two of them is kept back.
-    if (level.Crystal() < price + CrystalKeptForSupports) return false;
-    for (const auto* cell : level.Path) {
-        const Mox::GroundTileScript* tile = battle.GetTile(cell->X, cell->Y);
-        if (!tile || tile->CurrentMine || tile->IsLava() || tile == battle.ActiveEndTile) continue;
-        if (!TapTile(tile->X, tile->Y)) return false;
-        const char* name = approach.variant == 1 ? "FreezeMineButton" : "LandMineButton";
-        if (const auto* shown = menu->Button(name); !shown || shown->Locked)
-            trapsRefused = true;
-        else
-            TapTwice(name);
-        if (tile->CurrentMine) return true;
-        CloseRing(tile->X, tile->Y);
+    const bool freeze = approach.variant % 3 == 1;
+    if (level.LevelDefinition.IsMineLocked(freeze ? Utils::MineType::Freeze : Utils::MineType::Damage))
         return false;
+    const int price = menu->GetBuyPrice(freeze ? Utils::MineType::Freeze : Utils::MineType::Damage);
+    if (level.Crystal() < price + crystalKept) return false;
+    if (Quiet() && !WaveAhead()) return false;
+    Mox::GroundTileScript* best = nullptr;
+    double bestScore = 0;
+    for (auto* cell : level.Path) {
+        Mox::GroundTileScript* tile = cell ? battle.GetTile(cell->X, cell->Y) : nullptr;
+        if (!tile || tile->CurrentMine || tile->IsLava() || tile == battle.ActiveEndTile) continue;
+        const double score = TrapSpot(battle, *tile);
+        if (score > bestScore) {
+            bestScore = score;
+            best = tile;
+        }
     }
+    if (!best || !TapTile(best->X, best->Y)) return false;
+    const char* name = freeze ? "FreezeMineButton" : "LandMineButton";
+    if (const auto* shown = menu->Button(name); !shown || shown->Locked)
+        trapsRefused = true;
+    else
+        TapTwice(name);
+    if (best->CurrentMine) return true;
+    CloseRing(best->X, best->Y);
     return false;
 }
 
@@ -625,27 +668,86 @@ bool Player::Orb(Mox::Game& battle) {
     return best->HasPowerCrystal();
 }
 
+const char* KindName(EnemyType type) {
+    static constexpr std::array<const char*, 18> Names{
+        "None",           "Weak",     "Fast",         "Normal",        "Tough",
+        "Ogre",           "Splitter", "Armored",      "Ghost",         "Taunt",
+        "FinalBoss",      "Spawner",  "IceElemental", "FireElemental", "LightningElemental",
+        "EarthElemental", "IceBolt",  "Destroyer"};
+    const auto index = static_cast<std::size_t>(type);
+    return index < Names.size() ? Names[index] : "Unknown";
+}
+
+// Along the tunnel towards the castle, 0 at the portal and 1 at the gates.
+double Along(const Mox::Common::EnemyData& record) {
+    const auto& level = *Utils::gameState;
+    if (record.BossPathIndex >= 0 && record.PathIndex >= static_cast<int>(level.Path.size())) return 0;
+    const double length = static_cast<double>(std::max<std::size_t>(level.Path.size(), 1));
+    return std::clamp(1.0 - record.PathIndex / length, 0.0, 1.0);
+}
+
+// An enemy met for the first time belongs to the wave open at that moment: the bot opens a wave
+// only once the field is clear, so the waves do not mix.
+Player::Tag& Player::TagOf(Mox::EnemyScript& enemy) {
+    Tag& tag = tags[&enemy];
+    // The listeners go with a fallen enemy, so a place whose listener is gone holds a new one.
+    if (tag.record == enemy.Data.get() && tag.killed.connected()) return tag;
+    tag.record = enemy.Data.get();
+    tag.wave = std::max(Utils::gameState->WaveNumber, 1);
+    tag.kind = enemy.Data ? KindName(enemy.Data->Type) : "Unknown";
+    waves.Seen(tag.wave, tag.kind);
+    tag.killed.disconnect();
+    tag.escaped.disconnect();
+    tag.killed =
+        enemy.EnemyKilled.connect([this](Mox::EnemyScript& fallen, const Mox::Common::EnemyKilledEventArgs&) {
+            if (!fallen.Data) return;
+            const double along = Along(*fallen.Data);
+            outcome.furthest = std::max(outcome.furthest, along);
+            waves.Reached(TagOf(fallen).wave, along);
+        });
+    // The battle hears an escape first, so the castle has already paid for it here.
+    tag.escaped = enemy.EnemyEscaped.connect(
+        [this](Mox::EnemyScript& through, const Mox::Common::EnemyEscapedEventArgs&) {
+            const auto& now = *Utils::gameState;
+            const Tag& known = TagOf(through);
+            const int lost = towersSeen - now.TowersRemaining;
+            waves.Escaped(known.wave, known.kind, lost, lost > 0 && now.TowersRemaining <= 0);
+            towersSeen = now.TowersRemaining;
+        });
+    return tag;
+}
+
 // How close the level came to being lost: how far along the tunnel the enemies the towers
-// stopped had come when they fell. Enemies that got through are counted by the castle's lost
-// towers instead, so that one escape does not hide how well the rest of the level went.
+// stopped had come when they fell, and for each wave how far its enemies got and what those
+// that got through cost the castle.
 void Player::Watch(Mox::Game&) {
     const auto& level = *Utils::gameState;
+    // Towers lost to an enemy that came and went between two looks (a splitter's young at the
+    // gates) count for the wave open now.
+    if (level.TowersRemaining < towersSeen) {
+        const int lost = towersSeen - level.TowersRemaining;
+        waves.Escaped(std::max(level.WaveNumber, 1), "unseen", lost, level.TowersRemaining <= 0);
+        towersSeen = level.TowersRemaining;
+    }
     for (auto* actor : level.ActiveEnemies) {
         auto* enemy = dynamic_cast<Mox::EnemyScript*>(actor);
-        if (!enemy || !heard.insert(enemy).second) continue;
-        listening.push_back(enemy->EnemyKilled.connect(
-            [this](Mox::EnemyScript& fallen, const Mox::Common::EnemyKilledEventArgs&) {
-                const auto& now = *Utils::gameState;
-                if (!fallen.Data) return;
-                const double length = static_cast<double>(std::max<std::size_t>(now.Path.size(), 1));
-                const double along = 1.0 - fallen.Data->PathIndex / length;
-                outcome.furthest = std::max(outcome.furthest, std::clamp(along, 0.0, 1.0));
-            }));
+        if (!enemy || !enemy->Data) continue;
+        waves.Reached(TagOf(*enemy).wave, Along(*enemy->Data));
     }
 }
 
 Outcome Player::Play(int number) {
-    game.StartLevel(number);
+    levelInPlay = number;
+    // A campaign level is opened from its button in the menu, so only a level the player has
+    // opened can be played; survival has its own way in.
+    if (number > 0) {
+        if (!ReturnToMenu(game) || !OpenLevel(game, number)) {
+            outcome.closed = true;
+            return outcome;
+        }
+    } else {
+        game.StartLevel(number);
+    }
     std::string why;
     glm::vec2 at;
     for (int frame = 0; frame < 60 * FramesPerSecond && !game.Locate("DigModeButton", at, why); ++frame)
@@ -658,6 +760,7 @@ Outcome Player::Play(int number) {
         return outcome;
     }
     startGold = Utils::gameState->Gold();
+    towersSeen = Utils::gameState->TowersRemaining;
     Replan(*battle);
     startFrame = static_cast<int>(engine::Time::FrameCount());
     const int limit = static_cast<int>(LevelTimeLimit * FramesPerSecond / 1.5);
@@ -683,19 +786,23 @@ Outcome Player::Play(int number) {
                 battle->ActiveEndTile ? battle->ActiveEndTile->Y : -1, plan.size(), acted, dug,
                 game.State().c_str());
         acted = dug || acted;
-        if (const char* shots = std::getenv("VELLMOOR_BOT_SHOTS"); shots && frame % (ThinkEvery * 30) == 0) {
+        if (const char* shots = std::getenv("VELLMOOR_BOT_SHOTS");
+            shots && frame % (ThinkEvery * 30) == 0 && (!std::getenv("VELLMOOR_BOT_TRACE") || trace)) {
             std::string error;
             game.Shot(std::string(shots) + "/bot_" + std::to_string(frame / 30) + ".png", error);
         }
         idle = acted ? 0 : idle + 1;
         game.Step(ThinkEvery);
     }
+    Watch(*battle);
     auto& level = *Utils::gameState;
     outcome.won = level.EndState == Mox::Common::GameState::EndGameState::BossKilled;
     outcome.stuck = level.EndState == Mox::Common::GameState::EndGameState::None;
     outcome.towersLeft = level.TowersRemaining;
     outcome.wave = level.WaveNumber;
+    outcome.waveCount = level.WaveCount;
     outcome.towersMax = level.TowersRemainingMax;
+    outcome.waves = waves.Report(level.WaveCount);
     outcome.gameSeconds = (static_cast<double>(engine::Time::FrameCount()) - startFrame) / FramesPerSecond;
     if (outcome.won) {
         const auto& save = *Utils::playerSave;

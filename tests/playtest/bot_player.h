@@ -2,6 +2,8 @@
 // The campaign bot at the controls of one level. It reads the shaft, the tunnel and the waves to
 // make up its mind, and then acts only by taps through the harness, as a player would.
 
+#include <string>
+
 namespace playtest {
 
 class Harness;
@@ -24,8 +26,11 @@ struct Outcome {
     /// How far along the tunnel towards the castle the furthest enemy came, 0 to 1.
     double furthest = 0;
     int built = 0;
-    int wave = 0;        // the last wave opened
-    bool stuck = false;  // the bot found nothing to do and the level did not end
+    int wave = 0;         // the last wave opened
+    int waveCount = 0;    // of the level's waves
+    bool stuck = false;   // the bot found nothing to do and the level did not end
+    bool closed = false;  // the level's button in the menu could not be tapped
+    std::string waves;    // which wave did the harm and how far each came
 };
 
 Outcome PlayLevel(Harness& game, int level, const Approach& approach);

@@ -2,35 +2,23 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string>
 
 #include "core/player_save.h"
 #include "core/utils_state.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
+#include "menus/menu/level_button.h"
 #include "menus/upgrades/skill_button.h"
 #include "menus/upgrades/upgrade_screen.h"
 #include "playtest/harness.h"
-#include "scenes/menu_screens.h"
 
 namespace playtest::bot {
 
 namespace {
 
 constexpr int Second = 30;
-
-bool TapWhenReady(Harness& game, const std::string& name, int frames) {
-    glm::vec2 at;
-    std::string why;
-    for (int frame = 0; frame < frames; ++frame) {
-        if (game.Locate(name, at, why)) {
-            game.TapAt(at);
-            return true;
-        }
-        game.Step(1);
-    }
-    return false;
-}
 
 bool Visible(Harness& game, const std::string& name) {
     glm::vec2 at;
@@ -121,29 +109,75 @@ bool Buy(Harness& game, const Choice& choice) {
 }  // namespace
 
 bool ReturnToMenu(Harness& game) {
-    for (int frame = 0; frame < 20 * Second; ++frame) {
+    // The title lies over the level pages in the same scene: its start button leads on. The
+    // upgrade screen, a notice of something new or the request for a rating may stand over them.
+    for (int frame = 0; frame < 40 * Second; ++frame) {
         std::string why;
-        if (game.Tap("VS_MainMenu", why) || game.Tap("DS_MainMenu", why)) break;
-        game.Step(1);
-    }
-    for (int frame = 0; frame < 30 * Second; ++frame) {
-        if (game.World().Find("Menu")) {
+        bool tapped = false;
+        for (const char* name : {"VS_MainMenu", "DS_MainMenu", "TS_StartButton", "US_TutorialOK", "US_Close",
+                                 "Unlock_OK", "RateMe_Later"})
+            if (!tapped && game.Tap(name, why)) tapped = true;
+        if (tapped) {
+            game.Step(Second);
+            continue;
+        }
+        if (frame % 10 == 0 && game.World().Find("Menu") && !game.World().Find("Game") &&
+            Visible(game, "MM_Page1")) {
             game.Step(Second);
             return true;
         }
         game.Step(1);
     }
+    std::fprintf(stderr, "bot: the level pages cannot be reached\n");
+    return false;
+}
+
+bool OpenLevel(Harness& game, int level) {
+    const std::string name = "LevelButton_" + std::to_string(level);
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        // The pages not on show are put away: turn to the level's page by the page bar.
+        engine::SceneObject* object = game.World().Find(name);
+        if (!object) {
+            const std::string page = "MM_Page" + std::to_string(level > 60 ? 5 : (level - 1) / 15 + 1);
+            std::string why;
+            if (!game.Tap(page, why)) {
+                std::fprintf(stderr, "bot: no way to the page of level %d: %s\n", level, why.c_str());
+                return false;
+            }
+            game.Step(Second);
+            continue;
+        }
+        // A level just opened by the one before it opens on its button while the menu shows it.
+        const auto* button = object->GetComponent<Mox::LevelButton>();
+        for (int frame = 0; frame < 10 * Second && button && !button->LevelData.Unlocked; ++frame)
+            game.Step(1);
+        if (!button || !button->LevelData.Unlocked) {
+            std::fprintf(stderr, "bot: %s is not open\n", name.c_str());
+            return false;
+        }
+        glm::vec2 at;
+        std::string why;
+        if (!game.Locate(name, at, why)) {
+            // A notice over the menu (a new chapter, a first upgrade) waits for its button.
+            game.Step(Second);
+            continue;
+        }
+        game.TapAt(at);
+        for (int frame = 0; frame < 30 * Second; ++frame) {
+            if (game.World().Find("Game") && !game.World().Find("Menu")) return true;
+            game.Step(1);
+        }
+        return false;
+    }
+    std::fprintf(stderr, "bot: %s cannot be tapped\n", name.c_str());
     return false;
 }
 
 int BuyUpgrades(Harness& game) {
     const auto& save = *Mox::Common::Utils::playerSave;
     if (save.AvailableStars <= 0 && save.AvailableRelics <= 0) return 0;
-    engine::SceneObject* menu = game.World().Find("Menu");
-    if (!menu) return 0;
-    Mox::UpgradeScreen& screen = scenes::BuildUpgradeScreen(*menu);
-    game.Step(1);
-    screen.Show();
+    std::string why;
+    if (!game.Tap("MM_Upgrades", why)) return 0;
     game.Step(Second);
     static constexpr const char* Tabs[] = {"US_IceButton", "US_FireButton", "US_LightningButton",
                                            "US_EarthButton", "US_RelicButton"};
@@ -163,8 +197,13 @@ int BuyUpgrades(Harness& game) {
         if (best.score < 0 || (!Buy(game, best) && !BuyGuided(game))) break;
         ++bought;
     }
-    TapWhenReady(game, "US_Close", Second);
-    game.Step(Second);
+    // The screen's own messages come first; then its close button, or the back key.
+    for (int attempt = 0; attempt < 10 && Visible(game, "US_Close") + Visible(game, "US_TutorialOK") > 0;
+         ++attempt) {
+        std::string why;
+        if (!game.Tap("US_TutorialOK", why) && !game.Tap("US_Close", why)) game.Back();
+        game.Step(Second);
+    }
     return bought;
 }
 

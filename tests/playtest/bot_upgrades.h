@@ -1,6 +1,6 @@
 #pragma once
-// Between two levels the bot goes back to the menu and spends its stars and relics in the upgrade
-// trees, by taps on the upgrade screen.
+// Between two levels the bot goes back to the menu, spends its stars and relics in the upgrade
+// trees by taps on the upgrade screen, and opens the next level from its button.
 
 namespace playtest {
 
@@ -8,8 +8,12 @@ class Harness;
 
 namespace bot {
 
-/// From a level's end window to the menu. False when the way there cannot be tapped.
+/// From the title or a level's end window to the menu. False when the way there cannot be tapped.
 bool ReturnToMenu(Harness& game);
+
+/// From the menu, turns to the level's page, taps its button and waits for the battle. False when
+/// the level is not open to the player or its button cannot be tapped.
+bool OpenLevel(Harness& game, int level);
 
 /// Buys what the stars and relics allow, a node at a time across the trees; returns the count.
 int BuyUpgrades(Harness& game);

@@ -94,6 +94,9 @@ int main(int argc, char** argv) {
                        "Straight down, building only with the starting gold");
     campaign->add_option("--tries", campaignOptions.tries, "Plans tried on a level before it counts as lost");
     campaign->add_option("--margins", campaignOptions.margins, "Write a line of measurements per level here");
+    campaign->add_option("--plans", campaignOptions.plans,
+                         "Try first the plans that won before, from this file");
+    campaign->add_option("--keep", campaignOptions.keep, "Write the plans that win into this file");
     int survivalShafts = 0;
     campaign->add_option("--survival", survivalShafts,
                          "Instead: survival with every upgrade, on this many shafts");

@@ -6,10 +6,9 @@
 
 #include "battle/game.h"
 #include "core/player_data.h"
-#include "core/utils_ads.h"
+#include "core/utils_camera_shake.h"
 #include "core/utils_castle.h"
 #include "core/utils_diamonds.h"
-#include "core/utils_links.h"
 #include "core/utils_persistent.h"
 #include "core/utils_state.h"
 #include "engine/app.h"
@@ -20,8 +19,8 @@
 #include "playtest/harness.h"
 #include "playtest/monkey.h"
 #include "playtest/monkey_targets.h"
-#include "shell/ad_manager.h"
-#include "shell/loading_screen.h"
+#include "shell/screens/loading_screen.h"
+#include "shell/services/ad_manager.h"
 
 namespace playtest {
 namespace {

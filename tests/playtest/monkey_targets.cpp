@@ -9,7 +9,7 @@
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "engine/screen.h"
-#include "shell/popup_dialog.h"
+#include "shell/widgets/popup_dialog.h"
 
 namespace playtest {
 namespace {

@@ -27,7 +27,7 @@
 #include "playtest/gallery.h"
 #include "playtest/harness.h"
 #include "playtest/widget_board.h"
-#include "shell/diamonds_received_dialog.h"
+#include "shell/screens/diamonds_received_dialog.h"
 
 namespace playtest {
 namespace {

@@ -4,7 +4,7 @@
 #include "battle/end/game_over_tip.h"
 #include "core/game_state.h"
 #include "core/utils_state.h"
-#include "shell/popup_dialog.h"
+#include "shell/widgets/popup_dialog.h"
 
 namespace Mox {
 

@@ -8,7 +8,7 @@
 #include "engine/scene_object.h"
 #include "engine/text_label.h"
 #include "engine/time.h"
-#include "shell/game_audio_manager.h"
+#include "shell/services/game_audio_manager.h"
 
 namespace Mox {
 

@@ -12,7 +12,7 @@
 #include "engine/scene_object.h"
 #include "engine/text_label.h"
 #include "engine/time.h"
-#include "shell/ad_manager.h"
+#include "shell/services/ad_manager.h"
 
 namespace Mox {
 

@@ -13,8 +13,8 @@
 #include "engine/scene_object.h"
 #include "engine/text_label.h"
 #include "engine/time.h"
-#include "shell/game_audio_manager.h"
-#include "shell/popup_dialog.h"
+#include "shell/services/game_audio_manager.h"
+#include "shell/widgets/popup_dialog.h"
 
 namespace Mox {
 

@@ -58,6 +58,28 @@ struct TowerAttack {
 };
 constexpr TowerAttack ExposedDestroyerAttack[2] = {{27, 250}, {20, 350}};
 
+/// The final boss's two changes as it loses health: its armour at two thirds, its helmet at one
+/// third. Each hurries it on, restarts its releases at a slower beat and shows the next bar.
+struct FinalBossPhase {
+    const char* clipFrom;
+    const char* clipTo;
+    float speedUpCounter, speedUpCooldown;
+    bool shootsTowers;
+    float releaseCounter, releaseCooldown;
+    BarSprites bar;
+    bool dropsShield;           // its shield goes with the armour
+    const char* droppedSprite;  // what falls from it beside the burst; null: nothing
+};
+constexpr FinalBossPhase FinalBossPhases[2] = {
+    {"1A", "1B", 10, 20, false, 20, 17.5f, HelmetedFinalBossBar, true, nullptr},
+    {"1B", "1C", 20, 30, true, 30, 27.5f, BareFinalBossBar, false, "Enemies_Boss-Final-Helmet"},
+};
+/// Bareheaded, the final boss shoots towers down.
+struct FinalBossShot {
+    float counter, cooldown, range;
+};
+constexpr FinalBossShot FinalBossTowerAttack{10, 30, 350};
+
 /// Seconds of game time between the freezes an enemy with that gift casts on the towers.
 constexpr float TowerFreezeInterval = 5;
 
@@ -141,41 +163,40 @@ void EnemyScript::BreakDestroyerArmour() {
 }
 
 void EnemyScript::FinalBossLosesArmour() {
-    Common::EnemyData& ed = *Data;
-    ReplaceInAnimationName("1A", "1B");
-    ed.IsSpeedUp = true;
-    ed.SpeedUpCounter = 10;
-    ed.SpeedUpCooldown = 20;
-    ed.SpawnCount = 0;
-    ed.SpawnCounter = 20;
-    ed.SpawnCooldown = 17.5f;
-    ed.SpawnCooldownInterval = 1.25f;
-    SetHealthBarSprites(HelmetedFinalBossBar.background, HelmetedFinalBossBar.bar);
-    if (shieldGrowScript != nullptr)
-        shieldGrowScript->ShrinkOut();
-    else
-        ShowIcon(ShieldSprite, false);
-    EnemyArmorDropped.emit(std::nullopt, Position_World2D(), ed.ZIndex, ed.CurrentAngle,
-                           EffectType::Trap_Freeze);
+    EnterFinalBossPhase(0);
 }
 
 void EnemyScript::FinalBossLosesHelmet() {
+    EnterFinalBossPhase(1);
+}
+
+void EnemyScript::EnterFinalBossPhase(int index) {
+    const FinalBossPhase& phase = FinalBossPhases[index];
     Common::EnemyData& ed = *Data;
-    ReplaceInAnimationName("1B", "1C");
+    ReplaceInAnimationName(phase.clipFrom, phase.clipTo);
     ed.IsSpeedUp = true;
-    ed.SpeedUpCounter = 20;
-    ed.SpeedUpCooldown = 30;
-    ed.IsDestroyTower = true;
-    ed.DestroyTowerCounter = 10;
-    ed.DestroyTowerCooldown = 30;
-    ed.DestroyTowerRange = 350;
+    ed.SpeedUpCounter = phase.speedUpCounter;
+    ed.SpeedUpCooldown = phase.speedUpCooldown;
+    if (phase.shootsTowers) {
+        ed.IsDestroyTower = true;
+        ed.DestroyTowerCounter = FinalBossTowerAttack.counter;
+        ed.DestroyTowerCooldown = FinalBossTowerAttack.cooldown;
+        ed.DestroyTowerRange = FinalBossTowerAttack.range;
+    }
     ed.SpawnCount = 0;
-    ed.SpawnCounter = 30;
-    ed.SpawnCooldown = 27.5f;
+    ed.SpawnCounter = phase.releaseCounter;
+    ed.SpawnCooldown = phase.releaseCooldown;
     ed.SpawnCooldownInterval = 1.25f;
-    SetHealthBarSprites(BareFinalBossBar.background, BareFinalBossBar.bar);
-    EnemyArmorDropped.emit(std::string("Enemies_Boss-Final-Helmet"), Position_World2D(), ed.ZIndex,
-                           ed.CurrentAngle, EffectType::Trap_Freeze);
+    SetHealthBarSprites(phase.bar.background, phase.bar.bar);
+    if (phase.dropsShield) {
+        if (shieldGrowScript != nullptr)
+            shieldGrowScript->ShrinkOut();
+        else
+            ShowIcon(ShieldSprite, false);
+    }
+    std::optional<std::string> dropped;
+    if (phase.droppedSprite != nullptr) dropped = phase.droppedSprite;
+    EnemyArmorDropped.emit(dropped, Position_World2D(), ed.ZIndex, ed.CurrentAngle, EffectType::Trap_Freeze);
 }
 
 void EnemyScript::ReplaceInAnimationName(std::string_view from, std::string_view to) {

@@ -14,7 +14,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
 #include "engine/trail.h"
-#include "shell/game_audio_manager.h"
+#include "shell/services/game_audio_manager.h"
 
 namespace Mox {
 

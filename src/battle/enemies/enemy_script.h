@@ -140,6 +140,7 @@ class EnemyScript : public engine::Component, public Common::EnemyActor {
     void BreakDestroyerArmour();
     void FinalBossLosesArmour();
     void FinalBossLosesHelmet();
+    void EnterFinalBossPhase(int index);
     void RunAbilities();
     void RunReleases();
     void Release();

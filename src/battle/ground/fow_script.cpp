@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_state.h"
+#include "core/utils_developer_switches.h"
 #include "core/utils_setup.h"
 #include "core/utils_state.h"
 #include "engine/particles.h"

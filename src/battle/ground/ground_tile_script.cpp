@@ -5,10 +5,12 @@
 #include "core/utils_setup.h"
 #include "core/utils_state.h"
 #include "engine/body.h"
+#include "engine/particles.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_animator.h"
 #include "engine/sprite_renderer.h"
+#include "shell/widgets/sparkle_script.h"
 
 namespace Mox {
 
@@ -149,6 +151,7 @@ void GroundTileScript::DisplayTileType() {
     HoldUpRemains();
     for (auto* overlay : {StoneOverlay, StoneOverlayMask, RelicTexture, CraterTexture, resourceAnimation})
         Hide(overlay);
+    if (resourceEffect) resourceEffect->SetActive(false);
 
     if (IsStoneOrTunnelOrLava()) {
         Overlay(StoneOverlay, "Stone", {0, 0, StoneAdjustedZIndex - 0.01f});
@@ -216,6 +219,7 @@ void GroundTileScript::DisplayTileType() {
         }
     }
     if (hasSpecialPowerOrb && TileType != TileType::Power) ShowPowerOrb();
+    ShowSparkle(resource && !Dug);
 
     // The texture stays only on undug dirt and what lies in it.
     const bool textured = !Dug && (TileType == TileType::Dirt || TileType == TileType::Map || resource);
@@ -227,7 +231,56 @@ void GroundTileScript::ShowPowerOrb() {
     if (!orb.Object().GetComponent<engine::SpriteAnimator>())
         orb.Object().AddComponent<engine::SpriteAnimator>().Play("PowerOrb");
     orb.Object().SetActive(true);
+    ShowResourceEffect(Effect_PowerOrb, orb.Object(), {0, 0}, true);
     if (DirtTexture) DirtTexture->Object().SetActive(false);
+}
+
+// One effect a tile: made where it is first asked for, and afterwards only shown again there.
+void GroundTileScript::ShowResourceEffect(const std::string& effect, engine::SceneObject& parent,
+                                          glm::vec2 at, bool inFront) {
+    if (!resourceEffect) {
+        auto& object = Object().GetScene().Create("ResourceEffect", &parent);
+        object.SetLocalPosition({at.x, at.y, inFront ? -0.001f : 0.001f});
+        object.AddComponent<engine::ParticleSystem>().UseEffect(effect);
+        resourceEffect = &object;
+        resourceEffectName = effect;
+    }
+    resourceEffect->SetActive(true);
+}
+
+void GroundTileScript::DestroyResourceEffect() {
+    if (!resourceEffect) return;
+    GetWorld().Destroy(*resourceEffect);
+    resourceEffect = nullptr;
+    resourceEffectName.clear();
+}
+
+// Gold, crystal and diamonds twinkle now and then while they lie in the ground.
+void GroundTileScript::ShowSparkle(bool resource) {
+    if (!resource) {
+        if (resourceSparkle) resourceSparkle->Object().SetActive(false);
+        return;
+    }
+    if (!resourceSparkle && DirtTexture) {
+        auto& holder = Object().GetScene().Create("Sparkle", &DirtTexture->Object());
+        holder.SetLocalPosition({0, 0, -0.0001f});
+        auto& glint = Object().GetScene().Create("Glint", &holder);
+        auto& star = glint.AddComponent<engine::SpriteRenderer>();
+        star.SetSprite("FX_Glint");
+        glint.SetActive(false);
+        resourceSparkle = &holder.AddComponent<SparkleScript>();
+        resourceSparkle->SparkleSprite = &star;
+        resourceSparkle->SetupPositions(TileType);
+    }
+    if (resourceSparkle) resourceSparkle->Object().SetActive(true);
+}
+
+std::string GroundTileScript::ResourceEffectName() const {
+    return resourceEffect && resourceEffect->ActiveInHierarchy() ? resourceEffectName : "";
+}
+
+bool GroundTileScript::SparkleShown() const {
+    return resourceSparkle && resourceSparkle->Object().ActiveInHierarchy();
 }
 
 // Old stone tunnels: the piece follows the two open sides and how many of them are dug.
@@ -263,18 +316,25 @@ void GroundTileScript::DrawRelicPiece() {
     relic.SetSprite("Dirt_Resources-Relic-" + std::to_string(RelicNumber) + "of" +
                     std::to_string(level->RelicCount));
     // Where each piece lies so that the pieces of one relic do not cover each other's glint.
+    // The glint rises from beside the piece, behind it.
     struct Place {
         int count, piece;
-        float x, y;
+        glm::vec2 at, glint;
+        bool small;
     };
     static constexpr Place Places[] = {
-        {2, 1, 7, 0},   {2, 2, -3, 0},  {3, 1, 9, 0},  {3, 2, -4, 0}, {3, 3, 1, 5},
-        {4, 1, 10, -5}, {4, 2, -1, -5}, {4, 3, 10, 5}, {4, 4, -3, 5},
+        {2, 1, {7, 0}, {-7, -8}, false}, {2, 2, {-3, 0}, {7, -8}, false},  {3, 1, {9, 0}, {-8, -1}, false},
+        {3, 2, {-4, 0}, {8, 0}, false},  {3, 3, {1, 5}, {0, -12}, true},   {4, 1, {10, -5}, {-8, 3}, true},
+        {4, 2, {-1, -5}, {8, 3}, true},  {4, 3, {10, 5}, {-8, -10}, true}, {4, 4, {-3, 5}, {8, -10}, true},
     };
-    glm::vec3 at{0, 0, relic.Object().LocalPosition().z};
-    for (const Place& place : Places)
-        if (place.count == level->RelicCount && place.piece == RelicNumber) at = {place.x, place.y, at.z};
-    relic.Object().SetLocalPosition(at);
+    const Place* place = nullptr;
+    for (const Place& candidate : Places)
+        if (candidate.count == level->RelicCount && candidate.piece == RelicNumber) place = &candidate;
+    const float z = relic.Object().LocalPosition().z;
+    relic.Object().SetLocalPosition(place ? glm::vec3{place->at, z} : glm::vec3{0, 0, z});
+    if (place)
+        ShowResourceEffect(place->small ? Effect_RelicSmall : Effect_Relic, relic.Object(), place->glint,
+                           false);
     relic.Object().SetActive(true);
 }
 
@@ -398,6 +458,7 @@ void GroundTileScript::ClearResourcesFromTile() {
             break;
     }
     hasSpecialPowerOrb = false;
+    DestroyResourceEffect();
     DisplayTileType();
 }
 

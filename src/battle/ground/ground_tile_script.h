@@ -4,6 +4,7 @@
 /// and draws itself from all that: dirt, resources, stone and lava, the old stone tunnels, the
 /// shape of a dug tunnel, and the frozen look of the rows below the next wave.
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@ namespace Mox {
 class MineScript;
 class TowerScript;
 class SupportScript;
+class SparkleScript;
 
 class GroundTileScript : public engine::Component, public Common::GroundTile {
   public:
@@ -44,6 +46,12 @@ class GroundTileScript : public engine::Component, public Common::GroundTile {
     int RelicNumber = 0;
     bool hasSpecialPowerOrb = false;
     bool hasCrater = false;
+
+    /// The effects that play over what the ground holds: a power orb's motes and a relic
+    /// piece's glint (the small one where four pieces share a tile's worth of room).
+    std::string Effect_PowerOrb = "Tile_PowerOrb";
+    std::string Effect_Relic = "Tile_Relic";
+    std::string Effect_RelicSmall = "Tile_RelicSmall";
 
     void Setup(engine::SceneObject& parent, glm::vec3 position, int x, int y, float stoneZ);
     void SetActive(std::string_view code, bool dug, bool dugNorth, bool dugEast, bool dugSouth, bool dugWest);
@@ -94,6 +102,10 @@ class GroundTileScript : public engine::Component, public Common::GroundTile {
     /// The sprite names the tile shows now, for checks of its looks.
     std::string GroundSpriteName() const;
     std::string StoneOverlayName() const;
+    /// The effect playing over the tile's orb or relic piece, or empty.
+    std::string ResourceEffectName() const;
+    /// Whether the twinkle of a gold, crystal or diamond deposit is showing.
+    bool SparkleShown() const;
 
   private:
     engine::SpriteRenderer& Overlay(engine::SpriteRenderer*& slot, const char* name, glm::vec3 at,
@@ -106,6 +118,10 @@ class GroundTileScript : public engine::Component, public Common::GroundTile {
     void DrawRelicPiece();
     void DrawTunnelBlends();
     void ShowPowerOrb();
+    void ShowResourceEffect(const std::string& effect, engine::SceneObject& parent, glm::vec2 at,
+                            bool inFront);
+    void DestroyResourceEffect();
+    void ShowSparkle(bool resource);
     void HoldUpRemains();
 
     /// Undug earth is solid under thrown bodies; a dug tile lets them fall into its tunnel.
@@ -122,6 +138,9 @@ class GroundTileScript : public engine::Component, public Common::GroundTile {
     engine::SpriteRenderer* resourceAnimation = nullptr;
     engine::SpriteRenderer* background = nullptr;
     engine::SpriteRenderer* stoneBackground = nullptr;
+    engine::SceneObject* resourceEffect = nullptr;
+    std::string resourceEffectName;
+    SparkleScript* resourceSparkle = nullptr;
     float StoneAdjustedZIndex = 0;
 };
 

@@ -20,8 +20,8 @@
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "engine/time.h"
-#include "shell/ad_manager.h"
-#include "shell/game_audio_manager.h"
+#include "shell/services/ad_manager.h"
+#include "shell/services/game_audio_manager.h"
 #include "shell/widgets/text_effect_script.h"
 
 namespace Mox {

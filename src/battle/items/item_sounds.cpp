@@ -1,7 +1,7 @@
 #include "battle/items/item_sounds.h"
 
 #include "core/utils_persistent.h"
-#include "shell/game_audio_manager.h"
+#include "shell/services/game_audio_manager.h"
 
 namespace Mox::item_sounds {
 

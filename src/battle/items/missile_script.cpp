@@ -10,7 +10,7 @@
 #include "core/game_state.h"
 #include "core/object_pool_manager.h"
 #include "core/player_data.h"
-#include "core/utils_links.h"
+#include "core/utils_camera_shake.h"
 #include "core/utils_state.h"
 #include "engine/collider.h"
 #include "engine/particles.h"

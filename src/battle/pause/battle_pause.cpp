@@ -11,11 +11,11 @@
 #include "core/utils_state.h"
 #include "engine/device.h"
 #include "engine/time.h"
-#include "shell/achievements_screen.h"
-#include "shell/game_audio_manager.h"
-#include "shell/help_menu.h"
-#include "shell/shared_screens_back_key.h"
-#include "shell/social_utils.h"
+#include "shell/screens/achievements_screen.h"
+#include "shell/screens/help_menu.h"
+#include "shell/screens/shared_screens_back_key.h"
+#include "shell/services/game_audio_manager.h"
+#include "shell/services/social_utils.h"
 
 namespace Mox {
 

@@ -12,9 +12,9 @@
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
-#include "shell/achievements_screen.h"
-#include "shell/help_menu.h"
-#include "shell/popup_dialog.h"
+#include "shell/screens/achievements_screen.h"
+#include "shell/screens/help_menu.h"
+#include "shell/widgets/popup_dialog.h"
 
 namespace Mox {
 

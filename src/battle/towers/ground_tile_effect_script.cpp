@@ -165,10 +165,6 @@ void GroundTileEffectScript::OnTriggerExit(engine::Collider& other) {
     std::erase(EnemiesInRange, EnemyRef(EnemyOf(other)));
 }
 
-void GroundTileEffectScript_IceFog::Awake() {
-    Deactivate();
-}
-
 void GroundTileEffectScript_IceFog::Start() {
     effectCounter = effectTime;
     projectileData.Setup(0, Common::Utils::ProjectileType::None);

@@ -79,7 +79,6 @@ class GroundTileEffectScript_IceFog : public engine::Component {
     bool IsActive() const;
     const Common::ProjectileData& Record() const { return projectileData; }
 
-    void Awake() override;
     void Start() override;
     void Update() override;
     void OnTriggerEnter(engine::Collider& other) override;

@@ -204,17 +204,9 @@ void TowerScript::UpdateCharging(float gameTime) {
 }
 
 TowerScript::EnemyActor* TowerScript::HealthiestEligible() {
-    EnemyActor* best = nullptr;
-    for (auto i = std::ssize(PotentialEnemies) - 1; i >= 0; --i) {
-        EnemyActor* enemy = PotentialEnemies[i].Get();
-        if (enemy == nullptr || !enemy->IsActive()) {
-            PotentialEnemies.erase(PotentialEnemies.begin() + i);
-            continue;
-        }
-        if (!IsEligible(enemy, false)) continue;
-        if (best == nullptr || enemy->Record().Health > best->Record().Health) best = enemy;
-    }
-    return best;
+    return BestEligible(false, [](const EnemyActor& candidate, const EnemyActor& best) {
+        return candidate.Record().Health > best.Record().Health;
+    });
 }
 
 void TowerScript::UpdateEffects(float gameTime, float realTime) {

@@ -149,6 +149,9 @@ class TowerScript : public engine::Component {
     // tower_targeting.cpp
     bool IsEligible(const EnemyActor* enemy, bool skipTargets) const;
     static bool IsFurtherAlong(const EnemyActor& candidate, const EnemyActor& best);
+    /// The eligible enemy in reach that ranks first, dropping the gone from the list on the way.
+    using Ranking = bool (*)(const EnemyActor& candidate, const EnemyActor& best);
+    EnemyActor* BestEligible(bool skipTargets, Ranking better);
     EnemyActor* PickBestTarget();
     void SetTargets();
     bool HasTurret() const;

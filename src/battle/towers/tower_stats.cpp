@@ -8,6 +8,7 @@
 #include "core/battle_actors.h"
 #include "core/game_state.h"
 #include "core/player_save.h"
+#include "core/utils_developer_switches.h"
 #include "core/utils_setup.h"
 #include "core/utils_state.h"
 #include "core/utils_towers.h"

@@ -98,7 +98,7 @@ bool TowerScript::IsFurtherAlong(const EnemyActor& candidate, const EnemyActor& 
     return false;
 }
 
-TowerScript::EnemyActor* TowerScript::PickBestTarget() {
+TowerScript::EnemyActor* TowerScript::BestEligible(bool skipTargets, Ranking better) {
     EnemyActor* best = nullptr;
     for (auto i = std::ssize(PotentialEnemies) - 1; i >= 0; --i) {
         EnemyActor* enemy = PotentialEnemies[i].Get();
@@ -106,11 +106,15 @@ TowerScript::EnemyActor* TowerScript::PickBestTarget() {
             PotentialEnemies.erase(PotentialEnemies.begin() + i);
             continue;
         }
-        if (!IsEligible(enemy, true)) continue;
+        if (!IsEligible(enemy, skipTargets)) continue;
         // Strict: among equals the first met, the later entry, stays best.
-        if (best == nullptr || IsFurtherAlong(*enemy, *best)) best = enemy;
+        if (best == nullptr || better(*enemy, *best)) best = enemy;
     }
     return best;
+}
+
+TowerScript::EnemyActor* TowerScript::PickBestTarget() {
+    return BestEligible(true, IsFurtherAlong);
 }
 
 void TowerScript::SetTargets() {

@@ -9,8 +9,8 @@
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
-#include "shell/game_audio_manager.h"
-#include "shell/help_card_script.h"
+#include "shell/screens/help_card_script.h"
+#include "shell/services/game_audio_manager.h"
 #include "shell/widgets/bounce_script.h"
 
 namespace Mox {

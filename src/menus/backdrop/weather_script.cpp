@@ -4,12 +4,12 @@
 
 #include "core/mathfx.h"
 #include "core/utils_castle.h"
-#include "core/utils_text.h"
+#include "core/utils_colours.h"
 #include "engine/particles.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
-#include "shell/background_stars.h"
+#include "shell/widgets/background_stars.h"
 
 namespace Utils = Mox::Common::Utils;
 

@@ -14,8 +14,8 @@
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "menus/backdrop/menu_castle.h"
-#include "shell/game_audio_manager.h"
-#include "shell/popup_dialog.h"
+#include "shell/services/game_audio_manager.h"
+#include "shell/widgets/popup_dialog.h"
 
 namespace Mox {
 namespace {

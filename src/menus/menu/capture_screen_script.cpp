@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "core/utils_developer_switches.h"
 #include "core/utils_setup.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -13,7 +14,7 @@
 #include "engine/screen_anchor.h"
 #include "engine/sprites.h"
 #include "engine/time.h"
-#include "shell/language_toggle_script.h"
+#include "shell/services/language_toggle_script.h"
 
 namespace Mox {
 

@@ -11,9 +11,9 @@
 #include "engine/scene.h"
 #include "engine/settings.h"
 #include "engine/text_label.h"
-#include "shell/app_services.h"
-#include "shell/menu_scroll.h"
-#include "shell/popup_dialog.h"
+#include "shell/services/app_services.h"
+#include "shell/widgets/menu_scroll.h"
+#include "shell/widgets/popup_dialog.h"
 
 namespace Mox {
 

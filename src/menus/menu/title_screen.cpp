@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/utils_developer_switches.h"
 #include "core/utils_setup.h"
 #include "engine/drawable.h"
 #include "engine/scene_object.h"

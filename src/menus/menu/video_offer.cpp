@@ -5,8 +5,8 @@
 #include "core/player_data.h"
 #include "core/player_save.h"
 #include "core/utils_analytics.h"
+#include "core/utils_progress.h"
 #include "core/utils_state.h"
-#include "core/utils_text.h"
 #include "engine/numbers.h"
 #include "engine/time.h"
 

@@ -7,7 +7,7 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/sprites.h"
-#include "shell/app_services.h"
+#include "shell/services/app_services.h"
 
 namespace Mox {
 

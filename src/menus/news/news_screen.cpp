@@ -12,7 +12,7 @@
 #include "engine/settings.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
-#include "shell/app_services.h"
+#include "shell/services/app_services.h"
 
 namespace Mox {
 

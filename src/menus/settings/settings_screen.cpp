@@ -15,9 +15,9 @@
 #include "engine/drawable.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
-#include "shell/game_audio_manager.h"
-#include "shell/game_languages.h"
-#include "shell/popup_dialog.h"
+#include "shell/services/game_audio_manager.h"
+#include "shell/services/game_languages.h"
+#include "shell/widgets/popup_dialog.h"
 
 namespace Mox {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/player_save.h"
 #include "core/tower_upgrades.h"
+#include "core/utils_progress.h"
 #include "core/utils_text.h"
 #include "engine/log.h"
 #include "engine/scene_object.h"

@@ -8,6 +8,7 @@
 #include "core/tower_upgrades.h"
 #include "core/utils_analytics.h"
 #include "core/utils_persistent.h"
+#include "core/utils_progress.h"
 #include "core/utils_saving.h"
 #include "core/utils_state.h"
 #include "core/utils_text.h"
@@ -22,9 +23,9 @@
 #include "menus/upgrades/skill_button.h"
 #include "menus/upgrades/skill_button_group.h"
 #include "menus/upgrades/upgrade_screen_tutorial.h"
-#include "shell/game_audio_manager.h"
-#include "shell/menu_scroll.h"
-#include "shell/popup_dialog.h"
+#include "shell/services/game_audio_manager.h"
+#include "shell/widgets/menu_scroll.h"
+#include "shell/widgets/popup_dialog.h"
 
 namespace Mox {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/button.h"
 #include "engine/scene_object.h"
 #include "engine/text_label.h"
-#include "shell/popup_dialog.h"
+#include "shell/widgets/popup_dialog.h"
 
 namespace Mox {
 namespace {

@@ -24,7 +24,6 @@ class BlurController : public engine::Component {
     /// Switches the blur itself on or off, keeping its size, and nudges the parent object down
     /// a unit while it is on.
     void SetEnabled(bool enable);
-    float CurrentSize() const { return size; }
 
     void Awake() override;
     void Update() override;

@@ -17,8 +17,6 @@ class MenuSparkle : public engine::Component {
     float StartDelay = 5;
     float RepeatDelay = 5;
 
-    float Brightness() const { return counter; }
-
     void Start() override;
     void Update() override;
 

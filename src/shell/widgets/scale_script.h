@@ -14,7 +14,6 @@ class ScaleScript : public engine::Component {
 
     void ScaleIn(float startScale, float endScale, float duration);
     void ScaleOut(float startScale, float endScale, float duration, bool hideOnComplete);
-    bool IsRunning() const { return running; }
     void Update() override;
 
   private:

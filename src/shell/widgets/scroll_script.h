@@ -15,7 +15,6 @@ class ScrollScript : public engine::Component {
     void ScrollToPosition(glm::vec3 destination, float scrollDuration, ScrollType type, float wait = 0);
     void ScrollVertical(float scrollYOffset, float scrollDuration, ScrollType type, float wait = 0);
     void ScrollHorizontal(float scrollXOffset, float scrollDuration, ScrollType type);
-    bool IsScrolling() const { return scroll; }
 
     void Update() override;
 

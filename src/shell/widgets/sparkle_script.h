@@ -20,7 +20,6 @@ class SparkleScript : public engine::Component {
 
     /// Places the two spots for the tile; a tile without a resource loses its sparkle.
     void SetupPositions(Common::Utils::TileType resourceType);
-    bool IsTwinkling() const { return animate; }
     glm::vec3 SpotOne() const { return Position1; }
 
     void Start() override;

@@ -3,7 +3,7 @@
 #include "core/utils_state.h"
 #include "engine/sprite_animator.h"
 #include "engine/sprite_renderer.h"
-#include "shell/background_stars.h"
+#include "shell/widgets/background_stars.h"
 #include "unit/battle/scenery_fixture.h"
 
 namespace {

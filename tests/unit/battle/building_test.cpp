@@ -101,6 +101,26 @@ TEST_F(Building, TheFirstTapPreviewsAndOnlyTheSameTapAgainBuilds) {
     EXPECT_EQ(Level().Gold(), 4900 - 120);
 }
 
+TEST_F(Building, WithItsRelicUpgradeADugOrbTeachesEveryStandingTower) {
+    OpenRich();
+    auto& ice = Tower(TowerType::IceBolt, 1, 2);
+    auto& fire = Tower(TowerType::Fire, 3, 2);
+    const double before = ice.XP;
+    for (bool bonus : {false, true}) {
+        SCOPED_TRACE(bonus);
+        Utils::playerSave->PowerOrbXPBonus = bonus;
+        parts.labels.clear();
+        Tile(1, 3).TileType = Utils::TileType::Power;
+        game->CollectResources(Tile(1, 3));
+        EXPECT_EQ(ice.XP, before + (bonus ? 200 : 0));
+        EXPECT_EQ(fire.XP, ice.XP);
+        int taught = 0;
+        for (const auto& label : parts.labels)
+            if (label.kind == Mox::ResourceLabel::XP && label.value1 == 200) ++taught;
+        EXPECT_EQ(taught, bonus ? 2 : 0);
+    }
+}
+
 TEST_F(Building, TheSelectedTileAndTheTunnelEndCloseTheRing) {
     OpenRich();
     Select(2, 2);

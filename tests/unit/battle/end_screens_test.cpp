@@ -13,6 +13,7 @@
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
+#include "shell/services/ad_manager.h"
 #include "shell/widgets/text_effect_script.h"
 #include "unit/battle/battle_fixture.h"
 
@@ -100,6 +101,19 @@ TEST_F(EndScreens, TheTipTellsHowToEarnTheNextStarThenOffersSurvival) {
         EXPECT_EQ(Mox::GameOverTip::GetNextTipType(c.stars, c.allowSurvival), c.expected)
             << c.stars << " stars, survival tip " << c.allowSurvival;
     }
+}
+
+TEST_F(EndScreens, AWatchedEndOfLevelVideoPaysItsDiamonds) {
+    OpenLevel(1);
+    Win();
+    Seconds(2);
+    auto& data = *Utils::playerData;
+    const int before = data.Diamonds;
+    Utils::gameState->OfferingVideoAd = true;
+    Mox::AdManager::RewardedVideoFinished_EndOfLevel.emit();
+    EXPECT_EQ(data.Diamonds, before + 50);
+    EXPECT_EQ(data.VideoAdsWatched, 1);
+    EXPECT_FALSE(Utils::gameState->OfferingVideoAd);
 }
 
 TEST_F(EndScreens, TheLastLevelIsSavedAsItIsWonAndItsVictoryFollowsTheCredits) {

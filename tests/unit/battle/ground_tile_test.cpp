@@ -61,10 +61,34 @@ TEST_F(BattleTest, AnUndugRelicPieceLiesInItsStoneWhereItsCountPlacesIt) {
     ASSERT_NE(texture, nullptr);
     EXPECT_TRUE(texture->ActiveSelf());
     EXPECT_EQ(texture->LocalPosition().x, 7);
-    // Dug, the piece is gone from sight.
+    EXPECT_EQ(relic.ResourceEffectName(), "Tile_Relic");
+    // Dug, the piece is gone from sight, and its glint with it.
     relic.SetDugWest(true);
     relic.SetDug(true);
     EXPECT_FALSE(texture->ActiveSelf());
+    EXPECT_EQ(relic.ResourceEffectName(), "");
+}
+
+TEST_F(BattleTest, DepositsTwinkleAndOrbsGlowOnlyWhileTheyLieInTheGround) {
+    Open(1);
+    auto& gold = Tile(1, 2);
+    gold.SetActive("G", false);
+    gold.DisplayTileType();
+    EXPECT_TRUE(gold.SparkleShown());
+    EXPECT_EQ(gold.ResourceEffectName(), "");
+    gold.ClearResourcesFromTile();  // built on: the gold is gone
+    EXPECT_FALSE(gold.SparkleShown());
+
+    auto& orb = Tile(3, 2);
+    orb.SetActive("P", false);
+    orb.DisplayTileType();
+    EXPECT_FALSE(orb.SparkleShown());
+    EXPECT_EQ(orb.ResourceEffectName(), "Tile_PowerOrb");
+    orb.UsePowerOrb();
+    EXPECT_EQ(orb.ResourceEffectName(), "");
+    // A fallen tower's orb glows the same on plain dirt.
+    orb.AddSpecialPowerOrb();
+    EXPECT_EQ(orb.ResourceEffectName(), "Tile_PowerOrb");
 }
 
 }  // namespace

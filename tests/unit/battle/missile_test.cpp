@@ -8,7 +8,7 @@
 #include "battle/items/movement_script.h"
 #include "core/achievements.h"
 #include "core/player_data.h"
-#include "core/utils_links.h"
+#include "core/utils_camera_shake.h"
 #include "scenes/item_templates.h"
 #include "unit/battle/tower_fixture.h"
 

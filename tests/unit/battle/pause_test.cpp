@@ -11,8 +11,8 @@
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
-#include "shell/help_menu.h"
-#include "shell/popup_dialog.h"
+#include "shell/screens/help_menu.h"
+#include "shell/widgets/popup_dialog.h"
 #include "unit/battle/battle_fixture.h"
 
 namespace battle_test {

@@ -2,7 +2,7 @@
 
 #include "battle/hud/action_shield.h"
 #include "core/player_data.h"
-#include "core/utils_ads.h"
+#include "core/utils_castle.h"
 #include "unit/battle/battle_fixture.h"
 
 namespace battle_test {

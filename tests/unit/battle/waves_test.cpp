@@ -210,6 +210,18 @@ TEST_F(WavesTest, OnlyTheFirstAttemptReportsTheFrameRateAtTheFinalWave) {
     EXPECT_EQ(sessionSink.Find("Device FPS (8)"), nullptr);
 }
 
+TEST_F(WavesTest, TheFirstAttemptAlsoReportsTheFrameRateAsTheFinalWaveOpens) {
+    Open(1);
+    Frames(40);
+    Dig("SSESSWWWSSS");
+    EXPECT_EQ(sessionSink.Find("FPS"), nullptr);
+    game->DigTile(0, 1);  // into the boss cavern
+    const auto* fps = sessionSink.Find("FPS");
+    ASSERT_NE(fps, nullptr);
+    EXPECT_EQ(fps->parameters.at(0).first, "Start Final Wave (1)");
+    EXPECT_EQ(fps->parameters.at(0).second, "30");  // the fixture's frames are a thirtieth of a second
+}
+
 TEST_F(WavesTest, LeavingALostLevelCountsNoQuit) {
     OpenDug();
     Level().TowersRemaining = 1;
@@ -343,6 +355,39 @@ TEST_F(WavesTest, ABossShotTakesDownATowerInReachAsASaleThatPaysNothing) {
     EXPECT_DOUBLE_EQ(far->StackingBonusPercentage, 0.02) << "the lost tower no longer counts";
     EXPECT_FALSE(game->buildMenu->IsActive());
     EXPECT_EQ(Level().Gold(), gold);
+}
+
+TEST_F(WavesTest, AnIceCreaturesDeathFreezesTheTowersAroundIt) {
+    OpenDug();
+    Level().tutorial01_ShowDigHelp = Level().tutorial01_BuildIceTower = false;
+    Level().SetGold(5000);
+    for (auto [x, y] : {std::pair{1, 3}, std::pair{0, 1}}) {
+        game->SelectTile(Tile(x, y));
+        game->BuyTower(Mox::Common::Utils::TowerType::Fire);
+        game->BuyTower(Mox::Common::Utils::TowerType::Fire);
+    }
+    ASSERT_TRUE(Tile(1, 3).CurrentTower && Tile(0, 1).CurrentTower);
+    EnemyScript& elemental = Release("Weak1");  // at the tunnel's end, (2, 3)
+    elemental.Data->Type = E::IceElemental;
+    Kill(elemental);
+    EXPECT_TRUE(Tile(1, 3).CurrentTower->IsFrozen()) << "a tile away: inside the blast";
+    EXPECT_FALSE(Tile(0, 1).CurrentTower->IsFrozen()) << "two tiles up and two across: outside";
+}
+
+TEST_F(WavesTest, TheIcePalacesFallenGateSlowsWhatWalksThroughIt) {
+    OpenDug();
+    Level().GameCastle = 3;
+    Level().GateActive = Level().Gate2Active = true;
+    Escape(Release("Weak1"), 1);  // the outer gate
+    Escape(Release("Weak1"), 1);  // the main gate, which leaves its fog
+    ASSERT_FALSE(Level().GateActive || Level().Gate2Active);
+    EnemyScript& walker = Release("Weak1");
+    bool slowed = false;
+    for (int frame = 0; frame < 900 && walker.IsActive(); ++frame) {
+        Frames(1);
+        slowed = slowed || walker.Data->SlowDownStrong == 0.65;
+    }
+    EXPECT_TRUE(slowed) << "it walked into the castle through the fog without feeling the cold";
 }
 
 TEST_F(WavesTest, LeavingTheLevelClearsTheField) {

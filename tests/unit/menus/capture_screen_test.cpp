@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "core/utils_developer_switches.h"
 #include "core/utils_setup.h"
 #include "engine/input.h"
 #include "engine/render.h"

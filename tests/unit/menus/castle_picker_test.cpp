@@ -11,7 +11,7 @@
 #include "engine/text_label.h"
 #include "menus/castles/build_screen.h"
 #include "scenes/menu_screens.h"
-#include "shell/popup_dialog.h"
+#include "shell/widgets/popup_dialog.h"
 #include "unit/menus/menu_screens_fixture.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "engine/text_label.h"
 #include "menus/menu/info_screen.h"
 #include "scenes/menu_builders.h"
-#include "shell/app_services.h"
-#include "shell/menu_scroll.h"
-#include "shell/popup_dialog.h"
+#include "shell/services/app_services.h"
+#include "shell/widgets/menu_scroll.h"
+#include "shell/widgets/popup_dialog.h"
 #include "unit/shell/shell_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "menus/backdrop/menu_castle.h"
 #include "menus/backdrop/weather_script.h"
 #include "scenes/scenery_builders.h"
-#include "shell/background_stars.h"
+#include "shell/widgets/background_stars.h"
 #include "unit/core/core_fixture.h"
 
 namespace {

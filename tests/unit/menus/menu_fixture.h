@@ -14,8 +14,8 @@
 #include "menus/menu/level_button.h"
 #include "menus/menu/menu_screen.h"
 #include "scenes/scenes.h"
-#include "shell/loader_script.h"
-#include "shell/popup_dialog.h"
+#include "shell/start/loader_script.h"
+#include "shell/widgets/popup_dialog.h"
 #include "unit/shell/shell_fixture.h"
 
 namespace menu_test {

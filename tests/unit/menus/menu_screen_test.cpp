@@ -11,7 +11,7 @@
 #include "menus/news/news_button.h"
 #include "menus/news/news_screen.h"
 #include "menus/settings/settings_screen.h"
-#include "shell/loading_screen.h"
+#include "shell/screens/loading_screen.h"
 #include "unit/menus/menu_fixture.h"
 
 namespace {

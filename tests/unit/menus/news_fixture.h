@@ -25,7 +25,7 @@
 #include "menus/news/news_screen.h"
 #include "platform/curl_web.h"
 #include "platform/png_decoder.h"
-#include "shell/app_services.h"
+#include "shell/services/app_services.h"
 #include "unit/core/core_fixture.h"
 
 namespace news_test {

@@ -2,7 +2,7 @@
 
 #include "engine/picture_renderer.h"
 #include "scenes/menu_builders.h"
-#include "shell/popup_dialog.h"
+#include "shell/widgets/popup_dialog.h"
 #include "unit/menus/news_fixture.h"
 
 namespace {

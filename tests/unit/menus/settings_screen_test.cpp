@@ -16,8 +16,8 @@
 #include "engine/text_label.h"
 #include "menus/settings/settings_screen.h"
 #include "scenes/menu_screens.h"
-#include "shell/game_languages.h"
-#include "shell/popup_dialog.h"
+#include "shell/services/game_languages.h"
+#include "shell/widgets/popup_dialog.h"
 #include "unit/menus/menu_screens_fixture.h"
 
 namespace {

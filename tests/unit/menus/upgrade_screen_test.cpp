@@ -10,8 +10,8 @@
 #include "core/level_data.h"
 #include "core/player_save.h"
 #include "core/tower_upgrades.h"
+#include "core/utils_progress.h"
 #include "core/utils_state.h"
-#include "core/utils_text.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "menus/upgrades/skill_button.h"
@@ -20,8 +20,8 @@
 #include "menus/upgrades/upgrade_screen.h"
 #include "menus/upgrades/upgrade_screen_tutorial.h"
 #include "scenes/menu_screens.h"
-#include "shell/menu_scroll.h"
-#include "shell/popup_dialog.h"
+#include "shell/widgets/menu_scroll.h"
+#include "shell/widgets/popup_dialog.h"
 #include "unit/menus/menu_screens_fixture.h"
 
 namespace {

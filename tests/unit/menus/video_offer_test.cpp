@@ -4,7 +4,7 @@
 #include "core/utils_state.h"
 #include "engine/time.h"
 #include "menus/menu/video_offer.h"
-#include "shell/ad_manager.h"
+#include "shell/services/ad_manager.h"
 #include "unit/core/core_fixture.h"
 #include "unit/menus/menu_fixture.h"
 

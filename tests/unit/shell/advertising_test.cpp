@@ -5,8 +5,8 @@
 #include "core/utils_persistent.h"
 #include "core/utils_screen.h"
 #include "core/utils_state.h"
-#include "shell/ad_default.h"
-#include "shell/ad_manager.h"
+#include "shell/services/ad_default.h"
+#include "shell/services/ad_manager.h"
 #include "unit/shell/shell_fixture.h"
 
 namespace {
@@ -88,9 +88,57 @@ TEST_F(AdvertisingTest, WithTheSettingOffNoBannerIsAskedForAndNoRoomIsKept) {
     EXPECT_EQ(shown, std::vector<bool>{false});
     EXPECT_FALSE(ads.HasBanner());
     EXPECT_FALSE(ads.IsRewardedVideoReady());
+
+    // The developer's key tries a tall phone's banner room (240 pixels at zoom 2).
+    engine::Input::QueueKey('q');
+    Step();
+    EXPECT_EQ(Mox::AdManager::BannerAdHeight, 120);
+    EXPECT_EQ(sizeChanges, 2);
+    Mox::AdManager::DefaultBannerAdHeight = Mox::AdManager::BannerAdHeight = 100;
     Utils::adManager = nullptr;
     a.disconnect();
     b.disconnect();
+}
+
+TEST_F(AdvertisingTest, AClosedVideoPaysTheScreenThatShowedItAMomentLater) {
+    using Type = Mox::AdManager::RewardedVideoType;
+    struct Case {
+        Type showing;
+        bool rewarded;
+        std::vector<bool> menuAnswers;
+        int endOfLevelPayments;
+    };
+    // The menu also hears of a video cut short; the end of a level only of one watched through.
+    // clang-format off
+    const Case cases[] = {
+        {Type::MenuScreen, true, {true}, 0},
+        {Type::MenuScreen, false, {false}, 0},
+        {Type::EndOfLevel, true, {}, 1},
+        {Type::EndOfLevel, false, {}, 0},
+        {Type::None, true, {}, 0},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.showing) * 10 + c.rewarded);
+        std::vector<bool> menuAnswers;
+        int payments = 0;
+        auto a = Mox::AdManager::RewardedVideoFinished_MenuScreen.connect(
+            [&](bool earnt) { menuAnswers.push_back(earnt); });
+        auto b = Mox::AdManager::RewardedVideoFinished_EndOfLevel.connect([&] { ++payments; });
+        Utils::WatchedLastVideoAd = false;
+        ads.NowShowing = c.showing;
+        if (c.rewarded) ads.HandleRewardBasedVideoRewarded();
+        ads.HandleRewardBasedVideoClosed();
+        Step();
+        EXPECT_TRUE(menuAnswers.empty() && payments == 0) << "not before a tenth of a second";
+        Run(0.2);
+        EXPECT_EQ(menuAnswers, c.menuAnswers);
+        EXPECT_EQ(payments, c.endOfLevelPayments);
+        EXPECT_EQ(Utils::WatchedLastVideoAd, c.endOfLevelPayments == 1);
+        EXPECT_FALSE(ads.RewardEarnt) << "a reward is paid once";
+        a.disconnect();
+        b.disconnect();
+    }
 }
 
 TEST(HouseBanner, OnlyATapOpensItsPageNotADrag) {

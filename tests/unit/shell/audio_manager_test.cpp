@@ -3,7 +3,7 @@
 #include "core/utils_state.h"
 #include "engine/silent_audio.h"
 #include "levels/level_definitions.h"
-#include "shell/game_audio_manager.h"
+#include "shell/services/game_audio_manager.h"
 #include "unit/shell/shell_fixture.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "core/utils_state.h"
 #include "levels/level_definitions.h"
 #include "platform/openal_audio.h"
-#include "shell/game_audio_manager.h"
+#include "shell/services/game_audio_manager.h"
 #include "unit/shell/shell_fixture.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "scenes/shared_screens.h"
-#include "shell/help_card_details.h"
-#include "shell/help_card_script.h"
-#include "shell/help_menu.h"
+#include "shell/screens/help_card_details.h"
+#include "shell/screens/help_card_script.h"
+#include "shell/screens/help_menu.h"
 #include "unit/shell/shell_fixture.h"
 
 namespace {

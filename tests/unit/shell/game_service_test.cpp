@@ -7,8 +7,8 @@
 #include "core/utils_persistent.h"
 #include "core/utils_state.h"
 #include "platform/local_game_service.h"
-#include "shell/achievement_notice.h"
-#include "shell/social_utils.h"
+#include "shell/screens/achievement_notice.h"
+#include "shell/services/social_utils.h"
 #include "unit/shell/shell_fixture.h"
 #include "unit/temp_folder.h"
 

@@ -11,7 +11,7 @@
 #include "levels/level_definitions.h"
 #include "menus/menu/menu_screen.h"
 #include "scenes/scenes.h"
-#include "shell/loader_script.h"
+#include "shell/start/loader_script.h"
 #include "unit/shell/shell_fixture.h"
 
 namespace {

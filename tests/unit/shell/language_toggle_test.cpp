@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/utils_languages.h"
-#include "shell/language_toggle_script.h"
+#include "shell/services/language_toggle_script.h"
 
 namespace {
 

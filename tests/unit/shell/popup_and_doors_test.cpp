@@ -5,8 +5,8 @@
 #include "core/utils_persistent.h"
 #include "core/utils_state.h"
 #include "engine/sprite_renderer.h"
-#include "shell/loading_screen.h"
-#include "shell/popup_dialog.h"
+#include "shell/screens/loading_screen.h"
+#include "shell/widgets/popup_dialog.h"
 #include "unit/shell/shell_fixture.h"
 
 namespace {

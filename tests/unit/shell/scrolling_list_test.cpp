@@ -3,7 +3,7 @@
 #include "engine/camera.h"
 #include "engine/drawable.h"
 #include "engine/input.h"
-#include "shell/menu_scroll.h"
+#include "shell/widgets/menu_scroll.h"
 #include "unit/shell/shell_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/screen.h"
 #include "engine/time.h"
 #include "scenes/scenes.h"
-#include "shell/loader_script.h"
+#include "shell/start/loader_script.h"
 #include "unit/core/core_fixture.h"
 
 namespace shell_test {

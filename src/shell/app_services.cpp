@@ -1,6 +1,0 @@
-#include "shell/app_services.h"
-
-AppServices& Services() {
-    static AppServices services;
-    return services;
-}

@@ -1,0 +1,6 @@
+#include "shell/services/app_services.h"
+
+AppServices& Services() {
+    static AppServices services;
+    return services;
+}

@@ -1,0 +1,593 @@
+#include "shell/services/game_audio_manager.h"
+
+#include <string>
+
+#include "core/game_state.h"
+#include "core/player_data.h"
+#include "core/utils_state.h"
+#include "engine/time.h"
+
+namespace Mox {
+namespace {
+
+namespace Utils = Common::Utils;
+using Utils::EnemyType;
+using Utils::TowerType;
+
+// Each pool has this many sources, taking the recorded variants of its sound in turn, so that
+// up to this many plays overlap without cutting each other off.
+constexpr int PoolSize = 4;
+
+// While the level is paused the music sounds as if through a wall: the melody stays, its
+// brightness goes.
+constexpr float PausedMusicCutoff = 1000;
+
+struct AmbienceEntry {
+    int lastLevel;
+    const char* clip;
+    float volume;
+    float chapter;
+};
+
+// Level numbers up to lastLevel use this ambience; survival passes -1.
+// clang-format off
+constexpr AmbienceEntry Ambiences[] = {
+    // last level  clip             volume  chapter
+    {0,            "ENV_Chapter00", 0.15f,  0},
+    {15,           "ENV_Chapter01", 0.2f,   1},
+    {30,           "ENV_Chapter02", 0.5f,   2},
+    {45,           "ENV_Chapter03", 0.8f,   3},
+    {60,           "ENV_Chapter04", 0.5f,   4},
+    {72,           "ENV_Chapter05", 1.0f,   5},
+};
+// clang-format on
+
+const char* TrackName(GameAudioManager::MusicTrack track) {
+    using T = GameAudioManager::MusicTrack;
+    switch (track) {
+        case T::None:
+            return "None";
+        case T::Menu:
+            return "Menu";
+        case T::Game:
+            return "Game";
+        case T::FinalWave:
+            return "FinalWave";
+        case T::Victory:
+            return "Victory";
+        case T::Defeat:
+            return "Defeat";
+        case T::Credits:
+            return "Credits";
+    }
+    return "None";
+}
+
+bool SoundsOn() {
+    return Utils::playerData && Utils::playerData->PlaySounds;
+}
+
+bool MusicOn() {
+    return Utils::playerData && Utils::playerData->PlayMusic;
+}
+
+}  // namespace
+
+void GameAudioManager::Setup(engine::Audio& service) {
+    audio = &service;
+    auto single = [&](std::string_view clip, bool loop = false) {
+        Source source = audio->CreateSource();
+        source->SetClip(audio->LoadClip(clip));
+        source->SetLoop(loop);
+        return source;
+    };
+    auto pool = [&](Pool& target, std::string_view stem, int variants) {
+        for (int i = 0; i < PoolSize; ++i) {
+            std::string clip = std::string(stem) + "_" + std::to_string(i % variants + 1);
+            target.sources.push_back(single(clip));
+        }
+    };
+    MUSIC = audio->CreateStream();
+    MUSIC->SetLowPassCutoff(PausedMusicCutoff);
+    ENVIRONEMENT = audio->CreateStream();
+    ENVIRONEMENT->SetLoop(true);
+    ENVIRONEMENT->SetLowPassEnabled(true);
+    MENU_LoadingWhoosh = single("MENU_LoadingWhoosh");
+    MENU_LoadingClang = single("MENU_LoadingClang");
+    MENU_GetDiamonds = single("MENU_GetDiamonds");
+    SE_UI_Button = single("SE_UI_Button");
+    SE_UI_Button_Light = single("SE_UI_Button_Light");
+    SE_UI_Click = single("SE_UI_Click");
+    SE_UI_Page = single("SE_UI_Page");
+    SE_UI_Window_Open = single("SE_UI_Window_Open");
+    SE_UI_Window_Close = single("SE_UI_Window_Close");
+    SE_Dig = single("SE_Dig");
+    SE_Dig_Ice = single("SE_Dig_Ice");
+    SE_Dig_Tunnel = single("SE_Dig_Tunnel");
+    SE_Sell = single("SE_Sell");
+    SE_PlaceTower = single("SE_PlaceTower");
+    SE_Upgrade = single("SE_Upgrade");
+    SE_IceShatter = single("SE_IceShatter");
+    SE_WaveTextWhoosh = single("SE_WaveTextWhoosh");
+    pool(SE_EnemyKilledEffects, "SE_EnemyKilled", 3);
+    pool(SE_EnemyBigKilledEffects, "SE_EnemyBigKilled", 2);
+    pool(SE_CastleExplosionEffects, "SE_CastleExplosion", 2);
+    pool(SE_SplashEffects, "SE_Splash", 2);
+    pool(SE_BurnEffects, "SE_Burn", 2);
+    pool(TOWER_Ice, "TOWER_Ice", 2);
+    pool(TOWER_Fire, "TOWER_Fire", 2);
+    pool(TOWER_Lightning, "TOWER_Lightning", 2);
+    pool(TOWER_Earth, "TOWER_Earth", 2);
+    pool(TOWER_Shock, "TOWER_Shock", 1);
+    pool(TOWER_Rapid, "TOWER_Rapid", 2);
+    ENEMY_Armour = single("ENEMY_Armour");
+    ENEMY_DestroyTower = single("ENEMY_DestroyTower");
+    ENEMY_SpawnIceBolt = single("ENEMY_SpawnIceBolt");
+    ENEMY_SpeedUp = single("ENEMY_SpeedUp");
+    TRAP_Click = single("TRAP_Click");
+    pool(TRAP_Damage, "TRAP_Damage", 2);
+    pool(TRAP_Freeze, "TRAP_Freeze", 2);
+    TRAP_Acid = single("TRAP_Acid");
+    TRAP_Sticky = single("TRAP_Sticky");
+    ITEM_Freeze = single("ITEM_Freeze");
+    ITEM_MissileTravelling = single("ITEM_MissileTravelling", true);
+    ITEM_FireballTravelling = single("ITEM_FireballTravelling", true);
+    SE_SurvivalScore = single("SE_SurvivalScore", true);
+    SE_SurvivalScoreOnce = single("SE_SurvivalScore");
+    SE_PortalOpen = single("SE_PortalOpen");
+    SE_PortalClose = single("SE_PortalClose");
+    SE_Notification = single("SE_Notification");
+    SE_Sheep = single("SE_Sheep");
+}
+
+// Music -----------------------------------------------------------------------------------------
+
+float GameAudioManager::GetMaxMusicVolume(MusicTrack track) {
+    switch (track) {
+        case MusicTrack::FinalWave:
+            return 0.43f;
+        case MusicTrack::Victory:
+        case MusicTrack::Defeat:
+            return 0.37f;
+        case MusicTrack::Credits:
+            return 0.48f;
+        default:
+            return 0.39f;
+    }
+}
+
+void GameAudioManager::LoadAndPlayMusicTrack(MusicTrack track, bool autoStart) {
+    if (!MUSIC) return;
+    if (MUSIC->IsPlaying()) MUSIC->Stop();
+    // Only one music track is ever held open.
+    if (MUSIC->HasTrack()) MUSIC->Close();
+    maxMusicVolume = GetMaxMusicVolume(track);
+    MUSIC->Open(std::string("M_") + TrackName(track));
+    MUSIC->SetVolume(maxMusicVolume);
+    MUSIC->SetLoop(track != MusicTrack::Defeat);
+    MUSIC->Play();
+    MUSIC->SetLowPassEnabled(false);
+    if (!autoStart) PauseMusic();
+}
+
+void GameAudioManager::PlayMusic(MusicTrack track) {
+    if (!MUSIC) return;
+    if (MUSIC->IsPlaying()) {
+        nextTrack = track;
+        nextTrackAutoStart = true;
+        fadeTrackSpeed = 1;
+        fadeTrack = true;
+        return;
+    }
+    // The closing credits play even with the music off, as long as sounds are on.
+    if (MusicOn() || (track == MusicTrack::Credits && SoundsOn())) {
+        LoadAndPlayMusicTrack(track, true);
+        if (track == MusicTrack::Credits) MUSIC->SetTime(0.65f);
+        return;
+    }
+    PrepareMusic(track);
+}
+
+void GameAudioManager::PrepareMusic(MusicTrack track) {
+    if (!MUSIC) return;
+    if (!MUSIC->IsPlaying()) {
+        LoadAndPlayMusicTrack(track, false);
+        return;
+    }
+    nextTrack = track;
+    nextTrackAutoStart = false;
+    fadeTrackSpeed = 1;
+    fadeTrack = true;
+}
+
+void GameAudioManager::FadeOutMusic(float fadeSpeed) {
+    fadeTrack = true;
+    fadeTrackSpeed = fadeSpeed;
+}
+
+void GameAudioManager::PauseMusic() {
+    if (MUSIC && MUSIC->IsPlaying()) MUSIC->Pause();
+}
+
+void GameAudioManager::UnpauseMusic() {
+    if (MusicOn() && MUSIC && MUSIC->HasTrack()) MUSIC->Play();
+}
+
+void GameAudioManager::PauseMusicOnAppExit() {
+    if (!MUSIC || !MUSIC->IsPlaying()) return;
+    musicWasPaused = true;
+    MUSIC->Pause();
+}
+
+void GameAudioManager::UnpauseMusicOnAppEntry() {
+    if (!MusicOn() || !MUSIC || !MUSIC->HasTrack() || !musicWasPaused) return;
+    musicWasPaused = false;
+    MUSIC->Play();
+}
+
+engine::Routine GameAudioManager::UnpauseMusicDelayed(float delay) {
+    co_await engine::WaitForSeconds(delay);
+    UnpauseMusic();
+}
+
+void GameAudioManager::EnabledMusicLowPassFilter(bool enable) {
+    if (!MUSIC) return;
+    MUSIC->SetLowPassEnabled(enable);
+    MUSIC->SetVolume(enable ? 0.25f : maxMusicVolume);
+}
+
+void GameAudioManager::Update() {
+    float dt = engine::Time::DeltaTime();
+    if (fadeTrack && MUSIC) {
+        float v = MUSIC->Volume() - dt * fadeTrackSpeed * maxMusicVolume;
+        if (v > 0) {
+            MUSIC->SetVolume(v);
+        } else {
+            fadeTrack = false;
+            MUSIC->SetVolume(0);
+            MUSIC->Stop();
+            // With the music off the queued track waits for a later fade.
+            if (nextTrack != MusicTrack::None && MusicOn()) {
+                LoadAndPlayMusicTrack(nextTrack, nextTrackAutoStart);
+                nextTrack = MusicTrack::None;
+            }
+        }
+    }
+    if (fadeEnvironmentSound && ENVIRONEMENT) {
+        float v = ENVIRONEMENT->Volume() - dt * 0.5f * maxEnvironmentVolume;
+        if (v > 0) {
+            ENVIRONEMENT->SetVolume(v);
+        } else {
+            ENVIRONEMENT->SetVolume(0);
+            ENVIRONEMENT->Stop();
+            fadeEnvironmentSound = false;
+        }
+    }
+}
+
+// Ambience --------------------------------------------------------------------------------------
+
+void GameAudioManager::PlayEnvironmentSound(int levelNumber) {
+    if (!ENVIRONEMENT) return;
+    for (const auto& entry : Ambiences) {
+        if (levelNumber > entry.lastLevel) continue;
+        if (ENVIRONEMENT->TrackName() != entry.clip) {
+            ENVIRONEMENT->Close();
+            ENVIRONEMENT->Open(entry.clip);
+        }
+        maxEnvironmentVolume = entry.volume;
+        currentChapter = entry.chapter;
+        break;
+    }
+    if (!SoundsOn()) return;
+    fadeEnvironmentSound = false;
+    ENVIRONEMENT->SetVolume(maxEnvironmentVolume);
+    // The level starts at the surface. The cutoff goes first: what is decoded at the start is
+    // heard for most of a second, and it must not keep the depth where the last level ended.
+    ENVIRONEMENT->SetLowPassCutoff(22000);
+    ENVIRONEMENT->Stop();
+    ENVIRONEMENT->Play();
+}
+
+void GameAudioManager::FadeEnvironmentSound() {
+    fadeEnvironmentSound = true;
+}
+
+void GameAudioManager::PauseEnvironmentEffects() {
+    if (ENVIRONEMENT && ENVIRONEMENT->IsPlaying()) ENVIRONEMENT->Pause();
+    if (ITEM_MissileTravelling && ITEM_MissileTravelling->IsPlaying()) ITEM_MissileTravelling->Pause();
+    if (ITEM_FireballTravelling && ITEM_FireballTravelling->IsPlaying()) ITEM_FireballTravelling->Pause();
+}
+
+void GameAudioManager::UnpauseEnvironmentEffects() {
+    if (!SoundsOn() || !ENVIRONEMENT) return;
+    ENVIRONEMENT->Play();
+    AdjustEnvironmentEffect(lastEnvironmentalY);
+    if (activeMissileCount > 0) ITEM_MissileTravelling->Play();
+    if (activeFireballCount > 0) ITEM_FireballTravelling->Play();
+}
+
+void GameAudioManager::AdjustEnvironmentEffect(float y) {
+    lastEnvironmentalY = y;
+    if (!ENVIRONEMENT) return;
+    const float d = -y;
+    float cutoff = 22000;
+    float volume = maxEnvironmentVolume;
+    if (y >= 0) {
+        cutoff = 22000;
+    } else if (y > -100) {
+        cutoff = (y + 100) / 100 * 17000 + 5000;
+    } else if (y > -350) {
+        cutoff = (250 - (d - 100)) / 250 * 4200 + 800;
+    } else if (y > -600) {
+        cutoff = (250 - (d - 350)) / 250 * 500 + 300;
+    } else {
+        // Only the deepest band fades the ambience away.
+        cutoff = 300;
+        if (y <= -1000)
+            volume = 0;
+        else if (y <= -750)
+            volume = (250 - (d - 750)) / 250 * maxEnvironmentVolume;
+    }
+    if (currentChapter == 1) cutoff += 800;
+    ENVIRONEMENT->SetLowPassCutoff(cutoff);
+    ENVIRONEMENT->SetVolume(volume);
+}
+
+void GameAudioManager::StopEnvironmentEffects() {
+    if (ENVIRONEMENT) ENVIRONEMENT->Stop();
+    ForceStopLoopingSounds();
+}
+
+// Effects ---------------------------------------------------------------------------------------
+
+void GameAudioManager::Play(const Source& source, float pitchFrom, int pitchSteps, float startAt) {
+    if (!source) return;
+    if (pitchSteps >= 0) source->SetPitch(pitchFrom + random.Range(0, pitchSteps + 1) / 100.0f);
+    source->Stop();
+    if (startAt >= 0) source->SetTime(startAt);
+    source->Play();
+    lastPlayed = source.get();
+}
+
+void GameAudioManager::PlayPool(Pool& pool, float pitchFrom, int pitchSteps, float volumeFrom,
+                                int volumeSteps) {
+    if (pool.sources.empty()) return;
+    if (pool.index >= static_cast<int>(pool.sources.size())) pool.index = 0;
+    auto& source = pool.sources[pool.index];
+    source->SetPitch(pitchFrom + random.Range(0, pitchSteps + 1) / 100.0f);
+    if (volumeFrom >= 0) source->SetVolume(volumeFrom + random.Range(0, volumeSteps + 1) / 100.0f);
+    if (&pool == &SE_BurnEffects) {
+        source->Stop();
+        source->SetTime(0.2f);
+    }
+    source->Play();
+    lastPlayed = source.get();
+    ++pool.index;
+}
+
+void GameAudioManager::PlaySplashSound() {
+    PlayPool(SE_SplashEffects, 0.8f, 20, 0.4f, 20);
+}
+void GameAudioManager::PlayBurnSound() {
+    PlayPool(SE_BurnEffects, 0.8f, 20, 0.4f, 20);
+}
+void GameAudioManager::PlayTrapExplosionSound() {
+    PlayPool(TRAP_Damage, 0.8f, 20);
+}
+void GameAudioManager::PlayTrapFreezeSound() {
+    PlayPool(TRAP_Freeze, 0.8f, 20);
+}
+void GameAudioManager::PlayStoneExplosionSound() {
+    PlayPool(SE_CastleExplosionEffects, 0.8f, 10);
+}
+void GameAudioManager::PlayTowerSound(Pool& pool) {
+    PlayPool(pool, 0.9f, 20);
+}
+// Kept for a shot that should sound nearer or farther than its pool's own level; nothing asks
+// for that yet.
+void GameAudioManager::PlayTowerSoundWithVolume(Pool& pool, float volume) {
+    PlayPool(pool, 0.9f, 20, volume, 0);
+}
+
+void GameAudioManager::PlayMenuSound(MenuSoundEffect effect) {
+    if (!SoundsOn()) return;
+    using M = MenuSoundEffect;
+    switch (effect) {
+        case M::LoadingWoosh:
+            return Play(MENU_LoadingWhoosh);
+        case M::LoadingClang:
+            return Play(MENU_LoadingClang);
+        case M::GetDiamonds:
+        case M::LevelButtonShield:
+            return Play(SE_Sell);
+        case M::Upgrade:
+            return Play(SE_Upgrade);
+        case M::Button:
+            return Play(SE_UI_Button);
+        case M::ButtonSmall:
+        case M::ButtonTab:
+            return Play(SE_UI_Button_Light);
+        case M::ButtonLink:
+            return Play(SE_UI_Click);
+        case M::ButtonPage:
+            return Play(SE_UI_Page);
+        case M::WindowOpen:
+            return Play(SE_UI_Window_Open);
+        case M::WindowClose:
+            return Play(SE_UI_Window_Close);
+        case M::SurvivalScore:
+            // One tick on its own; the counting loop is PlaySurvivalScoreSound.
+            return Play(SE_SurvivalScoreOnce);
+        case M::Notification:
+            return Play(SE_Notification);
+    }
+}
+
+bool GameAudioManager::GameSoundsAllowed() const {
+    return SoundsOn() && Utils::gameState && !Utils::gameState->MuteGameAudio;
+}
+
+void GameAudioManager::PlayGameSound(GameSoundEffect effect) {
+    if (!GameSoundsAllowed()) return;
+    using G = GameSoundEffect;
+    switch (effect) {
+        case G::Dig:
+            return Play(SE_Dig, 0.8f, 20);
+        case G::Dig_Ice:
+            return Play(SE_Dig_Ice);
+        case G::Dig_Tunnel:
+            return Play(SE_Dig_Tunnel, 0.8f, 20);
+        case G::GateExplosion:
+        case G::CastleExplosion:
+            return PlayStoneExplosionSound();
+        case G::DefenseTowerExplosion:
+        case G::Trap_Damage:
+            return PlayTrapExplosionSound();
+        case G::Sell:
+            return Play(SE_Sell);
+        case G::PlaceTower:
+            return Play(SE_PlaceTower);
+        case G::Upgrade:
+            return Play(SE_Upgrade);
+        case G::Splash:
+            return PlaySplashSound();
+        case G::Burn:
+            return PlayBurnSound();
+        case G::Trap_Click:
+            return Play(TRAP_Click);
+        case G::IceShatter:
+            return Play(SE_IceShatter);
+        case G::WaveTextWhoosh:
+            return Play(SE_WaveTextWhoosh);
+        case G::PortalOpen:
+            return Play(SE_PortalOpen);
+        case G::PortalClose:
+            return Play(SE_PortalClose, 0, -1, 0.6f);
+        case G::ArmourDrop:
+            return Play(ENEMY_Armour);
+        case G::Trap_Freeze:
+            return PlayTrapFreezeSound();
+        case G::Trap_Acid:
+            return Play(TRAP_Acid);
+        case G::Trap_Sticky:
+            return Play(TRAP_Sticky);
+        case G::Item_Repair:
+        case G::Item_Treasure:
+            return;
+        case G::Item_Freeze:
+            return Play(ITEM_Freeze);
+        case G::Enemy_SpeedUp:
+            return Play(ENEMY_SpeedUp, 0, -1, 1.4f);
+        case G::Enemy_SpawnIceBolt:
+            return Play(ENEMY_SpawnIceBolt);
+        case G::Enemy_DestoryTower:
+            return Play(ENEMY_DestroyTower, 0, -1, 0.2f);
+        case G::Sheep:
+            return Play(SE_Sheep, 0.9f, 10);
+    }
+}
+
+void GameAudioManager::PlayEnemyKilledSound(EnemyType enemyType, int level) {
+    if (!GameSoundsAllowed()) return;
+    switch (enemyType) {
+        case EnemyType::IceElemental:
+        case EnemyType::IceBolt:
+            PlayTrapExplosionSound();
+            return PlayTrapFreezeSound();
+        case EnemyType::FireElemental:
+        case EnemyType::LightningElemental:
+        case EnemyType::EarthElemental:
+            return PlayTrapExplosionSound();
+        case EnemyType::FinalBoss:
+            return PlayStoneExplosionSound();
+        case EnemyType::Destroyer:
+            if (level == 3) return PlayTrapExplosionSound();
+            if (level == 4) {
+                PlayTrapExplosionSound();
+                return PlayTrapFreezeSound();
+            }
+            return PlayPool(SE_EnemyBigKilledEffects, 0.8f, 20, 0.4f, 20);
+        case EnemyType::Spawner:
+            if (level == 2) return PlayPool(SE_EnemyBigKilledEffects, 0.8f, 20, 0.4f, 20);
+            break;
+        default:
+            break;
+    }
+    PlayPool(SE_EnemyKilledEffects, 0.8f, 20, 0.4f, 20);
+}
+
+void GameAudioManager::PlayTowerAttackSound(TowerType towerType) {
+    if (!GameSoundsAllowed()) return;
+    switch (towerType) {
+        case TowerType::IceBolt:
+        case TowerType::FrostBolt:
+        case TowerType::LongBolt:
+            return PlayTowerSound(TOWER_Ice);
+        case TowerType::Fire:
+            return PlayTowerSound(TOWER_Fire);
+        case TowerType::Rapid:
+            return PlayTowerSound(TOWER_Rapid);
+        case TowerType::FireBomb:
+        case TowerType::Earth:
+        case TowerType::Splash:
+        case TowerType::Concussion:
+            return PlayTowerSound(TOWER_Earth);
+        case TowerType::Lightning:
+        case TowerType::Branching:
+        case TowerType::Charging:
+            return PlayTowerSound(TOWER_Lightning);
+        default:
+            return;
+    }
+}
+
+void GameAudioManager::PlayTowerShockAttackSound() {
+    if (GameSoundsAllowed()) PlayTowerSound(TOWER_Shock);
+}
+
+void GameAudioManager::PlayMissileTravellingSound() {
+    ++activeMissileCount;
+    if (SoundsOn() && ITEM_MissileTravelling && !ITEM_MissileTravelling->IsPlaying())
+        ITEM_MissileTravelling->Play();
+}
+
+void GameAudioManager::StopMissileTravellingSound(bool forceStop) {
+    if (forceStop)
+        activeMissileCount = 0;
+    else if (activeMissileCount > 0)
+        --activeMissileCount;
+    if (activeMissileCount == 0 && ITEM_MissileTravelling) ITEM_MissileTravelling->Stop();
+}
+
+void GameAudioManager::PlayFireballTravellingSound() {
+    ++activeFireballCount;
+    if (SoundsOn() && ITEM_FireballTravelling && !ITEM_FireballTravelling->IsPlaying())
+        ITEM_FireballTravelling->Play();
+}
+
+void GameAudioManager::StopFireballTravellingSound(bool forceStop) {
+    if (forceStop)
+        activeFireballCount = 0;
+    else if (activeFireballCount > 0)
+        --activeFireballCount;
+    if (activeFireballCount == 0 && ITEM_FireballTravelling) ITEM_FireballTravelling->Stop();
+}
+
+void GameAudioManager::PlaySurvivalScoreSound() {
+    if (SoundsOn() && SE_SurvivalScore) SE_SurvivalScore->Play();
+}
+
+void GameAudioManager::StopSurvivalScoreSound() {
+    if (SE_SurvivalScore) SE_SurvivalScore->Stop();
+}
+
+void GameAudioManager::ForceStopLoopingSounds() {
+    activeMissileCount = 0;
+    activeFireballCount = 0;
+    if (ITEM_MissileTravelling) ITEM_MissileTravelling->Stop();
+    if (ITEM_FireballTravelling) ITEM_FireballTravelling->Stop();
+    StopSurvivalScoreSound();
+}
+
+}  // namespace Mox
