@@ -37,7 +37,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::GiveBackLargeBlocks();
+    platform::ShareOneHeap();
     CLI::App cli{"Vellmoor: dig one tunnel under the castle and hold it.", "vellmoor"};
     std::string size;
     long long frames = 0;

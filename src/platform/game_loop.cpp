@@ -14,6 +14,7 @@
 #include "engine/render.h"
 #include "engine/scene.h"
 #include "engine/sprites.h"
+#include "platform/memory.h"
 #include "platform/sdl_display.h"
 
 namespace platform {
@@ -36,6 +37,8 @@ void LogFirstPicture() {
 constexpr float StillPixels = 0.35f;
 constexpr int StillShades = 2;
 constexpr std::chrono::seconds LongestStill{1};
+// How long after the last atlas page was loaded the heap's free memory goes back to the system.
+constexpr std::chrono::seconds TrimAfterLoad{3};
 
 }  // namespace
 
@@ -44,6 +47,8 @@ int RunGameLoop(SdlDisplay& display, engine::World& world, engine::Fonts& fonts,
     engine::DrawList list;
     auto last = Clock::now();
     auto lastPresent = last;
+    int groupLoads = 0;
+    auto trimDue = Clock::time_point::max();
     long long frames = 0;
     bool bootFrame = true;
     bool presented = false;
@@ -76,6 +81,13 @@ int RunGameLoop(SdlDisplay& display, engine::World& world, engine::Fonts& fonts,
             }
             fonts.EndFrame();
             if (options.afterFrame) options.afterFrame(frames);
+        }
+        if (const int loads = engine::SpriteLibrary::Instance().GroupLoads(); loads != groupLoads) {
+            groupLoads = loads;
+            trimDue = now + TrimAfterLoad;
+        } else if (now >= trimDue) {
+            GiveBackFreeMemory();
+            trimDue = Clock::time_point::max();
         }
         ++frames;
         if (options.maxFrames > 0 && frames >= options.maxFrames) break;

@@ -6,10 +6,15 @@
 
 namespace platform {
 
-void GiveBackLargeBlocks() {
-#if defined(__GLIBC__) && defined(M_MMAP_THRESHOLD)
-    // A fixed threshold also fixes the trim threshold, so the arenas' free tops are returned too.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+void ShareOneHeap() {
+#if defined(__GLIBC__) && defined(M_ARENA_MAX)
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+void GiveBackFreeMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
 #endif
 }
 
