@@ -186,6 +186,11 @@ class Game : public engine::Component {
     void AddPowerOrb(TowerScript& tower, bool consumePowerOrb, bool playSoundEffect);
     void PowerOrbButtonTapped();
 
+    /// Shows the tutorial's arrow beside a point, with a word beside it when given one; its
+    /// bounce starts over so it does not arrive mid-swing (game_building.cpp).
+    void MoveTutorialArrow(glm::vec3 newPosition, float xOffset, float yOffset, bool keepZ,
+                           std::string_view textLocalizeKey = {});
+
     // The grid and digging (game_digging.cpp).
     void InitializeTiles();
     GroundTileScript* GetTile(int x, int y) const;

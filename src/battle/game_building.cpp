@@ -23,6 +23,7 @@
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "engine/text_label.h"
+#include "shell/widgets/bounce_script.h"
 
 namespace Mox {
 
@@ -74,18 +75,23 @@ bool Game::TwoTap() const {
     return !Utils::playerData || Utils::playerData->TwoTapBuildMenu;
 }
 
-void Game::PointTutorialArrow(const GroundTileScript* tile, glm::vec3 offset, std::string_view term) {
-    if (!TutorialArrow || !tile) return;
-    const glm::vec3 at = tile->Object().Position();
-    const glm::vec3 own = TutorialArrow->Position();
-    TutorialArrow->SetPosition({at.x + offset.x, at.y + offset.y, own.z});
+void Game::MoveTutorialArrow(glm::vec3 newPosition, float xOffset, float yOffset, bool keepZ,
+                             std::string_view textLocalizeKey) {
+    if (!TutorialArrow) return;
+    if (auto* bounce = TutorialArrow->GetComponentInChildren<BounceScript>(true)) bounce->ResetPosition();
+    const float z = keepZ ? TutorialArrow->Position().z : newPosition.z;
+    TutorialArrow->SetPosition({newPosition.x + xOffset, newPosition.y + yOffset, z});
     TutorialArrow->SetActive(true);
     std::vector<engine::TextLabel*> labels;
     TutorialArrow->GetComponentsInChildren(labels, true);
     for (engine::TextLabel* label : labels) {
-        label->Object().SetActive(!term.empty());
-        if (!term.empty()) label->SetTerm(term);
+        label->Object().SetActive(!textLocalizeKey.empty());
+        if (!textLocalizeKey.empty()) label->SetTerm(textLocalizeKey);
     }
+}
+
+void Game::PointTutorialArrow(const GroundTileScript* tile, glm::vec3 offset, std::string_view term) {
+    if (tile) MoveTutorialArrow(tile->Object().Position(), offset.x, offset.y, true, term);
 }
 
 void Game::PointTutorialArrowAt(int x, int y, glm::vec3 offset, std::string_view term) {
@@ -197,12 +203,8 @@ void Game::ReturnTutorialArrow() {
     } else if (level.tutorial01_BuildFireTower) {
         PointTutorialArrowAt(2, 4, ArrowOnTile);
     } else if (level.tutorial02_UpgradeATower) {
-        if (TutorialArrow) {
-            const glm::vec3 at = level.tutorial02_UpgradeATowerPosition;
-            const glm::vec3 own = TutorialArrow->Position();
-            TutorialArrow->SetPosition({at.x + ArrowOnUpgradedTower.x, at.y + ArrowOnUpgradedTower.y, own.z});
-            TutorialArrow->SetActive(true);
-        }
+        MoveTutorialArrow(level.tutorial02_UpgradeATowerPosition, ArrowOnUpgradedTower.x,
+                          ArrowOnUpgradedTower.y, true);
     } else if (level.tutorial03_BuildIce) {
         PointTutorialArrowAt(3, 2, ArrowOnTile);
     } else if (level.tutorial03_BuildRange) {

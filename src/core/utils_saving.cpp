@@ -9,6 +9,7 @@
 #include "core/player_data.h"
 #include "core/player_save.h"
 #include "core/saved_records.h"
+#include "core/utils_developer_switches.h"
 #include "core/utils_setup.h"
 #include "core/utils_state.h"
 #include "engine/log.h"
@@ -68,6 +69,15 @@ void Sanitise(PlayerSave& save) {
     save.AvailableRelics = std::clamp(save.AvailableRelics, 0, save.TotalRelics);
 }
 
+// The developer's fresh start: the saved progress and profile go, as if the game had never run.
+void ClearSavedGame(engine::Preferences& store) {
+    for (std::string_view key : {PlayerSaveKey, PlayerDataKey, DiamondsKey, SurvivalHighestScoreKey}) {
+        store.DeleteKey(key);
+    }
+    store.DeleteKey(std::string(PlayerSaveKey) + std::string(UnreadableSuffix));
+    store.DeleteKey(std::string(PlayerDataKey) + std::string(UnreadableSuffix));
+}
+
 void Sanitise(PlayerData& data) {
     if (data.PrefferedCastle < 0 || data.PrefferedCastle > 3) data.PrefferedCastle = 0;
 }
@@ -112,6 +122,7 @@ void Load() {
         playerData = std::make_unique<PlayerData>();
         return;
     }
+    if (TestMode && TestMode_ClearSaveOnLoad) ClearSavedGame(*store);
     playerSave = LoadRecord<PlayerSave>(*store, PlayerSaveKey, SavedRecords::ReadPlayerSave,
                                         "PLAYER SAVE FILE FAILED TO LOAD");
     Sanitise(*playerSave);
@@ -129,6 +140,9 @@ void Load() {
 
     CountUp(playerData->TimesLoaded);
     Save();
+    // A developer's balance to try the shops with; held in memory only, until the next save.
+    if (TestMode && TestMode_StartDiamonds > 0)
+        playerData->Diamonds = std::min(TestMode_StartDiamonds, MaximumAllowedDiamonds);
 }
 
 }  // namespace Mox::Common::Utils

@@ -30,6 +30,7 @@ struct Services {
 
 void Setup(const Services& services);
 
+// Also the build's own version (the top CMakeLists.txt): --version and the store data say the same.
 inline const std::string VersionNumber = "1.3.6.0";
 inline constexpr int TargetFramerate = 30;
 inline constexpr float GroundTileSize = 100;

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "battle/ground/boss_tile_script.h"
 #include "battle/ground/fow_script.h"
 #include "battle/ground/ground_tile_script.h"
@@ -75,8 +77,14 @@ Mox::BossTileScript& BuildBossCavern(engine::SceneObject& parent) {
     kit::Picture(cavern, "RoofLeft", "Dirt_Cavern-Dirt-Top-D", {-300, 150});
     kit::Picture(cavern, "RoofRight", "Dirt_Cavern-Dirt-Top-D", {300, 150});
     script.DugSprite = &kit::Picture(cavern, "Opening", "Dirt_Cavern-Opening-D", {0, 150}, -0.001f);
-    kit::Picture(cavern, "BossFogLeft", "Game_Portal_Mist", {-190, 40}, -0.5f);
-    kit::Picture(cavern, "BossFogRight", "Game_Portal_Mist", {190, 40}, -0.5f);
+    // Fog hangs in the cavern's mouth on each side until the shaft breaks in: a still bank with
+    // cold fog drifting over it.
+    for (const auto& [name, x] : {std::pair{"BossFogLeft", -190.0f}, std::pair{"BossFogRight", 190.0f}}) {
+        auto& fog = cavern.GetScene().Create(name, &cavern);
+        fog.SetLocalPosition({x, 40, -0.5f});
+        kit::Picture(fog, "Bank", "Game_Portal_Mist", {0, 0}, 0.01f);
+        fog.AddComponent<engine::ParticleSystem>().UseEffect("BossFog");
+    }
     return script;
 }
 
@@ -98,7 +106,12 @@ Mox::FOWScript& BuildFog(engine::SceneObject& parent) {
     script.Overlay_Ice = layer("Overlay_Ice", "Effects_FOW-Ice", 48, 148, -0.01f);
     script.Overlay_Mid = layer("Overlay_Mid", "Effects_FOW-Dim", 30, 130, -0.02f);
     script.Overlay_Mid->Color = {1, 1, 1, script.midAlpha};
-    script.IceFogPortal = &kit::Picture(fog, "IceFogPortal", "Game_Portal_Mist", {0, -20}, -0.02f).Object();
+    // The mist round a portal under the fog: a bank of it, with more curling about, which starts
+    // each time the portal opens.
+    script.IceFogPortal = &fog.GetScene().Create("IceFogPortal", &fog);
+    script.IceFogPortal->SetLocalPosition({0, -20, -0.02f});
+    kit::Picture(*script.IceFogPortal, "Bank", "Game_Portal_Mist", {0, 0}, 0.001f);
+    script.IceFogPortal->AddComponent<engine::ParticleSystem>().UseEffect("IceFog_Portal");
     script.IceFogPortal->SetActive(false);
     script.IceDustEffectSmall = &Effect(fog, "IceDustEffectSmall", "Ground_IceBurst_Small");
     script.IceDustEffectLarge = &Effect(fog, "IceDustEffectLarge", "Ground_IceBurst_Large");
@@ -125,9 +138,9 @@ Mox::SpawnPointScript& BuildSpawnPoint(engine::SceneObject& parent) {
     auto& script = point.AddComponent<Mox::SpawnPointScript>();
     script.PortalBlackHole = &kit::Picture(point, "PortalBlackHole", "Effects_Portal", {0, 0}, 1);
     script.PortalBlackHole->Object().SetActive(false);
-    // The sparks of a wave's portal and of the boss's are alike; the boss portal is larger.
-    script.Portal_Normal = &Effect(point, "Portal_Normal", "Ground_PortalSparks");
-    script.Portal_Boss = &Effect(point, "Portal_Boss", "Ground_PortalSparks");
+    // The final wave's portal burns hotter than a wave's, and is larger.
+    script.Portal_Normal = &Effect(point, "Portal_Normal", "Portal_Normal");
+    script.Portal_Boss = &Effect(point, "Portal_Boss", "Portal_Boss");
     script.Portal_Boss->Settings.radius *= 1.25f;
     return script;
 }

@@ -1,5 +1,7 @@
 #include "battle/backdrop/game_background_script.h"
 
+#include <vector>
+
 #include "battle/castle/castle_hooks.h"
 #include "core/castle_designs.h"
 #include "core/game_state.h"
@@ -173,6 +175,14 @@ void GameBackgroundScript::UpdateSprites(int levelNumber) {
         if (ruin != nullptr) ruin->Color = {tint.r, tint.g, tint.b, 1};
     for (engine::ParticleSystem* smoke : TowerSmokeEffects)
         if (smoke != nullptr) smoke->Settings.colorStart = tint;
+    // The clouds take the light of the chapter's sky, as the menu's do: rosy at dusk, slate in
+    // the storm, dark against the night.
+    const glm::vec4 cloudTint = Utils::GetCloudTint(chapter);
+    std::vector<engine::SpriteRenderer*> clouds;
+    for (engine::SceneObject* group : {CloudGroup1, CloudGroup2})
+        if (group != nullptr) group->GetComponentsInChildren<engine::SpriteRenderer>(clouds, true);
+    for (engine::SpriteRenderer* cloud : clouds)
+        cloud->Color = cloudTint;
 }
 
 void GameBackgroundScript::Update() {

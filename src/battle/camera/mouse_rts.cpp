@@ -6,11 +6,13 @@
 #include "battle/battle_parts.h"
 #include "core/game_state.h"
 #include "core/mathfx.h"
+#include "core/utils_ads.h"
 #include "core/utils_state.h"
 #include "engine/camera.h"
 #include "engine/input.h"
 #include "engine/scene_object.h"
 #include "engine/time.h"
+#include "shell/services/ad_manager.h"
 
 namespace Mox {
 
@@ -18,11 +20,21 @@ namespace Utils = Common::Utils;
 
 void MouseRts::Awake() {
     UpdateScreenOffsets();
+    // A banner along the bottom of the screen hides part of the view, so the margin grows with it.
+    AdManager::ShowBannerAdsChanged.connect(sigc::mem_fun(*this, &MouseRts::HandleShowAdsChanged));
+    AdManager::BannerAdSizeChanged.connect(sigc::mem_fun(*this, &MouseRts::HandleAdSizeChanged));
 }
 
 void MouseRts::UpdateScreenOffsets() {
-    // Banner advertising is off for every player, so nothing covers the bottom of the view.
-    autoScrollScreenOffsetBottomAdjustment = 260;
+    autoScrollScreenOffsetBottomAdjustment = 260 + (Utils::ShowAds ? AdManager::BannerAdHeight : 0.0f);
+}
+
+void MouseRts::HandleShowAdsChanged(bool /*showAds*/) {
+    UpdateScreenOffsets();
+}
+
+void MouseRts::HandleAdSizeChanged() {
+    UpdateScreenOffsets();
 }
 
 void MouseRts::Start() {

@@ -55,6 +55,8 @@ class MouseRts : public engine::Component {
     void Update() override;
 
     void UpdateScreenOffsets();
+    void HandleShowAdsChanged(bool showAds);
+    void HandleAdSizeChanged();
     void AutoScroll(float y, float speed);
     void ForcedAutoScroll(float startY, float endY, float speed);
     void MoveToPositionInstant(float y);

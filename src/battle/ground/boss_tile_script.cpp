@@ -1,5 +1,6 @@
 #include "battle/ground/boss_tile_script.h"
 
+#include "engine/particles.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 
@@ -46,7 +47,10 @@ void BossTileScript::SetDug(bool dug, int xColumn, float xPosition) {
     if (xColumn >= 0 && xColumn < static_cast<int>(Roof.size()) && Roof[xColumn])
         Roof[xColumn]->SetActive(false);
     for (const char* fog : {"BossFogLeft", "BossFogRight"})
-        if (auto* side = Object().FindDeep(fog)) side->SetActive(false);
+        if (auto* side = Object().FindDeep(fog)) {
+            if (auto* particles = side->GetComponent<engine::ParticleSystem>()) particles->Stop();
+            side->SetActive(false);
+        }
 }
 
 glm::vec3 BossTileScript::Position() const {

@@ -161,6 +161,16 @@ void TowerCardScript::SetFireRateLocaliseKey(float cooldown) {
     FireRateLabel->SetTerm(FireRateClasses.back().term);
 }
 
+void TowerCardScript::SetText(engine::TextLabel* label, std::string_view text) {
+    if (label != nullptr) label->SetText(text);
+}
+
+void TowerCardScript::SetText(engine::TextLabel* label, std::string_view text, glm::vec4 colour) {
+    if (label == nullptr) return;
+    label->SetText(text);
+    label->Color = colour;
+}
+
 void TowerCardScript::ShowTitle(glm::vec4 colour, std::string_view titleTerm, glm::vec2 descriptionBox) {
     if (TitleLabel != nullptr) TitleLabel->Color = colour;
     if (DescriptionLabel != nullptr) {

@@ -3,6 +3,8 @@
 /// consideration. For a tower it also shows the damage range and how fast it fires with the
 /// bonuses it has or would have; for a sale, what the sale pays.
 
+#include <string_view>
+
 #include <glm/vec4.hpp>
 
 #include "core/utils_enums.h"
@@ -50,6 +52,11 @@ class TowerCardScript : public engine::Component {
     static glm::vec4 GetColor(SupportType type);
     static glm::vec4 GetColor(MineType type);
     void SetFireRateLocaliseKey(float cooldown);
+    /// Writes a text, and optionally its colour, into one of the card's labels.
+    static void SetText(engine::TextLabel* label, std::string_view text);
+    static void SetText(engine::TextLabel* label, std::string_view text, glm::vec4 colour);
+    /// Kept for the charged shock's card line, which the card does not show.
+    void UpdateOverChargeDamage(double /*damage*/) {}
     /// The damage range last shown, before rounding.
     double BaseLowDamage() const { return baseLowDamage; }
     double BaseHighDamage() const { return baseHighDamage; }

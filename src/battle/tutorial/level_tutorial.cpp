@@ -16,8 +16,6 @@
 #include "core/player_save.h"
 #include "core/utils_state.h"
 #include "engine/scene_object.h"
-#include "engine/text_label.h"
-#include "shell/widgets/bounce_script.h"
 
 namespace Mox {
 
@@ -292,16 +290,7 @@ void LevelTutorial::PointArrowAt(int column, int row) {
 }
 
 void LevelTutorial::PointArrow(glm::vec3 world, glm::vec3 offset) {
-    engine::SceneObject* arrow = game ? game->TutorialArrow : nullptr;
-    if (!arrow) return;
-    // The bounce starts over, so the arrow does not arrive halfway through a swing.
-    if (auto* bounce = arrow->GetComponentInChildren<BounceScript>(true)) bounce->ResetPosition();
-    arrow->SetPosition({world.x + offset.x, world.y + offset.y, arrow->Position().z});
-    arrow->SetActive(true);
-    std::vector<engine::TextLabel*> labels;
-    arrow->GetComponentsInChildren(labels, true);
-    for (engine::TextLabel* label : labels)
-        label->Object().SetActive(false);
+    if (game) game->MoveTutorialArrow(world, offset.x, offset.y, true);
 }
 
 void LevelTutorial::ForcedScroll(float from, float to) {

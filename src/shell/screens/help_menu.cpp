@@ -103,6 +103,7 @@ void HelpMenu::ShowMainMenu() {
         }
         CurrentHelpCards = nullptr;
     }
+    JustSelectedIndex = -1;  // a card tapped in the list just closed has nothing left to scroll to
     if (HelpCardParent) HelpCardParent->SetActive(false);
     if (HelpMainMenuParent) HelpMainMenuParent->SetActive(true);
     if (HelpBackButton) HelpBackButton->SetActive(false);
@@ -286,7 +287,8 @@ void HelpMenu::LayOut() {
         if (card->UpdatingHeight) layingOutItems = true;
         y += card->Height;
     }
-    if (JustSelectedIndex != -1 && MenuScrollScript) {
+    if (JustSelectedIndex >= 0 && JustSelectedIndex < static_cast<int>(CurrentHelpCards->size()) &&
+        MenuScrollScript) {
         HelpCardScript& card = *(*CurrentHelpCards)[JustSelectedIndex];
         if (card.Selected) {
             const float top = card.Object().LocalPosition().y;

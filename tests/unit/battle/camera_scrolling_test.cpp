@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "battle/camera/mouse_rts.h"
+#include "core/utils_ads.h"
 #include "engine/camera.h"
 #include "engine/input.h"
 #include "engine/scene.h"
 #include "engine/screen.h"
 #include "engine/time.h"
+#include "shell/services/ad_manager.h"
 
 namespace {
 
@@ -91,6 +93,19 @@ TEST_F(CameraTest, AutoScrollBringsAPointIntoViewAboveTheBottomMargin) {
     EXPECT_FALSE(rts.IsAutoScrolling());
     // The point ends 260 units above the view's bottom edge (the ease may stop a hair short).
     EXPECT_NEAR(Y() - rts.ScreenOffset(), -1000 - 260, 5);
+}
+
+TEST_F(CameraTest, ABannerAlongTheBottomRaisesTheMarginItKeepsFree) {
+    Mox::Common::Utils::ShowAds = true;
+    Mox::AdManager::BannerAdHeight = 90;
+    Mox::AdManager::ShowBannerAdsChanged.emit(true);
+    rts.AutoScroll(-1000, 0.5f);
+    Frames(20);
+    EXPECT_NEAR(Y() - rts.ScreenOffset(), -1000 - 350, 5);
+    // Once the banner goes the margin shrinks back at the next change.
+    Mox::Common::Utils::ShowAds = false;
+    Mox::AdManager::ShowBannerAdsChanged.emit(false);
+    EXPECT_EQ(rts.autoScrollScreenOffsetBottomAdjustment, 260);
 }
 
 TEST_F(CameraTest, AForcedScrollLocksInputAndReportsItsEndOnce) {

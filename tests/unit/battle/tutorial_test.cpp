@@ -9,6 +9,7 @@
 #include "battle/tutorial/level_tutorial.h"
 #include "battle/tutorial/tutorial_popup.h"
 #include "engine/camera.h"
+#include "engine/text_label.h"
 #include "unit/battle/battle_fixture.h"
 
 namespace battle_test {
@@ -155,6 +156,34 @@ TEST_F(TutorialTest, TheFirstTowerReadyToUpgradeStartsTheUpgradeLesson) {
     Level().tutorial02_UpgradeATowerPosition = {};
     second.CurrentTower->GiveBonusXP(1000);
     EXPECT_EQ(Level().tutorial02_UpgradeATowerPosition, glm::vec3{});
+}
+
+TEST_F(TutorialTest, TheArrowMovesIntoTheRingWithItsWordAndBackToTheTileWithout) {
+    OpenReal(1);
+    Frames(120);
+    popup->Close();  // the opening dialog holds the battle, and the bounce with it
+    Level().tutorial01_BuildIceTower = true;
+    engine::SceneObject& arrow = *game->TutorialArrow;
+    engine::SceneObject& sprite = *arrow.Find("ArrowSprite");
+    auto* word = arrow.GetComponentInChildren<engine::TextLabel>(true);
+    ASSERT_NE(word, nullptr);
+    Mox::GroundTileScript& tile = Tile(2, 2);
+    const glm::vec3 at = tile.Object().Position();
+
+    game->DeselectTiles();
+    Frames(5);  // the arrow bounces meanwhile
+    ASSERT_NE(sprite.LocalPosition(), glm::vec3{});
+    game->SelectTile(tile);
+    EXPECT_FLOAT_EQ(arrow.Position().x, at.x - 85);
+    EXPECT_FLOAT_EQ(arrow.Position().y, at.y + 108);
+    EXPECT_EQ(sprite.LocalPosition(), glm::vec3{});  // its swing starts over
+    EXPECT_TRUE(word->Object().ActiveSelf());
+    EXPECT_EQ(word->Term(), "Tutorial/Arrow_TapToSelectTower");
+
+    game->DeselectTiles();
+    EXPECT_FLOAT_EQ(arrow.Position().x, at.x + 20);
+    EXPECT_FLOAT_EQ(arrow.Position().y, at.y + 10);
+    EXPECT_FALSE(word->Object().ActiveSelf());
 }
 
 TEST_F(TutorialTest, ADialogStopsTheBattleOnceGrownAndReleasesOnlyItsOwnStop) {

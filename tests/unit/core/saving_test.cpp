@@ -1,4 +1,5 @@
 #include "core/saved_records.h"
+#include "core/utils_developer_switches.h"
 #include "core/utils_diamonds.h"
 #include "core/utils_saving.h"
 #include "engine/routine.h"
@@ -193,6 +194,28 @@ TEST_F(Saving, ADelayedSaveDiesWithTheScreenThatAskedForIt) {
     EXPECT_EQ(store.FlushCount(), flushes + 1);
     world.Frame(0.2);
     EXPECT_EQ(store.FlushCount(), flushes + 1);
+}
+
+TEST_F(Saving, DeveloperSwitchesClearTheSaveAndLendABalanceOnlyInTestMode) {
+    Start();
+    Utils::playerSave->LevelData[1].Stars = 3;
+    Utils::AddDiamonds(40, true);
+    const auto reload = [](bool testMode) {
+        Utils::TestMode = testMode;
+        Utils::TestMode_ClearSaveOnLoad = true;
+        Utils::TestMode_StartDiamonds = 5000;
+        Utils::Load();
+        Utils::SwitchDeveloperModesOff();
+    };
+    reload(false);  // the switches do nothing outside test mode
+    EXPECT_EQ(Utils::playerSave->LevelData[1].Stars, 3);
+    EXPECT_EQ(Utils::playerData->Diamonds, 40);
+
+    reload(true);
+    EXPECT_EQ(Utils::playerSave->LevelData[1].Stars, 0);
+    EXPECT_EQ(Utils::playerData->TimesLoaded, 1);
+    EXPECT_EQ(Utils::playerData->Diamonds, 5000);
+    EXPECT_EQ(store.GetInt(Utils::DiamondsKey), 0);  // the lent balance is not saved by the load
 }
 
 }  // namespace

@@ -114,6 +114,16 @@ TEST_F(EncyclopediaTest, TappedCardsGrowOpenInTheirOwnTimeAndUnknownOnesStayShut
     EXPECT_FALSE(help.HandleBackButton());
 }
 
+TEST_F(EncyclopediaTest, ACardTappedAsTheListClosesIsNotLookedForInTheNextList) {
+    Utils::playerSave->SeenDestroyer2 = true;
+    Open("Help_Enemies");
+    help.SelectHelpCard(34, false);  // tapped, then the back key in the same frame
+    help.HandleBackButton();
+    Open("Help_Items");
+    Run(0.3);
+    EXPECT_EQ(help.ItemHelpCards[4]->Object().LocalPosition().y, -4 * help.ItemHelpCards[0]->Height);
+}
+
 TEST_F(EncyclopediaTest, TheNewEnemyCardStandsOpenOnItsOwn) {
     Card& card = scenes::BuildHelpCard(root);
     world.FlushCreated();
