@@ -13,6 +13,7 @@
 #include "engine/screen.h"
 #include "engine/sprites.h"
 #include "platform/game_loop.h"
+#include "platform/memory.h"
 #include "platform/sdl_display.h"
 #include "scenes/scenes.h"
 
@@ -36,6 +37,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::ShareOneHeap();
     CLI::App cli{"Vellmoor: dig one tunnel under the castle and hold it.", "vellmoor"};
     std::string size;
     long long frames = 0;

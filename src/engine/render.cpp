@@ -4,6 +4,7 @@
 
 #include <libdeflate.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +57,29 @@ void DrawList::Triangle(const Vertex& a, const Vertex& b, const Vertex& c) {
     for (std::uint32_t i : {0u, 1u, 2u})
         indices.push_back(base + i);
     batches.back().indexCount += 3;
+}
+
+bool LooksAlike(const DrawList& shown, const DrawList& next, float pixels, int shades) {
+    if (shown.vertices.size() != next.vertices.size() || shown.indices != next.indices ||
+        shown.batches.size() != next.batches.size() || shown.blurBefore != next.blurBefore ||
+        shown.blurAmount != next.blurAmount || shown.clearR != next.clearR || shown.clearG != next.clearG ||
+        shown.clearB != next.clearB)
+        return false;
+    for (std::size_t i = 0; i < shown.batches.size(); ++i) {
+        const DrawBatch &a = shown.batches[i], &b = next.batches[i];
+        if (a.texture != b.texture || a.firstIndex != b.firstIndex || a.indexCount != b.indexCount ||
+            a.clipped != b.clipped || (a.clipped && !(a.clip == b.clip)))
+            return false;
+    }
+    auto near = [shades](std::uint8_t a, std::uint8_t b) { return std::abs(int{a} - int{b}) <= shades; };
+    for (std::size_t i = 0; i < shown.vertices.size(); ++i) {
+        const Vertex &a = shown.vertices[i], &b = next.vertices[i];
+        if (a.u != b.u || a.v != b.v || !(std::abs(a.x - b.x) <= pixels) ||
+            !(std::abs(a.y - b.y) <= pixels) || !near(a.r, b.r) || !near(a.g, b.g) || !near(a.b, b.b) ||
+            !near(a.a, b.a))
+            return false;
+    }
+    return true;
 }
 
 namespace {

@@ -49,6 +49,12 @@ struct DrawList {
     void Triangle(const Vertex& a, const Vertex& b, const Vertex& c);
 };
 
+/// Whether the second list would show the eye the picture the first one shows: the same triangles
+/// from the same textures, clips and texture coordinates, the same blur and background, no corner
+/// moved by more than `pixels` and no colour channel changed by more than `shades`. Something
+/// drifting slowly crosses the tolerance after a few frames and is drawn then, in its new place.
+bool LooksAlike(const DrawList& shown, const DrawList& next, float pixels, int shades);
+
 /// An image in memory, RGBA, rows top to bottom; straight alpha unless marked premultiplied.
 struct Image {
     int width = 0, height = 0;

@@ -180,6 +180,7 @@ bool ReadPage(const std::string& folder, const std::string& files, Image& page) 
 
 void SpriteLibrary::LoadGroup(Group& group) {
     group.loaded = true;
+    ++groupLoads;
     std::vector<std::future<std::optional<Image>>> pages;
     for (const std::string& files : group.pageFiles)
         pages.push_back(std::async(std::launch::async, [this, files]() -> std::optional<Image> {

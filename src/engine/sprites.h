@@ -46,6 +46,8 @@ class SpriteLibrary {
     /// Frees the pages of groups that no sprite renderer in the world refers to.
     void ReleaseUnused(const std::vector<int>& groupsInUse);
     int LoadedGroupCount() const;
+    /// How many times a group has been loaded so far.
+    int GroupLoads() const { return groupLoads; }
 
   private:
     struct Group {
@@ -64,6 +66,7 @@ class SpriteLibrary {
     std::unordered_map<std::string, Sprite> sprites;
     Renderer* renderer = nullptr;
     int generation = 0;
+    int groupLoads = 0;
 };
 
 }  // namespace engine

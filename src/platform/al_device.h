@@ -5,6 +5,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,24 +30,30 @@ struct AlDevice {
     ~AlDevice();
 };
 
-/// A clip decoded whole into one OpenAL buffer.
+/// A clip decoded whole into one OpenAL buffer, the first time a source plays it: the game sets
+/// up every sound it has at start, and most of them are not heard in a session's first minutes.
 class AlClip : public engine::AudioClip {
   public:
-    AlClip(std::shared_ptr<AlDevice> device, std::string name, ALuint buffer, float length)
-        : device(std::move(device)), name(std::move(name)), buffer(buffer), length(length) {}
-    ~AlClip() override { alDeleteBuffers(1, &buffer); }
+    AlClip(std::shared_ptr<AlDevice> device, std::string name, std::filesystem::path file, float length)
+        : device(std::move(device)), name(std::move(name)), file(std::move(file)), length(length) {}
+    ~AlClip() override {
+        if (buffer) alDeleteBuffers(1, &buffer);
+    }
     AlClip(const AlClip&) = delete;
     AlClip& operator=(const AlClip&) = delete;
 
     const std::string& Name() const override { return name; }
     float Length() const override { return length; }
-    ALuint Buffer() const { return buffer; }
+    /// The buffer, decoded when first asked for; 0 when the file cannot be read.
+    ALuint Buffer() const;
 
   private:
     std::shared_ptr<AlDevice> device;
     std::string name;
-    ALuint buffer;
+    std::filesystem::path file;
     float length;
+    mutable ALuint buffer = 0;
+    mutable bool decoded = false;
 };
 
 /// Interleaved float samples to the 16-bit form every OpenAL accepts.

@@ -51,6 +51,11 @@ float AlSource::Time() const {
 
 void AlSource::Play() {
     if (!clip) return;
+    if (!attached) {
+        // Asking for the buffer decodes the clip the first time any source plays it.
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(static_cast<const AlClip&>(*clip).Buffer()));
+        attached = true;
+    }
     if (State() == AL_PAUSED) {
         alSourcePlay(source);
         return;
@@ -81,7 +86,8 @@ bool AlSource::IsPaused() const {
 void AlSource::SetClip(engine::ClipHandle c) {
     alSourceStop(source);
     const auto* al = dynamic_cast<const AlClip*>(c.get());
-    alSourcei(source, AL_BUFFER, al ? static_cast<ALint>(al->Buffer()) : 0);
+    alSourcei(source, AL_BUFFER, 0);
+    attached = false;
     clip = al ? std::move(c) : nullptr;
     pendingStart = 0;
 }

@@ -38,6 +38,7 @@ class AlSource : public engine::AudioSource {
     engine::ClipHandle clip;
     float volume = 1, pitch = 1, pendingStart = 0;
     bool loop = false;
+    bool attached = false;  // the clip's buffer is on the source
 };
 
 }  // namespace platform

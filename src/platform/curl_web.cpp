@@ -125,12 +125,20 @@ std::size_t Receive(char* data, std::size_t size, std::size_t count, void* user)
 
 }  // namespace
 
-CurlWeb::CurlWeb() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi = curl_multi_init();
+CurlWeb::CurlWeb() = default;
+
+bool CurlWeb::Ready() {
+    // Started with the first request: the secure transport's set-up alone holds a few megabytes,
+    // and a game that reads no news from the web never needs it.
+    if (!multi) {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl_multi_init();
+    }
+    return multi != nullptr;
 }
 
 CurlWeb::~CurlWeb() {
+    if (!multi) return;
     for (auto& transfer : transfers) {
         curl_multi_remove_handle(multi, transfer->easy);
         curl_easy_cleanup(transfer->easy);
@@ -148,7 +156,9 @@ std::unique_ptr<engine::WebRequest> CurlWeb::Get(std::string_view url, engine::W
     transfer->limits = limits;
     transfer->deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                             std::chrono::duration<double>(std::max(limits.seconds, 0.0)));
-    if (Start(*transfer)) {
+    if (!Ready()) {
+        transfer->Fail("could not start");
+    } else if (Start(*transfer)) {
         transfer->owner = this;
         transfers.push_back(transfer);
     }
@@ -198,6 +208,7 @@ bool CurlWeb::Start(Transfer& transfer) {
 }
 
 void CurlWeb::Poll() {
+    if (!multi) return;
     int running = 0;
     curl_multi_perform(multi, &running);
     int queued = 0;

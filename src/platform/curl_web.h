@@ -33,6 +33,7 @@ class CurlWeb : public engine::Web {
 
   private:
     friend class CurlRequest;
+    bool Ready();
     bool Start(Transfer& transfer);
     void Finish(Transfer& transfer, int curlCode);
     void Drop(Transfer& transfer);

@@ -11,8 +11,10 @@
 #include "engine/fonts.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/render.h"
 #include "engine/scene.h"
 #include "engine/sprites.h"
+#include "platform/memory.h"
 #include "platform/sdl_display.h"
 
 namespace platform {
@@ -29,12 +31,24 @@ void LogFirstPicture() {
     engine::Log(line);
 }
 
+// A picture within these of the one on the screen is not drawn again: drawing costs a software
+// rasteriser most of the frame, and at the menu only the clouds move, a sixth of a pixel a frame.
+// Still, the window is drawn afresh at least once a second.
+constexpr float StillPixels = 0.35f;
+constexpr int StillShades = 2;
+constexpr std::chrono::seconds LongestStill{1};
+// How long after the last atlas page was loaded the heap's free memory goes back to the system.
+constexpr std::chrono::seconds TrimAfterLoad{3};
+
 }  // namespace
 
 int RunGameLoop(SdlDisplay& display, engine::World& world, engine::Fonts& fonts, const LoopOptions& options) {
     using Clock = std::chrono::steady_clock;
     engine::DrawList list;
     auto last = Clock::now();
+    auto lastPresent = last;
+    int groupLoads = 0;
+    auto trimDue = Clock::time_point::max();
     long long frames = 0;
     bool bootFrame = true;
     bool presented = false;
@@ -57,11 +71,23 @@ int RunGameLoop(SdlDisplay& display, engine::World& world, engine::Fonts& fonts,
             const bool skip = bootFrame && list.batches.empty();
             bootFrame = false;
             if (skip) continue;
-            display.Present(list);
-            if (!presented) LogFirstPicture();
-            presented = true;
+            const bool still = presented && !display.MustRedraw() && now - lastPresent < LongestStill &&
+                               engine::LooksAlike(display.Shown(), list, StillPixels, StillShades);
+            if (!still) {
+                display.Present(list);
+                lastPresent = now;
+                if (!presented) LogFirstPicture();
+                presented = true;
+            }
             fonts.EndFrame();
             if (options.afterFrame) options.afterFrame(frames);
+        }
+        if (const int loads = engine::SpriteLibrary::Instance().GroupLoads(); loads != groupLoads) {
+            groupLoads = loads;
+            trimDue = now + TrimAfterLoad;
+        } else if (now >= trimDue) {
+            GiveBackFreeMemory();
+            trimDue = Clock::time_point::max();
         }
         ++frames;
         if (options.maxFrames > 0 && frames >= options.maxFrames) break;

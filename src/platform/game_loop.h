@@ -1,6 +1,7 @@
 #pragma once
 /// The frame loop of the windowed game: events, one frame of the world, drawing, then sleep
-/// until the next frame is due. A hidden window draws nothing and the loop idles.
+/// until the next frame is due. A hidden window draws nothing and the loop idles; a frame that
+/// would look as the picture on the screen does is not drawn.
 
 #include <functional>
 

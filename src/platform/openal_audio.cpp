@@ -107,22 +107,33 @@ OpenAlAudio::OpenAlAudio(std::shared_ptr<AlDevice> device, std::filesystem::path
 
 OpenAlAudio::~OpenAlAudio() = default;
 
-engine::ClipHandle OpenAlAudio::LoadClip(std::string_view name) {
-    if (auto it = clips.find(name); it != clips.end()) return it->second;
-    auto reader = OggReader::Open(audioDir / (std::string(name) + ".ogg"));
+ALuint AlClip::Buffer() const {
+    if (decoded) return buffer;
+    decoded = true;
+    auto reader = OggReader::Open(file);
     std::vector<float> samples;
     if (!reader || reader->Read(reader->TotalFrames(), samples) == 0) {
-        engine::LogOnce("Missing audio: " + std::string(name));
-        return nullptr;
+        engine::LogOnce("Unreadable audio: " + name);
+        return 0;
     }
     const std::vector<ALshort> pcm = ToPcm16(samples);
-    ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     alBufferData(buffer, FormatFor(reader->Channels()), pcm.data(),
                  static_cast<ALsizei>(pcm.size() * sizeof(ALshort)), reader->SampleRate());
-    const std::size_t frames = samples.size() / static_cast<std::size_t>(reader->Channels());
-    const float length = static_cast<float>(frames) / static_cast<float>(reader->SampleRate());
-    auto clip = std::make_shared<AlClip>(device, std::string(name), buffer, length);
+    return buffer;
+}
+
+engine::ClipHandle OpenAlAudio::LoadClip(std::string_view name) {
+    if (auto it = clips.find(name); it != clips.end()) return it->second;
+    // Only the header is read here, for the clip's length; the sound is decoded when first played.
+    std::filesystem::path file = audioDir / (std::string(name) + ".ogg");
+    auto reader = OggReader::Open(file);
+    if (!reader || reader->TotalFrames() <= 0 || reader->SampleRate() <= 0) {
+        engine::LogOnce("Missing audio: " + std::string(name));
+        return nullptr;
+    }
+    const float length = static_cast<float>(reader->TotalFrames()) / static_cast<float>(reader->SampleRate());
+    auto clip = std::make_shared<AlClip>(device, std::string(name), std::move(file), length);
     clips.emplace(std::string(name), clip);
     return clip;
 }

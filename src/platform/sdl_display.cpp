@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "engine/app.h"
@@ -34,6 +35,23 @@ void DefaultSize(int& w, int& h) {
     int byHeight = usable.h * 10 / 16;
     w = std::max(200, std::min(usable.w, byHeight));
     h = w * 16 / 10;
+}
+
+/// The GLES 2 renderer compiles its shaders as they are first needed, where the desktop GL one
+/// compiles every shader it has at start; with a software GL driver that is some megabytes for
+/// pictures the game never draws. Either draws the same. Where GLES 2 cannot start, SDL's own
+/// choice is taken.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) != 0 || std::string_view(info.name) != "opengles2") continue;
+        // A renderer chosen by name draws each call at once unless told to gather them.
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        if (SDL_Renderer* renderer = SDL_CreateRenderer(window, i, flags)) return renderer;
+        break;
+    }
+    return SDL_CreateRenderer(window, -1, flags);
 }
 
 }  // namespace
@@ -66,8 +84,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const DisplayOptions& options, std:
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    display->renderer =
-        SDL_CreateRenderer(display->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    display->renderer = CreateRenderer(display->window);
     if (!display->renderer) {
         error = std::string("no accelerated renderer: ") + SDL_GetError();
         return nullptr;
@@ -75,25 +92,32 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const DisplayOptions& options, std:
     display->premultiplied = SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    auto target = [&](int w, int h) {
-        SDL_Texture* t = SDL_CreateTexture(display->renderer, SDL_PIXELFORMAT_ABGR8888,
-                                           SDL_TEXTUREACCESS_TARGET, std::max(1, w), std::max(1, h));
-        if (t) {
-            SDL_SetTextureBlendMode(t, display->premultiplied);
-            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        }
-        return t;
-    };
-    display->screen = target(display->width, display->height);
-    display->blurA = target(display->width / 4, display->height / 4);
-    display->blurB = target(display->width / 8, display->height / 8);
-    if (!display->screen || !display->blurA || !display->blurB) {
-        error = std::string("the renderer cannot draw into textures: ") + SDL_GetError();
-        return nullptr;
-    }
     SDL_SetRenderDrawBlendMode(display->renderer, display->premultiplied);
     SDL_DisableScreenSaver();
     return display;
+}
+
+SDL_Texture* SdlDisplay::MakeTarget(int w, int h) {
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
+                                       std::max(1, w), std::max(1, h));
+    if (!t) {
+        engine::LogOnce(std::string("the renderer cannot draw into textures: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, premultiplied);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+bool SdlDisplay::HasScreenTexture() {
+    if (!screen) screen = MakeTarget(width, height);
+    return screen != nullptr;
+}
+
+bool SdlDisplay::HasBlurTextures() {
+    if (!blurA) blurA = MakeTarget(width / 4, height / 4);
+    if (!blurB) blurB = MakeTarget(width / 8, height / 8);
+    return blurA && blurB;
 }
 
 SdlDisplay::~SdlDisplay() {
@@ -216,15 +240,38 @@ SDL_Rect SdlDisplay::Letterbox() const {
     return {(ww - w) / 2, (wh - h) / 2, w, h};
 }
 
-void SdlDisplay::Present(const engine::DrawList& list) {
-    drawCalls = 0;
-    SDL_SetRenderTarget(renderer, screen);
+bool SdlDisplay::FillsWindow() const {
+    int ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(renderer, &ww, &wh);
+    return ww == width && wh == height;
+}
+
+void SdlDisplay::DrawScreen(const engine::DrawList& list, bool blur) {
     SDL_SetRenderDrawColor(renderer, list.clearR, list.clearG, list.clearB, 255);
     SDL_RenderClear(renderer);
-    std::size_t split = list.blurAmount > 0 ? std::min(list.blurBefore, list.batches.size()) : 0;
+    std::size_t split = blur ? std::min(list.blurBefore, list.batches.size()) : 0;
     DrawBatches(list, 0, split);
     if (split > 0) BlurScreen(list.blurAmount);
     DrawBatches(list, split, list.batches.size());
+}
+
+void SdlDisplay::Present(const engine::DrawList& list) {
+    drawCalls = 0;
+    shown = list;
+    redraw = false;
+    const bool blur = list.blurAmount > 0 && list.blurBefore > 0 && HasBlurTextures();
+    // A window of the screen's own size is drawn into directly. Only a blur, which reads back what
+    // lies beneath it, or a window of another size needs the picture drawn into a texture first:
+    // that costs the software rasteriser a whole extra pass over the screen every frame.
+    if (!blur && FillsWindow()) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        DrawScreen(list, false);
+        SDL_RenderPresent(renderer);
+        return;
+    }
+    if (!HasScreenTexture()) return;
+    SDL_SetRenderTarget(renderer, screen);
+    DrawScreen(list, blur);
 
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -238,7 +285,12 @@ void SdlDisplay::Present(const engine::DrawList& list) {
 }
 
 bool SdlDisplay::Capture(engine::Image& image) {
+    // What was shown is drawn again into the screen texture, which may never have been used.
+    if (!HasScreenTexture()) return false;
+    const int calls = drawCalls;
     SDL_SetRenderTarget(renderer, screen);
+    DrawScreen(shown, shown.blurAmount > 0 && shown.blurBefore > 0 && HasBlurTextures());
+    drawCalls = calls;
     image.width = width;
     image.height = height;
     image.pixels.assign(static_cast<std::size_t>(width) * height * 4, 0);
@@ -275,6 +327,10 @@ void SdlDisplay::PumpEvents() {
                 engine::App::Quit();
                 break;
             case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                    redraw = true;
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
                     engine::App::SetBackground(true);
                 else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||

@@ -37,12 +37,22 @@ class SdlDisplay final : public engine::Renderer {
     void PumpEvents();
     /// False while the window is minimised or hidden: nothing is drawn then.
     bool Visible() const;
+    /// The list the window shows now, and whether the window asked for its picture again (it was
+    /// uncovered or resized) since.
+    const engine::DrawList& Shown() const { return shown; }
+    bool MustRedraw() const { return redraw; }
     /// Number of draw calls of the last frame.
     int LastDrawCalls() const { return drawCalls; }
     SDL_Window* Window() const { return window; }
 
   private:
     SdlDisplay() = default;
+    SDL_Texture* MakeTarget(int w, int h);
+    bool HasScreenTexture();
+    bool HasBlurTextures();
+    bool FillsWindow() const;
+    /// Clears the current target to the list's colour and draws the list, blurred where asked.
+    void DrawScreen(const engine::DrawList& list, bool blur);
     void DrawBatches(const engine::DrawList& list, std::size_t from, std::size_t to);
     void BlurScreen(float amount);
     void LayOver(SDL_Texture* texture, float weight);
@@ -51,12 +61,16 @@ class SdlDisplay final : public engine::Renderer {
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* screen = nullptr;  // the game's screen, drawn into every frame
-    SDL_Texture* blurA = nullptr;   // quarter size
-    SDL_Texture* blurB = nullptr;   // eighth size
+    // Made when first needed: the game's screen, for a blur or a window of another size, and the
+    // blur's two smaller copies.
+    SDL_Texture* screen = nullptr;
+    SDL_Texture* blurA = nullptr;  // quarter size
+    SDL_Texture* blurB = nullptr;  // eighth size
+    engine::DrawList shown;        // the last list presented, for Capture
     SDL_BlendMode premultiplied{};
     int width = 0, height = 0;
     int drawCalls = 0;
+    bool redraw = true;
     engine::TextureId nextTexture = 1;
     std::unordered_map<engine::TextureId, SDL_Texture*> textures;
 };

@@ -24,6 +24,7 @@
 #include "engine/render.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
+#include "platform/memory.h"
 #include "playtest/harness.h"
 
 namespace {
@@ -45,6 +46,9 @@ playtest::Harness& Game() {
                 if (level >= engine::LogLevel::Warning)
                     std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
             });
+            // One heap for every thread, as in the game. The game also hands free memory back a
+            // few seconds after a load, which these back-to-back loads never wait for.
+            platform::ShareOneHeap();
             auto made = std::make_unique<playtest::Harness>();
             playtest::Options options;
             // Saves go to memory-backed storage, so that Save measures the game and not the disk.

@@ -4,6 +4,7 @@
 
 #include "core/utils_developer_switches.h"
 #include "core/utils_setup.h"
+#include "engine/drawable.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
@@ -66,6 +67,11 @@ void TitleScreen::Update() {
     if (titleFadePercent <= 0 && splashFadePercent <= 0 && splashBackgroundFadePercent <= 0) {
         TitleFinishedAnimating = true;
         animate = false;
+        // The splash has faded for good: its pictures let go of their atlas page, which would
+        // otherwise stay in memory for as long as the menu does.
+        for (auto* sprite : {SplashSprite, SplashSpriteTop, SplashSpriteBottom, SplashBackgroundSprite})
+            if (sprite) sprite->SetSprite("");
+        engine::ReleaseUnusedAssets();
         TitleFinishedAnimation.emit();
     }
 }
