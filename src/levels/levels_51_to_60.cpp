@@ -312,7 +312,7 @@ constexpr CellRow kLevel57Rows[] = {
 };
 constexpr SpawnLine kLevel57Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {2,   "Fast1",     6,     0.0f,     2.0f,    "LCR"},
+    {2,   "Fast1",     10,    0.0f,     2.0f,    "LCR"},
     {2,   "Fast1",     8,     8.0f,     1.6f,    "L-R"},
     {3,   "Ghost1",    4,     0.0f,     5.0f,    "-C-"},
     {4,   "Fast1",     8,     0.0f,     1.0f,    "L--"},
@@ -324,14 +324,14 @@ constexpr SpawnLine kLevel57Spawns[] = {
     {6,   "LE1",       3,     0.0f,     10.0f,   "L--"},
     {6,   "LE1",       3,     0.0f,     10.0f,   "--R"},
     {7,   "Ghost2",    3,     0.0f,     6.0f,    "-C-"},
-    {7,   "Fast1",     16,    10.0f,    0.7f,    "LCR"},
+    {7,   "Fast1",     22,    10.0f,    0.7f,    "LCR"},
     {7,   "Ghost2",    3,     5.0f,     5.0f,    "L-R"},
-    {8,   "Fast3",     14,    0.0f,     1.1f,    "L-R"},
+    {8,   "Fast3",     10,    0.0f,     1.1f,    "L-R"},
     {8,   "Fast1",     8,     14.0f,    0.6f,    "L--"},
     {8,   "Fast1",     7,     10.0f,    0.6f,    "--R"},
     {9,   "Ghost2",    4,     0.0f,     6.0f,    "-C-"},
     {9,   "LE1",       3,     10.0f,    8.0f,    "-C-"},
-    {9,   "Fast3",     20,    35.0f,    0.9f,    "LCR"},
+    {9,   "Fast3",     14,    35.0f,    1.2f,    "LCR"},
 };
 
 // Level 58: a lava moat leaves two ways over; the two speed pieces on row 10 join into one crossing
@@ -407,17 +407,17 @@ constexpr CellRow kLevel59Rows[] = {
 };
 constexpr SpawnLine kLevel59Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Norm1",     18,    0.0f,     2.8f,    "LCR"},
-    {4,   "Norm1",     14,    13.0f,    2.4f,    "L-R"},
-    {5,   "Norm1",     10,    0.0f,     3.6f,    "L--"},
-    {5,   "Norm1",     10,    0.0f,     3.6f,    "--R"},
+    {4,   "Norm1",     22,    0.0f,     2.8f,    "LCR"},
+    {4,   "Norm1",     15,    13.0f,    2.4f,    "L-R"},
+    {5,   "Norm1",     11,    0.0f,     3.6f,    "L--"},
+    {5,   "Norm1",     11,    0.0f,     3.6f,    "--R"},
     {6,   "Norm2",     12,    0.0f,     3.2f,    "L-R"},
     {6,   "Norm2",     10,    13.0f,    2.8f,    "L-R"},
     {7,   "IE1",       3,     0.0f,     15.0f,   "-C-"},
-    {8,   "Norm1",     18,    0.0f,     2.4f,    "LCR"},
+    {8,   "Norm1",     24,    0.0f,     2.4f,    "LCR"},
     {9,   "LE1",       3,     0.0f,     15.0f,   "-C-"},
-    {10,  "Norm3",     10,    0.0f,     3.0f,    "L--"},
-    {10,  "Norm3",     10,    0.0f,     3.0f,    "--R"},
+    {10,  "Norm3",     7,     0.0f,     3.0f,    "L--"},
+    {10,  "Norm3",     7,     0.0f,     3.0f,    "--R"},
     {11,  "Norm2",     14,    0.0f,     2.8f,    "LCR"},
     {11,  "IE1",       1,     13.0f,    2.0f,    "-C-"},
     {11,  "Norm3",     10,    15.6f,    3.2f,    "-C-"},
@@ -430,10 +430,10 @@ constexpr SpawnLine kLevel59Spawns[] = {
     {14,  "LE1",       2,     6.5f,     15.0f,   "-C-"},
     {14,  "Tough2",    4,     13.0f,    10.0f,   "-C-"},
     {15,  "Spawn2",    2,     0.0f,     15.0f,   "-C-"},
-    {15,  "IE1",       4,     26.0f,    15.0f,   "-C-"},
-    {15,  "LE1",       5,     52.0f,    12.0f,   "LCR"},
-    {15,  "LE1",       5,     91.0f,    12.0f,   "L-R"},
-    {15,  "LE1",       5,     110.0f,   12.0f,   "L-R"},
+    {15,  "IE1",       3,     26.0f,    15.0f,   "-C-"},
+    {15,  "LE1",       3,     52.0f,    12.0f,   "LCR"},
+    {15,  "LE1",       3,     91.0f,    12.0f,   "L-R"},
+    {15,  "LE1",       3,     110.0f,   12.0f,   "L-R"},
 };
 
 // Level 60: the campaign ends: the shaft narrows to one column between lava, and the final boss waits.
