@@ -409,9 +409,9 @@ constexpr SpawnLine kLevel59Spawns[] = {
     // row  enemy        count  start     every    lanes
     {4,   "Norm1",     22,    0.0f,     2.8f,    "LCR"},
     {4,   "Norm1",     15,    13.0f,    2.4f,    "L-R"},
-    {5,   "Norm1",     11,    0.0f,     3.6f,    "L--"},
-    {5,   "Norm1",     11,    0.0f,     3.6f,    "--R"},
-    {6,   "Norm2",     12,    0.0f,     3.2f,    "L-R"},
+    {5,   "Norm1",     12,    0.0f,     3.6f,    "L--"},
+    {5,   "Norm1",     12,    0.0f,     3.6f,    "--R"},
+    {6,   "Norm2",     15,    0.0f,     3.2f,    "L-R"},
     {6,   "Norm2",     10,    13.0f,    2.8f,    "L-R"},
     {7,   "IE1",       3,     0.0f,     15.0f,   "-C-"},
     {8,   "Norm1",     24,    0.0f,     2.4f,    "LCR"},
@@ -428,12 +428,12 @@ constexpr SpawnLine kLevel59Spawns[] = {
     {14,  "Norm2",     10,    0.0f,     2.0f,    "L--"},
     {14,  "Norm2",     9,     0.0f,     2.0f,    "--R"},
     {14,  "LE1",       2,     6.5f,     15.0f,   "-C-"},
-    {14,  "Tough2",    4,     13.0f,    10.0f,   "-C-"},
+    {14,  "Tough2",    3,     13.0f,    10.0f,   "-C-"},
     {15,  "Spawn2",    2,     0.0f,     15.0f,   "-C-"},
-    {15,  "IE1",       3,     26.0f,    15.0f,   "-C-"},
-    {15,  "LE1",       3,     52.0f,    12.0f,   "LCR"},
-    {15,  "LE1",       3,     91.0f,    12.0f,   "L-R"},
-    {15,  "LE1",       3,     110.0f,   12.0f,   "L-R"},
+    {15,  "IE1",       2,     26.0f,    15.0f,   "-C-"},
+    {15,  "LE1",       2,     52.0f,    12.0f,   "LCR"},
+    {15,  "LE1",       2,     91.0f,    12.0f,   "L-R"},
+    {15,  "LE1",       2,     110.0f,   12.0f,   "L-R"},
 };
 
 // Level 60: the campaign ends: the shaft narrows to one column between lava, and the final boss waits.
