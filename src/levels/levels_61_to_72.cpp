@@ -143,7 +143,7 @@ constexpr SpawnLine kLevel63Spawns[] = {
     {13,  "FE1",       10,    3.0f,     4.0f,    "L--"},
     {13,  "IE1",       10,    6.0f,     4.0f,    "--R"},
     {13,  "LE1",       2,     20.0f,    6.0f,    "LCR"},
-    {13,  "EE1",       2,     30.0f,    8.0f,    "-C-"},
+    {13,  "LE1",       2,     30.0f,    8.0f,    "-C-"},
     {13,  "LE1",       2,     40.0f,    6.0f,    "L-R"},
     {13,  "IE1",       2,     48.0f,    6.0f,    "LCR"},
 };
@@ -172,7 +172,7 @@ constexpr SpawnLine kLevel64Spawns[] = {
     {5,   "Weak2",     10,    0.0f,     1.0f,    "L--"},
     {5,   "Weak2",     10,    0.0f,     1.0f,    "--R"},
     {6,   "Fast1",     16,    0.0f,     0.8f,    "LCR"},
-    {6,   "Weak2",     12,    10.0f,    0.8f,    "LCR"},
+    {6,   "Weak2",     10,    10.0f,    0.8f,    "LCR"},
     {7,   "Fast2",     12,    0.0f,     0.8f,    "LCR"},
     {7,   "Fast1",     8,     10.0f,    0.7f,    "L-R"},
     {8,   "Norm1",     10,    0.0f,     1.2f,    "L--"},
@@ -195,11 +195,11 @@ constexpr SpawnLine kLevel64Spawns[] = {
     {15,  "Taunt1",    2,     0.0f,     15.0f,   "-C-"},
     {15,  "Tough3",    2,     1.5f,     8.0f,    "L--"},
     {15,  "Tough3",    2,     3.0f,     8.0f,    "--R"},
-    {15,  "Tough3",    2,     10.0f,    8.0f,    "LCR"},
+    {15,  "Fast4",     4,     10.0f,    0.8f,    "LCR"},
     {15,  "Taunt1",    2,     20.0f,    15.0f,   "-C-"},
-    {15,  "Tough3",    2,     25.0f,    8.0f,    "LCR"},
-    {15,  "Fast4",     8,     30.0f,    0.5f,    "LCR"},
-    {15,  "Tough3",    2,     40.0f,    8.0f,    "LCR"},
+    {15,  "Fast4",     4,     25.0f,    0.8f,    "LCR"},
+    {15,  "Fast4",     4,     30.0f,    0.5f,    "LCR"},
+    {15,  "Fast4",     4,     40.0f,    0.8f,    "LCR"},
     {15,  "Taunt1",    2,     45.0f,    15.0f,   "L-R"},
     {15,  "Tough3",    3,     52.0f,    8.0f,    "LCR"},
 };
@@ -280,10 +280,10 @@ constexpr SpawnLine kLevel66Spawns[] = {
     // row  enemy        count  start     every    lanes
     {4,   "Split2",    4,     0.0f,     6.0f,    "LCR"},
     {5,   "IE1",       2,     0.0f,     12.0f,   "LCR"},
-    {6,   "Ogre1",     2,     0.0f,     12.0f,   "-C-"},
-    {7,   "Split2",    10,    0.0f,     3.0f,    "LCR"},
-    {7,   "IE1",       3,     8.0f,     8.0f,    "LCR"},
-    {8,   "Split3",    6,     0.0f,     6.0f,    "LCR"},
+    {6,   "Split2",    10,    0.0f,     3.0f,    "LCR"},
+    {7,   "IE1",       3,     0.0f,     8.0f,    "LCR"},
+    {8,   "Ogre1",     2,     0.0f,     12.0f,   "-C-"},
+    {8,   "Split3",    6,     10.0f,    6.0f,    "LCR"},
     {9,   "Tough3",    2,     0.0f,     6.0f,    "-C-"},
     {10,  "LE1",       10,    0.0f,     8.0f,    "LCR"},
     {10,  "Split3",    6,     8.0f,     5.0f,    "LCR"},
@@ -409,7 +409,7 @@ constexpr SpawnLine kLevel68Spawns[] = {
     {14,  "Fast4",     10,    65.0f,    0.5f,    "LCR"},
     {14,  "Ogre1",     3,     80.0f,    10.0f,   "LCR"},
     {14,  "FE1",       3,     95.0f,    6.0f,    "-C-"},
-    {14,  "Tough3",    2,     105.0f,   5.0f,    "LCR"},
+    {14,  "Ogre1",     2,     105.0f,   5.0f,    "LCR"},
 };
 
 // Level 69: a long lava gorge with old galleries under its walls; the destroyers come three times
@@ -546,7 +546,7 @@ constexpr CellRow kLevel71Rows[] = {
 };
 constexpr SpawnLine kLevel71Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {7,   "Armor1",    16,    0.0f,     2.0f,    "LCR"},
+    {7,   "Armor1",    18,    0.0f,     2.0f,    "LCR"},
     {7,   "Armor1",    9,     10.0f,    2.0f,    "LCR"},
     {8,   "EE1",       1,     0.0f,     1.0f,    "-C-"},
     {8,   "Armor1",    9,     6.0f,     2.0f,    "LCR"},
@@ -572,7 +572,7 @@ constexpr SpawnLine kLevel71Spawns[] = {
     {17,  "Destroy4",  1,     1.0f,     1.0f,    "-C-"},
     {17,  "Destroy4",  1,     2.0f,     1.0f,    "-C-"},
     {17,  "EE1",       2,     10.0f,    8.0f,    "LCR"},
-    {17,  "Armor3",    5,     20.0f,    3.0f,    "L-R"},
+    {17,  "Armor3",    3,     20.0f,    3.0f,    "L-R"},
     {17,  "Ogre1",     2,     30.0f,    12.0f,   "LCR"},
     {17,  "Fast4",     6,     40.0f,    0.8f,    "LCR"},
     {17,  "Ogre1",     2,     60.0f,    12.0f,   "L-R"},
