@@ -389,9 +389,9 @@ constexpr SpawnLine kLevel58Spawns[] = {
 // Level 59: an old shaft drops down the right wall; ride it for the first piece, then cross back west
 constexpr CellRow kLevel59Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
-    {"D",      "D",      "D",      "D",      "X"},  // 1
+    {"D",      "G",      "D",      "D",      "X"},  // 1
     {"D",      "(T)",    "D",      "GS",     "D"},  // 2
-    {"D",      "X",      "D",      "D",      "D"},  // 3
+    {"C",      "X",      "GS",     "D",      "D"},  // 3
     {"D",      "X",      "D",      "D",      "T^_"},  // 4
     {"D",      "D",      "X",      "G",      "R1H^_"},  // 5
     {"X",      "D",      "CS",     "D",      "T^_"},  // 6
@@ -401,8 +401,8 @@ constexpr CellRow kLevel59Rows[] = {
     {"CS",     "X",      "T^)",    "D",      "X"},  // 10
     {"D",      "(R3S)",  "D",      "D",      "X"},  // 11
     {"D",      "GS",     "M",      "D",      "D"},  // 12
-    {"D",      "C",      "D",      "X",      "R4G^_"},  // 13
-    {"G",      "X",      "JS",     "GS",     "J"},  // 14
+    {"D",      "D",      "D",      "X",      "R4G^_"},  // 13
+    {"D",      "X",      "JS",     "D",      "J"},  // 14
     {"B",      "B",      "B",      "B",      "B"},  // 15
 };
 constexpr SpawnLine kLevel59Spawns[] = {
