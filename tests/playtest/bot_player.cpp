@@ -122,7 +122,8 @@ class Player {
     std::array<bool, 4> supportRefused{};
     bool trapsRefused = false;
     std::vector<Step> plan;
-    std::map<const Mox::TowerScript*, int> upgradePrice;
+    // By the tower's serial: a tower built where a sold one lay in memory has its own price.
+    std::map<std::uint64_t, int> upgradePrice;
     // The enemies the bot listens to, each with the wave it came out in. A new enemy may take a
     // fallen one's place in memory, record and all.
     struct Tag {
@@ -558,7 +559,7 @@ bool Player::Upgrade(Mox::Game& battle) {
         const int x = tower->GroundTile->X, y = tower->GroundTile->Y;
         const int before = tower->Level;
         // The price is known once the ring has shown it; no need to ask again before it is affordable.
-        if (auto known = upgradePrice.find(tower);
+        if (auto known = upgradePrice.find(tower->Serial());
             known != upgradePrice.end() && level.Gold() < known->second)
             continue;
         if (!TapTile(x, y)) continue;
@@ -577,7 +578,7 @@ bool Player::Upgrade(Mox::Game& battle) {
             }
             game.TapAt(at);
             game.Step(3);
-            if (menu) upgradePrice[tower] = menu->Cost;
+            if (menu) upgradePrice[tower->Serial()] = menu->Cost;
             if (menu && level.Gold() < menu->Cost) break;
             game.TapAt(at);
             game.Step(3);

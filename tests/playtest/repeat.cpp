@@ -14,6 +14,7 @@
 #include "core/player_data.h"
 #include "core/player_save.h"
 #include "core/utils_state.h"
+#include "engine/body.h"
 #include "engine/handle.h"
 #include "engine/scene.h"
 #include "playtest/bot_campaign.h"
@@ -24,6 +25,18 @@ namespace playtest {
 namespace {
 
 namespace Utils = Mox::Common::Utils;
+
+void AddBodies(const engine::SceneObject& object, std::string& line) {
+    if (!object.ActiveInHierarchy()) return;
+    if (const auto* body = object.GetComponent<engine::RigidBody>(); body && body->IsActiveAndEnabled()) {
+        const glm::vec3 at = object.Position();
+        char field[64];
+        std::snprintf(field, sizeof field, " b %.9g,%.9g", at.x, at.y);
+        line += field;
+    }
+    for (const auto* child : object.Children())
+        AddBodies(*child, line);
+}
 
 // What the battle is at the end of one frame: resources, the enemies' places and health, the
 // towers' kinds, levels and experience. Written out in full, so that two plays can be compared
@@ -61,6 +74,11 @@ std::string FrameState(engine::World& world, engine::Handle<engine::SceneObject>
                       tower->Level, at.x, at.y, tower->XP);
         line += field;
     }
+    // And the bodies thrown about: the fallen, their armour, the sheep.
+    line += " |";
+    for (const auto& each : world.Scenes())
+        for (const auto* root : each->Roots())
+            AddBodies(*root, line);
     return line;
 }
 
