@@ -26,7 +26,6 @@ void OpenEveryLevel() {
         record.Unlocked = true;
 }
 
-
 const char* RunName(const CampaignOptions& campaign) {
     return campaign.relics ? "relics" : campaign.careless ? "careless" : "empty";
 }

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/enemies/enemy_script.h"
 #include "battle/game.h"
 #include "battle/towers/tower_script.h"
-#include "battle/enemies/enemy_script.h"
 #include "core/enemy_data.h"
 #include "core/game_state.h"
 #include "core/player_data.h"
@@ -55,9 +55,10 @@ std::string FrameState(engine::World& world, engine::Handle<engine::SceneObject>
     char field[160];
     // The level's dice, by the next number they would give: a draw more or fewer shows at once.
     engine::Random dice = level->random;
-    std::snprintf(field, sizeof field, "gold %.17g crystal %d orbs %d towers %d wave %d killed %d dice %.9g |",
-                  level->Gold(), level->Crystal(), level->PowerCrystals(), level->TowersRemaining,
-                  level->WaveNumber, level->EnemiesKilled, dice.Value());
+    std::snprintf(field, sizeof field,
+                  "gold %.17g crystal %d orbs %d towers %d wave %d killed %d dice %.9g |", level->Gold(),
+                  level->Crystal(), level->PowerCrystals(), level->TowersRemaining, level->WaveNumber,
+                  level->EnemiesKilled, dice.Value());
     line += field;
     for (const auto* actor : level->ActiveEnemies) {
         const auto& record = actor->Record();
@@ -206,7 +207,8 @@ int RunRepeat(const Options& options, const RepeatOptions& repeat) {
             blocks[i].reset();
         auto game = StartGame(options);
         if (!game) return 1;
-        if (!Same("heap laid out otherwise", fresh, PlayRecorded(*game, repeat, options, *progress))) ++differ;
+        if (!Same("heap laid out otherwise", fresh, PlayRecorded(*game, repeat, options, *progress)))
+            ++differ;
     }
     std::printf("%d of 3 histories played differently\n", differ);
     return differ;
