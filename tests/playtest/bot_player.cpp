@@ -157,7 +157,7 @@ class Player {
     bool TutorialPending() const;
     bool Dig(Mox::Game& battle);
     bool SellTheWayOpen(Mox::Game& battle);
-    std::array<bool, 4> ShruggedOffAhead() const;
+    std::array<bool, 4> ShruggedOffAhead(double share) const;
     bool SellForTheWaveAhead(Mox::Game& battle);
     bool LeavesAWayDown(Mox::Game& battle, const Shaft& shaft, int x, int y) const;
     bool Build(Mox::Game& battle);
@@ -394,8 +394,8 @@ bool OfElement(TowerType type, std::size_t element) {
     }
 }
 
-// The elements that most of the next wave (three in five of its enemies) shrugs off.
-std::array<bool, 4> Player::ShruggedOffAhead() const {
+// The elements that at least the given share of the next wave's enemies shrugs off.
+std::array<bool, 4> Player::ShruggedOffAhead(double share) const {
     const auto& level = *Utils::gameState;
     std::array<int, 4> immune{};
     int total = 0;
@@ -407,7 +407,7 @@ std::array<bool, 4> Player::ShruggedOffAhead() const {
     }
     std::array<bool, 4> shrugged{};
     for (std::size_t e = 0; e < Elements.size(); ++e)
-        shrugged[e] = total > 0 && immune[e] * 5 >= total * 3;
+        shrugged[e] = total > 0 && immune[e] >= total * share;
     return shrugged;
 }
 
@@ -415,7 +415,8 @@ std::array<bool, 4> Player::ShruggedOffAhead() const {
 // the gold goes into towers that the wave must answer to.
 bool Player::SellForTheWaveAhead(Mox::Game& battle) {
     if (approach.careless || TutorialPending()) return false;
-    const std::array<bool, 4> shrugged = ShruggedOffAhead();
+    // Towers standing are sold only when most of the wave (three in five) shrugs them off.
+    const std::array<bool, 4> shrugged = ShruggedOffAhead(0.6);
     for (std::size_t e = 0; e < Elements.size(); ++e) {
         if (!shrugged[e]) continue;
         for (Mox::TowerScript* tower : battle.allTowers) {
@@ -491,7 +492,8 @@ std::vector<int> Player::Candidates(const Mox::Common::GameState& level) const {
         const auto at = static_cast<std::size_t>(e);
         if (elementRefused[at] || level.LevelDefinition.IsTowerLocked(Elements[at].type)) continue;
         if (upcoming > 0 && resisted[at] * 3 > upcoming) continue;
-        if (ShruggedOffAhead()[at]) continue;
+        // A new tower must answer to the wave at hand: none that a quarter of it shrugs off.
+        if (ShruggedOffAhead(0.25)[at]) continue;
         chosen.push_back(e);
     }
     return chosen;
