@@ -207,6 +207,10 @@ std::vector<std::array<int, 2>> Player::Tunnel(Mox::Game& battle) const {
     return cells;
 }
 
+// The building sites a tunnel should leave beside it; about what a shaft with stone in it leaves
+// along its tunnel.
+constexpr int MinimumSites = 10;
+
 void Player::Replan(Mox::Game& battle) {
     plan.clear();
     if (!battle.ActiveEndTile) return;
@@ -216,7 +220,8 @@ void Player::Replan(Mox::Game& battle) {
     // The second three tries leave a cell of every row for towers.
     if (!approach.careless && approach.variant % 6 >= 3) taste.widest = Columns - 1;
     const Shaft shaft = ReadShaft(battle);
-    plan = PlanTunnel(shaft, battle.ActiveEndTile->X, battle.ActiveEndTile->Y, taste);
+    plan = PlanWithRoom(shaft, battle.ActiveEndTile->X, battle.ActiveEndTile->Y, taste,
+                        approach.careless ? 0 : MinimumSites);
     if (Tracing()) {
         for (int y = 0; y < static_cast<int>(shaft.rows.size()); ++y) {
             std::string line;
