@@ -141,7 +141,9 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
                 break;
             }
             if (played.won ? !outcome.won || played.stars > outcome.stars
-                           : !outcome.won && (tries == 1 || played.wave > outcome.wave)) {
+                           : !outcome.won && (tries == 1 || played.wave > outcome.wave ||
+                                              (played.wave == outcome.wave &&
+                                               played.gameSeconds > outcome.gameSeconds))) {
                 outcome = played;
                 if (played.won) winner = plan;
             }
@@ -205,6 +207,7 @@ int RunSurvival(const Options& options, int shafts) {
         std::printf("survival seed %llu wave %d towers %d/%d time %.0fs built %d%s\n", seeded.seed,
                     outcome.wave, outcome.towersLeft, outcome.towersMax, outcome.gameSeconds, outcome.built,
                     passed ? "" : " (short of wave 10)");
+        std::printf("  %s\n", outcome.waves.c_str());
         std::fflush(stdout);
     }
     std::printf("%d of %d survival runs passed wave %d\n", shafts - short_of, shafts, WavesToPass);
