@@ -141,8 +141,8 @@ engine::SceneObject& BuildTowerCard(engine::SceneObject& parent) {
     card.TitleLabel = &kit::Label(root, "Title", "", 170, {150, 36}, true);
     card.TitleLabel->Object().SetLocalPosition({0, 54, -0.001f});
     card.TitleLabel->LineSpacing = 0.85f;  // capitals only: two lines may sit close
-    card.DescriptionLabel = &kit::Label(root, "Description", "", 130, {150, 60}, true);
-    card.DescriptionLabel->Object().SetLocalPosition(0, 8);
+    card.DescriptionLabel = &kit::Label(root, "Description", "", 130, {150, 65}, true);
+    card.DescriptionLabel->Object().SetLocalPosition(0, -3);
     card.TowerStats = &Child(root, "TowerStats");
     card.TowerStats->SetLocalPosition(0, -52);
     card.DamageLabel = &kit::Label(*card.TowerStats, "Damage", "", 160, {70, 20}, true);

@@ -48,7 +48,7 @@ constexpr std::array<CardTerms, 4> TrapCards{{
 }};
 // clang-format on
 
-constexpr glm::vec2 TowerDescriptionBox{150, 60};
+constexpr glm::vec2 TowerDescriptionBox{150, 65};
 constexpr glm::vec2 OtherDescriptionBox{150, 110};
 constexpr glm::vec4 SaleColour{0.97f, 0.65f, 0, 1};
 
@@ -60,7 +60,7 @@ void PlaceDescription(engine::TextLabel& label, glm::vec2 box) {
     label.Box = box;
     label.FontSize = wholeCard ? 150 : 130;
     const glm::vec3 at = label.Object().LocalPosition();
-    label.Object().SetLocalPosition({at.x, wholeCard ? -19.0f : 8.0f, at.z});
+    label.Object().SetLocalPosition({at.x, wholeCard ? -20.0f : -3.0f, at.z});
 }
 
 const CardTerms* SupportCard(Common::Utils::SupportType type) {
