@@ -23,8 +23,9 @@ engine::Registry<Collider>& Colliders() {
 }
 
 /// A pair that overlapped at the last check, by handles so that a destroyed collider drops out.
-/// The two keys name the colliders' slots and generations, the lower first, so that a pair
-/// sorts the same way whichever collider was met first.
+/// The two keys are the colliders' serials, the lower first, so that a pair sorts the same way
+/// whichever collider was met first, and pairs are told in the order their colliders were made:
+/// the same in every play of a level, as slots (reused in whatever order things died) are not.
 struct Pair {
     Handle<Collider> a, b;
     std::uint64_t low, high;
@@ -37,7 +38,7 @@ std::vector<Pair>& Touching() {
 }
 
 std::uint64_t KeyOf(const Collider* c) {
-    return std::uint64_t{c->SlotIndex()} | (std::uint64_t{c->SlotGeneration()} << 32);
+    return c->Serial();
 }
 
 Pair PairOf(Collider* a, Collider* b) {

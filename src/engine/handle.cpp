@@ -13,6 +13,7 @@ struct Slot {
 struct Registry {
     std::vector<Slot> slots{Slot{}};  // slot 0 is the null handle
     std::vector<std::uint32_t> free;
+    std::uint64_t made = 0;
 };
 
 Registry& TheRegistry() {
@@ -33,6 +34,7 @@ Identified::Identified() {
     }
     r.slots[slot].occupant = this;
     generation = r.slots[slot].generation;
+    serial = ++r.made;
 }
 
 Identified::~Identified() {

@@ -19,10 +19,15 @@ class Identified {
 
     std::uint32_t SlotIndex() const { return slot; }
     std::uint32_t SlotGeneration() const { return generation; }
+    /// Counts up with every thing made and is never given twice. Unlike the slot, which goes to
+    /// whatever freed one was left last, it orders things by when they were made, and so the same
+    /// way in a level whatever was played before it.
+    std::uint64_t Serial() const { return serial; }
 
   private:
     std::uint32_t slot = 0;
     std::uint32_t generation = 0;
+    std::uint64_t serial = 0;
 };
 
 /// How many objects and components are alive; the leak checks compare it across scene changes.

@@ -92,6 +92,10 @@ void World::ApplySceneChanges() {
             for (auto it = scenes.rbegin(); it != scenes.rend(); ++it)
                 UnloadScene(**it);
             scenes.clear();
+            // The new scene's physics steps start with its first frame, not part way through one
+            // left over from the scenes before: else the same level would step at other moments
+            // depending on how long the game had been running.
+            fixedAccumulator = 0;
         }
         Scene& scene = CreateScene(sceneName);
         builder->second(scene);

@@ -133,11 +133,16 @@ engine::SceneObject& BuildTowerCard(engine::SceneObject& parent) {
     engine::SceneObject& root = kit::Panel(parent, "TowerCard", {170, 150}, true);
     auto& card = root.AddComponent<Mox::TowerCardScript>();
     // Room for two lines: "name - level" in capitals outgrows one line in several languages.
-    card.TitleLabel = &kit::Label(root, "Title", "", 170, {160, 36}, true);
-    card.TitleLabel->Object().SetLocalPosition(0, 54);
+    // The titles come in the colours of their elements, and the deeper ones (the blast trap's
+    // red, the sticky trap's green) sink into the dark panel; a strip of paper behind the title
+    // lets every one of them stand out.
+    auto& plate = kit::Panel(root, "TitlePlate", {160, 38}, false);
+    plate.SetLocalPosition({0, 54, -0.0005f});
+    card.TitleLabel = &kit::Label(root, "Title", "", 170, {150, 36}, true);
+    card.TitleLabel->Object().SetLocalPosition({0, 54, -0.001f});
     card.TitleLabel->LineSpacing = 0.85f;  // capitals only: two lines may sit close
-    card.DescriptionLabel = &kit::Label(root, "Description", "", 130, {150, 60}, true);
-    card.DescriptionLabel->Object().SetLocalPosition(0, 8);
+    card.DescriptionLabel = &kit::Label(root, "Description", "", 130, {150, 65}, true);
+    card.DescriptionLabel->Object().SetLocalPosition(0, -3);
     card.TowerStats = &Child(root, "TowerStats");
     card.TowerStats->SetLocalPosition(0, -52);
     card.DamageLabel = &kit::Label(*card.TowerStats, "Damage", "", 160, {70, 20}, true);

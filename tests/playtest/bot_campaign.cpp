@@ -26,29 +26,6 @@ void OpenEveryLevel() {
         record.Unlocked = true;
 }
 
-// The player of the relic run has found every map and owns every upgrade already.
-void GiveRelicRunStart(Harness& game) {
-    game.UnlockEverything();
-    OpenEveryLevel();
-    auto& save = *Utils::playerSave;
-    for (auto& record : save.LevelData)
-        record.MapFound = true;
-    for (auto& tree : save.TowerUpgrades)
-        for (int node = 0; node < 16; ++node)
-            tree.SetByIndex(node, true);
-    for (int node = 0; node < 16; ++node)
-        save.SetRelicUpgradeByIndex(node, true);
-    // Such a player has been through the upgrade screen's lesson, has dug every kind of treasure
-    // and met every enemy, so that no first-time notice stops a level of this run.
-    for (bool* seen : {&save.SeenGold, &save.SeenMap, &save.SeenRelic, &save.SeenPower, &save.SeenCrystal,
-                       &save.SeenDiamond, &save.CompletedUpgradeScreenTutorial, &save.SeenRelicUpgrades,
-                       &save.SeenRelicReminder1, &save.SeenRelicReminder2, &save.SeenRelicReminder3})
-        *seen = true;
-    for (int kind = 1; kind <= static_cast<int>(Utils::EnemyType::Destroyer); ++kind)
-        for (int level = 1; level <= 4; ++level)
-            save.UpdateSeenEnemies(static_cast<Utils::EnemyType>(kind), level);
-}
-
 const char* RunName(const CampaignOptions& campaign) {
     return campaign.relics ? "relics" : campaign.careless ? "careless" : "empty";
 }
@@ -87,6 +64,28 @@ std::uint64_t TrySeed(const Options& options, int level, int plan) {
 }
 
 }  // namespace
+
+void GiveRelicRunStart(Harness& game) {
+    game.UnlockEverything();
+    OpenEveryLevel();
+    auto& save = *Utils::playerSave;
+    for (auto& record : save.LevelData)
+        record.MapFound = true;
+    for (auto& tree : save.TowerUpgrades)
+        for (int node = 0; node < 16; ++node)
+            tree.SetByIndex(node, true);
+    for (int node = 0; node < 16; ++node)
+        save.SetRelicUpgradeByIndex(node, true);
+    // Such a player has been through the upgrade screen's lesson, has dug every kind of treasure
+    // and met every enemy, so that no first-time notice stops a level of this run.
+    for (bool* seen : {&save.SeenGold, &save.SeenMap, &save.SeenRelic, &save.SeenPower, &save.SeenCrystal,
+                       &save.SeenDiamond, &save.CompletedUpgradeScreenTutorial, &save.SeenRelicUpgrades,
+                       &save.SeenRelicReminder1, &save.SeenRelicReminder2, &save.SeenRelicReminder3})
+        *seen = true;
+    for (int kind = 1; kind <= static_cast<int>(Utils::EnemyType::Destroyer); ++kind)
+        for (int level = 1; level <= 4; ++level)
+            save.UpdateSeenEnemies(static_cast<Utils::EnemyType>(kind), level);
+}
 
 int RunCampaign(const Options& options, const CampaignOptions& campaign) {
     Harness game;
@@ -142,7 +141,9 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
                 break;
             }
             if (played.won ? !outcome.won || played.stars > outcome.stars
-                           : !outcome.won && (tries == 1 || played.wave > outcome.wave)) {
+                           : !outcome.won && (tries == 1 || played.wave > outcome.wave ||
+                                              (played.wave == outcome.wave &&
+                                               played.gameSeconds > outcome.gameSeconds))) {
                 outcome = played;
                 if (played.won) winner = plan;
             }
@@ -206,6 +207,7 @@ int RunSurvival(const Options& options, int shafts) {
         std::printf("survival seed %llu wave %d towers %d/%d time %.0fs built %d%s\n", seeded.seed,
                     outcome.wave, outcome.towersLeft, outcome.towersMax, outcome.gameSeconds, outcome.built,
                     passed ? "" : " (short of wave 10)");
+        std::printf("  %s\n", outcome.waves.c_str());
         std::fflush(stdout);
     }
     std::printf("%d of %d survival runs passed wave %d\n", shafts - short_of, shafts, WavesToPass);

@@ -18,6 +18,9 @@ struct CampaignOptions {
     int atLeast = -1;     // when set, the run succeeds with at least this many levels won
 };
 
+/// The save of a player who has found every map, owns every upgrade and may open any level.
+void GiveRelicRunStart(Harness& game);
+
 /// Returns the number of levels lost, or with `atLeast` set, 0 when enough were won and 1 if not.
 int RunCampaign(const Options& options, const CampaignOptions& campaign);
 

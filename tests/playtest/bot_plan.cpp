@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace playtest::bot {
 
@@ -109,6 +110,33 @@ std::vector<Step> PlanTunnel(const Shaft& shaft, int x, int y, const Taste& tast
             return steps;
         }
     }
+}
+
+int SitesBeside(const Shaft& shaft, const std::vector<Step>& plan) {
+    const auto planned = [&](int x, int y) {
+        return std::any_of(plan.begin(), plan.end(), [&](const Step& s) { return s.x == x && s.y == y; });
+    };
+    const auto tunnel = [&](int x, int y) {
+        return shaft.Contains(x, y) && (shaft.At(x, y).dug || planned(x, y));
+    };
+    int sites = 0;
+    for (int y = 0; y < static_cast<int>(shaft.rows.size()); ++y)
+        for (int x = 0; x < Columns; ++x)
+            if (shaft.At(x, y).buildable && !planned(x, y) &&
+                (tunnel(x + 1, y) || tunnel(x - 1, y) || tunnel(x, y + 1) || tunnel(x, y - 1)))
+                ++sites;
+    return sites;
+}
+
+std::vector<Step> PlanWithRoom(const Shaft& shaft, int x, int y, Taste taste, int sites) {
+    std::vector<Step> plan = PlanTunnel(shaft, x, y, taste);
+    while (taste.widest > 2 && SitesBeside(shaft, plan) < sites) {
+        --taste.widest;
+        std::vector<Step> narrower = PlanTunnel(shaft, x, y, taste);
+        if (narrower.empty()) break;
+        plan = std::move(narrower);
+    }
+    return plan;
 }
 
 double Coverage(const std::vector<std::array<int, 2>>& tunnel, int x, int y, double reach) {

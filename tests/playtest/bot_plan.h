@@ -53,6 +53,14 @@ struct Taste {
 /// allows anyway, so the search is a small table over (cell, where the row was entered).
 std::vector<Step> PlanTunnel(const Shaft& shaft, int x, int y, const Taste& taste);
 
+/// Ground still free for a building once the planned tunnel is dug, and next to the tunnel.
+int SitesBeside(const Shaft& shaft, const std::vector<Step>& plan);
+
+/// PlanTunnel, but a tunnel that would leave fewer than the given sites beside it is held to
+/// fewer cells a row, down to two, as long as it still gets down: ground without stone can be
+/// dug from wall to wall, which leaves nowhere for a tower.
+std::vector<Step> PlanWithRoom(const Shaft& shaft, int x, int y, Taste taste, int sites);
+
 /// Tiles of tunnel within a tower's reach from the tile (x, y); reach in tiles.
 double Coverage(const std::vector<std::array<int, 2>>& tunnel, int x, int y, double reach);
 

@@ -122,7 +122,8 @@ class Player {
     std::array<bool, 4> supportRefused{};
     bool trapsRefused = false;
     std::vector<Step> plan;
-    std::map<const Mox::TowerScript*, int> upgradePrice;
+    // By the tower's serial: a tower built where a sold one lay in memory has its own price.
+    std::map<std::uint64_t, int> upgradePrice;
     // The enemies the bot listens to, each with the wave it came out in. A new enemy may take a
     // fallen one's place in memory, record and all.
     struct Tag {
@@ -157,7 +158,7 @@ class Player {
     bool TutorialPending() const;
     bool Dig(Mox::Game& battle);
     bool SellTheWayOpen(Mox::Game& battle);
-    std::array<bool, 4> ShruggedOffAhead() const;
+    std::array<bool, 4> ShruggedOffAhead(double share) const;
     bool SellForTheWaveAhead(Mox::Game& battle);
     bool LeavesAWayDown(Mox::Game& battle, const Shaft& shaft, int x, int y) const;
     bool Build(Mox::Game& battle);
@@ -207,6 +208,10 @@ std::vector<std::array<int, 2>> Player::Tunnel(Mox::Game& battle) const {
     return cells;
 }
 
+// The building sites a tunnel should leave beside it; about what a shaft with stone in it leaves
+// along its tunnel.
+constexpr int MinimumSites = 10;
+
 void Player::Replan(Mox::Game& battle) {
     plan.clear();
     if (!battle.ActiveEndTile) return;
@@ -216,7 +221,8 @@ void Player::Replan(Mox::Game& battle) {
     // The second three tries leave a cell of every row for towers.
     if (!approach.careless && approach.variant % 6 >= 3) taste.widest = Columns - 1;
     const Shaft shaft = ReadShaft(battle);
-    plan = PlanTunnel(shaft, battle.ActiveEndTile->X, battle.ActiveEndTile->Y, taste);
+    plan = PlanWithRoom(shaft, battle.ActiveEndTile->X, battle.ActiveEndTile->Y, taste,
+                        approach.careless ? 0 : MinimumSites);
     if (Tracing()) {
         for (int y = 0; y < static_cast<int>(shaft.rows.size()); ++y) {
             std::string line;
@@ -394,8 +400,8 @@ bool OfElement(TowerType type, std::size_t element) {
     }
 }
 
-// The elements that most of the next wave (three in five of its enemies) shrugs off.
-std::array<bool, 4> Player::ShruggedOffAhead() const {
+// The elements that at least the given share of the next wave's enemies shrugs off.
+std::array<bool, 4> Player::ShruggedOffAhead(double share) const {
     const auto& level = *Utils::gameState;
     std::array<int, 4> immune{};
     int total = 0;
@@ -407,7 +413,7 @@ std::array<bool, 4> Player::ShruggedOffAhead() const {
     }
     std::array<bool, 4> shrugged{};
     for (std::size_t e = 0; e < Elements.size(); ++e)
-        shrugged[e] = total > 0 && immune[e] * 5 >= total * 3;
+        shrugged[e] = total > 0 && immune[e] >= total * share;
     return shrugged;
 }
 
@@ -415,7 +421,8 @@ std::array<bool, 4> Player::ShruggedOffAhead() const {
 // the gold goes into towers that the wave must answer to.
 bool Player::SellForTheWaveAhead(Mox::Game& battle) {
     if (approach.careless || TutorialPending()) return false;
-    const std::array<bool, 4> shrugged = ShruggedOffAhead();
+    // Towers standing are sold only when most of the wave (three in five) shrugs them off.
+    const std::array<bool, 4> shrugged = ShruggedOffAhead(0.6);
     for (std::size_t e = 0; e < Elements.size(); ++e) {
         if (!shrugged[e]) continue;
         for (Mox::TowerScript* tower : battle.allTowers) {
@@ -491,7 +498,8 @@ std::vector<int> Player::Candidates(const Mox::Common::GameState& level) const {
         const auto at = static_cast<std::size_t>(e);
         if (elementRefused[at] || level.LevelDefinition.IsTowerLocked(Elements[at].type)) continue;
         if (upcoming > 0 && resisted[at] * 3 > upcoming) continue;
-        if (ShruggedOffAhead()[at]) continue;
+        // A new tower must answer to the wave at hand: none that a quarter of it shrugs off.
+        if (ShruggedOffAhead(0.25)[at]) continue;
         chosen.push_back(e);
     }
     return chosen;
@@ -558,7 +566,7 @@ bool Player::Upgrade(Mox::Game& battle) {
         const int x = tower->GroundTile->X, y = tower->GroundTile->Y;
         const int before = tower->Level;
         // The price is known once the ring has shown it; no need to ask again before it is affordable.
-        if (auto known = upgradePrice.find(tower);
+        if (auto known = upgradePrice.find(tower->Serial());
             known != upgradePrice.end() && level.Gold() < known->second)
             continue;
         if (!TapTile(x, y)) continue;
@@ -577,7 +585,7 @@ bool Player::Upgrade(Mox::Game& battle) {
             }
             game.TapAt(at);
             game.Step(3);
-            if (menu) upgradePrice[tower] = menu->Cost;
+            if (menu) upgradePrice[tower->Serial()] = menu->Cost;
             if (menu && level.Gold() < menu->Cost) break;
             game.TapAt(at);
             game.Step(3);

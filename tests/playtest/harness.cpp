@@ -142,6 +142,7 @@ void Harness::Step(int frames) {
         engine::Input::BeginFrame();
         game->services->Poll();
         world->Frame(seconds);
+        if (AfterFrame) AfterFrame();
     }
 }
 
@@ -149,6 +150,7 @@ void Harness::LongFrame(double seconds) {
     engine::Input::BeginFrame();
     game->services->Poll();
     world->Frame(seconds);
+    if (AfterFrame) AfterFrame();
 }
 
 void Harness::Wait(double seconds) {

@@ -63,6 +63,8 @@ class Harness {
     /// When set, runs before each frame and gives that frame's length in seconds: another hand on
     /// the controls while someone else plays (the monkey's, while the bot has the level).
     std::function<double()> BeforeFrame;
+    /// When set, runs after each frame: a recorder of what the frames did.
+    std::function<void()> AfterFrame;
     /// When set, StartLevel leaves opening the level to it: the monkey opens levels by taps.
     std::function<void(int)> OpenLevel;
 

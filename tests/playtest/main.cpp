@@ -18,6 +18,7 @@
 #include "playtest/gallery.h"
 #include "playtest/harness.h"
 #include "playtest/monkey.h"
+#include "playtest/repeat.h"
 #include "playtest/script.h"
 
 namespace {
@@ -104,6 +105,12 @@ int main(int argc, char** argv) {
     int survivalShafts = 0;
     campaign->add_option("--survival", survivalShafts,
                          "Instead: survival with every upgrade, on this many shafts");
+    playtest::RepeatOptions repeatOptions;
+    auto* repeat = cli.add_subcommand(
+        "repeat", "Play one level after different histories and check that it plays the same");
+    repeat->add_option("--level", repeatOptions.level, "The level to play");
+    repeat->add_option("--plan", repeatOptions.plan, "The bot's plan");
+    repeat->add_option("--before", repeatOptions.before, "The level played first in one history");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -129,6 +136,7 @@ int main(int argc, char** argv) {
         if (survivalShafts > 0) return playtest::RunSurvival(options, survivalShafts) == 0 ? 0 : 1;
         return playtest::RunCampaign(options, campaignOptions) == 0 ? 0 : 1;
     }
+    if (*repeat) return playtest::RunRepeat(options, repeatOptions) == 0 ? 0 : 1;
     if (*level) return PrintLevel(levelNumber, options.seed);
 
     playtest::Harness game;

@@ -48,9 +48,20 @@ constexpr std::array<CardTerms, 4> TrapCards{{
 }};
 // clang-format on
 
-constexpr glm::vec2 TowerDescriptionBox{150, 60};
+constexpr glm::vec2 TowerDescriptionBox{150, 65};
 constexpr glm::vec2 OtherDescriptionBox{150, 110};
 constexpr glm::vec4 SaleColour{0.97f, 0.65f, 0, 1};
+
+// A tower's description sits between its title and its stats row. Without the stats the
+// description has the whole card under the title: its taller box is centred there, in a larger
+// type, so that a short line does not hang under the title over an empty panel.
+void PlaceDescription(engine::TextLabel& label, glm::vec2 box) {
+    const bool wholeCard = box.y > TowerDescriptionBox.y;
+    label.Box = box;
+    label.FontSize = wholeCard ? 150 : 130;
+    const glm::vec3 at = label.Object().LocalPosition();
+    label.Object().SetLocalPosition({at.x, wholeCard ? -20.0f : -3.0f, at.z});
+}
 
 const CardTerms* SupportCard(Common::Utils::SupportType type) {
     const auto i = static_cast<std::size_t>(type);
@@ -129,7 +140,7 @@ void TowerCardScript::ShowTower(TowerType type, int level, double damageBonus, d
         TitleLabel->SetText(title + "\u00A0\u2212\u00A0" + std::to_string(level));
     }
     if (DescriptionLabel != nullptr) {
-        DescriptionLabel->Box = TowerDescriptionBox;
+        PlaceDescription(*DescriptionLabel, TowerDescriptionBox);
         DescriptionLabel->SetTerm("Tower/" + name + "_Desc_BuildMenu");
     }
 
@@ -174,7 +185,7 @@ void TowerCardScript::SetText(engine::TextLabel* label, std::string_view text, g
 void TowerCardScript::ShowTitle(glm::vec4 colour, std::string_view titleTerm, glm::vec2 descriptionBox) {
     if (TitleLabel != nullptr) TitleLabel->Color = colour;
     if (DescriptionLabel != nullptr) {
-        DescriptionLabel->Box = descriptionBox;
+        PlaceDescription(*DescriptionLabel, descriptionBox);
         DescriptionLabel->Object().SetActive(true);
     }
     Unhide();

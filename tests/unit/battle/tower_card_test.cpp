@@ -85,4 +85,26 @@ TEST_F(TowerCard, OtherCardsForgetTheTowerAndHideItsStats) {
     EXPECT_FALSE(card->IsVisible());
 }
 
+// The description's box lies under the title, inside the card, and above the stats row when a
+// tower's card shows it, whichever card came before.
+TEST_F(TowerCard, DescriptionFitsBetweenTitleAndStats) {
+    const auto top = [](engine::TextLabel& label) {
+        return label.Object().LocalPosition().y + label.Box.y / 2;
+    };
+    const auto bottom = [](engine::TextLabel& label) {
+        return label.Object().LocalPosition().y - label.Box.y / 2;
+    };
+    const float statsTop = card->TowerStats->LocalPosition().y + card->DamageLabel->Box.y / 2;
+    const auto checkTower = [&] {
+        card->ShowTower(TowerType::Fire, 1, 0, 0, false);
+        EXPECT_LE(top(*card->DescriptionLabel), bottom(*card->TitleLabel));
+        EXPECT_GE(bottom(*card->DescriptionLabel), statsTop);
+    };
+    checkTower();
+    card->ShowMine(Utils::MineType::Damage);
+    EXPECT_LE(top(*card->DescriptionLabel), bottom(*card->TitleLabel));
+    EXPECT_GE(bottom(*card->DescriptionLabel), -75.0f);  // the card is 150 high
+    checkTower();
+}
+
 }  // namespace

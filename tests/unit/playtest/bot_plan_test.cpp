@@ -63,5 +63,30 @@ TEST(BotPlan, FindsTheWayDown) {
     }
 }
 
+// Open ground dug wall to wall leaves little beside the tunnel but the stone at the top; asked for
+// room, the planner narrows the rows until there is some, and never gives up the way down for it.
+TEST(BotPlan, LeavesRoomForTowers) {
+    const Shaft open = Draw({"##=##", ".....", ".....", "....."});
+    const Taste taste;
+    const std::vector<Step> wide = PlanTunnel(open, 2, 0, taste);
+    ASSERT_EQ(Trace(wide), "SEESWWWWSEEEES");
+    EXPECT_EQ(SitesBeside(open, wide), 5);
+
+    EXPECT_EQ(Trace(PlanWithRoom(open, 2, 0, taste, 0)), Trace(wide));
+    const std::vector<Step> roomy = PlanWithRoom(open, 2, 0, taste, 6);
+    EXPECT_GE(SitesBeside(open, roomy), 6);
+    EXPECT_LT(roomy.size(), wide.size());
+    ASSERT_FALSE(roomy.empty());
+    EXPECT_EQ(roomy.back().y, open.bossRow);
+
+    // More room than any tunnel leaves: the narrowest way down that there is.
+    const std::vector<Step> narrowest = PlanWithRoom(open, 2, 0, taste, 100);
+    ASSERT_FALSE(narrowest.empty());
+    EXPECT_EQ(narrowest.back().y, open.bossRow);
+    Taste two;
+    two.widest = 2;
+    EXPECT_EQ(Trace(narrowest), Trace(PlanTunnel(open, 2, 0, two)));
+}
+
 }  // namespace
 }  // namespace playtest::bot
