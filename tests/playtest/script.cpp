@@ -6,6 +6,7 @@
 
 #include "battle/game.h"
 #include "battle/game_parts.h"
+#include "battle/tutorial/level_tutorial.h"
 #include "core/achievement_list.h"
 #include "core/game_state.h"
 #include "core/player_data.h"
@@ -217,6 +218,8 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
             level.MapFound = n % 3 != 0;
         }
         if (won + 1 < static_cast<int>(save.LevelData.size())) save.LevelData[won + 1].Unlocked = true;
+        // What those levels taught stays learnt: their towers open and their first finds told.
+        Mox::GrantLessonsOfLevelsWon(save, won);
         save.Unlocked_Survival = won >= 10;
         if (won >= 10) {
             auto& data = *Mox::Common::Utils::playerData;

@@ -1,6 +1,7 @@
 #include "battle/tutorial/level_tutorial.h"
 
 #include <array>
+#include <utility>
 
 #include "battle/battle_parts.h"
 #include "battle/building/build_menu.h"
@@ -87,6 +88,21 @@ void SetTutorialArrowReach(engine::SceneObject& arrow, float reach) {
     bounce->StartX = bounce->StartY = reach;
     bounce->EndX = bounce->EndY = reach + TutorialArrowSwing;
     bounce->ResetPosition();
+}
+
+void GrantLessonsOfLevelsWon(Common::PlayerSave& save, int won) {
+    for (const Opening& opening : Openings)
+        if (opening.level <= won)
+            for (bool P::*unlock : opening.unlocks)
+                if (unlock) save.*unlock = true;
+    // Gold and a map lie in level 1, crystal in level 3, a power orb in level 4, a diamond in 5.
+    const std::pair<int, bool P::*> finds[] = {
+        {1, &P::SeenGold},           {1, &P::SeenMap},          {1, &P::SeenRelic},
+        {3, &P::SeenCrystal},        {3, &P::Unlocked_Crystal}, {3, &P::Unlocked_RangeSupport},
+        {3, &P::Unlocked_XPSupport}, {4, &P::SeenPower},        {5, &P::SeenDiamond},
+    };
+    for (const auto& [level, flag] : finds)
+        if (level <= won) save.*flag = true;
 }
 
 bool LevelTutorial::LevelWon(int levelNumber) const {

@@ -19,6 +19,9 @@
 namespace engine {
 class SceneObject;
 }
+namespace Mox::Common {
+class PlayerSave;
+}
 
 namespace Mox {
 
@@ -28,6 +31,10 @@ inline constexpr float TutorialArrowSwing = 10;
 /// over. At 0 the tip rests on the middle of what it points at; over a ring button it rests on
 /// the button's upper rim instead, so that the head leaves the button's picture in sight.
 void SetTutorialArrowReach(engine::SceneObject& arrow, float reach);
+
+/// What the lessons of the first `won` levels leave in a save: the unlocks of each level opened,
+/// the crystal lesson's supports, and the first finds whose screens have been shown.
+void GrantLessonsOfLevelsWon(Common::PlayerSave& save, int won);
 
 class BattleParts;
 class Game;
