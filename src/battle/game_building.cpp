@@ -24,7 +24,6 @@
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "engine/text_label.h"
-#include "shell/widgets/bounce_script.h"
 
 namespace Mox {
 
@@ -38,8 +37,6 @@ using Common::AchievementKey;
 
 namespace {
 
-constexpr glm::vec3 ArrowOnTile{20, 10, 0};
-constexpr glm::vec3 ArrowOnUpgradedTower{20, 20, 0};
 constexpr double StartingXP = 200;
 
 // Where the tutorial arrow points inside the ring (the ring's builder lays the buttons out so
@@ -219,8 +216,7 @@ void Game::ReturnTutorialArrow() {
     } else if (level.tutorial01_BuildFireTower) {
         PointTutorialArrowAt(2, 4, ArrowOnTile);
     } else if (level.tutorial02_UpgradeATower) {
-        MoveTutorialArrow(level.tutorial02_UpgradeATowerPosition, ArrowOnUpgradedTower.x,
-                          ArrowOnUpgradedTower.y, true);
+        MoveTutorialArrow(level.tutorial02_UpgradeATowerPosition, ArrowOnTower.x, ArrowOnTower.y, true);
     } else if (level.tutorial03_BuildIce) {
         PointTutorialArrowAt(3, 2, ArrowOnTile);
     } else if (level.tutorial03_BuildRange) {

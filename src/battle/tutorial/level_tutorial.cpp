@@ -26,10 +26,6 @@ using S = TutorialScreen;
 
 namespace {
 
-// Where the arrow stands beside a tile it points at, and beside a tower ready to upgrade.
-constexpr glm::vec3 ArrowOnTile{20, 10, 0};
-constexpr glm::vec3 ArrowOnTower{20, 20, 0};
-
 // The levels that open something new, with what they unlock and the screen that tells of it.
 // Levels 3 and 5 do more than unlock and have their own lines in HandleLevelSpecifics.
 struct Opening {

@@ -27,6 +27,9 @@ namespace Mox {
 
 /// How far the tutorial arrow swings away from its rest along the way it points.
 inline constexpr float TutorialArrowSwing = 10;
+/// Where the arrow stands beside a tile it points at, and beside a tower ready to upgrade.
+inline constexpr glm::vec3 ArrowOnTile{20, 10, 0};
+inline constexpr glm::vec3 ArrowOnTower{20, 20, 0};
 /// How far up and to the right of its place the arrow's head is drawn, with its swing started
 /// over. At 0 the tip rests on the middle of what it points at; over a ring button it rests on
 /// the button's upper rim instead, so that the head leaves the button's picture in sight.
