@@ -119,7 +119,7 @@ class Player {
     double spentFromStart = 0;
     int nextElement = 0;
     std::array<bool, 4> elementRefused{};
-    std::array<bool, 4> supportRefused{};
+    std::array<bool, 3> supportRefused{};
     bool trapsRefused = false;
     std::vector<Step> plan;
     // By the tower's serial: a tower built where a sold one lay in memory has its own price.
@@ -163,6 +163,7 @@ class Player {
     bool LeavesAWayDown(Mox::Game& battle, const Shaft& shaft, int x, int y) const;
     bool Build(Mox::Game& battle);
     bool Upgrade(Mox::Game& battle);
+    bool SavingToAdvance(Mox::Game& battle) const;
     bool Support(Mox::Game& battle);
     bool Trap(Mox::Game& battle);
     bool Orb(Mox::Game& battle);
@@ -558,11 +559,34 @@ bool Player::Build(Mox::Game& battle) {
     return false;
 }
 
+// A basic tower at its best that has earned its advanced form.
+bool ReadyToAdvance(const Mox::TowerScript& tower) {
+    return Utils::IsBasicTowerType(tower.Type) && tower.Level >= 3 && tower.XPRequirement_NextLevel > 0 &&
+           tower.XP >= tower.XPRequirement_NextLevel;
+}
+
+// Gold is kept together while a tower waits for its advanced form at a price the bot knows: the
+// small upgrades and new basic towers would eat it a coin at a time. With every upgrade owned
+// the towers earn their forms so fast that waiting only leaves ground unbuilt.
+bool Player::SavingToAdvance(Mox::Game& battle) const {
+    if (approach.careless || approach.relics) return false;
+    const double gold = Utils::gameState->Gold();
+    for (const Mox::TowerScript* tower : battle.allTowers) {
+        if (!tower || !tower->IsActive() || !tower->GroundTile || !ReadyToAdvance(*tower)) continue;
+        if (auto known = upgradePrice.find(tower->Serial());
+            known != upgradePrice.end() && gold < known->second)
+            return true;
+    }
+    return false;
+}
+
 bool Player::Upgrade(Mox::Game& battle) {
     auto& level = *Utils::gameState;
+    const bool saving = SavingToAdvance(battle);
     for (Mox::TowerScript* tower : battle.allTowers) {
         if (!tower || !tower->IsActive() || !tower->GroundTile) continue;
         if (tower->XPRequirement_NextLevel <= 0 || tower->XP < tower->XPRequirement_NextLevel) continue;
+        if (saving && !ReadyToAdvance(*tower)) continue;
         const int x = tower->GroundTile->X, y = tower->GroundTile->Y;
         const int before = tower->Level;
         // The price is known once the ring has shown it; no need to ask again before it is affordable.
@@ -586,6 +610,7 @@ bool Player::Upgrade(Mox::Game& battle) {
             game.TapAt(at);
             game.Step(3);
             if (menu) upgradePrice[tower->Serial()] = menu->Cost;
+            if (Tracing() && menu) std::fprintf(stderr, "upgrade %s costs %d\n", name, menu->Cost);
             if (menu && level.Gold() < menu->Cost) break;
             game.TapAt(at);
             game.Step(3);
@@ -602,8 +627,9 @@ bool Player::Upgrade(Mox::Game& battle) {
 }
 
 // Supports are paid for in crystal, as traps are: one goes wherever it touches the
-// most towers. Each try starts from another kind (damage, gold from kills, range, experience)
-// and takes the next one open.
+// most towers. Each try starts from another kind (damage, gold from kills, range) and takes the
+// next one open. Experience is not bought: a level is over before the towers it feeds have earned
+// much more than their neighbours, and its crystal is better spent on damage.
 bool Player::Support(Mox::Game& battle) {
     Mox::BuildMenu* menu = Menu();
     auto& level = *Utils::gameState;
@@ -614,11 +640,10 @@ bool Player::Support(Mox::Game& battle) {
     };
     static constexpr Kind Kinds[] = {{Utils::SupportType::Damage, "DamageButton"},
                                      {Utils::SupportType::Gold, "GoldButton"},
-                                     {Utils::SupportType::Range, "RangeButton"},
-                                     {Utils::SupportType::XP, "XPButton"}};
+                                     {Utils::SupportType::Range, "RangeButton"}};
     int chosen = -1;
-    for (int k = 0; k < 4; ++k) {
-        const int pick = (k + approach.variant) % 4;
+    for (int k = 0; k < 3; ++k) {
+        const int pick = (k + approach.variant) % 3;
         if (supportRefused[static_cast<std::size_t>(pick)]) continue;
         if (level.LevelDefinition.IsSupportLocked(Kinds[pick].type)) {
             supportRefused[static_cast<std::size_t>(pick)] = true;
@@ -837,9 +862,9 @@ Outcome Player::Play(int number) {
         CloseLessons();
         // The bot plays fast; a lesson's window over the button puts the tap off to the next look.
         if (fast && !level.speedMode && game.Tap("GameMenu_SpeedButton", why)) game.Step(2);
-        bool acted = TutorialPending()
-                         ? Tutorial(*battle)
-                         : Upgrade(*battle) || Build(*battle) || Support(*battle) || Orb(*battle);
+        bool acted = TutorialPending() ? Tutorial(*battle)
+                                       : Upgrade(*battle) || (!SavingToAdvance(*battle) && Build(*battle)) ||
+                                             Support(*battle) || Orb(*battle);
         // Crystal left over once nothing else could be done goes into traps at once.
         if (!acted) acted = Trap(*battle);
         const bool dug = Dig(*battle);
