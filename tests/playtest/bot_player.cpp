@@ -166,6 +166,8 @@ class Player {
     bool SavingToAdvance(Mox::Game& battle) const;
     bool Support(Mox::Game& battle);
     bool Trap(Mox::Game& battle);
+    bool TrapTheTaunt(Mox::Game& battle);
+    bool TauntsAhead() const;
     bool Orb(Mox::Game& battle);
     void Watch(Mox::Game& battle);
     Tag& TagOf(Mox::EnemyScript& enemy);
@@ -633,7 +635,7 @@ bool Player::Upgrade(Mox::Game& battle) {
 bool Player::Support(Mox::Game& battle) {
     Mox::BuildMenu* menu = Menu();
     auto& level = *Utils::gameState;
-    if (!menu || approach.careless) return false;
+    if (!menu || approach.careless || TauntsAhead()) return false;
     struct Kind {
         Utils::SupportType type;
         const char* button;
@@ -706,7 +708,7 @@ double TrapSpot(Mox::Game& battle, const Mox::GroundTileScript& tile) {
 bool Player::Trap(Mox::Game& battle) {
     Mox::BuildMenu* menu = Menu();
     auto& level = *Utils::gameState;
-    if (!menu || trapsRefused || approach.careless) return false;
+    if (!menu || trapsRefused || approach.careless || TauntsAhead()) return false;
     const bool freeze = approach.variant % 3 == 1;
     if (level.LevelDefinition.IsMineLocked(freeze ? Utils::MineType::Freeze : Utils::MineType::Damage))
         return false;
@@ -732,6 +734,64 @@ bool Player::Trap(Mox::Game& battle) {
         TapTwice(name);
     if (best->CurrentMine) return true;
     CloseRing(best->X, best->Y);
+    return false;
+}
+
+// A taunt shields whatever walks within a tile of it, so the towers can only shoot the taunt
+// itself while the enemies behind it pile up; once it falls near the castle the whole crowd runs
+// in at once. Crystal is kept for traps laid right in the taunt's way, so that it falls early.
+// With every upgrade owned the towers burn a taunt down by themselves, and the crystal does more
+// in supports.
+bool Player::TauntsAhead() const {
+    if (approach.relics) return false;
+    const auto& level = *Utils::gameState;
+    for (const auto& group : level.LevelDefinition.EnemySpawns)
+        if (group.EnemyType == EnemyType::Taunt && group.GroundLevel > level.EnemySpawnGroundLevel &&
+            group.EnemyCount > 0)
+            return true;
+    for (const auto* group : level.CurrentEnemySpawnData)
+        if (group && group->EnemyType == EnemyType::Taunt && group->EnemyCount > 0) return true;
+    for (const auto* actor : level.ActiveEnemies)
+        if (const auto* enemy = dynamic_cast<const Mox::EnemyScript*>(actor);
+            enemy && enemy->Data && enemy->Data->Type == EnemyType::Taunt)
+            return true;
+    return false;
+}
+
+// A trap on the tile the taunt walks into, unless one already waits there or just ahead: laid
+// further on, the shielded crowd in front of it sets the trap off out of the taunt's reach.
+bool Player::TrapTheTaunt(Mox::Game& battle) {
+    Mox::BuildMenu* menu = Menu();
+    auto& level = *Utils::gameState;
+    if (!menu || trapsRefused || approach.careless || !TauntsAhead()) return false;
+    const Mox::EnemyScript* taunt = nullptr;
+    for (auto* actor : level.ActiveEnemies) {
+        const auto* enemy = dynamic_cast<const Mox::EnemyScript*>(actor);
+        if (enemy && enemy->Data && enemy->Data->Type == EnemyType::Taunt && enemy->Data->BossPathIndex < 0 &&
+            (!taunt || enemy->Data->PathIndex < taunt->Data->PathIndex))
+            taunt = enemy;
+    }
+    if (!taunt) return false;
+    const int at = taunt->Data->PathIndex;
+    const int tiles = static_cast<int>(level.Path.size());
+    if (at <= 0 || at >= tiles) return false;
+    for (int ahead = at; ahead >= std::max(at - 2, 0); --ahead) {
+        const auto* cell = level.Path[static_cast<std::size_t>(ahead)];
+        const Mox::GroundTileScript* tile = cell ? battle.GetTile(cell->X, cell->Y) : nullptr;
+        if (tile && tile->CurrentMine && tile->CurrentMine->IsActive() &&
+            Utils::IsActiveMineType(tile->CurrentMine->CurrentType))
+            return false;
+    }
+    // Damage: a freeze holds the crowd as well, but the taunt lives on for longer.
+    const auto kind = Utils::MineType::Damage;
+    if (level.LevelDefinition.IsMineLocked(kind) || level.Crystal() < menu->GetBuyPrice(kind)) return false;
+    const auto* cell = level.Path[static_cast<std::size_t>(at)];
+    Mox::GroundTileScript* tile = cell ? battle.GetTile(cell->X, cell->Y) : nullptr;
+    if (!tile || tile->CurrentMine || tile->IsLava() || !TapTile(tile->X, tile->Y)) return false;
+    if (const auto* shown = menu->Button("LandMineButton"); shown && !shown->Locked)
+        TapTwice("LandMineButton");
+    if (tile->CurrentMine) return true;
+    CloseRing(tile->X, tile->Y);
     return false;
 }
 
@@ -792,14 +852,17 @@ Player::Tag& Player::TagOf(Mox::EnemyScript& enemy) {
             waves.Reached(TagOf(fallen).wave, along);
         });
     // The battle hears an escape first, so the castle has already paid for it here.
-    tag.escaped = enemy.EnemyEscaped.connect(
-        [this](Mox::EnemyScript& through, const Mox::Common::EnemyEscapedEventArgs&) {
-            const auto& now = *Utils::gameState;
-            const Tag& known = TagOf(through);
-            const int lost = towersSeen - now.TowersRemaining;
-            waves.Escaped(known.wave, known.kind, lost, lost > 0 && now.TowersRemaining <= 0);
-            towersSeen = now.TowersRemaining;
-        });
+    tag.escaped = enemy.EnemyEscaped.connect([this](Mox::EnemyScript& through,
+                                                    const Mox::Common::EnemyEscapedEventArgs&) {
+        const auto& now = *Utils::gameState;
+        const Tag& known = TagOf(through);
+        const int lost = towersSeen - now.TowersRemaining;
+        if (Tracing())
+            std::fprintf(stderr, "escaped %s at frame %llu, towers %d\n", known.kind.c_str(),
+                         static_cast<unsigned long long>(engine::Time::FrameCount()), now.TowersRemaining);
+        waves.Escaped(known.wave, known.kind, lost, lost > 0 && now.TowersRemaining <= 0);
+        towersSeen = now.TowersRemaining;
+    });
     return tag;
 }
 
@@ -863,7 +926,8 @@ Outcome Player::Play(int number) {
         // The bot plays fast; a lesson's window over the button puts the tap off to the next look.
         if (fast && !level.speedMode && game.Tap("GameMenu_SpeedButton", why)) game.Step(2);
         bool acted = TutorialPending() ? Tutorial(*battle)
-                                       : Upgrade(*battle) || (!SavingToAdvance(*battle) && Build(*battle)) ||
+                                       : TrapTheTaunt(*battle) || Upgrade(*battle) ||
+                                             (!SavingToAdvance(*battle) && Build(*battle)) ||
                                              Support(*battle) || Orb(*battle);
         // Crystal left over once nothing else could be done goes into traps at once.
         if (!acted) acted = Trap(*battle);
