@@ -120,10 +120,15 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
         int tries = 0;
         const int allowed = campaign.careless ? 1 : campaign.tries;
         // The plan that won before comes first, then the others in their order.
+        // It comes once more last: the first try of a level meets its new enemies, whose cards
+        // interrupt the play, so a plan that won on a later try may lose its first.
         std::vector<int> order;
-        if (auto plan = known.find({run, level}); plan != known.end()) order.push_back(plan->second);
-        for (int plan = 0; static_cast<int>(order.size()) < allowed; ++plan)
-            if (order.empty() || plan != order.front()) order.push_back(plan);
+        const auto plan = known.find({run, level});
+        if (plan != known.end()) order.push_back(plan->second);
+        const int others = plan != known.end() && allowed > 2 ? allowed - 1 : allowed;
+        for (int next = 0; static_cast<int>(order.size()) < others; ++next)
+            if (order.empty() || next != order.front()) order.push_back(next);
+        if (static_cast<int>(order.size()) < allowed) order.push_back(order.front());
         // From an empty save, a level won with stars to spare is played on with the other plans
         // for the stars it withholds, since they buy upgrades; in the relic run, where every
         // upgrade is owned, the first win will do.

@@ -635,7 +635,9 @@ bool Player::Upgrade(Mox::Game& battle) {
 bool Player::Support(Mox::Game& battle) {
     Mox::BuildMenu* menu = Menu();
     auto& level = *Utils::gameState;
-    if (!menu || approach.careless || TauntsAhead()) return false;
+    if (!menu || approach.careless) return false;
+    // While taunts are to come, three traps' worth of crystal stays for them.
+    const int reserve = TauntsAhead() ? 3 * menu->GetBuyPrice(Utils::MineType::Damage) : 0;
     struct Kind {
         Utils::SupportType type;
         const char* button;
@@ -656,7 +658,7 @@ bool Player::Support(Mox::Game& battle) {
     }
     if (chosen < 0) return false;
     const Kind& kind = Kinds[chosen];
-    if (level.Crystal() < menu->GetBuyPrice(kind.type)) return false;
+    if (level.Crystal() < menu->GetBuyPrice(kind.type) + reserve) return false;
     const Shaft shaft = ReadShaft(battle);
     int bestX = -1, bestY = -1, bestTouch = 0;
     for (int y = 0; y < static_cast<int>(shaft.rows.size()); ++y) {
@@ -739,7 +741,8 @@ bool Player::Trap(Mox::Game& battle) {
 
 // A taunt shields whatever walks within a tile of it, so the towers can only shoot the taunt
 // itself while the enemies behind it pile up; once it falls near the castle the whole crowd runs
-// in at once. Crystal is kept for traps laid right in the taunt's way, so that it falls early.
+// in at once. Some crystal is kept for traps laid right in the taunt's way, so that it falls
+// early; the rest still buys supports, which the crowd at the end needs.
 // With every upgrade owned the towers burn a taunt down by themselves, and the crystal does more
 // in supports.
 bool Player::TauntsAhead() const {
