@@ -575,8 +575,7 @@ bool Player::Upgrade(Mox::Game& battle) {
         // heavy-hitting one takes the second (long bolt, charging, concussion) but fire's first.
         const bool second =
             approach.heavyHitters ? !Utils::IsFireTowerType(tower->Type) : approach.variant % 2 != 0;
-        const char* choices[] = {"BasicUpgradeButton",
-                                 second ? "UpgradeTowerButton2" : "UpgradeTowerButton1",
+        const char* choices[] = {"BasicUpgradeButton", second ? "UpgradeTowerButton2" : "UpgradeTowerButton1",
                                  second ? "UpgradeTowerButton1" : "UpgradeTowerButton2"};
         for (const char* name : choices) {
             glm::vec2 at;
