@@ -1,5 +1,6 @@
 #include "playtest/bot_campaign.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -187,8 +188,9 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
 int RunSurvival(const Options& options, int shafts) {
     constexpr int WavesToPass = 10;
     // A shaft that breaks the castle early is played again from the start, as a player may, with
-    // the next plan; the furthest run counts.
-    constexpr int PlansPerShaft = 3;
+    // the next plan; the furthest run counts. The plans first tried leave a cell of every row for
+    // towers: survival's shafts run long, and a tunnel dug from wall to wall leaves too few sites.
+    constexpr std::array<int, 3> Plans{10, 4, 0};
     int short_of = 0;
     for (int shaft = 1; shaft <= shafts; ++shaft) {
         Options seeded = options;
@@ -196,7 +198,7 @@ int RunSurvival(const Options& options, int shafts) {
         bot::Outcome outcome;
         bool passed = false;
         int tries = 0;
-        while (!passed && tries < PlansPerShaft) {
+        while (!passed && tries < static_cast<int>(Plans.size())) {
             Harness game;
             std::string error;
             if (!game.Start(seeded, error)) {
@@ -206,7 +208,7 @@ int RunSurvival(const Options& options, int shafts) {
             game.Step(60);
             GiveRelicRunStart(game);
             bot::Approach approach;
-            approach.variant = tries++;
+            approach.variant = Plans[static_cast<std::size_t>(tries++)];
             // The same seed lays out the same shaft for every try.
             approach.seed = seeded.seed;
             approach.heavyHitters = true;
