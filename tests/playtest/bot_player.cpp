@@ -212,8 +212,11 @@ std::vector<std::array<int, 2>> Player::Tunnel(Mox::Game& battle) const {
 }
 
 // The building sites a tunnel should leave beside it; about what a shaft with stone in it leaves
-// along its tunnel.
+// along its tunnel. The tries after the first twelve play as those did but ask for room for a
+// tower on each of some twenty-four sites, where a late wave needs more towers than tunnel.
 constexpr int MinimumSites = 10;
+constexpr int RoomySites = 24;
+constexpr int PlainTries = 12;
 
 void Player::Replan(Mox::Game& battle) {
     plan.clear();
@@ -225,7 +228,9 @@ void Player::Replan(Mox::Game& battle) {
     if (!approach.careless && approach.variant % 6 >= 3) taste.widest = Columns - 1;
     const Shaft shaft = ReadShaft(battle);
     plan = PlanWithRoom(shaft, battle.ActiveEndTile->X, battle.ActiveEndTile->Y, taste,
-                        approach.careless ? 0 : MinimumSites);
+                        approach.careless                ? 0
+                        : approach.variant >= PlainTries ? RoomySites
+                                                         : MinimumSites);
     if (Tracing()) {
         for (int y = 0; y < static_cast<int>(shaft.rows.size()); ++y) {
             std::string line;
