@@ -571,9 +571,12 @@ bool Player::Upgrade(Mox::Game& battle) {
             continue;
         if (!TapTile(x, y)) continue;
         Mox::BuildMenu* menu = Menu();
-        const char* choices[] = {"BasicUpgradeButton",
-                                 approach.variant % 2 ? "UpgradeTowerButton2" : "UpgradeTowerButton1",
-                                 approach.variant % 2 ? "UpgradeTowerButton1" : "UpgradeTowerButton2"};
+        // Of an element's two advanced forms a try takes the first or the second by its number; a
+        // heavy-hitting one takes the second (long bolt, charging, concussion) but fire's first.
+        const bool second =
+            approach.heavyHitters ? !Utils::IsFireTowerType(tower->Type) : approach.variant % 2 != 0;
+        const char* choices[] = {"BasicUpgradeButton", second ? "UpgradeTowerButton2" : "UpgradeTowerButton1",
+                                 second ? "UpgradeTowerButton1" : "UpgradeTowerButton2"};
         for (const char* name : choices) {
             glm::vec2 at;
             std::string why;
