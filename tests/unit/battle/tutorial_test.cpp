@@ -372,5 +372,31 @@ TEST_F(TutorialTest, TheFirstRowsLessonsKeepTheCastleAndTheirTileInSight) {
     Utils::ZoomFactor = zoom;
 }
 
+// A level can end while a lesson's note is up (the gold note of the first level stays until the
+// next tower): the end screen takes its place, and neither the note nor the arrow is left over it.
+TEST_F(TutorialTest, AnEndScreenPutsAwayTheLessonsNoteAndArrow) {
+    const struct {
+        const char* screen;
+        void (*open)(Mox::BattleParts&);
+    } ends[] = {
+        {"victory", [](Mox::BattleParts& parts) { parts.ShowVictoryScreen(); }},
+        {"defeat", [](Mox::BattleParts& parts) { parts.ShowDefeatScreen(); }},
+        {"survival", [](Mox::BattleParts& parts) { parts.ShowSurvivalScreen(false); }},
+    };
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.screen);
+        OpenReal(1);
+        popup->ShowScreen(TutorialScreen::Level_01_AffordTower);
+        game->MoveTutorialArrow(game->GetTile(2, 2)->Object().Position(), 0, 0, true);
+        Seconds(0.5f);
+        ASSERT_TRUE(popup->IsShowing());
+        ASSERT_TRUE(game->TutorialArrow->ActiveSelf());
+        end.open(*game->Parts);
+        Seconds(1);
+        EXPECT_FALSE(popup->IsShowing());
+        EXPECT_FALSE(game->TutorialArrow->ActiveSelf());
+    }
+}
+
 }  // namespace
 }  // namespace battle_test
