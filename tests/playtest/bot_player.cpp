@@ -212,8 +212,11 @@ std::vector<std::array<int, 2>> Player::Tunnel(Mox::Game& battle) const {
 }
 
 // The building sites a tunnel should leave beside it; about what a shaft with stone in it leaves
-// along its tunnel.
+// along its tunnel. The tries after the first twelve play as those did but ask for room for a
+// tower on each of some twenty-four sites, where a late wave needs more towers than tunnel.
 constexpr int MinimumSites = 10;
+constexpr int RoomySites = 24;
+constexpr int PlainTries = 12;
 
 void Player::Replan(Mox::Game& battle) {
     plan.clear();
@@ -225,7 +228,9 @@ void Player::Replan(Mox::Game& battle) {
     if (!approach.careless && approach.variant % 6 >= 3) taste.widest = Columns - 1;
     const Shaft shaft = ReadShaft(battle);
     plan = PlanWithRoom(shaft, battle.ActiveEndTile->X, battle.ActiveEndTile->Y, taste,
-                        approach.careless ? 0 : MinimumSites);
+                        approach.careless                ? 0
+                        : approach.variant >= PlainTries ? RoomySites
+                                                         : MinimumSites);
     if (Tracing()) {
         for (int y = 0; y < static_cast<int>(shaft.rows.size()); ++y) {
             std::string line;
@@ -571,7 +576,7 @@ bool ReadyToAdvance(const Mox::TowerScript& tower) {
 // small upgrades and new basic towers would eat it a coin at a time. With every upgrade owned
 // the towers earn their forms so fast that waiting only leaves ground unbuilt.
 bool Player::SavingToAdvance(Mox::Game& battle) const {
-    if (approach.careless || approach.relics) return false;
+    if (approach.careless || approach.everyUpgrade) return false;
     const double gold = Utils::gameState->Gold();
     for (const Mox::TowerScript* tower : battle.allTowers) {
         if (!tower || !tower->IsActive() || !tower->GroundTile || !ReadyToAdvance(*tower)) continue;
@@ -597,9 +602,12 @@ bool Player::Upgrade(Mox::Game& battle) {
             continue;
         if (!TapTile(x, y)) continue;
         Mox::BuildMenu* menu = Menu();
-        const char* choices[] = {"BasicUpgradeButton",
-                                 approach.variant % 2 ? "UpgradeTowerButton2" : "UpgradeTowerButton1",
-                                 approach.variant % 2 ? "UpgradeTowerButton1" : "UpgradeTowerButton2"};
+        // Of an element's two advanced forms a try takes the first or the second by its number; a
+        // heavy-hitting one takes the second (long bolt, charging, concussion) but fire's first.
+        const bool second =
+            approach.heavyHitters ? !Utils::IsFireTowerType(tower->Type) : approach.variant % 2 != 0;
+        const char* choices[] = {"BasicUpgradeButton", second ? "UpgradeTowerButton2" : "UpgradeTowerButton1",
+                                 second ? "UpgradeTowerButton1" : "UpgradeTowerButton2"};
         for (const char* name : choices) {
             glm::vec2 at;
             std::string why;
@@ -746,7 +754,7 @@ bool Player::Trap(Mox::Game& battle) {
 // With every upgrade owned the towers burn a taunt down by themselves, and the crystal does more
 // in supports.
 bool Player::TauntsAhead() const {
-    if (approach.relics) return false;
+    if (approach.everyUpgrade) return false;
     const auto& level = *Utils::gameState;
     for (const auto& group : level.LevelDefinition.EnemySpawns)
         if (group.EnemyType == EnemyType::Taunt && group.GroundLevel > level.EnemySpawnGroundLevel &&
