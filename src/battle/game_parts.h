@@ -116,6 +116,8 @@ class GameParts final : public engine::Component, public BattleParts {
     void ScreenButton(std::string_view name) override;
 
   private:
+    /// An end screen opens over the level: a lesson's note and its arrow go, as the lesson has.
+    void PutAwayLessonForEnd();
     bool CampaignCompleteTakesBack();
     bool TutorialTakesBack();
     bool EndScreenTakesBack();

@@ -10,6 +10,8 @@
 #include "battle/game.h"
 #include "battle/game_parts.h"
 #include "battle/pause/battle_pause.h"
+#include "battle/tutorial/level_tutorial.h"
+#include "battle/tutorial/tutorial_popup.h"
 #include "core/game_state.h"
 #include "core/object_pool_manager.h"
 #include "core/utils_analytics.h"
@@ -75,15 +77,24 @@ void GameParts::ShowResourceLabel(ResourceLabel kind, int value1, int value2, gl
     label->Show(LabelFor(kind), value1, value2, text, *TextEffectParent, localPosition);
 }
 
+void GameParts::PutAwayLessonForEnd() {
+    TutorialPopup* popup = tutorial ? tutorial->popup : nullptr;
+    if (popup && popup->IsShowing() && popup->CurrentTutorialScreen != TutorialScreen::None) popup->Close();
+    if (game && game->TutorialArrow) game->TutorialArrow->SetActive(false);
+}
+
 void GameParts::ShowVictoryScreen() {
+    PutAwayLessonForEnd();
     if (victoryScreen) victoryScreen->Show(true, game ? game->starsBeforeResult : 0);
 }
 
 void GameParts::ShowDefeatScreen() {
+    PutAwayLessonForEnd();
     if (defeatScreen) defeatScreen->Show(true);
 }
 
 void GameParts::ShowSurvivalScreen(bool finished) {
+    PutAwayLessonForEnd();
     if (survivalScreen) survivalScreen->Show(true, finished, game ? game->survivalBestBeforeResult : 0);
 }
 

@@ -26,6 +26,11 @@ constexpr float BarDepth = -0.02f;
 constexpr float TrailDepth = 0.005f;
 constexpr float ShadowDepth = 0.01f;
 
+/// How the remains of a killed enemy are drawn: its own picture darkened towards the tunnel's
+/// brown, and shrunk a little as a body lies crumpled.
+constexpr glm::vec4 RemainsColour{0.5f, 0.42f, 0.38f, 1};
+constexpr float RemainsScale = 0.9f;
+
 /// Towers see an enemy by this small circle; every unit here adds to every tower's reach.
 constexpr float EnemyColliderRadius = 10;
 
@@ -145,7 +150,14 @@ engine::SceneObject& BuildEnemyRagdoll(engine::SceneObject& parent) {
     script.PhysicsBody->Radius = 18;
     script.PhysicsBody->AngularDamping = 1.5f;
     script.PhysicsBody->LinearDamping = 0.4f;
-    script.RagdollSprite = &ragdoll.AddComponent<engine::SpriteRenderer>();
+    // The dead are drawn dim and earthy and a little shrunk, with no shadow and no bar, so that a
+    // heap of them in the tunnel never reads as enemies still walking. The picture sits on a child
+    // so that shrinking it leaves the body's colliders their size.
+    engine::SceneObject& body = ragdoll.GetScene().Create("Body", &ragdoll);
+    body.SetLayer(ragdoll.Layer());
+    body.SetLocalScale(RemainsScale);
+    script.RagdollSprite = &body.AddComponent<engine::SpriteRenderer>();
+    script.RagdollSprite->Color = RemainsColour;
     // A wide and a tall box; once the body settles only one of them stays.
     script.Collider1 = &ragdoll.AddComponent<engine::BoxCollider>(glm::vec2{36, 20});
     script.Collider2 = &ragdoll.AddComponent<engine::BoxCollider>(glm::vec2{20, 36});

@@ -42,6 +42,20 @@ constexpr MenuLayer NearLayers[] = {
     {"TreesL",    "Background_Trees-L-01",     0,   0, 992},
     {"TreesR",    "Background_Trees-R-01",     0,   0, 992},
 };
+
+// Far clouds, smaller and behind the near ones and drifting with them: high in the sky, where the
+// tall screens showed a bare band of blue over the title, and one low over the hills. Heights are
+// from the near clouds' low line.
+struct FarCloud {
+    const char* sprite;
+    float x, y, scale;
+};
+constexpr FarCloud FarClouds[2][4] = {
+    {{"Background_Cloud-03", -230, 300, 0.6f}, {"Background_Cloud-02",   60, 430, 0.5f},
+     {"Background_Cloud-04",  280, 250, 0.55f}, {"Background_Cloud-01", 190, -110, 0.5f}},
+    {{"Background_Cloud-04", -320, 380, 0.5f}, {"Background_Cloud-01",  -20, 270, 0.65f},
+     {"Background_Cloud-03",  250, 470, 0.45f}, {"Background_Cloud-02", -210, -130, 0.45f}},
+};
 // clang-format on
 
 engine::SpriteRenderer& Sprite(engine::SceneObject& parent, const char* name, const char* sprite,
@@ -112,6 +126,14 @@ WeatherScript& BuildMenuBackdrop(engine::SceneObject& parent) {
     stars.SetLocalScale({0.8f, 0.8f, 1});
     weather.backgroundStars = stars.GetComponent<BackgroundStars>();
     weather.CloudSprites = scenery::Clouds(ground, 560, weather.CloudGroup1, weather.CloudGroup2, 997.5f);
+    engine::SceneObject* cloudGroups[2] = {weather.CloudGroup1, weather.CloudGroup2};
+    for (int g = 0; g < 2; ++g) {
+        for (const FarCloud& far : FarClouds[g]) {
+            auto& cloud = Sprite(*cloudGroups[g], "FarCloud", far.sprite, {far.x, far.y, 0.2f});
+            cloud.Object().SetLocalScale(far.scale);
+            weather.CloudSprites.push_back(&cloud);
+        }
+    }
 
     // The hills and the grass dip and rise as the look changes; their holders move, the sprites
     // inside stand on the ground line.

@@ -11,6 +11,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "scenes/kit.h"
+#include "shell/widgets/bounce_script.h"
 
 namespace scenes {
 
@@ -31,6 +32,11 @@ constexpr float Freeze = -0.009f;
 constexpr float Marker = -0.010f;
 constexpr float Arrow = -0.011f;
 }  // namespace depth
+
+// The "ready to upgrade" arrow: its rest place, its size and how far it rises as it bobs.
+constexpr glm::vec2 UpgradeArrowAt{-21, 26};
+constexpr float UpgradeArrowScale = 0.8f;
+constexpr float UpgradeArrowBob = 4;
 
 engine::SceneObject& Child(engine::SceneObject& parent, const char* name, float z = 0) {
     engine::SceneObject& object = parent.GetScene().Create(name, &parent);
@@ -71,9 +77,17 @@ engine::SceneObject& BuildTowerTemplate(engine::SceneObject& parent) {
     ts.PowerOrbSelection->AddComponent<engine::SpriteRenderer>("Interface_PowerOrb_BG_Active");
     // The marker shows only while the player is choosing a tower for an orb.
     ts.PowerOrbSelection->SetActive(false);
+    // The power orb sits on the base's upper right corner, so the arrow takes the upper left one,
+    // small enough to bob there without reaching the next tile's tower.
     ts.UpgradeArrow = &Child(tower, "UpgradeArrow", depth::Arrow);
-    ts.UpgradeArrow->SetLocalPosition({0, 42, depth::Arrow});
+    ts.UpgradeArrow->SetLocalPosition({UpgradeArrowAt.x, UpgradeArrowAt.y, depth::Arrow});
+    ts.UpgradeArrow->SetLocalScale({UpgradeArrowScale, UpgradeArrowScale, 1});
     ts.UpgradeArrow->AddComponent<engine::SpriteRenderer>("Game_HUD_Icon_Upgrade");
+    auto& bob = ts.UpgradeArrow->AddComponent<Mox::BounceScript>();
+    bob.BounceY = true;
+    bob.StartY = UpgradeArrowAt.y;
+    bob.EndY = UpgradeArrowAt.y + UpgradeArrowBob;
+    bob.BounceDuration = 0.5f;
     ts.UpgradeArrow->SetActive(false);
 
     ts.RangeCollider = &tower.AddComponent<engine::CircleCollider>(100.0f);

@@ -17,6 +17,10 @@ struct Approach {
     bool careless = false;   // straight down, building only with the gold it starts with
     bool relics = false;     // dig every relic piece
     std::uint64_t seed = 1;  // of the level's chances
+    // Every tower that climbs into an advanced form takes the one that hits hardest per shot
+    // (long bolt, charging, concussion), or fire's rapid tower: what lasts in survival's long
+    // waves of armour and toughs.
+    bool heavyHitters = false;
 };
 
 struct Outcome {

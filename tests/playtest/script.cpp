@@ -6,6 +6,7 @@
 
 #include "battle/game.h"
 #include "battle/game_parts.h"
+#include "battle/towers/tower_script.h"
 #include "battle/tutorial/level_tutorial.h"
 #include "core/achievement_list.h"
 #include "core/game_state.h"
@@ -168,6 +169,16 @@ bool RunLine(Harness& game, const std::string& text, const Line& where) {
         battle->SetEndGame();
         battle->ClearEnemies();
         battle->CheckIfLastEnemy();
+        return true;
+    }
+    if (command == "xp") {
+        // Every standing tower gains this much experience, as from its own shots.
+        Mox::Game* battle = Battle(game);
+        double xp = 0;
+        if (!battle) return Fail(where, "xp needs a level in play");
+        if (!(in >> xp) || xp < 0) return Fail(where, "xp takes an amount of experience");
+        for (Mox::TowerScript* tower : battle->allTowers)
+            tower->GiveBonusXP(xp);
         return true;
     }
     if (command == "unlock") {

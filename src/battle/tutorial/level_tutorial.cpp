@@ -76,6 +76,11 @@ constexpr FreeItem FreeItems[] = {
 
 constexpr int CrystalGift = 100;
 
+/// Where the camera settles for the lessons on the first rows: one tile down from the castle, so
+/// the castle's gate and wall stay in sight under the resource bar while the lesson's tiles stand
+/// clear of the hint at the bottom of the screen.
+constexpr float FirstRowsLessonY = -100;
+
 }  // namespace
 
 void SetTutorialArrowReach(engine::SceneObject& arrow, float reach) {
@@ -196,7 +201,7 @@ void LevelTutorial::CloseTutorialScreen() {
             level.tutorial01_BuildIceTower = true;
             popup->ShowScreen(S::Level_01_IceTower);
             PointArrowAt(2, 2);
-            ForcedScroll(view ? view->Object().Position().y : 0, -300);
+            ForcedScroll(view ? view->Object().Position().y : 0, FirstRowsLessonY);
             break;
         case S::Level_01_Gold:
             if (number == 1) {
@@ -214,14 +219,14 @@ void LevelTutorial::CloseTutorialScreen() {
             level.tutorial03_BuildIce = true;
             popup->ShowScreen(S::Level_03_BuildIce);
             PointArrowAt(3, 2);
-            ForcedScroll(0, -300);
+            ForcedScroll(0, FirstRowsLessonY);
             break;
         case S::Level_05_Startup:
             level.tutorial05_BuildTrap = true;
             GiveCrystalForTrap();
             popup->ShowScreen(S::Level_05_BuildTrap);
             PointArrowAt(2, 1);
-            ForcedScroll(0, -100);
+            ForcedScroll(0, FirstRowsLessonY);
             break;
         case S::Level_08_Startup:
             popup->Close();

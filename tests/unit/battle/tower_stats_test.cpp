@@ -1,5 +1,11 @@
+#include <cstdlib>
+#include <glm/common.hpp>
+#include <string>
+
 #include "battle/towers/tower_power_orb_script.h"
 #include "core/player_save.h"
+#include "engine/sprite_renderer.h"
+#include "engine/sprites.h"
 #include "unit/battle/tower_fixture.h"
 
 namespace {
@@ -131,6 +137,62 @@ TEST_F(TowerStats, ExperienceShowsTheArrowOnceAndUpgradesKeepIt) {
     EXPECT_EQ(tower.XPRequirement_NextLevel, 1450);
     tower.Upgrade(TowerType::FrostBolt, 3);
     EXPECT_EQ(tower.XPRequirement_NextLevel, -1);
+}
+
+/// Where a sprite covers the world, by its atlas size, pivot and the object's scale.
+struct Box {
+    glm::vec2 low, high;
+    bool Overlaps(const Box& other) const {
+        return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
+    }
+};
+
+Box Covered(const engine::SpriteRenderer& renderer) {
+    const engine::Sprite* sprite = renderer.GetSprite();
+    const glm::vec2 size = renderer.Size.x > 0 ? renderer.Size : sprite->size;
+    const glm::vec2 pivot = sprite->pivot * (size / sprite->size);
+    const glm::vec2 scale = renderer.Object().LossyScale();
+    const glm::vec3 at = renderer.Object().Position();
+    return {{at.x - pivot.x * scale.x, at.y - (size.y - pivot.y) * scale.y},
+            {at.x + (size.x - pivot.x) * scale.x, at.y + pivot.y * scale.y}};
+}
+
+// The upgrade arrow bobs over a tower that can be upgraded. Wherever it is in its bob it leaves
+// the power orb on the base in sight, on the small bases and the large ones, and it keeps to the
+// tower's own tile, clear of a large tower's base on the tile above.
+TEST_F(TowerStats, UpgradeArrowLeavesTheOrbInSightAndKeepsToItsTile) {
+    const char* content = std::getenv("VELLMOOR_CONTENT");
+    if (content == nullptr) GTEST_SKIP() << "VELLMOOR_CONTENT is not set";
+    ASSERT_TRUE(engine::SpriteLibrary::Instance().Load(std::string(content) + "/atlas", "1x"));
+    constexpr float Tile = 100;
+    const float largeBaseHalf = engine::SpriteLibrary::Instance().Find("Towers_Base-Large")->size.y / 2;
+    Utils::playerSave->Unlocked_TowerUpgrades = true;
+    for (TowerType kind : {TowerType::Earth, TowerType::Splash, TowerType::IceBolt, TowerType::FrostBolt}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        TowerScript& tower = Tower(kind);
+        ASSERT_TRUE(tower.AddPowerCrystal());
+        tower.GiveBonusXP(100000);
+        ASSERT_TRUE(tower.UpgradeArrow->ActiveSelf());
+        world.FlushCreated();
+        const Box orb = Covered(*tower.PowerOrb()->PowerOrb->GetComponent<engine::SpriteRenderer>());
+        const auto& arrow = *tower.UpgradeArrow->GetComponent<engine::SpriteRenderer>();
+        Box reach = Covered(arrow);
+        int framesOverOrb = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            world.Frame(Frame);
+            const Box now = Covered(arrow);
+            if (now.Overlaps(orb)) ++framesOverOrb;
+            reach = {glm::min(reach.low, now.low), glm::max(reach.high, now.high)};
+        }
+        EXPECT_EQ(framesOverOrb, 0);
+        EXPECT_GT(reach.high.y - reach.low.y, Covered(arrow).high.y - Covered(arrow).low.y)
+            << "it does not bob";
+        EXPECT_GE(reach.low.x, -Tile / 2);
+        EXPECT_LE(reach.high.x, Tile / 2);
+        EXPECT_LT(reach.high.y, Tile - largeBaseHalf);
+        tower.Deactivate();
+        world.FlushCreated();
+    }
 }
 
 TEST_F(TowerStats, SecondOrbIsRefusedAndTheOrbFollowsTheBaseSize) {

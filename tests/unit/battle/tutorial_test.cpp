@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "battle/building/build_menu.h"
 #include "battle/camera/mouse_rts.h"
@@ -11,6 +12,7 @@
 #include "battle/towers/tower_script.h"
 #include "battle/tutorial/level_tutorial.h"
 #include "battle/tutorial/tutorial_popup.h"
+#include "core/utils_screen.h"
 #include "engine/camera.h"
 #include "engine/text_label.h"
 #include "unit/battle/battle_fixture.h"
@@ -329,6 +331,71 @@ TEST_F(TutorialTest, TheEnemyCardKeepsToTheMiddleOfTheViewThroughItsCloseAndNext
     Seconds(0.4f);
     EXPECT_EQ(card.Parent(), holder);
     EXPECT_NEAR(fromView(), opened, 0.5f);
+}
+
+// The lessons on the first rows move the camera a little way down: far enough to bring their
+// tiles clear of the hint at the bottom, never so far that the castle leaves the top of the view.
+TEST_F(TutorialTest, TheFirstRowsLessonsKeepTheCastleAndTheirTileInSight) {
+    const struct {
+        int level;
+        TutorialScreen closed;
+        TutorialScreen lesson;
+    } cases[] = {
+        {1, TutorialScreen::Level_01_Towers, TutorialScreen::Level_01_IceTower},
+        {3, TutorialScreen::Level_03_Startup, TutorialScreen::Level_03_BuildIce},
+        {5, TutorialScreen::Level_05_Startup, TutorialScreen::Level_05_BuildTrap},
+    };
+    // The resource bar and the castle's gate beneath it take this much of the view's top.
+    constexpr float BarAndGate = 170;
+    // The view of a 600x960 screen, whatever an earlier test left behind.
+    const float zoom = std::exchange(Utils::ZoomFactor, 1.0f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        OpenReal(c.level);
+        Seconds(3);  // the opening flight back up to the castle
+        popup->ShowScreen(c.closed);
+        Seconds(0.5f);
+        game->Parts->CloseTutorialScreen();
+        Seconds(1.5f);
+        ASSERT_EQ(popup->CurrentTutorialScreen, c.lesson);
+        const float top = game->mainCamera->Object().Position().y + game->mainCamera->HalfExtents().y;
+        const engine::SceneObject* gate = world.Find("CastleGate");
+        ASSERT_NE(gate, nullptr);
+        EXPECT_LT(gate->Position().y, top - BarAndGate) << "the castle's gate is out of sight";
+        ASSERT_TRUE(game->TutorialArrow->ActiveInHierarchy());
+        // The hint takes the bottom, away from the arrow, and the tile stands a tile above it.
+        const float arrow = game->TutorialArrow->Position().y;
+        const float hintTop = popup->FieldHintBottom->Position().y + 45;
+        EXPECT_GT(arrow - 100, hintTop);
+        EXPECT_LT(arrow, top - BarAndGate / 2) << "the arrow is under the resource bar";
+    }
+    Utils::ZoomFactor = zoom;
+}
+
+// A level can end while a lesson's note is up (the gold note of the first level stays until the
+// next tower): the end screen takes its place, and neither the note nor the arrow is left over it.
+TEST_F(TutorialTest, AnEndScreenPutsAwayTheLessonsNoteAndArrow) {
+    const struct {
+        const char* screen;
+        void (*open)(Mox::BattleParts&);
+    } ends[] = {
+        {"victory", [](Mox::BattleParts& parts) { parts.ShowVictoryScreen(); }},
+        {"defeat", [](Mox::BattleParts& parts) { parts.ShowDefeatScreen(); }},
+        {"survival", [](Mox::BattleParts& parts) { parts.ShowSurvivalScreen(false); }},
+    };
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.screen);
+        OpenReal(1);
+        popup->ShowScreen(TutorialScreen::Level_01_AffordTower);
+        game->MoveTutorialArrow(game->GetTile(2, 2)->Object().Position(), 0, 0, true);
+        Seconds(0.5f);
+        ASSERT_TRUE(popup->IsShowing());
+        ASSERT_TRUE(game->TutorialArrow->ActiveSelf());
+        end.open(*game->Parts);
+        Seconds(1);
+        EXPECT_FALSE(popup->IsShowing());
+        EXPECT_FALSE(game->TutorialArrow->ActiveSelf());
+    }
 }
 
 }  // namespace

@@ -326,6 +326,10 @@ TEST_F(UpgradeTutorialTest, WalksThroughAFirstPurchaseWithItsBandsOnTheTabTheNod
     TapNode(Fire, 0);
     EXPECT_EQ(Step(), 4);
     EXPECT_TRUE(BandHolds(screen->PurchaseSkillButton->Object(), 36));
+    // The whole card of the node is in the light: the band's edge does not cut through its title.
+    Run(1);
+    EXPECT_TRUE(BandHolds(screen->UpgradeTitle->Object(), 20));
+    EXPECT_TRUE(BandHolds(screen->PurchaseSkillButton->Object(), 36));
 
     Tap("US_PurchaseSkill");
     EXPECT_EQ(Step(), 5);
