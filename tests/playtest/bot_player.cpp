@@ -576,7 +576,7 @@ bool ReadyToAdvance(const Mox::TowerScript& tower) {
 // small upgrades and new basic towers would eat it a coin at a time. With every upgrade owned
 // the towers earn their forms so fast that waiting only leaves ground unbuilt.
 bool Player::SavingToAdvance(Mox::Game& battle) const {
-    if (approach.careless || approach.relics) return false;
+    if (approach.careless || approach.everyUpgrade) return false;
     const double gold = Utils::gameState->Gold();
     for (const Mox::TowerScript* tower : battle.allTowers) {
         if (!tower || !tower->IsActive() || !tower->GroundTile || !ReadyToAdvance(*tower)) continue;
@@ -751,7 +751,7 @@ bool Player::Trap(Mox::Game& battle) {
 // With every upgrade owned the towers burn a taunt down by themselves, and the crystal does more
 // in supports.
 bool Player::TauntsAhead() const {
-    if (approach.relics) return false;
+    if (approach.everyUpgrade) return false;
     const auto& level = *Utils::gameState;
     for (const auto& group : level.LevelDefinition.EnemySpawns)
         if (group.EnemyType == EnemyType::Taunt && group.GroundLevel > level.EnemySpawnGroundLevel &&
