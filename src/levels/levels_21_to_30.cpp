@@ -66,7 +66,7 @@ constexpr CellRow kLevel22Rows[] = {
 constexpr SpawnLine kLevel22Spawns[] = {
     // row  enemy        count  start     every    lanes
     {6,   "Weak1",     20,    0.0f,     1.0f,    "LCR"},
-    {6,   "Weak2",     10,    10.0f,    1.0f,    "-C-"},
+    {6,   "Weak2",     15,    10.0f,    1.0f,    "-C-"},
     {6,   "Fast1",     10,    20.0f,    0.8f,    "L-R"},
     {7,   "Norm1",     8,     0.0f,     1.3f,    "L--"},
     {7,   "Norm1",     8,     0.0f,     1.3f,    "--R"},
@@ -82,9 +82,9 @@ constexpr SpawnLine kLevel22Spawns[] = {
     {12,  "Tough1",    3,     0.0f,     5.0f,    "-C-"},
     {12,  "Norm2",     14,    8.0f,     1.0f,    "LCR"},
     {12,  "Fast3",     14,    18.0f,    0.8f,    "L-R"},
-    {13,  "Armor2",    3,     0.0f,     4.0f,    "L--"},
-    {13,  "Armor2",    3,     0.0f,     4.0f,    "--R"},
-    {13,  "Norm3",     14,    12.0f,    1.8f,    "LCR"},
+    {13,  "Armor2",    2,     0.0f,     6.0f,    "L--"},
+    {13,  "Armor2",    2,     0.0f,     6.0f,    "--R"},
+    {13,  "Norm3",     11,    12.0f,    2.4f,    "LCR"},
     {13,  "Fast2",     18,    24.0f,    1.0f,    "LCR"},
     {13,  "Tough1",    2,     36.0f,    5.0f,    "-C-"},
     {13,  "Armor2",    3,     46.0f,    4.0f,    "L-R"},

@@ -314,12 +314,12 @@ constexpr CellRow kLevel37Rows[] = {
 };
 constexpr SpawnLine kLevel37Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {5,   "Fast1",     16,    0.0f,     1.0f,    "LCR"},
-    {5,   "Fast1",     12,    12.0f,    0.8f,    "L-R"},
+    {5,   "Fast1",     18,    0.0f,     1.0f,    "LCR"},
+    {5,   "Fast1",     14,    12.0f,    0.8f,    "L-R"},
     {6,   "Tough1",    4,     0.0f,     7.0f,    "LCR"},
     {7,   "FE1",       3,     0.0f,     15.0f,   "-C-"},
-    {8,   "Fast2",     14,    0.0f,     0.8f,    "LCR"},
-    {8,   "Fast2",     12,    10.0f,    0.7f,    "LCR"},
+    {8,   "Fast2",     10,    0.0f,     1.0f,    "LCR"},
+    {8,   "Fast2",     9,     10.0f,    0.9f,    "LCR"},
     {8,   "Tough1",    4,     16.0f,    6.0f,    "-C-"},
     {9,   "Fast3",     15,    0.0f,     0.8f,    "LCR"},
     {9,   "Fast2",     14,    10.0f,    0.7f,    "L-R"},
@@ -327,7 +327,7 @@ constexpr SpawnLine kLevel37Spawns[] = {
     {10,  "Fast2",     18,    8.0f,     0.6f,    "LCR"},
     {11,  "Taunt2",    2,     0.0f,     20.0f,   "-C-"},
     {11,  "FE1",       4,     10.0f,    12.0f,   "-C-"},
-    {11,  "Fast3",     22,    30.0f,    0.6f,    "LCR"},
+    {11,  "Fast3",     25,    30.0f,    0.6f,    "LCR"},
     {11,  "Taunt2",    2,     60.0f,    20.0f,   "L-R"},
 };
 
