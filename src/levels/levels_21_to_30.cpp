@@ -241,18 +241,18 @@ constexpr CellRow kLevel26Rows[] = {
 };
 constexpr SpawnLine kLevel26Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak2",     14,    0.0f,     1.6f,    "LCR"},
-    {4,   "Fast1",     12,    10.0f,    1.4f,    "L-R"},
-    {5,   "Norm1",     10,    0.0f,     1.3f,    "L--"},
-    {5,   "Norm1",     10,    0.0f,     1.3f,    "--R"},
-    {6,   "Fast2",     14,    0.0f,     0.8f,    "LCR"},
+    {4,   "Weak2",     18,    0.0f,     1.6f,    "LCR"},
+    {4,   "Fast1",     15,    10.0f,    1.4f,    "L-R"},
+    {5,   "Norm1",     8,     0.0f,     1.3f,    "L--"},
+    {5,   "Norm1",     8,     0.0f,     1.3f,    "--R"},
+    {6,   "Fast2",     12,    0.0f,     1.1f,    "LCR"},
     {6,   "Armor1",    4,     12.0f,    3.0f,    "-C-"},
-    {7,   "Norm2",     15,    0.0f,     1.2f,    "LCR"},
+    {7,   "Norm2",     12,    0.0f,     1.6f,    "LCR"},
     {8,   "Armor2",    3,     0.0f,     5.0f,    "-C-"},
-    {8,   "Fast3",     12,    10.0f,    0.8f,    "L-R"},
+    {8,   "Fast3",     9,     10.0f,    1.2f,    "L-R"},
     {9,   "IE1",       3,     0.0f,     10.0f,   "-C-"},
-    {9,   "Norm3",     10,    10.0f,    1.3f,    "LCR"},
-    {10,  "Tough1",    3,     0.0f,     5.0f,    "-C-"},
+    {9,   "Norm3",     6,     10.0f,    1.8f,    "LCR"},
+    {10,  "Tough1",    2,     0.0f,     9.0f,    "-C-"},
     {10,  "Fast2",     16,    8.0f,     0.7f,    "LCR"},
     {11,  "Norm2",     12,    0.0f,     1.0f,    "L--"},
     {11,  "Norm2",     12,    0.0f,     1.0f,    "--R"},
@@ -260,7 +260,7 @@ constexpr SpawnLine kLevel26Spawns[] = {
     {12,  "Fast3",     14,    0.0f,     0.7f,    "LCR"},
     {12,  "Norm3",     12,    12.0f,    1.1f,    "L-R"},
     {13,  "Taunt1",    2,     0.0f,     20.0f,   "-C-"},
-    {13,  "Norm1",     16,    8.0f,     0.9f,    "LCR"},
+    {13,  "Norm1",     24,    8.0f,     0.9f,    "LCR"},
     {14,  "Tough1",    4,     0.0f,     5.0f,    "-C-"},
     {14,  "Armor2",    4,     10.0f,    4.0f,    "L--"},
     {14,  "Armor2",    4,     10.0f,    4.0f,    "--R"},
@@ -269,7 +269,7 @@ constexpr SpawnLine kLevel26Spawns[] = {
     {14,  "Fast2",     20,    65.0f,    0.7f,    "LCR"},
     {14,  "IE1",       4,     90.0f,    8.0f,    "-C-"},
     {14,  "Taunt1",    3,     105.0f,   20.0f,   "-C-"},
-    {14,  "Norm2",     22,    120.0f,   1.0f,    "LCR"},
+    {14,  "Norm2",     24,    120.0f,   1.0f,    "LCR"},
 };
 
 // Level 27: a storm of lightning elementals and nothing else, over open ground for towers anywhere
@@ -292,9 +292,9 @@ constexpr SpawnLine kLevel27Spawns[] = {
     {5,   "LE1",       4,     10.0f,    6.0f,    "LCR"},
     {6,   "LE1",       5,     0.0f,     5.0f,    "LCR"},
     {6,   "LE1",       4,     12.0f,    5.0f,    "L-R"},
-    {7,   "LE1",       6,     0.0f,     4.0f,    "LCR"},
-    {7,   "LE1",       4,     8.0f,     5.0f,    "L--"},
-    {7,   "LE1",       4,     8.0f,     5.0f,    "--R"},
+    {7,   "LE1",       4,     0.0f,     6.0f,    "LCR"},
+    {7,   "LE1",       3,     8.0f,     7.0f,    "L--"},
+    {7,   "LE1",       3,     8.0f,     7.0f,    "--R"},
     {8,   "LE1",       10,    0.0f,     3.0f,    "LCR"},
     {8,   "LE1",       6,     15.0f,    4.0f,    "-C-"},
     {8,   "LE1",       6,     30.0f,    4.0f,    "L-R"},
@@ -305,7 +305,7 @@ constexpr SpawnLine kLevel27Spawns[] = {
     {10,  "LE1",       8,     20.0f,    3.0f,    "L-R"},
     {10,  "LE1",       12,    40.0f,    2.5f,    "LCR"},
     {10,  "LE1",       8,     55.0f,    3.0f,    "-C-"},
-    {10,  "LE1",       12,    63.0f,    2.0f,    "LCR"},
+    {10,  "LE1",       16,    63.0f,    2.0f,    "LCR"},
 };
 
 // Level 28: a stone divider splits a gold road from a crystal road, and the enemies come as twins
@@ -425,16 +425,16 @@ constexpr CellRow kLevel30Rows[] = {
 };
 constexpr SpawnLine kLevel30Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {12,  "Weak2",     20,    0.0f,     1.0f,    "LCR"},
-    {12,  "Fast1",     18,    25.0f,    0.8f,    "L-R"},
-    {12,  "Norm1",     16,    50.0f,    1.3f,    "LCR"},
-    {12,  "Armor1",    6,     75.0f,    3.0f,    "L--"},
-    {12,  "Armor1",    6,     75.0f,    3.0f,    "--R"},
-    {12,  "EE1",       4,     100.0f,   20.0f,   "-C-"},
-    {12,  "Fast2",     18,    140.0f,   0.8f,    "LCR"},
+    {12,  "Weak2",     24,    0.0f,     1.0f,    "LCR"},
+    {12,  "Fast1",     20,    30.0f,    0.8f,    "L-R"},
+    {12,  "Norm1",     14,    55.0f,    1.3f,    "LCR"},
+    {12,  "Armor1",    4,     85.0f,    3.0f,    "L--"},
+    {12,  "Armor1",    4,     85.0f,    3.0f,    "--R"},
+    {12,  "EE1",       2,     205.0f,   40.0f,   "-C-"},
+    {12,  "Fast2",     23,    140.0f,   0.8f,    "LCR"},
     {12,  "Norm2",     16,    170.0f,   1.2f,    "L-R"},
-    {12,  "IE1",       4,     200.0f,   15.0f,   "-C-"},
-    {12,  "Armor2",    11,    230.0f,   2.5f,    "LCR"},
+    {12,  "IE1",       4,     180.0f,   15.0f,   "-C-"},
+    {12,  "Armor2",    8,     255.0f,   2.5f,    "LCR"},
     {12,  "Fast3",     20,    270.0f,   0.7f,    "LCR"},
     {12,  "Tough1",    5,     320.0f,   6.0f,    "-C-"},
     {12,  "Norm3",     18,    360.0f,   1.1f,    "L-R"},

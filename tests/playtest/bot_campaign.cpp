@@ -134,6 +134,7 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
             approach.variant = plan;
             approach.careless = campaign.careless;
             approach.relics = campaign.relics;
+            approach.everyUpgrade = campaign.relics;
             approach.seed = TrySeed(options, level, plan);
             const bot::Outcome played = bot::PlayLevel(game, level, approach);
             ++tries;
@@ -212,6 +213,7 @@ int RunSurvival(const Options& options, int shafts) {
             // The same seed lays out the same shaft for every try.
             approach.seed = seeded.seed;
             approach.heavyHitters = true;
+            approach.everyUpgrade = true;
             const bot::Outcome played = bot::PlayLevel(game, -1, approach);
             passed = played.wave > WavesToPass || (played.wave == WavesToPass && played.towersLeft > 0);
             if (tries == 1 || played.wave > outcome.wave) outcome = played;

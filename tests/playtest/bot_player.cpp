@@ -119,7 +119,7 @@ class Player {
     double spentFromStart = 0;
     int nextElement = 0;
     std::array<bool, 4> elementRefused{};
-    std::array<bool, 4> supportRefused{};
+    std::array<bool, 3> supportRefused{};
     bool trapsRefused = false;
     std::vector<Step> plan;
     // By the tower's serial: a tower built where a sold one lay in memory has its own price.
@@ -163,8 +163,11 @@ class Player {
     bool LeavesAWayDown(Mox::Game& battle, const Shaft& shaft, int x, int y) const;
     bool Build(Mox::Game& battle);
     bool Upgrade(Mox::Game& battle);
+    bool SavingToAdvance(Mox::Game& battle) const;
     bool Support(Mox::Game& battle);
     bool Trap(Mox::Game& battle);
+    bool TrapTheTaunt(Mox::Game& battle);
+    bool TauntsAhead() const;
     bool Orb(Mox::Game& battle);
     void Watch(Mox::Game& battle);
     Tag& TagOf(Mox::EnemyScript& enemy);
@@ -209,8 +212,11 @@ std::vector<std::array<int, 2>> Player::Tunnel(Mox::Game& battle) const {
 }
 
 // The building sites a tunnel should leave beside it; about what a shaft with stone in it leaves
-// along its tunnel.
+// along its tunnel. The tries after the first twelve play as those did but ask for room for a
+// tower on each of some twenty-four sites, where a late wave needs more towers than tunnel.
 constexpr int MinimumSites = 10;
+constexpr int RoomySites = 24;
+constexpr int PlainTries = 12;
 
 void Player::Replan(Mox::Game& battle) {
     plan.clear();
@@ -222,7 +228,9 @@ void Player::Replan(Mox::Game& battle) {
     if (!approach.careless && approach.variant % 6 >= 3) taste.widest = Columns - 1;
     const Shaft shaft = ReadShaft(battle);
     plan = PlanWithRoom(shaft, battle.ActiveEndTile->X, battle.ActiveEndTile->Y, taste,
-                        approach.careless ? 0 : MinimumSites);
+                        approach.careless                ? 0
+                        : approach.variant >= PlainTries ? RoomySites
+                                                         : MinimumSites);
     if (Tracing()) {
         for (int y = 0; y < static_cast<int>(shaft.rows.size()); ++y) {
             std::string line;
@@ -558,11 +566,34 @@ bool Player::Build(Mox::Game& battle) {
     return false;
 }
 
+// A basic tower at its best that has earned its advanced form.
+bool ReadyToAdvance(const Mox::TowerScript& tower) {
+    return Utils::IsBasicTowerType(tower.Type) && tower.Level >= 3 && tower.XPRequirement_NextLevel > 0 &&
+           tower.XP >= tower.XPRequirement_NextLevel;
+}
+
+// Gold is kept together while a tower waits for its advanced form at a price the bot knows: the
+// small upgrades and new basic towers would eat it a coin at a time. With every upgrade owned
+// the towers earn their forms so fast that waiting only leaves ground unbuilt.
+bool Player::SavingToAdvance(Mox::Game& battle) const {
+    if (approach.careless || approach.everyUpgrade) return false;
+    const double gold = Utils::gameState->Gold();
+    for (const Mox::TowerScript* tower : battle.allTowers) {
+        if (!tower || !tower->IsActive() || !tower->GroundTile || !ReadyToAdvance(*tower)) continue;
+        if (auto known = upgradePrice.find(tower->Serial());
+            known != upgradePrice.end() && gold < known->second)
+            return true;
+    }
+    return false;
+}
+
 bool Player::Upgrade(Mox::Game& battle) {
     auto& level = *Utils::gameState;
+    const bool saving = SavingToAdvance(battle);
     for (Mox::TowerScript* tower : battle.allTowers) {
         if (!tower || !tower->IsActive() || !tower->GroundTile) continue;
         if (tower->XPRequirement_NextLevel <= 0 || tower->XP < tower->XPRequirement_NextLevel) continue;
+        if (saving && !ReadyToAdvance(*tower)) continue;
         const int x = tower->GroundTile->X, y = tower->GroundTile->Y;
         const int before = tower->Level;
         // The price is known once the ring has shown it; no need to ask again before it is affordable.
@@ -589,6 +620,7 @@ bool Player::Upgrade(Mox::Game& battle) {
             game.TapAt(at);
             game.Step(3);
             if (menu) upgradePrice[tower->Serial()] = menu->Cost;
+            if (Tracing() && menu) std::fprintf(stderr, "upgrade %s costs %d\n", name, menu->Cost);
             if (menu && level.Gold() < menu->Cost) break;
             game.TapAt(at);
             game.Step(3);
@@ -605,23 +637,23 @@ bool Player::Upgrade(Mox::Game& battle) {
 }
 
 // Supports are paid for in crystal, as traps are: one goes wherever it touches the
-// most towers. Each try starts from another kind (damage, gold from kills, range, experience)
-// and takes the next one open.
+// most towers. Each try starts from another kind (damage, gold from kills, range) and takes the
+// next one open. Experience is not bought: a level is over before the towers it feeds have earned
+// much more than their neighbours, and its crystal is better spent on damage.
 bool Player::Support(Mox::Game& battle) {
     Mox::BuildMenu* menu = Menu();
     auto& level = *Utils::gameState;
-    if (!menu || approach.careless) return false;
+    if (!menu || approach.careless || TauntsAhead()) return false;
     struct Kind {
         Utils::SupportType type;
         const char* button;
     };
     static constexpr Kind Kinds[] = {{Utils::SupportType::Damage, "DamageButton"},
                                      {Utils::SupportType::Gold, "GoldButton"},
-                                     {Utils::SupportType::Range, "RangeButton"},
-                                     {Utils::SupportType::XP, "XPButton"}};
+                                     {Utils::SupportType::Range, "RangeButton"}};
     int chosen = -1;
-    for (int k = 0; k < 4; ++k) {
-        const int pick = (k + approach.variant) % 4;
+    for (int k = 0; k < 3; ++k) {
+        const int pick = (k + approach.variant) % 3;
         if (supportRefused[static_cast<std::size_t>(pick)]) continue;
         if (level.LevelDefinition.IsSupportLocked(Kinds[pick].type)) {
             supportRefused[static_cast<std::size_t>(pick)] = true;
@@ -684,7 +716,7 @@ double TrapSpot(Mox::Game& battle, const Mox::GroundTileScript& tile) {
 bool Player::Trap(Mox::Game& battle) {
     Mox::BuildMenu* menu = Menu();
     auto& level = *Utils::gameState;
-    if (!menu || trapsRefused || approach.careless) return false;
+    if (!menu || trapsRefused || approach.careless || TauntsAhead()) return false;
     const bool freeze = approach.variant % 3 == 1;
     if (level.LevelDefinition.IsMineLocked(freeze ? Utils::MineType::Freeze : Utils::MineType::Damage))
         return false;
@@ -710,6 +742,64 @@ bool Player::Trap(Mox::Game& battle) {
         TapTwice(name);
     if (best->CurrentMine) return true;
     CloseRing(best->X, best->Y);
+    return false;
+}
+
+// A taunt shields whatever walks within a tile of it, so the towers can only shoot the taunt
+// itself while the enemies behind it pile up; once it falls near the castle the whole crowd runs
+// in at once. Crystal is kept for traps laid right in the taunt's way, so that it falls early.
+// With every upgrade owned the towers burn a taunt down by themselves, and the crystal does more
+// in supports.
+bool Player::TauntsAhead() const {
+    if (approach.everyUpgrade) return false;
+    const auto& level = *Utils::gameState;
+    for (const auto& group : level.LevelDefinition.EnemySpawns)
+        if (group.EnemyType == EnemyType::Taunt && group.GroundLevel > level.EnemySpawnGroundLevel &&
+            group.EnemyCount > 0)
+            return true;
+    for (const auto* group : level.CurrentEnemySpawnData)
+        if (group && group->EnemyType == EnemyType::Taunt && group->EnemyCount > 0) return true;
+    for (const auto* actor : level.ActiveEnemies)
+        if (const auto* enemy = dynamic_cast<const Mox::EnemyScript*>(actor);
+            enemy && enemy->Data && enemy->Data->Type == EnemyType::Taunt)
+            return true;
+    return false;
+}
+
+// A trap on the tile the taunt walks into, unless one already waits there or just ahead: laid
+// further on, the shielded crowd in front of it sets the trap off out of the taunt's reach.
+bool Player::TrapTheTaunt(Mox::Game& battle) {
+    Mox::BuildMenu* menu = Menu();
+    auto& level = *Utils::gameState;
+    if (!menu || trapsRefused || approach.careless || !TauntsAhead()) return false;
+    const Mox::EnemyScript* taunt = nullptr;
+    for (auto* actor : level.ActiveEnemies) {
+        const auto* enemy = dynamic_cast<const Mox::EnemyScript*>(actor);
+        if (enemy && enemy->Data && enemy->Data->Type == EnemyType::Taunt && enemy->Data->BossPathIndex < 0 &&
+            (!taunt || enemy->Data->PathIndex < taunt->Data->PathIndex))
+            taunt = enemy;
+    }
+    if (!taunt) return false;
+    const int at = taunt->Data->PathIndex;
+    const int tiles = static_cast<int>(level.Path.size());
+    if (at <= 0 || at >= tiles) return false;
+    for (int ahead = at; ahead >= std::max(at - 2, 0); --ahead) {
+        const auto* cell = level.Path[static_cast<std::size_t>(ahead)];
+        const Mox::GroundTileScript* tile = cell ? battle.GetTile(cell->X, cell->Y) : nullptr;
+        if (tile && tile->CurrentMine && tile->CurrentMine->IsActive() &&
+            Utils::IsActiveMineType(tile->CurrentMine->CurrentType))
+            return false;
+    }
+    // Damage: a freeze holds the crowd as well, but the taunt lives on for longer.
+    const auto kind = Utils::MineType::Damage;
+    if (level.LevelDefinition.IsMineLocked(kind) || level.Crystal() < menu->GetBuyPrice(kind)) return false;
+    const auto* cell = level.Path[static_cast<std::size_t>(at)];
+    Mox::GroundTileScript* tile = cell ? battle.GetTile(cell->X, cell->Y) : nullptr;
+    if (!tile || tile->CurrentMine || tile->IsLava() || !TapTile(tile->X, tile->Y)) return false;
+    if (const auto* shown = menu->Button("LandMineButton"); shown && !shown->Locked)
+        TapTwice("LandMineButton");
+    if (tile->CurrentMine) return true;
+    CloseRing(tile->X, tile->Y);
     return false;
 }
 
@@ -770,14 +860,17 @@ Player::Tag& Player::TagOf(Mox::EnemyScript& enemy) {
             waves.Reached(TagOf(fallen).wave, along);
         });
     // The battle hears an escape first, so the castle has already paid for it here.
-    tag.escaped = enemy.EnemyEscaped.connect(
-        [this](Mox::EnemyScript& through, const Mox::Common::EnemyEscapedEventArgs&) {
-            const auto& now = *Utils::gameState;
-            const Tag& known = TagOf(through);
-            const int lost = towersSeen - now.TowersRemaining;
-            waves.Escaped(known.wave, known.kind, lost, lost > 0 && now.TowersRemaining <= 0);
-            towersSeen = now.TowersRemaining;
-        });
+    tag.escaped = enemy.EnemyEscaped.connect([this](Mox::EnemyScript& through,
+                                                    const Mox::Common::EnemyEscapedEventArgs&) {
+        const auto& now = *Utils::gameState;
+        const Tag& known = TagOf(through);
+        const int lost = towersSeen - now.TowersRemaining;
+        if (Tracing())
+            std::fprintf(stderr, "escaped %s at frame %llu, towers %d\n", known.kind.c_str(),
+                         static_cast<unsigned long long>(engine::Time::FrameCount()), now.TowersRemaining);
+        waves.Escaped(known.wave, known.kind, lost, lost > 0 && now.TowersRemaining <= 0);
+        towersSeen = now.TowersRemaining;
+    });
     return tag;
 }
 
@@ -840,9 +933,10 @@ Outcome Player::Play(int number) {
         CloseLessons();
         // The bot plays fast; a lesson's window over the button puts the tap off to the next look.
         if (fast && !level.speedMode && game.Tap("GameMenu_SpeedButton", why)) game.Step(2);
-        bool acted = TutorialPending()
-                         ? Tutorial(*battle)
-                         : Upgrade(*battle) || Build(*battle) || Support(*battle) || Orb(*battle);
+        bool acted = TutorialPending() ? Tutorial(*battle)
+                                       : TrapTheTaunt(*battle) || Upgrade(*battle) ||
+                                             (!SavingToAdvance(*battle) && Build(*battle)) ||
+                                             Support(*battle) || Orb(*battle);
         // Crystal left over once nothing else could be done goes into traps at once.
         if (!acted) acted = Trap(*battle);
         const bool dug = Dig(*battle);

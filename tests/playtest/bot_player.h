@@ -13,10 +13,11 @@ namespace bot {
 
 /// How the bot means to play one try of a level.
 struct Approach {
-    int variant = 0;         // each retry leans on other elements and another tunnel
-    bool careless = false;   // straight down, building only with the gold it starts with
-    bool relics = false;     // dig every relic piece
-    std::uint64_t seed = 1;  // of the level's chances
+    int variant = 0;            // each retry leans on other elements and another tunnel
+    bool careless = false;      // straight down, building only with the gold it starts with
+    bool relics = false;        // dig every relic piece
+    bool everyUpgrade = false;  // the save owns every upgrade (the relic run, survival)
+    std::uint64_t seed = 1;     // of the level's chances
     // Every tower that climbs into an advanced form takes the one that hits hardest per shot
     // (long bolt, charging, concussion), or fire's rapid tower: what lasts in survival's long
     // waves of armour and toughs.

@@ -107,6 +107,41 @@ bool Buy(Harness& game, const Choice& choice) {
     return node->Purchased();
 }
 
+// Stars go first along one road: the nodes that lead to an element's first advanced tower, fire
+// before ice, since those towers hit several times as hard as a basic one at its best, for a
+// hundred gold. Spread over four trees, the same stars bought small bonuses and no new tower.
+struct Wish {
+    int tree;  // 0 Ice, 1 Fire, 2 Lightning, 3 Earth
+    int node;
+};
+// clang-format off
+constexpr Wish Road[] = {
+    {1, 0}, {1, 2}, {1, 4}, {1, 5}, {1, 6},  // fire's experience, reach, damage, head start, rapid tower
+    {0, 0}, {0, 2}, {0, 4}, {0, 5}, {0, 6},  // the same for ice, up to the frost bolt
+    {1, 7}, {0, 7}, {1, 1}, {1, 3}, {1, 8},  // the second kinds, then fire's experience and prices
+};
+// clang-format on
+constexpr const char* TreeTabs[] = {"US_IceButton", "US_FireButton", "US_LightningButton", "US_EarthButton"};
+
+// The next node of the road that is not owned yet; none once the road is walked.
+const Wish* NextOnRoad() {
+    const auto& save = *Mox::Common::Utils::playerSave;
+    for (const Wish& wish : Road)
+        if (!save.TowerUpgrades[static_cast<std::size_t>(wish.tree)].GetByIndex(wish.node)) return &wish;
+    return nullptr;
+}
+
+// The button of a node on the open page.
+std::string ButtonOf(Harness& game, const Wish& wish) {
+    for (int index = 0; index < 20; ++index) {
+        const std::string name = "SkillButton" + std::string(index < 10 ? "0" : "") + std::to_string(index);
+        engine::SceneObject* object = game.World().Find(name);
+        auto* node = object ? object->GetComponent<Mox::SkillButton>() : nullptr;
+        if (node && node->towerUpgradeIndex == wish.tree && node->SkillIndex() == wish.node) return name;
+    }
+    return {};
+}
+
 }  // namespace
 
 bool ReturnToMenu(Harness& game) {
@@ -185,6 +220,23 @@ int BuyUpgrades(Harness& game) {
                                            "US_EarthButton", "US_RelicButton"};
     int bought = 0;
     for (;;) {
+        // Along the road first; stars short of its next node wait for the next level.
+        if (const Wish* wish = NextOnRoad()) {
+            const auto& tree = save.TowerUpgrades[static_cast<std::size_t>(wish->tree)];
+            const auto definition = tree.GetSkillDefinition(wish->node);
+            if (!definition || save.AvailableStars < definition->SkillCost) break;
+            std::string why;
+            while (game.Tap("US_TutorialOK", why))
+                game.Step(Second / 2);
+            Choice next{TreeTabs[wish->tree], {}, 1};
+            if (game.Tap(next.tab, why)) {
+                game.Step(Second / 2);
+                next.node = ButtonOf(game, *wish);
+            }
+            if (next.node.empty() || (!Buy(game, next) && !BuyGuided(game))) break;
+            ++bought;
+            continue;
+        }
         // Look through every tree, then buy the one node worth most.
         Choice best;
         for (const char* tab : Tabs) {
