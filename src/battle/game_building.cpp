@@ -41,7 +41,7 @@ constexpr double StartingXP = 200;
 
 // Where the tutorial arrow points inside the ring (the ring's builder lays the buttons out so
 // that these land on them).
-constexpr glm::vec3 ArrowIceButton{-85, 108, 0};
+constexpr glm::vec3 ArrowIceButton{-139, 108, 0};
 constexpr glm::vec3 ArrowFireButton{-25, 143, 0};
 constexpr glm::vec3 ArrowRangeButton{45, -117, 0};
 constexpr glm::vec3 ArrowLightningButton{45, 143, 0};
@@ -49,12 +49,13 @@ constexpr glm::vec3 ArrowUpgradeButton{15, 98, 0};
 constexpr glm::vec3 ArrowTrapButton{-50, 75, 0};
 // Those places lie a little up and to the right of the buttons' middles; drawn this much further
 // out, the arrow's tip rests on a button's rim and its head leaves the picture in sight. The ice
-// button keeps the arrow on its middle: drawn out along the way the arrow points, the head would
-// come to lie on the fire button beside it.
+// button's upper right neighbour is the fire button, which the head would cover, so the arrow
+// comes to it from the upper left, where the ring leaves open ground (its place mirrored to
+// match).
 constexpr float ArrowReachOnButton = 28;
 
-float ArrowReach(glm::vec3 buttonOffset) {
-    return buttonOffset == ArrowIceButton ? 0 : ArrowReachOnButton;
+bool ArrowFromLeft(glm::vec3 buttonOffset) {
+    return buttonOffset == ArrowIceButton;
 }
 
 const char* MineName(MineType type) {
@@ -107,7 +108,8 @@ void Game::PointTutorialArrowAt(int x, int y, glm::vec3 offset, std::string_view
 
 void Game::PointTutorialArrowAtButton(const GroundTileScript* tile, glm::vec3 offset, std::string_view term) {
     PointTutorialArrow(tile, offset, term);
-    if (TutorialArrow && tile) SetTutorialArrowReach(*TutorialArrow, ArrowReach(offset));
+    if (TutorialArrow && tile)
+        SetTutorialArrowReach(*TutorialArrow, ArrowReachOnButton, ArrowFromLeft(offset));
 }
 
 void Game::ShowBuildDust(const GroundTileScript& tile) {

@@ -17,6 +17,7 @@
 #include "core/player_save.h"
 #include "core/utils_state.h"
 #include "engine/scene_object.h"
+#include "engine/text_label.h"
 #include "shell/widgets/bounce_script.h"
 
 namespace Mox {
@@ -76,6 +77,12 @@ constexpr FreeItem FreeItems[] = {
 
 constexpr int CrystalGift = 100;
 
+// The arrow's picture points straight down; turned this much it points down and to the left.
+constexpr float ArrowTurn = 45;
+// Where the arrow's word stands: left of an arrow from the upper right, above one from the left.
+constexpr glm::vec3 WordLeftOfArrow{-105, 10, -0.001f};
+constexpr glm::vec3 WordAboveArrow{-20, 62, -0.001f};
+
 /// Where the camera settles for the lessons on the first rows: one tile down from the castle, so
 /// the castle's gate and wall stay in sight under the resource bar while the lesson's tiles stand
 /// clear of the hint at the bottom of the screen.
@@ -83,12 +90,23 @@ constexpr float FirstRowsLessonY = -100;
 
 }  // namespace
 
-void SetTutorialArrowReach(engine::SceneObject& arrow, float reach) {
+void SetTutorialArrowReach(engine::SceneObject& arrow, float reach, bool fromLeft) {
     auto* bounce = arrow.GetComponentInChildren<BounceScript>(true);
     if (!bounce) return;
-    bounce->StartX = bounce->StartY = reach;
-    bounce->EndX = bounce->EndY = reach + TutorialArrowSwing;
+    const float side = fromLeft ? -1.0f : 1.0f;
+    bounce->StartY = reach;
+    bounce->EndY = reach + TutorialArrowSwing;
+    bounce->StartX = side * bounce->StartY;
+    bounce->EndX = side * bounce->EndY;
+    bounce->Object().SetLocalRotation(side * -ArrowTurn);
     bounce->ResetPosition();
+    // The word stands to the side the arrow comes from; turned, that side would be off the
+    // screen's edge for a button on the ring's left, so it goes above the arrow instead.
+    if (engine::SceneObject* word = arrow.Find("TutorialArrowText")) {
+        word->SetLocalPosition(fromLeft ? WordAboveArrow : WordLeftOfArrow);
+        if (auto* label = word->GetComponent<engine::TextLabel>())
+            label->Horizontal = fromLeft ? engine::HAlign::Center : engine::HAlign::Right;
+    }
 }
 
 void GrantLessonsOfLevelsWon(Common::PlayerSave& save, int won) {

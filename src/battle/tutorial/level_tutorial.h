@@ -33,7 +33,9 @@ inline constexpr glm::vec3 ArrowOnTower{20, 20, 0};
 /// How far up and to the right of its place the arrow's head is drawn, with its swing started
 /// over. At 0 the tip rests on the middle of what it points at; over a ring button it rests on
 /// the button's upper rim instead, so that the head leaves the button's picture in sight.
-void SetTutorialArrowReach(engine::SceneObject& arrow, float reach);
+/// `fromLeft` turns the arrow to come down from the upper left, head and word with it: for a ring
+/// button whose upper right neighbour would lie under the head.
+void SetTutorialArrowReach(engine::SceneObject& arrow, float reach, bool fromLeft = false);
 
 /// What the lessons of the first `won` levels leave in a save: the unlocks of each level opened,
 /// the crystal lesson's supports, and the first finds whose screens have been shown.

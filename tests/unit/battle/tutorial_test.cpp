@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -179,11 +180,26 @@ TEST_F(TutorialTest, TheArrowMovesIntoTheRingWithItsWordAndBackToTheTileWithout)
     Frames(5);  // the arrow bounces meanwhile
     ASSERT_NE(sprite.LocalPosition(), glm::vec3{});
     game->SelectTile(tile);
-    EXPECT_FLOAT_EQ(arrow.Position().x, at.x - 85);
+    EXPECT_FLOAT_EQ(arrow.Position().x, at.x - 139);
     EXPECT_FLOAT_EQ(arrow.Position().y, at.y + 108);
-    EXPECT_EQ(sprite.LocalPosition(), glm::vec3{});  // its swing starts over
+    EXPECT_EQ(sprite.LocalPosition(), glm::vec3(-28, 28, 0));  // its swing starts over
     EXPECT_TRUE(word->Object().ActiveSelf());
     EXPECT_EQ(word->Term(), "Tutorial/Arrow_TapToSelectTower");
+    // Through its swing the arrow's picture keeps clear of the ice button it points at and of the
+    // fire button beside it.
+    for (const char* name : {"IceButton", "FireButton"}) {
+        const engine::SceneObject* button = world.Find(name);
+        ASSERT_NE(button, nullptr) << name;
+        float nearest = 1e9f;
+        for (int frame = 0; frame < 20; ++frame) {
+            Frames(1);
+            const glm::vec3 d = sprite.Position() - button->Position();
+            nearest = std::min(nearest, std::hypot(d.x, d.y));
+        }
+        // A ring button's radius and half the arrow's picture.
+        EXPECT_GT(nearest, 28 + 30) << name;
+    }
+    game->SelectTile(tile);
 
     game->DeselectTiles();
     EXPECT_FLOAT_EQ(arrow.Position().x, at.x + 20);
