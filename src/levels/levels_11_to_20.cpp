@@ -269,11 +269,11 @@ constexpr SpawnLine kLevel16Spawns[] = {
 // Level 17: a health piece lies on the surface beside the entry; take it at once and the level turns harder
 constexpr CellRow kLevel17Rows[] = {
     {"X",      "D",      "D",      "(R1H)",  "D"},  // 0
-    {"D",      "D",      "X",      "G",      "D"},  // 1
+    {"G",      "D",      "X",      "G",      "D"},  // 1
     {"G",      "X",      "D",      "D",      "C"},  // 2
-    {"D",      "D",      "D",      "X",      "D"},  // 3
+    {"D",      "G",      "D",      "X",      "D"},  // 3
     {"C",      "X",      "D",      "D",      "GS"},  // 4
-    {"D",      "D",      "X",      "D",      "D"},  // 5
+    {"G",      "D",      "X",      "D",      "G"},  // 5
     {"G",      "M",      "D",      "X",      "P"},  // 6
     {"D",      "(R2S)",  "D",      "D",      "D"},  // 7
     {"D",      "D",      "X",      "C",      "D"},  // 8
@@ -285,32 +285,32 @@ constexpr CellRow kLevel17Rows[] = {
 };
 constexpr SpawnLine kLevel17Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {3,   "Weak1",     17,    0.0f,     1.0f,    "LCR"},
-    {3,   "Weak2",     8,     10.0f,    1.2f,    "-C-"},
-    {4,   "Fast1",     10,    0.0f,     1.2f,    "L--"},
-    {4,   "Fast1",     10,    0.0f,     1.2f,    "--R"},
-    {5,   "Norm1",     10,    0.0f,     1.3f,    "LCR"},
-    {5,   "Armor1",    3,     12.0f,    4.0f,    "-C-"},
-    {6,   "Fast2",     12,    0.0f,     0.8f,    "L-R"},
-    {6,   "Weak2",     10,    10.0f,    1.0f,    "LCR"},
-    {7,   "IE1",       2,     0.0f,     10.0f,   "-C-"},
-    {7,   "Norm2",     10,    6.0f,     1.2f,    "LCR"},
-    {8,   "Norm3",     6,     0.0f,     1.6f,    "L--"},
-    {8,   "Norm3",     6,     0.0f,     1.6f,    "--R"},
+    {3,   "Weak1",     18,    0.0f,     1.6f,    "LCR"},
+    {3,   "Weak2",     8,     14.0f,    1.6f,    "-C-"},
+    {4,   "Fast1",     10,    0.0f,     1.6f,    "L--"},
+    {4,   "Fast1",     10,    0.0f,     1.6f,    "--R"},
+    {5,   "Weak2",     10,    0.0f,     1.6f,    "LCR"},
+    {5,   "Armor1",    3,     14.0f,    5.0f,    "-C-"},
+    {6,   "Fast1",     12,    0.0f,     1.2f,    "L-R"},
+    {6,   "Weak2",     10,    12.0f,    1.4f,    "LCR"},
+    {7,   "IE1",       1,     0.0f,     10.0f,   "-C-"},
+    {7,   "Norm1",     10,    12.0f,    1.6f,    "LCR"},
+    {8,   "Norm2",     6,     0.0f,     2.0f,    "L--"},
+    {8,   "Norm2",     6,     0.0f,     2.0f,    "--R"},
     {9,   "Tough1",    1,     0.0f,     5.0f,    "-C-"},
     {9,   "Fast1",     16,    6.0f,     0.8f,    "LCR"},
     {10,  "Armor1",    4,     0.0f,     3.0f,    "L-R"},
-    {10,  "Norm2",     12,    8.0f,     1.0f,    "LCR"},
-    {11,  "IE1",       2,     0.0f,     10.0f,   "-C-"},
-    {11,  "Fast2",     16,    6.0f,     0.7f,    "LCR"},
-    {12,  "Norm3",     8,     0.0f,     1.4f,    "L--"},
-    {12,  "Norm3",     8,     0.0f,     1.4f,    "--R"},
+    {10,  "Norm2",     12,    8.0f,     1.4f,    "LCR"},
+    {11,  "IE1",       1,     0.0f,     10.0f,   "-C-"},
+    {11,  "Fast2",     17,    6.0f,     0.9f,    "LCR"},
+    {12,  "Norm3",     6,     0.0f,     2.0f,    "L--"},
+    {12,  "Norm3",     6,     0.0f,     2.0f,    "--R"},
     {12,  "Armor1",    4,     12.0f,    3.0f,    "-C-"},
     {13,  "Tough1",    1,     0.0f,     5.0f,    "-C-"},
-    {13,  "Norm1",     16,    8.0f,     1.0f,    "LCR"},
-    {13,  "Fast2",     20,    20.0f,    0.7f,    "L-R"},
-    {13,  "IE1",       3,     30.0f,    10.0f,   "-C-"},
-    {13,  "Norm3",     10,    48.0f,    1.2f,    "LCR"},
+    {13,  "Norm1",     20,    8.0f,     1.0f,    "LCR"},
+    {13,  "Fast2",     21,    20.0f,    0.8f,    "L-R"},
+    {13,  "IE1",       2,     30.0f,    14.0f,   "-C-"},
+    {13,  "Norm2",     10,    48.0f,    1.8f,    "LCR"},
 };
 
 // Level 18: a short crowded shaft where every wave arrives at once, and a number piece near the top
