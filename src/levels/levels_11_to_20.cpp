@@ -316,10 +316,10 @@ constexpr SpawnLine kLevel17Spawns[] = {
 // Level 18: a short crowded shaft where every wave arrives at once, and a number piece near the top
 constexpr CellRow kLevel18Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
-    {"D",      "(R1N)",  "D",      "X",      "G"},  // 1
-    {"D",      "X",      "D",      "G",      "D"},  // 2
+    {"G",      "(R1N)",  "D",      "X",      "G"},  // 1
+    {"D",      "X",      "D",      "G",      "G"},  // 2
     {"C",      "D",      "D",      "X",      "C"},  // 3
-    {"D",      "D",      "X",      "D",      "D"},  // 4
+    {"G",      "D",      "X",      "D",      "G"},  // 4
     {"X",      "GS",     "D",      "D",      "X"},  // 5
     {"D",      "D",      "D",      "M",      "P"},  // 6
     {"G",      "X",      "D",      "X",      "D"},  // 7
@@ -331,22 +331,22 @@ constexpr CellRow kLevel18Rows[] = {
 };
 constexpr SpawnLine kLevel18Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {2,   "Weak1",     24,    0.0f,     0.9f,    "LCR"},
-    {3,   "Weak2",     16,    0.0f,     1.0f,    "LCR"},
-    {4,   "Fast1",     14,    0.0f,     0.8f,    "L-R"},
-    {4,   "Norm1",     8,     10.0f,    1.2f,    "-C-"},
+    {2,   "Weak1",     25,    0.0f,     1.6f,    "LCR"},
+    {3,   "Weak2",     28,    0.0f,     1.2f,    "LCR"},
+    {4,   "Fast1",     14,    0.0f,     1.2f,    "L-R"},
+    {4,   "Norm1",     8,     10.0f,    1.8f,    "-C-"},
     {5,   "Fast1",     18,    0.0f,     0.9f,    "LCR"},
-    {6,   "Norm2",     12,    0.0f,     1.1f,    "L--"},
-    {6,   "Norm2",     12,    0.0f,     1.1f,    "--R"},
-    {7,   "Armor1",    5,     0.0f,     3.0f,    "-C-"},
-    {7,   "IE1",       2,     10.0f,    10.0f,   "-C-"},
-    {8,   "Norm3",     14,    0.0f,     1.3f,    "LCR"},
+    {6,   "Norm1",     8,     0.0f,     1.8f,    "L--"},
+    {6,   "Norm1",     8,     0.0f,     1.8f,    "--R"},
+    {7,   "Armor1",    6,     0.0f,     3.0f,    "-C-"},
+    {7,   "IE1",       1,     10.0f,    10.0f,   "-C-"},
+    {8,   "Norm2",     14,    0.0f,     2.0f,    "LCR"},
     {9,   "Tough1",    1,     0.0f,     5.0f,    "-C-"},
     {9,   "Fast2",     18,    8.0f,     0.7f,    "L-R"},
     {10,  "Norm2",     18,    0.0f,     1.0f,    "LCR"},
-    {11,  "IE1",       3,     0.0f,     8.0f,    "-C-"},
-    {11,  "Norm3",     12,    6.0f,     1.1f,    "L--"},
-    {11,  "Norm3",     12,    6.0f,     1.1f,    "--R"},
+    {11,  "IE1",       2,     0.0f,     12.0f,   "-C-"},
+    {11,  "Norm2",     10,    14.0f,    2.0f,    "L--"},
+    {11,  "Norm2",     10,    14.0f,    2.0f,    "--R"},
     {12,  "Tough1",    1,     0.0f,     5.0f,    "-C-"},
     {12,  "Fast2",     24,    5.0f,     0.6f,    "LCR"},
     {12,  "Armor1",    6,     12.0f,    3.0f,    "L-R"},
