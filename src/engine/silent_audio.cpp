@@ -7,82 +7,65 @@
 namespace engine {
 namespace {
 
-/// The settings and state every silent channel keeps. Whether there is anything to play is the
-/// owner's business.
-class SilentChannel {
+/// The settings and state every silent channel keeps, behind either kind of channel. Whether
+/// there is anything to play is the owner's business.
+template <class Channel>
+class SilentChannel : public Channel {
   public:
-    void SetVolume(float v) { volume = std::clamp(v, 0.0f, 1.0f); }
-    void SetPitch(float p) { pitch = p; }
-    void SetTime(float seconds) { time = std::max(seconds, 0.0f); }
-    void Play(bool playable) {
-        if (!playable) return;
+    void SetVolume(float v) override { volume = std::clamp(v, 0.0f, 1.0f); }
+    float Volume() const override { return volume; }
+    void SetPitch(float p) override { pitch = p; }
+    float Pitch() const override { return pitch; }
+    void SetLoop(bool l) override { loop = l; }
+    bool Loop() const override { return loop; }
+    void SetTime(float seconds) override {
+        time = std::max(seconds, 0.0f);
+        if (!playing && !paused) pendingStart = time;
+    }
+    float Time() const override { return time; }
+    void Play() override {
+        if (!Playable()) return;
         if (!paused) time = pendingStart;  // a paused channel resumes where it was
         pendingStart = 0;
         playing = true;
         paused = false;
     }
-    void Stop() {
+    void Stop() override {
         playing = paused = false;
         time = pendingStart = 0;
     }
-    void Pause() {
+    void Pause() override {
         if (!playing) return;
         playing = false;
         paused = true;
     }
-    void Seek(float seconds) {
-        SetTime(seconds);
-        if (!playing && !paused) pendingStart = time;
-    }
+    bool IsPlaying() const override { return playing; }
+    bool IsPaused() const override { return paused; }
 
+  protected:
+    virtual bool Playable() const = 0;
+
+  private:
     float volume = 1, pitch = 1, time = 0, pendingStart = 0;
     bool loop = false, playing = false, paused = false;
 };
 
-class SilentSource : public AudioSource {
+class SilentSource : public SilentChannel<AudioSource> {
   public:
-    void SetVolume(float v) override { state.SetVolume(v); }
-    float Volume() const override { return state.volume; }
-    void SetPitch(float p) override { state.SetPitch(p); }
-    float Pitch() const override { return state.pitch; }
-    void SetLoop(bool l) override { state.loop = l; }
-    bool Loop() const override { return state.loop; }
-    void SetTime(float s) override { state.Seek(s); }
-    float Time() const override { return state.time; }
-    void Play() override { state.Play(clip != nullptr); }
-    void Stop() override { state.Stop(); }
-    void Pause() override { state.Pause(); }
-    bool IsPlaying() const override { return state.playing; }
-    bool IsPaused() const override { return state.paused; }
-
     void SetClip(ClipHandle c) override {
-        state.Stop();
+        Stop();
         clip = std::move(c);
     }
     const ClipHandle& Clip() const override { return clip; }
 
   private:
-    SilentChannel state;
+    bool Playable() const override { return clip != nullptr; }
     ClipHandle clip;
 };
 
-class SilentStream : public AudioStream {
+class SilentStream : public SilentChannel<AudioStream> {
   public:
     explicit SilentStream(const std::function<bool(std::string_view)>& exists) : exists(exists) {}
-
-    void SetVolume(float v) override { state.SetVolume(v); }
-    float Volume() const override { return state.volume; }
-    void SetPitch(float p) override { state.SetPitch(p); }
-    float Pitch() const override { return state.pitch; }
-    void SetLoop(bool l) override { state.loop = l; }
-    bool Loop() const override { return state.loop; }
-    void SetTime(float s) override { state.Seek(s); }
-    float Time() const override { return state.time; }
-    void Play() override { state.Play(!track.empty()); }
-    void Stop() override { state.Stop(); }
-    void Pause() override { state.Pause(); }
-    bool IsPlaying() const override { return state.playing; }
-    bool IsPaused() const override { return state.paused; }
 
     bool Open(std::string_view name) override {
         Close();
@@ -94,7 +77,7 @@ class SilentStream : public AudioStream {
         return true;
     }
     void Close() override {
-        state.Stop();
+        Stop();
         track.clear();
     }
     bool HasTrack() const override { return !track.empty(); }
@@ -106,8 +89,8 @@ class SilentStream : public AudioStream {
     float LowPassCutoff() const override { return cutoff; }
 
   private:
+    bool Playable() const override { return !track.empty(); }
     std::function<bool(std::string_view)> exists;
-    SilentChannel state;
     std::string track;
     bool lowPass = false;
     float cutoff = 22000;

@@ -223,14 +223,16 @@ void UpgradePanel(engine::SceneObject& window, Mox::UpgradeScreen& screen) {
     auto& description = kit::Node(panel, "DescriptionPanel", {0, 0, Front});
     screen.DescriptionPanel = &description;
     screen.UpgradeTitle = &kit::InkLabel(description, "UpgradeTitle", "Label/Blank", 300, {520, 40});
-    screen.UpgradeTitle->Object().SetLocalPosition({0, 4, Front});
+    // Level with the top of the buy button, so that the walk-through's band over the button
+    // lights the whole title too.
+    screen.UpgradeTitle->Object().SetLocalPosition({0, -22, Front});
     screen.UpgradeDescription =
         &kit::InkLabel(description, "UpgradeDescription", "Label/Blank", 240, {300, 0});
     screen.UpgradeDescription->Horizontal = engine::HAlign::Left;
     screen.UpgradeDescription->Vertical = engine::VAlign::Top;
     // The box hangs from its top edge, just under the title.
     screen.UpgradeDescription->Box = {320, 150};
-    screen.UpgradeDescription->Object().SetLocalPosition({-100, -18 - 75, Front});
+    screen.UpgradeDescription->Object().SetLocalPosition({-100, -44 - 75, Front});
     screen.UpgradeDescription->ShrinkToFit = true;
 
     auto action = [&](const char* name, const char* term, kit::Colour colour) -> engine::Button* {

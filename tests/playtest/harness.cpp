@@ -87,7 +87,9 @@ bool Harness::Start(const Options& wanted, std::string& error) {
     engine::Time::SetCalendar(
         [] { return std::chrono::system_clock::time_point(std::chrono::seconds(1798761600)); });
 
-    dataFolder = options.data;
+    // The game takes only an absolute data folder from the environment and falls back to the
+    // player's own save otherwise, so a folder named relative to here is made absolute first.
+    dataFolder = options.data.empty() ? std::string() : std::filesystem::absolute(options.data).string();
     if (dataFolder.empty()) {
         char pattern[] = "/tmp/vellmoor-playtest-XXXXXX";
         if (!mkdtemp(pattern)) {

@@ -1,26 +1,9 @@
 #include "battle/hud/action_shield.h"
 
-#include "core/game_state.h"
 #include "core/mathfx.h"
-#include "core/utils_state.h"
 #include "engine/scene_object.h"
-#include "engine/text_label.h"
-#include "engine/time.h"
 
 namespace Mox {
-
-namespace {
-
-void ShowText(engine::TextLabel* label, const std::string& text, bool isTerm,
-              const ActionShield::TermValues& values) {
-    if (!label) return;
-    if (isTerm)
-        label->SetTerm(text, values);
-    else
-        label->SetText(text);
-}
-
-}  // namespace
 
 void ActionShield::SetupReadyForPlay(std::string_view text, bool textIsLocaliseKey, TermValues values) {
     nextText = text;
@@ -34,8 +17,8 @@ void ActionShield::SetupReadyForPlay(std::string_view text, bool textIsLocaliseK
 
 void ActionShield::Play(bool playStartSound) {
     if (!ReadyToPlay) return;
-    ShowText(WaveText, nextText, nextTextIsLocaliseKey, nextValues);
-    ShowText(WaveTextOutline, nextText, nextTextIsLocaliseKey, nextValues);
+    ShowBannerText(WaveText, nextText, nextTextIsLocaliseKey, nextValues);
+    ShowBannerText(WaveTextOutline, nextText, nextTextIsLocaliseKey, nextValues);
     CurrentState = ActionState::Start;
     ReadyToPlay = false;
     Playing = true;
@@ -66,33 +49,20 @@ void ActionShield::SetShown(bool shown) {
     if (BarsTransform) BarsTransform->SetActive(shown);
 }
 
-void ActionShield::Enter(Phase phase) {
-    startPosition = {phase.fromX, 0, z};
-    endPosition = {phase.toX, 0, z};
-    speed = phase.speed;
-    counter = 0;
-}
-
 void ActionShield::Update() {
-    if (CurrentState == ActionState::None) return;
-    if (Common::Utils::gameState && Common::Utils::gameState->Paused) return;
-    // Real frame time: the game's speed mode does not hurry the banners.
-    counter += engine::Time::DeltaTime() * speed;
-    if (counter >= 1) {
+    if (!BannerMoves(CurrentState)) return;
+    if (FinishLeg(CurrentState, counter, speed)) {
         switch (CurrentState) {
-            case ActionState::Start:
-                CurrentState = ActionState::Middle;
-                Enter(MiddlePhase);
-                break;
             case ActionState::Middle:
-                CurrentState = ActionState::End;
-                Enter(EndPhase);
+                EnterLeg(*this, MiddlePhase, z);
+                break;
+            case ActionState::End:
+                EnterLeg(*this, EndPhase, z);
                 Playing = false;
                 // The other banner's queued text follows this one out, without a second whoosh.
                 if (LinkedActionShield && LinkedActionShield->ReadyToPlay) LinkedActionShield->Play(false);
                 break;
             default:
-                CurrentState = ActionState::None;
                 counter = 1;
                 Place();
                 SetShown(false);

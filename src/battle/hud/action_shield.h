@@ -13,6 +13,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "battle/hud/banner_sweep.h"
 #include "engine/component.h"
 
 namespace engine {
@@ -24,13 +25,10 @@ namespace Mox {
 
 class ActionShield : public engine::Component {
   public:
-    enum class ActionState { None = 0, Start = 1, Middle = 2, End = 3 };
+    using ActionState = BannerState;
 
     /// One slide of the text plate along x; the bars take the mirror image.
-    struct Phase {
-        float fromX, toX;
-        float speed;  // 1 / seconds
-    };
+    using Phase = BannerLeg;
     static constexpr Phase StartPhase{-640, -15, 1.75f};
     static constexpr Phase MiddlePhase{-15, 15, 0.9f};
     static constexpr Phase EndPhase{15, 640, 1.75f};
@@ -70,7 +68,6 @@ class ActionShield : public engine::Component {
   private:
     void Place();
     void SetShown(bool shown);
-    void Enter(Phase phase);
 
     std::string nextText;
     bool nextTextIsLocaliseKey = false;

@@ -6,6 +6,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "battle/hud/banner_sweep.h"
 #include "engine/component.h"
 
 namespace engine {
@@ -17,7 +18,11 @@ namespace Mox {
 
 class ActionTextScript : public engine::Component {
   public:
-    enum class ActionState { None = 0, Start = 1, Middle = 2, End = 3 };
+    using ActionState = BannerState;
+
+    static constexpr BannerLeg StartLeg{-640, -30, 2};
+    static constexpr BannerLeg MiddleLeg{-30, 30, 1};
+    static constexpr BannerLeg EndLeg{30, 640, 2};
 
     engine::TextLabel* WaveText = nullptr;
     engine::TextLabel* WaveTextShadow = nullptr;  // may be absent

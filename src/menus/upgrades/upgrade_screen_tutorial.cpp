@@ -64,8 +64,7 @@ void UpgradeScreenTutorial::ShowMessage3() {
 }
 
 void UpgradeScreenTutorial::ShowMessage4() {
-    // The band takes in the whole card of the node, its title as well as the buy button.
-    ShowOverlay("Upgrade/Tutorial_04", -226, 86, -95, 3);
+    ShowOverlay("Upgrade/Tutorial_04", -242, 65, -110, 3);
     CurrentTutorialScreen = 4;
 }
 
