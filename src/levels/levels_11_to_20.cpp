@@ -358,10 +358,10 @@ constexpr CellRow kLevel19Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"G",      "D",      "X",      "D",      "D"},  // 1
     {"D",      "G",      "D",      "X",      "C"},  // 2
-    {"X",      "C",      "D",      "D",      "D"},  // 3
+    {"X",      "C",      "D",      "D",      "G"},  // 3
     {"D",      "D",      "X",      "D",      "G"},  // 4
-    {"P",      "X",      "D",      "D",      "D"},  // 5
-    {"D",      "D",      "D",      "X",      "D"},  // 6
+    {"P",      "X",      "D",      "D",      "G"},  // 5
+    {"G",      "D",      "D",      "X",      "D"},  // 6
     {"M",      "(R1N)",  "D",      "D",      "GS"},  // 7
     {"D",      "X",      "D",      "C",      "D"},  // 8
     {"G",      "D",      "D",      "X",      "D"},  // 9
@@ -372,24 +372,24 @@ constexpr CellRow kLevel19Rows[] = {
 };
 constexpr SpawnLine kLevel19Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak2",     20,    0.0f,     1.0f,    "LCR"},
-    {5,   "Fast1",     12,    0.0f,     0.8f,    "L-R"},
-    {6,   "Norm1",     10,    0.0f,     1.2f,    "L--"},
-    {6,   "Norm1",     10,    0.0f,     1.2f,    "--R"},
-    {7,   "Fast2",     14,    0.0f,     0.7f,    "LCR"},
+    {4,   "Weak2",     21,    0.0f,     1.6f,    "LCR"},
+    {5,   "Fast1",     12,    0.0f,     1.2f,    "L-R"},
+    {6,   "Norm1",     10,    0.0f,     1.8f,    "L--"},
+    {6,   "Norm1",     10,    0.0f,     1.8f,    "--R"},
+    {7,   "Fast2",     14,    0.0f,     1.1f,    "LCR"},
     {8,   "Norm2",     10,    0.0f,     1.2f,    "LCR"},
     {8,   "Armor1",    4,     1.5f,     3.0f,    "-C-"},
-    {9,   "IE1",       4,     0.0f,     8.0f,    "-C-"},
-    {10,  "Norm3",     8,     0.0f,     1.3f,    "L--"},
-    {10,  "Norm3",     8,     0.0f,     1.3f,    "--R"},
+    {9,   "IE1",       3,     0.0f,     12.0f,   "-C-"},
+    {10,  "Norm2",     8,     0.0f,     2.0f,    "L--"},
+    {10,  "Norm2",     8,     0.0f,     2.0f,    "--R"},
     {11,  "Tough1",    1,     0.0f,     5.0f,    "-C-"},
     {11,  "Fast2",     14,    1.0f,     0.7f,    "LCR"},
     {12,  "Norm2",     12,    0.0f,     1.0f,    "LCR"},
     {12,  "Armor1",    5,     1.5f,     3.0f,    "L-R"},
     {13,  "Tough1",    1,     0.0f,     5.0f,    "-C-"},
-    {13,  "Norm3",     14,    0.5f,     1.0f,    "L-R"},
+    {13,  "Norm3",     14,    0.5f,     1.6f,    "L-R"},
     {13,  "Fast2",     20,    1.0f,     0.6f,    "LCR"},
-    {13,  "IE1",       3,     1.5f,     8.0f,    "-C-"},
+    {13,  "IE1",       3,     1.5f,     10.0f,   "-C-"},
 };
 
 // Level 20: one long file of enemies per row, then seventy-two from the boss row, sped up by two speed pieces
