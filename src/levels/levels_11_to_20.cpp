@@ -372,7 +372,7 @@ constexpr CellRow kLevel19Rows[] = {
 };
 constexpr SpawnLine kLevel19Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak2",     21,    0.0f,     1.6f,    "LCR"},
+    {4,   "Weak2",     21,    0.0f,     1.3f,    "LCR"},
     {5,   "Fast1",     12,    0.0f,     1.2f,    "L-R"},
     {6,   "Norm1",     10,    0.0f,     1.8f,    "L--"},
     {6,   "Norm1",     10,    0.0f,     1.8f,    "--R"},
@@ -387,7 +387,7 @@ constexpr SpawnLine kLevel19Spawns[] = {
     {12,  "Norm2",     12,    0.0f,     1.0f,    "LCR"},
     {12,  "Armor1",    5,     1.5f,     3.0f,    "L-R"},
     {13,  "Tough1",    1,     0.0f,     5.0f,    "-C-"},
-    {13,  "Norm3",     14,    0.5f,     1.6f,    "L-R"},
+    {13,  "Norm3",     14,    0.5f,     1.2f,    "L-R"},
     {13,  "Fast2",     20,    1.0f,     0.6f,    "LCR"},
     {13,  "IE1",       3,     1.5f,     10.0f,   "-C-"},
 };
@@ -411,16 +411,16 @@ constexpr CellRow kLevel20Rows[] = {
 };
 constexpr SpawnLine kLevel20Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak2",     34,    0.0f,     1.6f,    "LCR"},
+    {4,   "Weak2",     34,    0.0f,     1.3f,    "LCR"},
     {5,   "Fast1",     28,    0.0f,     1.2f,    "L-R"},
     {6,   "Norm1",     26,    0.0f,     1.8f,    "LCR"},
     {7,   "Fast2",     28,    0.0f,     1.1f,    "LCR"},
-    {8,   "Norm2",     20,    0.0f,     1.8f,    "L-R"},
+    {8,   "Norm2",     20,    0.0f,     1.4f,    "L-R"},
     {9,   "Fast3",     16,    0.0f,     1.4f,    "-C-"},
     {10,  "Norm3",     18,    0.0f,     2.0f,    "LCR"},
     {11,  "Armor1",    12,    0.0f,     3.0f,    "LCR"},
     {12,  "Tough1",    4,     0.0f,     4.0f,    "-C-"},
-    {13,  "Fast3",     36,    0.0f,     1.0f,    "LCR"},
+    {13,  "Fast3",     36,    0.0f,     0.8f,    "LCR"},
     {13,  "Norm2",     36,    60.0f,    0.9f,    "L-R"},
 };
 
