@@ -203,13 +203,14 @@ void BottomBar(engine::SceneObject& menuRoot, Mox::MenuScreen& menu) {
     IconTile(row, "MM_Leaderboards", "Menu_Icon_Leaderboards", 168);
     IconTile(row, "MM_Settings", "Menu_Icon_Settings", 252);
 
-    // The hint over the bar when stars or relics wait to be spent, in front of the buttons' tops.
-    auto& hint = kit::Node(bar, "UpgradesAvailableMessageBox", {0, 101, -0.1f});
+    // The hint over the bar when stars or relics wait to be spent, in front of the buttons' tops
+    // and clear of the alert that bounces on the upgrades button.
+    auto& hint = kit::Node(bar, "UpgradesAvailableMessageBox", {0, 115, -0.1f});
     menu.UpgradesAvailableMessageBox = &hint;
     kit::Panel(hint, "Plate", {560, 34});
-    menu.UpgradesAvailableLabel =
+    menu.UpgradesAvailableMessageLabel =
         &kit::InkLabel(hint, "Text", "Upgrade/Tutorial_UpgradesAvailable", 200, {540, 28});
-    menu.UpgradesAvailableLabel->Object().SetLocalPosition({0, 0, Above});
+    menu.UpgradesAvailableMessageLabel->Object().SetLocalPosition({0, 0, Above});
 }
 
 }  // namespace

@@ -374,7 +374,7 @@ void MenuScreen::SetupUpgradesAvailableMessageBox() {
             term = "Upgrade/Tutorial_UpgradesAvailable_Relics";
     }
     SetActive(UpgradesAvailableMessageBox, term != nullptr);
-    if (term && UpgradesAvailableLabel) UpgradesAvailableLabel->SetTerm(term);
+    if (term && UpgradesAvailableMessageLabel) UpgradesAvailableMessageLabel->SetTerm(term);
 }
 
 void MenuScreen::UpdatePageButton(engine::SpriteRenderer* dot, bool enabled, const char* enabledSprite,

@@ -104,7 +104,7 @@ class MenuScreen : public engine::Component {
     engine::SceneObject* UpgradeAlertSprite = nullptr;
     engine::SceneObject* BuildAlertSprite = nullptr;
     engine::SceneObject* UpgradesAvailableMessageBox = nullptr;
-    engine::TextLabel* UpgradesAvailableLabel = nullptr;
+    engine::TextLabel* UpgradesAvailableMessageLabel = nullptr;
 
     // State.
     int currentLevelPage = -1;

@@ -140,7 +140,7 @@ TEST_F(MenuTest, TheCastlesWelcomeComesOnceAndTheUpgradesCloseRefreshesTheHint) 
     });
     Mox::MenuScreen& menu = *Menu();
     Play();
-    EXPECT_EQ(menu.UpgradesAvailableLabel->Term(), "Upgrade/Tutorial_UpgradesAvailable");
+    EXPECT_EQ(menu.UpgradesAvailableMessageLabel->Term(), "Upgrade/Tutorial_UpgradesAvailable");
     Tap("MM_Build");
     Run(0.6);
     EXPECT_TRUE(menu.UnlockScreen->IsActive());
