@@ -55,6 +55,13 @@ class SpawnPointScript;
 class SupportScript;
 class TowerScript;
 
+/// Where the tutorial arrow points at one of the open ring's buttons, and whether it comes to
+/// the button from the upper left rather than the upper right.
+struct RingButtonSpot {
+    glm::vec3 offset;
+    bool fromLeft = false;
+};
+
 class Game : public engine::Component {
   public:
     static constexpr int groundTilesX = 5;
@@ -318,8 +325,8 @@ class Game : public engine::Component {
     // game_building.cpp
     void PointTutorialArrow(const GroundTileScript* tile, glm::vec3 offset, std::string_view term = {});
     void PointTutorialArrowAt(int x, int y, glm::vec3 offset, std::string_view term = {});
-    /// As PointTutorialArrow, with the offset of one of the open ring's buttons.
-    void PointTutorialArrowAtButton(const GroundTileScript* tile, glm::vec3 offset,
+    /// As PointTutorialArrow, at one of the open ring's buttons.
+    void PointTutorialArrowAtButton(const GroundTileScript* tile, RingButtonSpot spot,
                                     std::string_view term = {});
     void ShowBuildDust(const GroundTileScript& tile);
     void AfterTowerBuilt(TowerScript& tower, GroundTileScript& tile);

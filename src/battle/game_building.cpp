@@ -41,22 +41,18 @@ constexpr double StartingXP = 200;
 
 // Where the tutorial arrow points inside the ring (the ring's builder lays the buttons out so
 // that these land on them).
-constexpr glm::vec3 ArrowIceButton{-139, 108, 0};
-constexpr glm::vec3 ArrowFireButton{-25, 143, 0};
-constexpr glm::vec3 ArrowRangeButton{45, -117, 0};
-constexpr glm::vec3 ArrowLightningButton{45, 143, 0};
-constexpr glm::vec3 ArrowUpgradeButton{15, 98, 0};
-constexpr glm::vec3 ArrowTrapButton{-50, 75, 0};
+constexpr RingButtonSpot ArrowIceButton{{-139, 108, 0}, true};
+constexpr RingButtonSpot ArrowFireButton{{-25, 143, 0}};
+constexpr RingButtonSpot ArrowRangeButton{{45, -117, 0}};
+constexpr RingButtonSpot ArrowLightningButton{{45, 143, 0}};
+constexpr RingButtonSpot ArrowUpgradeButton{{15, 98, 0}};
+constexpr RingButtonSpot ArrowTrapButton{{-50, 75, 0}};
 // Those places lie a little up and to the right of the buttons' middles; drawn this much further
 // out, the arrow's tip rests on a button's rim and its head leaves the picture in sight. The ice
 // button's upper right neighbour is the fire button, which the head would cover, so the arrow
 // comes to it from the upper left, where the ring leaves open ground (its place mirrored to
 // match).
 constexpr float ArrowReachOnButton = 28;
-
-bool ArrowFromLeft(glm::vec3 buttonOffset) {
-    return buttonOffset == ArrowIceButton;
-}
 
 const char* MineName(MineType type) {
     constexpr const char* Names[] = {"Damage", "Freeze", "Acid", "Sticky", "Exploded", "None"};
@@ -106,10 +102,10 @@ void Game::PointTutorialArrowAt(int x, int y, glm::vec3 offset, std::string_view
     PointTutorialArrow(GetTile(x, y), offset, term);
 }
 
-void Game::PointTutorialArrowAtButton(const GroundTileScript* tile, glm::vec3 offset, std::string_view term) {
-    PointTutorialArrow(tile, offset, term);
-    if (TutorialArrow && tile)
-        SetTutorialArrowReach(*TutorialArrow, ArrowReachOnButton, ArrowFromLeft(offset));
+void Game::PointTutorialArrowAtButton(const GroundTileScript* tile, RingButtonSpot spot,
+                                      std::string_view term) {
+    PointTutorialArrow(tile, spot.offset, term);
+    if (TutorialArrow && tile) SetTutorialArrowReach(*TutorialArrow, ArrowReachOnButton, spot.fromLeft);
 }
 
 void Game::ShowBuildDust(const GroundTileScript& tile) {
