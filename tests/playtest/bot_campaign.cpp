@@ -197,7 +197,8 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
         }
     }
     if (opened > 0)
-        std::printf("%d of %d levels won (%d opened past a loss: not a campaign result)\n", won, played, opened);
+        std::printf("%d of %d levels won (%d opened past a loss: not a campaign result)\n", won, played,
+                    opened);
     else
         std::printf("%d of %d levels won\n", won, played);
     if (campaign.atLeast >= 0) return won >= campaign.atLeast ? 0 : 1;
