@@ -94,13 +94,13 @@ constexpr SpawnLine kLevel22Spawns[] = {
 // Level 23: two number pieces swell the last waves; a crystal-lined right wall is the long way round
 constexpr CellRow kLevel23Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
-    {"D",      "D",      "D",      "X",      "C"},  // 1
+    {"D",      "G",      "G",      "X",      "C"},  // 1
     {"G",      "X",      "D",      "D",      "C"},  // 2
-    {"D",      "D",      "X",      "D",      "C"},  // 3
+    {"D",      "D",      "X",      "GS",     "C"},  // 3
     {"D",      "(R1N)",  "D",      "X",      "D"},  // 4
-    {"D",      "D",      "D",      "D",      "C"},  // 5
-    {"G",      "D",      "X",      "D",      "D"},  // 6
-    {"D",      "D",      "(R2H)",  "D",      "CS"},  // 7
+    {"D",      "D",      "G",      "D",      "C"},  // 5
+    {"G",      "D",      "X",      "G",      "D"},  // 6
+    {"D",      "D",      "(R2H)",  "GS",     "CS"},  // 7
     {"C",      "X",      "D",      "X",      "D"},  // 8
     {"D",      "D",      "M",      "D",      "J"},  // 9
     {"X",      "D",      "D",      "(R3N)",  "D"},  // 10
@@ -110,27 +110,27 @@ constexpr CellRow kLevel23Rows[] = {
 };
 constexpr SpawnLine kLevel23Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak2",     14,    0.0f,     1.0f,    "LCR"},
-    {4,   "Fast1",     12,    10.0f,    0.8f,    "L-R"},
-    {5,   "Norm1",     10,    0.0f,     1.3f,    "L--"},
-    {5,   "Norm1",     10,    0.0f,     1.3f,    "--R"},
-    {6,   "Fast2",     18,    0.0f,     0.8f,    "LCR"},
-    {7,   "Armor2",    3,     0.0f,     5.0f,    "-C-"},
-    {7,   "Norm2",     10,    8.0f,     1.2f,    "LCR"},
-    {8,   "IE1",       2,     0.0f,     10.0f,   "-C-"},
-    {8,   "Fast3",     12,    8.0f,     0.8f,    "L-R"},
-    {9,   "Norm3",     14,    0.0f,     1.4f,    "LCR"},
-    {9,   "Armor1",    4,     10.0f,    3.0f,    "-C-"},
-    {10,  "Tough1",    4,     0.0f,     5.0f,    "-C-"},
-    {11,  "Fast2",     16,    0.0f,     0.7f,    "LCR"},
-    {11,  "Norm2",     12,    12.0f,    1.0f,    "L-R"},
-    {12,  "Armor2",    4,     0.0f,     4.0f,    "-C-"},
-    {12,  "Norm3",     12,    8.0f,     1.2f,    "LCR"},
+    {4,   "Weak2",     14,    0.0f,     1.5f,    "LCR"},
+    {4,   "Fast1",     12,    28.0f,    1.3f,    "L-R"},
+    {5,   "Weak2",     10,    0.0f,     1.6f,    "L--"},
+    {5,   "Weak2",     10,    0.0f,     1.6f,    "--R"},
+    {6,   "Fast2",     18,    0.0f,     1.2f,    "LCR"},
+    {7,   "Armor1",    3,     0.0f,     7.5f,    "-C-"},
+    {7,   "Norm2",     10,    8.0f,     1.8f,    "LCR"},
+    {8,   "IE1",       2,     0.0f,     15.0f,   "-C-"},
+    {8,   "Fast2",     12,    8.0f,     1.2f,    "L-R"},
+    {9,   "Norm3",     14,    0.0f,     2.1f,    "LCR"},
+    {9,   "Armor1",    4,     10.0f,    4.5f,    "-C-"},
+    {10,  "Tough1",    4,     0.0f,     7.5f,    "-C-"},
+    {11,  "Fast2",     16,    0.0f,     1.0f,    "LCR"},
+    {11,  "Norm2",     12,    12.0f,    1.5f,    "L-R"},
+    {12,  "Armor2",    4,     0.0f,     6.0f,    "-C-"},
+    {12,  "Norm3",     12,    8.0f,     1.8f,    "LCR"},
     {13,  "Taunt1",    2,     0.0f,     20.0f,   "-C-"},
-    {13,  "Fast3",     20,    12.0f,    0.7f,    "LCR"},
-    {13,  "Norm3",     18,    30.0f,    1.0f,    "L-R"},
-    {13,  "Armor2",    4,     45.0f,    4.0f,    "-C-"},
-    {13,  "Fast2",     20,    57.0f,    0.7f,    "LCR"},
+    {13,  "Fast3",     20,    12.0f,    0.8f,    "LCR"},
+    {13,  "Norm3",     18,    30.0f,    1.2f,    "L-R"},
+    {13,  "Armor2",    4,     45.0f,    4.8f,    "-C-"},
+    {13,  "Fast2",     20,    57.0f,    0.8f,    "LCR"},
 };
 
 // Level 24: stone pillars on every other row: always two or three ways down, each with a landing for a tower
