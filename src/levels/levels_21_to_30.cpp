@@ -136,13 +136,13 @@ constexpr SpawnLine kLevel23Spawns[] = {
 // Level 24: stone pillars on every other row: always two or three ways down, each with a landing for a tower
 constexpr CellRow kLevel24Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
-    {"D",      "D",      "X",      "D",      "D"},  // 1
+    {"D",      "G",      "X",      "GS",     "D"},  // 1
     {"G",      "(R1N)",  "D",      "X",      "C"},  // 2
-    {"D",      "X",      "D",      "X",      "D"},  // 3
-    {"C",      "D",      "D",      "D",      "G"},  // 4
-    {"X",      "D",      "D",      "D",      "X"},  // 5
+    {"D",      "X",      "G",      "X",      "D"},  // 3
+    {"C",      "D",      "G",      "D",      "G"},  // 4
+    {"X",      "D",      "G",      "D",      "X"},  // 5
     {"D",      "(R2S)",  "D",      "D",      "P"},  // 6
-    {"D",      "X",      "D",      "X",      "D"},  // 7
+    {"D",      "X",      "GS",     "X",      "D"},  // 7
     {"GS",     "D",      "D",      "D",      "C"},  // 8
     {"D",      "X",      "X",      "D",      "X"},  // 9
     {"J",      "D",      "(R3H)",  "D",      "D"},  // 10
@@ -153,37 +153,37 @@ constexpr CellRow kLevel24Rows[] = {
 };
 constexpr SpawnLine kLevel24Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak2",     14,    0.0f,     1.0f,    "LCR"},
-    {4,   "Fast1",     12,    10.0f,    0.8f,    "L-R"},
-    {5,   "Norm1",     10,    0.0f,     1.3f,    "L--"},
-    {5,   "Norm1",     10,    0.0f,     1.3f,    "--R"},
-    {6,   "Fast2",     16,    0.0f,     0.8f,    "LCR"},
-    {6,   "Armor1",    4,     12.0f,    3.0f,    "-C-"},
-    {7,   "Norm2",     12,    0.0f,     1.2f,    "LCR"},
-    {7,   "Fast1",     4,     12.0f,    0.8f,    "L-R"},
-    {8,   "Armor2",    3,     0.0f,     5.0f,    "L--"},
-    {8,   "Armor2",    3,     0.0f,     5.0f,    "--R"},
-    {8,   "Weak2",     14,    10.0f,    0.8f,    "LCR"},
-    {9,   "IE1",       2,     0.0f,     10.0f,   "-C-"},
-    {9,   "Norm3",     10,    8.0f,     1.4f,    "LCR"},
-    {9,   "Fast2",     14,    18.0f,    0.7f,    "L-R"},
-    {10,  "Tough1",    3,     0.0f,     5.0f,    "-C-"},
-    {10,  "Fast3",     16,    8.0f,     0.8f,    "LCR"},
-    {11,  "Norm2",     12,    0.0f,     1.0f,    "L--"},
-    {11,  "Norm2",     12,    0.0f,     1.0f,    "--R"},
-    {11,  "Armor2",    4,     14.0f,    4.0f,    "-C-"},
-    {12,  "Fast3",     14,    0.0f,     0.7f,    "LCR"},
-    {12,  "Norm3",     12,    12.0f,    1.1f,    "L-R"},
+    {4,   "Weak2",     14,    0.0f,     1.5f,    "LCR"},
+    {4,   "Fast1",     12,    28.0f,    1.3f,    "L-R"},
+    {5,   "Weak2",     10,    0.0f,     1.6f,    "L--"},
+    {5,   "Weak2",     10,    0.0f,     1.6f,    "--R"},
+    {6,   "Fast2",     16,    0.0f,     1.8f,    "LCR"},
+    {6,   "Armor1",    4,     20.0f,    4.5f,    "-C-"},
+    {7,   "Norm2",     12,    0.0f,     1.8f,    "LCR"},
+    {7,   "Fast1",     4,     12.0f,    1.2f,    "L-R"},
+    {8,   "Armor1",    3,     0.0f,     7.5f,    "L--"},
+    {8,   "Armor1",    3,     0.0f,     7.5f,    "--R"},
+    {8,   "Weak2",     14,    10.0f,    1.2f,    "LCR"},
+    {9,   "IE1",       2,     0.0f,     15.0f,   "-C-"},
+    {9,   "Norm2",     10,    8.0f,     2.1f,    "LCR"},
+    {9,   "Fast2",     14,    18.0f,    1.0f,    "L-R"},
+    {10,  "Tough1",    3,     0.0f,     7.5f,    "-C-"},
+    {10,  "Fast2",     16,    8.0f,     1.2f,    "LCR"},
+    {11,  "Norm2",     12,    0.0f,     1.5f,    "L--"},
+    {11,  "Norm2",     12,    0.0f,     1.5f,    "--R"},
+    {11,  "Armor2",    4,     14.0f,    6.0f,    "-C-"},
+    {12,  "Fast3",     14,    0.0f,     1.0f,    "LCR"},
+    {12,  "Norm3",     12,    12.0f,    1.7f,    "L-R"},
     {13,  "Taunt1",    2,     0.0f,     20.0f,   "-C-"},
-    {13,  "Norm1",     20,    6.0f,     0.9f,    "LCR"},
-    {14,  "Tough1",    4,     0.0f,     5.0f,    "-C-"},
-    {14,  "Armor2",    4,     8.0f,     4.0f,    "L--"},
-    {14,  "Armor2",    4,     8.0f,     4.0f,    "--R"},
-    {14,  "Fast3",     22,    20.0f,    0.6f,    "LCR"},
-    {14,  "Norm3",     20,    35.0f,    1.0f,    "L-R"},
-    {14,  "Fast2",     22,    50.0f,    0.7f,    "LCR"},
+    {13,  "Norm1",     20,    6.0f,     1.4f,    "LCR"},
+    {14,  "Tough1",    4,     0.0f,     10.0f,   "-C-"},
+    {14,  "Armor2",    4,     8.0f,     7.0f,    "L--"},
+    {14,  "Armor2",    4,     8.0f,     7.0f,    "--R"},
+    {14,  "Fast3",     22,    20.0f,    1.0f,    "LCR"},
+    {14,  "Norm3",     20,    35.0f,    1.6f,    "L-R"},
+    {14,  "Fast2",     22,    50.0f,    0.8f,    "LCR"},
     {14,  "Taunt1",    3,     65.0f,    20.0f,   "-C-"},
-    {14,  "Norm2",     20,    80.0f,    1.0f,    "LCR"},
+    {14,  "Norm2",     20,    80.0f,    1.2f,    "LCR"},
 };
 
 // Level 25: a short shaft with long waves: nothing before row 6, then five waves that each run for minutes
