@@ -224,16 +224,16 @@ constexpr SpawnLine kLevel25Spawns[] = {
 // Level 26: the map lies at the very bottom: the first play is a plain race, the relics wait for the next
 constexpr CellRow kLevel26Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
-    {"D",      "D",      "X",      "D",      "D"},  // 1
+    {"G",      "G",      "X",      "D",      "D"},  // 1
     {"C",      "(R1S)",  "D",      "X",      "D"},  // 2
-    {"D",      "X",      "D",      "D",      "D"},  // 3
-    {"D",      "D",      "X",      "D",      "C"},  // 4
-    {"X",      "D",      "D",      "X",      "D"},  // 5
+    {"G",      "X",      "D",      "D",      "D"},  // 3
+    {"D",      "GS",     "X",      "D",      "C"},  // 4
+    {"X",      "D",      "G",      "X",      "D"},  // 5
     {"C",      "D",      "(R2H)",  "D",      "D"},  // 6
     {"D",      "X",      "D",      "X",      "G"},  // 7
-    {"D",      "D",      "D",      "D",      "D"},  // 8
+    {"D",      "D",      "D",      "G",      "D"},  // 8
     {"X",      "C",      "X",      "GS",     "X"},  // 9
-    {"D",      "D",      "D",      "D",      "D"},  // 10
+    {"D",      "G",      "D",      "D",      "D"},  // 10
     {"G",      "(R3N)",  "D",      "X",      "P"},  // 11
     {"D",      "D",      "D",      "D",      "D"},  // 12
     {"C",      "D",      "D",      "M",      "J"},  // 13
@@ -241,35 +241,35 @@ constexpr CellRow kLevel26Rows[] = {
 };
 constexpr SpawnLine kLevel26Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak2",     18,    0.0f,     1.6f,    "LCR"},
-    {4,   "Fast1",     15,    10.0f,    1.4f,    "L-R"},
-    {5,   "Norm1",     8,     0.0f,     1.3f,    "L--"},
-    {5,   "Norm1",     8,     0.0f,     1.3f,    "--R"},
-    {6,   "Fast2",     12,    0.0f,     1.1f,    "LCR"},
-    {6,   "Armor1",    4,     12.0f,    3.0f,    "-C-"},
-    {7,   "Norm2",     12,    0.0f,     1.6f,    "LCR"},
-    {8,   "Armor2",    3,     0.0f,     5.0f,    "-C-"},
-    {8,   "Fast3",     9,     10.0f,    1.2f,    "L-R"},
-    {9,   "IE1",       3,     0.0f,     10.0f,   "-C-"},
-    {9,   "Norm3",     6,     10.0f,    1.8f,    "LCR"},
-    {10,  "Tough1",    2,     0.0f,     9.0f,    "-C-"},
-    {10,  "Fast2",     16,    8.0f,     0.7f,    "LCR"},
-    {11,  "Norm2",     12,    0.0f,     1.0f,    "L--"},
-    {11,  "Norm2",     12,    0.0f,     1.0f,    "--R"},
-    {11,  "Armor2",    4,     14.0f,    4.0f,    "-C-"},
-    {12,  "Fast3",     14,    0.0f,     0.7f,    "LCR"},
-    {12,  "Norm3",     12,    12.0f,    1.1f,    "L-R"},
+    {4,   "Weak2",     18,    0.0f,     2.8f,    "LCR"},
+    {4,   "Fast1",     15,    50.0f,    2.0f,    "L-R"},
+    {5,   "Weak2",     8,     0.0f,     1.6f,    "L--"},
+    {5,   "Weak2",     8,     0.0f,     1.6f,    "--R"},
+    {6,   "Fast2",     12,    0.0f,     2.2f,    "LCR"},
+    {6,   "Armor1",    4,     12.0f,    4.5f,    "-C-"},
+    {7,   "Norm1",     12,    0.0f,     2.4f,    "LCR"},
+    {8,   "Armor1",    3,     0.0f,     7.5f,    "-C-"},
+    {8,   "Fast2",     9,     10.0f,    1.8f,    "L-R"},
+    {9,   "IE1",       2,     0.0f,     20.0f,   "-C-"},
+    {9,   "Norm2",     6,     10.0f,    2.7f,    "LCR"},
+    {10,  "Tough1",    2,     0.0f,     13.5f,   "-C-"},
+    {10,  "Fast2",     17,    8.0f,     1.0f,    "LCR"},
+    {11,  "Norm2",     12,    0.0f,     2.2f,    "L--"},
+    {11,  "Norm2",     12,    0.0f,     2.2f,    "--R"},
+    {11,  "Armor1",    4,     14.0f,    6.0f,    "-C-"},
+    {12,  "Fast3",     14,    0.0f,     1.0f,    "LCR"},
+    {12,  "Norm3",     12,    12.0f,    1.7f,    "L-R"},
     {13,  "Taunt1",    2,     0.0f,     20.0f,   "-C-"},
-    {13,  "Norm1",     24,    8.0f,     0.9f,    "LCR"},
-    {14,  "Tough1",    4,     0.0f,     5.0f,    "-C-"},
-    {14,  "Armor2",    4,     10.0f,    4.0f,    "L--"},
-    {14,  "Armor2",    4,     10.0f,    4.0f,    "--R"},
-    {14,  "Fast3",     24,    25.0f,    0.6f,    "LCR"},
-    {14,  "Norm3",     18,    45.0f,    1.0f,    "L-R"},
-    {14,  "Fast2",     20,    65.0f,    0.7f,    "LCR"},
-    {14,  "IE1",       4,     90.0f,    8.0f,    "-C-"},
+    {13,  "Norm1",     24,    8.0f,     1.4f,    "LCR"},
+    {14,  "Tough1",    4,     0.0f,     10.0f,   "-C-"},
+    {14,  "Armor2",    3,     10.0f,    7.0f,    "L--"},
+    {14,  "Armor2",    3,     10.0f,    7.0f,    "--R"},
+    {14,  "Fast3",     24,    25.0f,    1.0f,    "LCR"},
+    {14,  "Norm3",     18,    45.0f,    1.2f,    "L-R"},
+    {14,  "Fast2",     22,    65.0f,    0.8f,    "LCR"},
+    {14,  "IE1",       4,     90.0f,    9.6f,    "-C-"},
     {14,  "Taunt1",    3,     105.0f,   20.0f,   "-C-"},
-    {14,  "Norm2",     24,    120.0f,   1.0f,    "LCR"},
+    {14,  "Norm1",     24,    120.0f,   1.2f,    "LCR"},
 };
 
 // Level 27: a storm of lightning elementals and nothing else, over open ground for towers anywhere
