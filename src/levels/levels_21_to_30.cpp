@@ -275,37 +275,37 @@ constexpr SpawnLine kLevel26Spawns[] = {
 // Level 27: a storm of lightning elementals and nothing else, over open ground for towers anywhere
 constexpr CellRow kLevel27Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
-    {"D",      "D",      "D",      "G",      "D"},  // 1
-    {"C",      "D",      "X",      "D",      "D"},  // 2
-    {"D",      "D",      "D",      "D",      "X"},  // 3
+    {"D",      "G",      "D",      "G",      "D"},  // 1
+    {"C",      "D",      "X",      "G",      "D"},  // 2
+    {"D",      "GS",     "D",      "D",      "X"},  // 3
     {"D",      "(R1S)",  "D",      "C",      "D"},  // 4
-    {"G",      "D",      "X",      "D",      "D"},  // 5
+    {"G",      "G",      "X",      "D",      "D"},  // 5
     {"M",      "D",      "(R2H)",  "D",      "P"},  // 6
-    {"D",      "D",      "D",      "X",      "D"},  // 7
-    {"X",      "C",      "D",      "D",      "G"},  // 8
+    {"D",      "G",      "D",      "X",      "D"},  // 7
+    {"X",      "C",      "GS",     "D",      "G"},  // 8
     {"D",      "D",      "GS",     "D",      "D"},  // 9
     {"B",      "B",      "B",      "B",      "B"},  // 10
 };
 constexpr SpawnLine kLevel27Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {5,   "LE1",       5,     0.0f,     6.0f,    "-C-"},
-    {5,   "LE1",       4,     10.0f,    6.0f,    "LCR"},
-    {6,   "LE1",       5,     0.0f,     5.0f,    "LCR"},
-    {6,   "LE1",       4,     12.0f,    5.0f,    "L-R"},
-    {7,   "LE1",       4,     0.0f,     6.0f,    "LCR"},
-    {7,   "LE1",       3,     8.0f,     7.0f,    "L--"},
-    {7,   "LE1",       3,     8.0f,     7.0f,    "--R"},
-    {8,   "LE1",       10,    0.0f,     3.0f,    "LCR"},
-    {8,   "LE1",       6,     15.0f,    4.0f,    "-C-"},
-    {8,   "LE1",       6,     30.0f,    4.0f,    "L-R"},
-    {9,   "LE1",       10,    0.0f,     3.0f,    "LCR"},
-    {9,   "LE1",       10,    20.0f,    3.0f,    "LCR"},
-    {9,   "LE1",       6,     40.0f,    4.0f,    "-C-"},
-    {10,  "LE1",       12,    0.0f,     2.5f,    "LCR"},
-    {10,  "LE1",       8,     20.0f,    3.0f,    "L-R"},
-    {10,  "LE1",       12,    40.0f,    2.5f,    "LCR"},
-    {10,  "LE1",       8,     55.0f,    3.0f,    "-C-"},
-    {10,  "LE1",       16,    63.0f,    2.0f,    "LCR"},
+    {5,   "LE1",       3,     0.0f,     10.0f,   "-C-"},
+    {5,   "LE1",       2,     20.0f,    10.0f,   "LCR"},
+    {6,   "LE1",       4,     0.0f,     8.0f,    "LCR"},
+    {6,   "LE1",       3,     20.0f,    8.0f,    "L-R"},
+    {7,   "LE1",       3,     0.0f,     9.6f,    "LCR"},
+    {7,   "LE1",       2,     8.0f,     11.2f,   "L--"},
+    {7,   "LE1",       2,     8.0f,     11.2f,   "--R"},
+    {8,   "LE1",       8,     0.0f,     4.8f,    "LCR"},
+    {8,   "LE1",       6,     15.0f,    6.4f,    "-C-"},
+    {8,   "LE1",       6,     30.0f,    6.4f,    "L-R"},
+    {9,   "LE1",       13,    0.0f,     4.8f,    "LCR"},
+    {9,   "LE1",       12,    20.0f,    4.8f,    "LCR"},
+    {9,   "LE1",       9,     40.0f,    6.4f,    "-C-"},
+    {10,  "LE1",       12,    0.0f,     3.0f,    "LCR"},
+    {10,  "LE1",       8,     20.0f,    3.6f,    "L-R"},
+    {10,  "LE1",       12,    40.0f,    3.0f,    "LCR"},
+    {10,  "LE1",       8,     55.0f,    3.6f,    "-C-"},
+    {10,  "LE1",       19,    63.0f,    2.4f,    "LCR"},
 };
 
 // Level 28: a stone divider splits a gold road from a crystal road, and the enemies come as twins
