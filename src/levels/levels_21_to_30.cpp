@@ -364,10 +364,10 @@ constexpr SpawnLine kLevel28Spawns[] = {
 // Level 29: a lava pool in the middle forces a detour east or west, with an orb and gold on the far sides
 constexpr CellRow kLevel29Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
-    {"D",      "D",      "X",      "D",      "G"},  // 1
-    {"C",      "D",      "D",      "D",      "D"},  // 2
+    {"D",      "G",      "X",      "D",      "G"},  // 1
+    {"C",      "D",      "G",      "D",      "D"},  // 2
     {"D",      "(R1N)",  "D",      "X",      "D"},  // 3
-    {"G",      "D",      "D",      "D",      "C"},  // 4
+    {"G",      "D",      "GS",     "D",      "C"},  // 4
     {"D",      "X",      "L",      "X",      "D"},  // 5
     {"P",      "D",      "L",      "D",      "G"},  // 6
     {"D",      "X",      "L",      "X",      "D"},  // 7
@@ -380,31 +380,31 @@ constexpr CellRow kLevel29Rows[] = {
 };
 constexpr SpawnLine kLevel29Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {5,   "Weak2",     18,    0.0f,     1.0f,    "LCR"},
-    {5,   "Fast1",     8,     10.0f,    0.8f,    "L-R"},
-    {5,   "Norm1",     4,     20.0f,    1.3f,    "LCR"},
-    {6,   "Fast2",     14,    0.0f,     0.8f,    "L--"},
-    {6,   "Fast2",     14,    0.0f,     0.8f,    "--R"},
-    {7,   "Norm2",     14,    0.0f,     1.3f,    "LCR"},
-    {7,   "Armor1",    4,     12.0f,    3.0f,    "-C-"},
-    {8,   "Armor2",    4,     0.0f,     5.0f,    "-C-"},
-    {8,   "Fast3",     12,    8.0f,     0.8f,    "L-R"},
-    {9,   "Norm3",     12,    0.0f,     1.3f,    "L--"},
-    {9,   "Norm3",     12,    0.0f,     1.3f,    "--R"},
-    {10,  "Tough1",    3,     0.0f,     5.0f,    "-C-"},
-    {10,  "Fast2",     16,    8.0f,     0.7f,    "LCR"},
-    {10,  "Armor2",    4,     20.0f,    4.0f,    "L-R"},
-    {11,  "Norm2",     18,    0.0f,     1.0f,    "LCR"},
+    {5,   "Weak2",     18,    0.0f,     1.8f,    "LCR"},
+    {5,   "Fast1",     8,     30.0f,    1.5f,    "L-R"},
+    {5,   "Norm1",     4,     45.0f,    2.0f,    "LCR"},
+    {6,   "Fast1",     14,    0.0f,     1.4f,    "L--"},
+    {6,   "Fast1",     14,    0.0f,     1.4f,    "--R"},
+    {7,   "Norm2",     14,    0.0f,     2.0f,    "LCR"},
+    {7,   "Armor1",    4,     12.0f,    4.5f,    "-C-"},
+    {8,   "Armor1",    4,     0.0f,     7.5f,    "-C-"},
+    {8,   "Fast2",     12,    8.0f,     1.2f,    "L-R"},
+    {9,   "Norm2",     12,    0.0f,     2.0f,    "L--"},
+    {9,   "Norm2",     12,    0.0f,     2.0f,    "--R"},
+    {10,  "Tough1",    3,     0.0f,     7.5f,    "-C-"},
+    {10,  "Fast2",     16,    8.0f,     1.0f,    "LCR"},
+    {10,  "Armor2",    4,     20.0f,    6.0f,    "L-R"},
+    {11,  "Norm2",     18,    0.0f,     1.5f,    "LCR"},
     {11,  "Taunt1",    2,     10.0f,    20.0f,   "-C-"},
-    {12,  "Fast3",     16,    0.0f,     0.7f,    "LCR"},
-    {12,  "Norm3",     12,    12.0f,    1.1f,    "L-R"},
-    {13,  "Tough1",    4,     0.0f,     5.0f,    "-C-"},
-    {13,  "Armor2",    4,     10.0f,    4.0f,    "L--"},
-    {13,  "Armor2",    4,     10.0f,    4.0f,    "--R"},
-    {13,  "Fast3",     24,    25.0f,    0.6f,    "LCR"},
-    {13,  "Norm3",     20,    45.0f,    1.0f,    "L-R"},
+    {12,  "Fast3",     16,    0.0f,     1.0f,    "LCR"},
+    {12,  "Norm3",     12,    12.0f,    1.7f,    "L-R"},
+    {13,  "Tough1",    4,     0.0f,     6.0f,    "-C-"},
+    {13,  "Armor2",    4,     10.0f,    4.8f,    "L--"},
+    {13,  "Armor2",    4,     10.0f,    4.8f,    "--R"},
+    {13,  "Fast3",     24,    25.0f,    0.7f,    "LCR"},
+    {13,  "Norm3",     20,    45.0f,    1.2f,    "L-R"},
     {13,  "Taunt1",    3,     70.0f,    20.0f,   "-C-"},
-    {13,  "Fast2",     24,    90.0f,    0.7f,    "LCR"},
+    {13,  "Fast2",     24,    90.0f,    0.8f,    "LCR"},
 };
 
 // Level 30: the end of the second chapter: open ground among stone pillars, then one siege of seven minutes
