@@ -410,34 +410,34 @@ constexpr SpawnLine kLevel29Spawns[] = {
 // Level 30: the end of the second chapter: open ground among stone pillars, then one siege of seven minutes
 constexpr CellRow kLevel30Rows[] = {
     {"X",      "X",      "D",      "X",      "X"},  // 0
-    {"D",      "D",      "D",      "D",      "D"},  // 1
+    {"D",      "G",      "D",      "G",      "D"},  // 1
     {"G",      "X",      "D",      "X",      "C"},  // 2
-    {"D",      "D",      "D",      "D",      "D"},  // 3
+    {"D",      "GS",     "D",      "GS",     "D"},  // 3
     {"C",      "X",      "P",      "X",      "G"},  // 4
-    {"D",      "D",      "D",      "D",      "D"},  // 5
+    {"D",      "G",      "D",      "G",      "D"},  // 5
     {"D",      "(R1S)",  "D",      "(R2H)",  "D"},  // 6
     {"M",      "X",      "D",      "X",      "J"},  // 7
-    {"D",      "D",      "D",      "D",      "D"},  // 8
+    {"D",      "D",      "G",      "D",      "D"},  // 8
     {"GS",     "X",      "C",      "X",      "G"},  // 9
-    {"D",      "D",      "D",      "D",      "D"},  // 10
+    {"D",      "G",      "D",      "G",      "D"},  // 10
     {"L",      "C",      "D",      "CS",     "L"},  // 11
     {"B",      "B",      "B",      "B",      "B"},  // 12
 };
 constexpr SpawnLine kLevel30Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {12,  "Weak2",     24,    0.0f,     1.0f,    "LCR"},
-    {12,  "Fast1",     20,    30.0f,    0.8f,    "L-R"},
+    {12,  "Weak2",     25,    0.0f,     1.0f,    "LCR"},
+    {12,  "Fast1",     20,    30.0f,    1.5f,    "L-R"},
     {12,  "Norm1",     14,    55.0f,    1.3f,    "LCR"},
     {12,  "Armor1",    4,     85.0f,    3.0f,    "L--"},
     {12,  "Armor1",    4,     85.0f,    3.0f,    "--R"},
-    {12,  "EE1",       2,     205.0f,   40.0f,   "-C-"},
-    {12,  "Fast2",     23,    140.0f,   0.8f,    "LCR"},
-    {12,  "Norm2",     16,    170.0f,   1.2f,    "L-R"},
-    {12,  "IE1",       4,     180.0f,   15.0f,   "-C-"},
-    {12,  "Armor2",    8,     255.0f,   2.5f,    "LCR"},
-    {12,  "Fast3",     20,    270.0f,   0.7f,    "LCR"},
-    {12,  "Tough1",    5,     320.0f,   6.0f,    "-C-"},
-    {12,  "Norm3",     18,    360.0f,   1.1f,    "L-R"},
+    {12,  "EE1",       2,     205.0f,   60.0f,   "-C-"},
+    {12,  "Fast2",     23,    140.0f,   1.8f,    "LCR"},
+    {12,  "Norm2",     16,    170.0f,   2.0f,    "L-R"},
+    {12,  "IE1",       3,     180.0f,   25.0f,   "-C-"},
+    {12,  "Armor2",    8,     255.0f,   8.0f,    "LCR"},
+    {12,  "Fast3",     20,    270.0f,   1.5f,    "LCR"},
+    {12,  "Tough1",    5,     320.0f,   12.0f,   "-C-"},
+    {12,  "Norm3",     18,    360.0f,   1.8f,    "L-R"},
     {12,  "LE1",       4,     430.0f,   10.0f,   "-C-"},
 };
 
