@@ -258,43 +258,43 @@ constexpr SpawnLine kLevel35Spawns[] = {
 // Level 36: an orb mine: five power orbs, and after the map two health pieces sit between a pair of them
 constexpr CellRow kLevel36Rows[] = {
     {"D",      "D",      "D",      "X",      "D"},  // 0
-    {"D",      "D",      "D",      "D",      "D"},  // 1
+    {"D",      "D",      "G",      "D",      "D"},  // 1
     {"D",      "X",      "D",      "D",      "D"},  // 2
-    {"D",      "D",      "D",      "X",      "D"},  // 3
+    {"D",      "D",      "G",      "X",      "D"},  // 3
     {"D",      "D",      "D",      "D",      "D"},  // 4
     {"P",      "(R1H)",  "P",      "D",      "G"},  // 5
     {"D",      "D",      "X",      "C",      "D"},  // 6
     {"X",      "C",      "D",      "G",      "G"},  // 7
     {"C",      "D",      "M",      "X",      "D"},  // 8
     {"D",      "P",      "(R2H)",  "P",      "D"},  // 9
-    {"G",      "G",      "X",      "C",      "CS"},  // 10
+    {"D",      "D",      "X",      "C",      "CS"},  // 10
     {"G",      "JS",     "C",      "GS",     "P"},  // 11
     {"J",      "(R3H)",  "G",      "C",      "X"},  // 12
     {"B",      "B",      "B",      "B",      "B"},  // 13
 };
 constexpr SpawnLine kLevel36Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Split2",    4,     0.0f,     3.0f,    "-C-"},
-    {5,   "Norm1",     6,    0.0f,     0.9f,    "LCR"},
-    {5,   "Norm1",     8,     6.0f,     0.7f,    "L-R"},
-    {6,   "IE1",       2,     0.0f,     6.0f,    "-C-"},
-    {7,   "Norm2",     10,    0.0f,     0.8f,    "LCR"},
-    {7,   "Norm1",     6,     4.8f,     0.6f,    "LCR"},
-    {8,   "Fast2",     12,    0.0f,     0.5f,    "LCR"},
-    {8,   "Split2",    4,     4.8f,     2.4f,    "-C-"},
-    {9,   "Split3",    5,     0.0f,     3.6f,    "-C-"},
-    {10,  "Norm3",     6,     0.0f,     1.2f,    "L--"},
-    {10,  "Norm3",     6,     0.0f,     1.2f,    "--R"},
-    {10,  "Fast2",     12,    6.0f,     0.5f,    "LCR"},
-    {11,  "Fast3",     14,    0.0f,     0.5f,    "LCR"},
-    {11,  "Split3",    5,     6.0f,     3.6f,    "-C-"},
-    {11,  "Norm2",     8,     9.6f,     0.7f,    "L-R"},
-    {12,  "Split4",    2,     0.0f,     4.8f,    "-C-"},
-    {12,  "Fast3",     14,    3.6f,     0.5f,    "LCR"},
-    {12,  "Norm3",     10,    7.2f,     0.9f,    "LCR"},
-    {12,  "Split2",    4,     10.8f,    3.0f,    "L-R"},
-    {13,  "IE1",       3,     0.0f,     4.8f,    "-C-"},
-    {13,  "Split4",    7,     20.0f,    3.6f,    "LCR"},
+    {4,   "Split2",    4,     0.0f,     6.0f,    "-C-"},
+    {5,   "Norm1",     6,     0.0f,     1.8f,    "LCR"},
+    {5,   "Norm1",     8,     15.0f,    1.6f,    "L-R"},
+    {6,   "IE1",       2,     0.0f,     10.2f,   "-C-"},
+    {7,   "Norm2",     10,    0.0f,     1.4f,    "LCR"},
+    {7,   "Norm1",     6,     4.8f,     1.0f,    "LCR"},
+    {8,   "Fast2",     12,    0.0f,     0.8f,    "LCR"},
+    {8,   "Split2",    4,     4.8f,     4.1f,    "-C-"},
+    {9,   "Split3",    5,     0.0f,     6.1f,    "-C-"},
+    {10,  "Norm3",     6,     0.0f,     2.0f,    "L--"},
+    {10,  "Norm3",     6,     0.0f,     2.0f,    "--R"},
+    {10,  "Fast2",     12,    6.0f,     0.8f,    "LCR"},
+    {11,  "Fast3",     14,    0.0f,     0.8f,    "LCR"},
+    {11,  "Split3",    5,     6.0f,     6.1f,    "-C-"},
+    {11,  "Norm2",     8,     9.6f,     1.2f,    "L-R"},
+    {12,  "Split4",    2,     0.0f,     8.2f,    "-C-"},
+    {12,  "Fast3",     14,    3.6f,     0.8f,    "LCR"},
+    {12,  "Norm3",     10,    7.2f,     1.5f,    "LCR"},
+    {12,  "Split2",    4,     10.8f,    5.1f,    "L-R"},
+    {13,  "IE1",       3,     0.0f,     6.2f,    "-C-"},
+    {13,  "Split4",    7,     20.0f,    4.7f,    "LCR"},
 };
 
 // Level 37: a stone fortress with eight power orbs walled into its cells: every orb costs a detour
