@@ -300,34 +300,34 @@ constexpr SpawnLine kLevel36Spawns[] = {
 // Level 37: a stone fortress with eight power orbs walled into its cells: every orb costs a detour
 constexpr CellRow kLevel37Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
-    {"X",      "P",      "D",      "D",      "X"},  // 1
+    {"X",      "P",      "D",      "G",      "X"},  // 1
     {"X",      "D",      "X",      "D",      "P"},  // 2
     {"P",      "D",      "X",      "JS",     "G"},  // 3
-    {"D",      "(R1H)",  "D",      "D",      "X"},  // 4
+    {"D",      "(R1H)",  "G",      "D",      "X"},  // 4
     {"D",      "X",      "X",      "P",      "X"},  // 5
     {"P",      "D",      "D",      "D",      "X"},  // 6
     {"X",      "G",      "R2N^_",  "D",      "X"},  // 7
     {"X",      "P",      "D",      "D",      "P"},  // 8
-    {"X",      "X",      "G",      "M",      "X"},  // 9
-    {"JS",     "D",      "P",      "GS",     "G"},  // 10
+    {"X",      "X",      "D",      "M",      "X"},  // 9
+    {"JS",     "D",      "P",      "GS",     "D"},  // 10
     {"B",      "B",      "B",      "B",      "B"},  // 11
 };
 constexpr SpawnLine kLevel37Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {5,   "Fast1",     18,    0.0f,     1.0f,    "LCR"},
-    {5,   "Fast1",     14,    12.0f,    0.8f,    "L-R"},
-    {6,   "Tough1",    4,     0.0f,     7.0f,    "LCR"},
-    {7,   "FE1",       3,     0.0f,     15.0f,   "-C-"},
-    {8,   "Fast2",     10,    0.0f,     1.0f,    "LCR"},
-    {8,   "Fast2",     9,     10.0f,    0.9f,    "LCR"},
-    {8,   "Tough1",    4,     16.0f,    6.0f,    "-C-"},
-    {9,   "Fast3",     15,    0.0f,     0.8f,    "LCR"},
-    {9,   "Fast2",     14,    10.0f,    0.7f,    "L-R"},
-    {10,  "Split3",    4,     0.0f,     6.0f,    "-C-"},
-    {10,  "Fast2",     18,    8.0f,     0.6f,    "LCR"},
+    {5,   "Fast1",     24,    0.0f,     1.8f,    "LCR"},
+    {5,   "Fast1",     14,    30.0f,    1.6f,    "L-R"},
+    {6,   "Tough1",    2,     0.0f,     15.0f,   "LCR"},
+    {7,   "FE1",       2,     0.0f,     20.0f,   "-C-"},
+    {8,   "Fast2",     10,    0.0f,     2.2f,    "LCR"},
+    {8,   "Fast2",     9,     25.0f,    2.0f,    "LCR"},
+    {8,   "Tough1",    2,     30.0f,    12.0f,   "-C-"},
+    {9,   "Fast3",     16,    0.0f,     2.0f,    "LCR"},
+    {9,   "Fast2",     14,    30.0f,    1.6f,    "L-R"},
+    {10,  "Split3",    4,     0.0f,     9.0f,    "-C-"},
+    {10,  "Fast2",     16,    8.0f,     1.6f,    "LCR"},
     {11,  "Taunt2",    2,     0.0f,     20.0f,   "-C-"},
-    {11,  "FE1",       4,     10.0f,    12.0f,   "-C-"},
-    {11,  "Fast3",     25,    30.0f,    0.6f,    "LCR"},
+    {11,  "FE1",       4,     10.0f,    14.4f,   "-C-"},
+    {11,  "Fast3",     25,    30.0f,    1.3f,    "LCR"},
     {11,  "Taunt2",    2,     60.0f,    20.0f,   "L-R"},
 };
 
