@@ -334,25 +334,25 @@ constexpr SpawnLine kLevel37Spawns[] = {
 // Level 38: three short old shafts each hold a relic piece; after the map the dig zigzags between them
 constexpr CellRow kLevel38Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
-    {"G",      "D",      "D",      "D",      "X"},  // 1
+    {"G",      "D",      "G",      "D",      "X"},  // 1
     {"X",      "C",      "D",      "T^_",    "X"},  // 2
-    {"C",      "D",      "D",      "D",      "X"},  // 3
+    {"C",      "D",      "G",      "D",      "X"},  // 3
     {"D",      "T^_",    "X",      "G",      "D"},  // 4
     {"C",      "R1H^_",  "D",      "X",      "D"},  // 5
     {"D",      "T^_",    "G",      "X",      "D"},  // 6
     {"D",      "D",      "D",      "D",      "P"},  // 7
-    {"G",      "D",      "C",      "R2N^_",  "D"},  // 8
+    {"D",      "D",      "C",      "R2N^_",  "D"},  // 8
     {"D",      "D",      "X",      "T^_",    "D"},  // 9
     {"M",      "T)_",    "D",      "D",      "JS"},  // 10
-    {"D",      "R3H^_",  "G",      "X",      "C"},  // 11
+    {"D",      "R3H^_",  "D",      "X",      "C"},  // 11
     {"JS",     "D",      "P",      "X",      "D"},  // 12
     {"B",      "B",      "B",      "B",      "B"},  // 13
 };
 constexpr SpawnLine kLevel38Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Split2",    5,     0.0f,     10.0f,   "-C-"},
-    {5,   "Norm1",     10,    0.0f,     4.5f,    "LCR"},
-    {5,   "Norm1",     8,     15.4f,    4.0f,    "L-R"},
+    {4,   "Split2",    3,     0.0f,     14.0f,   "-C-"},
+    {5,   "Norm1",     8,     0.0f,     5.0f,    "LCR"},
+    {5,   "Norm1",     3,     15.4f,    4.0f,    "L-R"},
     {6,   "Fast1",     23,    0.0f,     2.2f,    "LCR"},
     {6,   "Norm1",     6,     15.4f,    3.8f,    "-C-"},
     {7,   "Fast2",     12,    0.0f,     2.0f,    "LCR"},
@@ -361,16 +361,16 @@ constexpr SpawnLine kLevel38Spawns[] = {
     {9,   "Norm2",     8,     0.0f,     3.5f,    "L--"},
     {9,   "Norm2",     8,     0.0f,     3.5f,    "--R"},
     {9,   "Fast1",     20,    15.4f,    1.8f,    "LCR"},
-    {10,  "Armor2",    3,     0.0f,     7.5f,    "L--"},
-    {10,  "Armor2",    3,     0.0f,     7.5f,    "--R"},
+    {10,  "Armor2",    2,     0.0f,     12.0f,   "L--"},
+    {10,  "Armor2",    2,     0.0f,     12.0f,   "--R"},
     {10,  "Norm2",     8,     15.4f,    3.0f,    "LCR"},
-    {10,  "Norm3",     6,     24.6f,    3.0f,    "L-R"},
+    {10,  "Norm3",     6,     24.6f,    5.0f,    "L-R"},
     {11,  "Norm3",     10,    0.0f,     3.8f,    "LCR"},
-    {11,  "Norm1",     12,    12.3f,    2.5f,    "L-R"},
-    {11,  "Split2",    4,     21.6f,    10.0f,   "-C-"},
+    {11,  "Norm1",     19,    12.3f,    2.5f,    "L-R"},
+    {11,  "Split2",    6,     21.6f,    10.0f,   "-C-"},
     {12,  "Split3",    2,     0.0f,     15.0f,   "-C-"},
     {12,  "Norm3",     10,    9.2f,     3.0f,    "L-R"},
-    {12,  "Fast1",     24,    18.5f,    1.8f,    "LCR"},
+    {12,  "Fast1",     26,    18.5f,    1.8f,    "LCR"},
     {13,  "Taunt1",    3,     0.0f,     20.0f,   "-C-"},
     {13,  "LE1",       1,     15.4f,    20.0f,   "-C-"},
     {13,  "Split3",    3,     44.5f,    12.5f,   "LCR"},
