@@ -213,14 +213,14 @@ constexpr SpawnLine kLevel34Spawns[] = {
 // Level 35: splitters arrive one size at a time down stone corridors; the gold piece waits by the lava
 constexpr CellRow kLevel35Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
-    {"X",      "D",      "D",      "X",      "C"},  // 1
-    {"D",      "T^_",    "D",      "X",      "X"},  // 2
+    {"X",      "D",      "G",      "X",      "C"},  // 1
+    {"D",      "T^_",    "G",      "X",      "X"},  // 2
     {"X",      "R1H^_",  "D",      "G",      "X"},  // 3
     {"X",      "T^)",    "D",      "D",      "C"},  // 4
-    {"D",      "X",      "D",      "X",      "G"},  // 5
+    {"D",      "X",      "D",      "X",      "D"},  // 5
     {"T^)",    "D",      "C",      "X",      "D"},  // 6
     {"X",      "D",      "M",      "(R2H)",  "D"},  // 7
-    {"C",      "X",      "D",      "D",      "G"},  // 8
+    {"C",      "X",      "D",      "D",      "D"},  // 8
     {"C",      "G",      "JS",     "D",      "(T_"},  // 9
     {"X",      "D",      "(T_",    "X",      "C"},  // 10
     {"G",      "C",      "R3G)^",  "D",      "D"},  // 11
@@ -231,27 +231,27 @@ constexpr CellRow kLevel35Rows[] = {
 constexpr SpawnLine kLevel35Spawns[] = {
     // row  enemy        count  start     every    lanes
     {4,   "Split1",    6,     0.0f,     6.0f,    "L-R"},
-    {5,   "Split1",    6,     0.0f,     4.5f,    "LCR"},
-    {5,   "Split1",    4,     10.4f,    4.5f,    "-C-"},
-    {6,   "Split2",    3,     0.0f,     9.0f,    "-C-"},
-    {7,   "Split1",    6,     0.0f,     3.0f,    "L--"},
-    {7,   "Split1",    6,     0.0f,     3.0f,    "--R"},
-    {7,   "Split2",    2,     7.8f,     7.5f,    "-C-"},
-    {8,   "Split1",    9,     0.0f,     3.0f,    "LCR"},
-    {8,   "Split2",    4,     10.4f,    6.0f,    "LCR"},
-    {9,   "Split3",    3,     0.0f,     12.0f,   "-C-"},
-    {10,  "Split1",    8,     0.0f,     2.2f,    "LCR"},
-    {10,  "Split2",    4,     7.8f,     6.0f,    "L-R"},
-    {10,  "Split1",    5,     15.6f,    3.0f,    "-C-"},
-    {11,  "Split4",    1,     0.0f,     1.5f,    "-C-"},
-    {12,  "Split2",    5,     0.0f,     4.5f,    "L--"},
-    {12,  "Split2",    5,     0.0f,     4.5f,    "--R"},
-    {12,  "Split3",    3,     13.0f,    9.0f,    "LCR"},
-    {13,  "Split1",    10,    0.0f,     1.5f,    "LCR"},
-    {13,  "Split1",    8,     10.4f,    1.5f,    "L-R"},
+    {5,   "Split1",    6,     0.0f,     6.8f,    "LCR"},
+    {5,   "Split1",    4,     10.4f,    6.8f,    "-C-"},
+    {6,   "Split2",    3,     0.0f,     13.5f,   "-C-"},
+    {7,   "Split1",    6,     0.0f,     4.5f,    "L--"},
+    {7,   "Split1",    6,     0.0f,     4.5f,    "--R"},
+    {7,   "Split2",    2,     7.8f,     11.2f,   "-C-"},
+    {8,   "Split1",    9,     0.0f,     4.5f,    "LCR"},
+    {8,   "Split2",    4,     10.4f,    9.0f,    "LCR"},
+    {9,   "Split3",    3,     0.0f,     18.0f,   "-C-"},
+    {10,  "Split1",    8,     0.0f,     3.3f,    "LCR"},
+    {10,  "Split2",    4,     7.8f,     9.0f,    "L-R"},
+    {10,  "Split1",    5,     15.6f,    4.5f,    "-C-"},
+    {11,  "Split3",    1,     0.0f,     2.2f,    "-C-"},
+    {12,  "Split2",    4,     0.0f,     6.8f,    "L--"},
+    {12,  "Split2",    4,     0.0f,     6.8f,    "--R"},
+    {12,  "Split3",    3,     13.0f,    18.0f,   "LCR"},
+    {13,  "Split1",    12,    0.0f,     2.2f,    "LCR"},
+    {13,  "Split1",    8,     10.4f,    2.2f,    "L-R"},
     {14,  "Split4",    1,     0.0f,     15.0f,   "-C-"},
-    {14,  "Split4",    1,     26.0f,    15.0f,   "LCR"},
-    {14,  "Split4",    1,     52.0f,    15.0f,   "L-R"},
+    {14,  "Split4",    1,     20.0f,    15.0f,   "LCR"},
+    {14,  "Split4",    1,     40.0f,    15.0f,   "L-R"},
     {14,  "Split4",    1,     60.0f,    15.0f,   "LCR"},
 };
 
