@@ -28,8 +28,8 @@ constexpr CellRow kLevel11Rows[] = {
 };
 constexpr SpawnLine kLevel11Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {3,   "Weak1",     14,    0.0f,     1.0f,    "LCR"},
-    {3,   "Weak2",     6,     8.0f,     1.6f,    "-C-"},
+    {3,   "Weak1",     14,    0.0f,     1.7f,    "LCR"},
+    {3,   "Weak2",     6,     18.0f,    1.6f,    "-C-"},
     {4,   "Fast1",     10,    0.0f,     0.9f,    "L--"},
     {4,   "Fast1",     10,    0.0f,     0.9f,    "--R"},
     {5,   "Weak2",     8,     0.0f,     1.4f,    "LCR"},
