@@ -293,8 +293,8 @@ constexpr SpawnLine kLevel36Spawns[] = {
     {12,  "Fast3",     14,    3.6f,     0.8f,    "LCR"},
     {12,  "Norm3",     10,    7.2f,     1.5f,    "LCR"},
     {12,  "Split2",    4,     10.8f,    5.1f,    "L-R"},
-    {13,  "IE1",       3,     0.0f,     6.2f,    "-C-"},
-    {13,  "Split4",    7,     20.0f,    4.7f,    "LCR"},
+    {13,  "IE1",       3,     0.0f,     10.0f,   "-C-"},
+    {13,  "Split4",    7,     20.0f,    7.0f,    "LCR"},
 };
 
 // Level 37: a stone fortress with eight power orbs walled into its cells: every orb costs a detour
