@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <sigc++/adaptors/hide.h>
+
 #include "core/player_data.h"
 #include "core/player_save.h"
 #include "core/utils_ads.h"
