@@ -4,6 +4,7 @@
 #include "core/player_save.h"
 #include "core/utils_analytics.h"
 #include "core/utils_persistent.h"
+#include "core/utils_setup.h"
 #include "core/utils_state.h"
 #include "core/utils_text.h"
 #include "engine/numbers.h"
@@ -70,7 +71,8 @@ void UnlockStarAchievement(int total, int gained) {
         UnlockAchievement(AchievementKey::Stars_90);
     } else if (total >= 90 && total < 180 && total + gained >= 180) {
         UnlockAchievement(AchievementKey::Stars_180);
-    } else if (total >= 180 && total <= 215 && total + gained >= 216) {
+    } else if (total >= 180 && total < Utils::TotalNumberOfStarsInGame &&
+               total + gained >= Utils::TotalNumberOfStarsInGame) {
         UnlockAchievement(AchievementKey::Stars_216);
     }
 }
@@ -86,7 +88,7 @@ void UnlockRelicAchievement(int oldTotal) {
         case 59:
             UnlockAchievement(AchievementKey::Relic_60);
             break;
-        case 71:
+        case Utils::TotalNumberOfRelicsInGame - 1:
             UnlockAchievement(AchievementKey::Relic_72);
             break;
         default:
