@@ -96,6 +96,21 @@ void UnlockRelicAchievement(int oldTotal) {
     }
 }
 
+/// What a victory added to the level's collection, for the analytics: the run's own three stars
+/// and relic, then the level's first win, its completion and its perfection.
+EventParameters CollectionChanges(const LevelData& before, const LevelData& after, int levelNumber, int stars,
+                                  bool allPieces) {
+    EventParameters changes;
+    const std::string level = Text(levelNumber);
+    if (stars == 3 && before.Stars != 3) changes.emplace_back("Finished - 3 Stars", level);
+    if (allPieces && !before.Relic) changes.emplace_back("Finished - Relic", level);
+    if (before.Stars <= 0 && after.Stars > 0) changes.emplace_back("Finished", level);
+    const bool wasComplete = before.Stars == 3 && before.Relic;
+    if (!wasComplete && after.Stars == 3 && after.Relic) changes.emplace_back("Completed", level);
+    if (!before.Perfected && after.Perfected) changes.emplace_back("Perfected", level);
+    return changes;
+}
+
 int WaveNumber() {
     return Utils::gameState != nullptr ? Utils::gameState->WaveNumber : 0;
 }
@@ -133,9 +148,6 @@ void PlayerSave::SaveNormalModeVictory(int levelNumber, int stars, bool mapColle
     }
     Utils::LogEvent("Level Results " + padded, results, false, true);
 
-    EventParameters collection;
-    if (stars == 3 && level.Stars != 3) collection.emplace_back("Finished - 3 Stars", Text(levelNumber));
-    if (allPieces && !level.Relic) collection.emplace_back("Finished - Relic", Text(levelNumber));
     const Common::LevelData before = level;
 
     if (before.Stars == 0 && stars >= 1) FirstWin(*this, levelNumber);
@@ -155,13 +167,8 @@ void PlayerSave::SaveNormalModeVictory(int levelNumber, int stars, bool mapColle
         TotalRelics += 1;
     }
     if (stars == 3 && allPieces) level.Perfected = true;
-
-    if (before.Stars <= 0 && level.Stars > 0) collection.emplace_back("Finished", Text(levelNumber));
-    const bool wasComplete = before.Stars == 3 && before.Relic;
-    if (!wasComplete && level.Stars == 3 && level.Relic)
-        collection.emplace_back("Completed", Text(levelNumber));
-    if (!before.Perfected && level.Perfected) collection.emplace_back("Perfected", Text(levelNumber));
-    Utils::LogEvent("Level Progress - Collection", collection, false, true);
+    Utils::LogEvent("Level Progress - Collection",
+                    CollectionChanges(before, level, levelNumber, stars, allPieces), false, true);
 
     Utils::lastResult_Stars = stars;
     Utils::lastResult_GotRelic = allPieces;
