@@ -286,6 +286,8 @@ class Game : public engine::Component {
     void PlayBanners();
 
   private:
+    /// The rest of the level, the parts beyond the controller (sound, items, lessons, pause and
+    /// end screens); parts that do nothing until the scene's builder has set them.
     BattleParts& Rest() const;
     EnemyScript* MakeEnemy();
     void ReleaseOne(Common::EnemySpawnData& entry);
