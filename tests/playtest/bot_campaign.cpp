@@ -115,7 +115,7 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
     const std::string run = RunName(campaign);
     const Plans known = campaign.plans.empty() ? Plans{} : ReadPlans(campaign.plans);
     Plans kept = campaign.keep.empty() ? Plans{} : ReadPlans(campaign.keep);
-    int won = 0, played = 0;
+    int won = 0, played = 0, opened = 0;
     for (int level = campaign.first; level <= campaign.last; ++level) {
         bot::Outcome outcome;
         int tries = 0;
@@ -184,9 +184,23 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
             margins.flush();
         }
         // A lost level is reported and the run goes on: in the relic and careless runs every
-        // level is open, from an empty save the next one stays closed.
+        // level is open, from an empty save the next one stays closed (unless it is opened for
+        // measuring what lies beyond).
+        if (!outcome.won && campaign.pastLosses && !campaign.relics && !campaign.careless) {
+            auto& records = Utils::playerSave->LevelData;
+            if (level + 1 < static_cast<int>(records.size()) && !records[level + 1].Unlocked) {
+                records[level + 1].Unlocked = true;
+                ++opened;
+                game.World().LoadScene("MenuScene");
+                game.Step(1);
+            }
+        }
     }
-    std::printf("%d of %d levels won\n", won, played);
+    if (opened > 0)
+        std::printf("%d of %d levels won (%d opened past a loss: not a campaign result)\n", won, played,
+                    opened);
+    else
+        std::printf("%d of %d levels won\n", won, played);
     if (campaign.atLeast >= 0) return won >= campaign.atLeast ? 0 : 1;
     return played - won;
 }

@@ -16,6 +16,10 @@ struct CampaignOptions {
     std::string plans;    // the plans that won before, tried first; empty for none
     std::string keep;     // where to write the plans that won in this run; empty for nowhere
     int atLeast = -1;     // when set, the run succeeds with at least this many levels won
+    // For tuning the later levels only: from an empty save, a lost level opens the next one all
+    // the same (with no stars from it), so that the levels past a wall can be measured. Such a
+    // run proves nothing about the campaign and its wins are reported apart.
+    bool pastLosses = false;
 };
 
 /// The save of a player who has found every map, owns every upgrade and may open any level.

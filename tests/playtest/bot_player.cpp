@@ -19,9 +19,11 @@
 #include "battle/ground/spawn_point_script.h"
 #include "battle/towers/tower_script.h"
 #include "core/enemy_data.h"
+#include "core/enemy_definitions.h"
 #include "core/enemy_spawn_data.h"
 #include "core/game_state.h"
 #include "core/player_save.h"
+#include "core/tower_tables.h"
 #include "core/utils_state.h"
 #include "core/utils_towers.h"
 #include "engine/random.h"
@@ -55,6 +57,15 @@ bool Tracing() {
 }
 constexpr int ThinkEvery = 10;              // frames between two looks at the battle
 constexpr double LevelTimeLimit = 40 * 60;  // game seconds before the bot gives up waiting
+// Crowd traps: how many strong enemies still to come keep one trap's crystal back (and how many
+// traps at most), and what a blast must take off, in blasts' worth of health, to be laid: on a
+// crowd, or on the last tiles of tunnel before the castle, where one enemy more costs a tower.
+constexpr int CrowdSize = 5;
+constexpr int MostTrapsKept = 6;
+constexpr double BlastsInACrowd = 2.25;
+constexpr int KillsInACrowd = 6;  // or a blast that fells this many weaklings
+constexpr int NearTheGates = 3;
+constexpr double BlastsNearTheGates = 0.5;
 
 // What a dug cell is worth to the tunnel, besides its length: treasure pays for towers.
 double Worth(TileType type, bool relics) {
@@ -158,7 +169,7 @@ class Player {
     bool TutorialPending() const;
     bool Dig(Mox::Game& battle);
     bool SellTheWayOpen(Mox::Game& battle);
-    std::array<bool, 4> ShruggedOffAhead(double share) const;
+    std::array<bool, 4> ShruggedOffAhead(double share, bool armour = false) const;
     bool SellForTheWaveAhead(Mox::Game& battle);
     bool LeavesAWayDown(Mox::Game& battle, const Shaft& shaft, int x, int y) const;
     bool Build(Mox::Game& battle);
@@ -167,7 +178,14 @@ class Player {
     bool Support(Mox::Game& battle);
     bool Trap(Mox::Game& battle);
     bool TrapTheTaunt(Mox::Game& battle);
+    bool TrapTheCrowd(Mox::Game& battle);
+    int CrowdTrapsAhead() const;
+    int CrowdReserve(int trapPrice) const {
+        return approach.careless || approach.everyUpgrade || TauntsAhead() ? 0
+                                                                           : trapPrice * CrowdTrapsAhead();
+    }
     bool TauntsAhead() const;
+    bool TauntOnTheField() const;
     bool Orb(Mox::Game& battle);
     void Watch(Mox::Game& battle);
     Tag& TagOf(Mox::EnemyScript& enemy);
@@ -395,6 +413,14 @@ bool Player::TutorialPending() const {
            level.tutorial03_BuildLightning || level.tutorial03_BuildRange || level.tutorial05_BuildTrap;
 }
 
+// Armour takes its worth off every hit but lightning's: a basic tower whose best hit it stops
+// does little more than scratch.
+bool ShrugsOffHits(TowerType type, double armour) {
+    if (armour <= 0 || Utils::IsLightningTowerType(type)) return false;
+    const auto& table = Utils::Towers[static_cast<std::size_t>(static_cast<int>(type) - 1)];
+    return armour >= table.highDamage[1];
+}
+
 bool OfElement(TowerType type, std::size_t element) {
     switch (element) {
         case 0:
@@ -409,15 +435,20 @@ bool OfElement(TowerType type, std::size_t element) {
 }
 
 // The elements that at least the given share of the next wave's enemies shrugs off.
-std::array<bool, 4> Player::ShruggedOffAhead(double share) const {
+std::array<bool, 4> Player::ShruggedOffAhead(double share, bool armour) const {
     const auto& level = *Utils::gameState;
     std::array<int, 4> immune{};
     int total = 0;
     for (const auto& group : level.LevelDefinition.EnemySpawns) {
         if (group.GroundLevel != level.EnemySpawnGroundLevel + 1 || group.EnemyCount <= 0) continue;
         total += group.EnemyCount;
+        const double plates = armour ? Mox::Common::EnemyDefinitions::GetEnemyData(
+                                           group.EnemyType, group.EnemyLevel, false, true)
+                                           .Armor
+                                     : 0;
         for (std::size_t e = 0; e < Elements.size(); ++e)
-            if (group.EnemyType == Elements[e].immune) immune[e] += group.EnemyCount;
+            if (group.EnemyType == Elements[e].immune || ShrugsOffHits(Elements[e].type, plates))
+                immune[e] += group.EnemyCount;
     }
     std::array<bool, 4> shrugged{};
     for (std::size_t e = 0; e < Elements.size(); ++e)
@@ -507,7 +538,8 @@ std::vector<int> Player::Candidates(const Mox::Common::GameState& level) const {
         if (elementRefused[at] || level.LevelDefinition.IsTowerLocked(Elements[at].type)) continue;
         if (upcoming > 0 && resisted[at] * 3 > upcoming) continue;
         // A new tower must answer to the wave at hand: none that a quarter of it shrugs off.
-        if (ShruggedOffAhead(0.25)[at]) continue;
+        // Without every upgrade armour in the wave counts as well: it stops most of a basic hit.
+        if (ShruggedOffAhead(0.25, !approach.everyUpgrade && !approach.careless)[at]) continue;
         chosen.push_back(e);
     }
     return chosen;
@@ -644,8 +676,10 @@ bool Player::Support(Mox::Game& battle) {
     Mox::BuildMenu* menu = Menu();
     auto& level = *Utils::gameState;
     if (!menu || approach.careless) return false;
-    // While taunts are to come, three traps' worth of crystal stays for them.
-    const int reserve = TauntsAhead() ? 3 * menu->GetBuyPrice(Utils::MineType::Damage) : 0;
+    // While taunts are to come, three traps' worth of crystal stays for them; crystal for the
+    // crowds still to come is kept as well.
+    const int trap = menu->GetBuyPrice(Utils::MineType::Damage);
+    const int reserve = std::max(TauntsAhead() ? 3 * trap : 0, CrowdReserve(trap));
     struct Kind {
         Utils::SupportType type;
         const char* button;
@@ -713,8 +747,9 @@ double TrapSpot(Mox::Game& battle, const Mox::GroundTileScript& tile) {
     return score;
 }
 
-// Crystal that no support took goes into traps along the tunnel, where they catch most, once a
-// wave is out or about to be let out. (Keeping crystal back for supports lost more levels.)
+// Crystal that neither the crowds still to come nor a support took goes into traps along the
+// tunnel, where they catch most, once a wave is out or about to be let out. (Keeping crystal back
+// for supports lost more levels.)
 bool Player::Trap(Mox::Game& battle) {
     Mox::BuildMenu* menu = Menu();
     auto& level = *Utils::gameState;
@@ -723,7 +758,7 @@ bool Player::Trap(Mox::Game& battle) {
     if (level.LevelDefinition.IsMineLocked(freeze ? Utils::MineType::Freeze : Utils::MineType::Damage))
         return false;
     const int price = menu->GetBuyPrice(freeze ? Utils::MineType::Freeze : Utils::MineType::Damage);
-    if (level.Crystal() < price) return false;
+    if (level.Crystal() < price + CrowdReserve(menu->GetBuyPrice(Utils::MineType::Damage))) return false;
     if (Quiet() && !WaveAhead()) return false;
     Mox::GroundTileScript* best = nullptr;
     double bestScore = 0;
@@ -747,6 +782,100 @@ bool Player::Trap(Mox::Game& battle) {
     return false;
 }
 
+// A damage trap takes the same blast off everything within its reach, so its crystal goes
+// furthest on a crowd: laid just before the enemies bunched on the tunnel, and not on the first
+// weakling that walks by. A trap laid ahead of time goes off under whoever comes first.
+double BlastDamage() {
+    return Utils::playerSave->GetDamageMineDamage();
+}
+float BlastReach() {
+    return Utils::playerSave->DamageTrapUpgrade ? 133.0f : 100.0f;
+}
+
+// What a blast on the tunnel's tile at the given place in the path would take off the enemies on
+// it or walking into it; those already past it are left out.
+double CrowdAt(Mox::Game& battle, int index, int& kills) {
+    const auto& level = *Utils::gameState;
+    const auto* cell = level.Path[static_cast<std::size_t>(index)];
+    const Mox::GroundTileScript* tile = cell ? battle.GetTile(cell->X, cell->Y) : nullptr;
+    if (!tile) return 0;
+    const glm::vec3 centre = tile->Position();
+    const double damage = BlastDamage();
+    const float reach = BlastReach();
+    double worth = 0;
+    for (const auto* actor : level.ActiveEnemies) {
+        const auto* enemy = dynamic_cast<const Mox::EnemyScript*>(actor);
+        if (!enemy || !enemy->IsActive() || !enemy->Data || enemy->Data->PathIndex < index) continue;
+        const glm::vec2 at = enemy->Position_World2D();
+        if (std::hypot(at.x - centre.x, at.y - centre.y) > reach) continue;
+        worth += std::min(damage, enemy->Data->Health);
+        if (enemy->Data->Health <= damage) ++kills;
+    }
+    return worth;
+}
+
+// Traps worth keeping crystal for: one for every few enemies still to come that a blast does real
+// work on. A wave of weaklings asks for none, a file of heavy walkers for several.
+int Player::CrowdTrapsAhead() const {
+    const auto& level = *Utils::gameState;
+    const double worthy = BlastDamage() / 3;
+    int strong = 0;
+    auto count = [&](const Mox::Common::EnemySpawnData& group) {
+        if (group.EnemyCount <= 0 || group.EnemyType == EnemyType::Taunt) return;
+        const auto record =
+            Mox::Common::EnemyDefinitions::GetEnemyData(group.EnemyType, group.EnemyLevel, false, true);
+        if (record.MaxHealth >= worthy) strong += group.EnemyCount;
+    };
+    for (const auto& group : level.LevelDefinition.EnemySpawns)
+        if (group.GroundLevel > level.EnemySpawnGroundLevel) count(group);
+    for (const auto* group : level.CurrentEnemySpawnData)
+        if (group) count(*group);
+    return std::min(strong / CrowdSize, MostTrapsKept);
+}
+
+// A damage trap where the crowd on the tunnel is thickest, once a blast there pays (see
+// BlastsInACrowd): a crowd worth more than two blasts or a pack of weaklings it fells, or a few
+// enemies right before the gates.
+bool Player::TrapTheCrowd(Mox::Game& battle) {
+    Mox::BuildMenu* menu = Menu();
+    auto& level = *Utils::gameState;
+    if (!menu || trapsRefused || approach.careless || approach.everyUpgrade || TauntOnTheField())
+        return false;
+    const auto kind = Utils::MineType::Damage;
+    // While taunts are to come, the crystal of their traps stays.
+    const int price = menu->GetBuyPrice(kind);
+    const int keep = TauntsAhead() ? 3 * price : 0;
+    if (level.LevelDefinition.IsMineLocked(kind) || level.Crystal() < price + keep) return false;
+    const int tiles = static_cast<int>(level.Path.size());
+    int best = -1;
+    double bestMargin = 0;
+    for (int index = 0; index < tiles; ++index) {
+        const auto* cell = level.Path[static_cast<std::size_t>(index)];
+        const Mox::GroundTileScript* tile = cell ? battle.GetTile(cell->X, cell->Y) : nullptr;
+        if (!tile || tile->CurrentMine || tile->IsLava() || tile == battle.ActiveEndTile) continue;
+        const double need = BlastDamage() * (index < NearTheGates ? BlastsNearTheGates : BlastsInACrowd);
+        int kills = 0;
+        const double worth = CrowdAt(battle, index, kills);
+        const double margin = std::max(worth / need, static_cast<double>(kills) / KillsInACrowd);
+        if (margin >= 1 && margin > bestMargin) {
+            bestMargin = margin;
+            best = index;
+        }
+    }
+    if (best < 0) return false;
+    const auto* cell = level.Path[static_cast<std::size_t>(best)];
+    Mox::GroundTileScript* tile = battle.GetTile(cell->X, cell->Y);
+    if (!TapTile(tile->X, tile->Y)) return false;
+    if (const auto* shown = menu->Button("LandMineButton"); !shown || shown->Locked)
+        trapsRefused = true;
+    else
+        TapTwice("LandMineButton");
+    if (Tracing()) std::fprintf(stderr, "crowd trap at %d,%d worth %.2f\n", tile->X, tile->Y, bestMargin);
+    if (tile->CurrentMine) return true;
+    CloseRing(tile->X, tile->Y);
+    return false;
+}
+
 // A taunt shields whatever walks within a tile of it, so the towers can only shoot the taunt
 // itself while the enemies behind it pile up; once it falls near the castle the whole crowd runs
 // in at once. Some crystal is kept for traps laid right in the taunt's way, so that it falls
@@ -762,7 +891,11 @@ bool Player::TauntsAhead() const {
             return true;
     for (const auto* group : level.CurrentEnemySpawnData)
         if (group && group->EnemyType == EnemyType::Taunt && group->EnemyCount > 0) return true;
-    for (const auto* actor : level.ActiveEnemies)
+    return TauntOnTheField();
+}
+
+bool Player::TauntOnTheField() const {
+    for (const auto* actor : Utils::gameState->ActiveEnemies)
         if (const auto* enemy = dynamic_cast<const Mox::EnemyScript*>(actor);
             enemy && enemy->Data && enemy->Data->Type == EnemyType::Taunt)
             return true;
@@ -937,7 +1070,7 @@ Outcome Player::Play(int number) {
         // The bot plays fast; a lesson's window over the button puts the tap off to the next look.
         if (fast && !level.speedMode && game.Tap("GameMenu_SpeedButton", why)) game.Step(2);
         bool acted = TutorialPending() ? Tutorial(*battle)
-                                       : TrapTheTaunt(*battle) || Upgrade(*battle) ||
+                                       : TrapTheTaunt(*battle) || TrapTheCrowd(*battle) || Upgrade(*battle) ||
                                              (!SavingToAdvance(*battle) && Build(*battle)) ||
                                              Support(*battle) || Orb(*battle);
         // Crystal left over once nothing else could be done goes into traps at once.
