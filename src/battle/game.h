@@ -202,6 +202,10 @@ class Game : public engine::Component {
     void InitializeTiles();
     GroundTileScript* GetTile(int x, int y) const;
     bool SetActiveEndTile(GroundTileScript* tile, bool animateFOW);
+    /// Opens the walls between the old tunnel end and the new one, and moves the ice (and with a
+    /// dig south the camera) on. A null tile is the boss's cavern under the old end; no old end
+    /// means the first tile under the castle.
+    void JoinToTunnel(GroundTileScript* old, GroundTileScript* tile, bool animateFOW);
     void SetDigableTiles();
     Common::Utils::DiggableType CheckTileIsDiggable(int x, int y,
                                                     Common::DigRules::Direction direction) const;
@@ -282,6 +286,8 @@ class Game : public engine::Component {
     void PlayBanners();
 
   private:
+    /// The rest of the level, the parts beyond the controller (sound, items, lessons, pause and
+    /// end screens); parts that do nothing until the scene's builder has set them.
     BattleParts& Rest() const;
     EnemyScript* MakeEnemy();
     void ReleaseOne(Common::EnemySpawnData& entry);

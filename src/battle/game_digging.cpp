@@ -180,7 +180,30 @@ bool Game::SetActiveEndTile(GroundTileScript* tile, bool animateFOW) {
         Rest().CloseTutorialScreen();
     }
 
-    GroundTileScript* old = ActiveEndTile;
+    JoinToTunnel(ActiveEndTile, tile, animateFOW);
+    ActiveEndTile = tile;
+    SetDigableTiles();
+
+    if (tile) {
+        level.Path.push_back(tile);
+        tile->SetDug(true);
+        if (spawnPoint) spawnPoint->SetPosition(tile->Position());
+    } else if (spawnPoint && bossTile) {
+        spawnPoint->SetPosition(bossTile->Position() + glm::vec3{0, -10, 0});
+    }
+    // A wave waits a little longer in speed mode, where everything after it runs faster.
+    const bool wave = level.SetNextEnemyData(level.speedMode ? 8.5f : 3.5f);
+    if (wave)
+        ReleaseWave(tile);
+    else if (tile && spawnPoint)
+        spawnPoint->ShowDiggableIcons();
+    PlayBanners();
+    StartRoutine(UpdateTowerIdlePositions());
+    return wave;
+}
+
+void Game::JoinToTunnel(GroundTileScript* old, GroundTileScript* tile, bool animateFOW) {
+    auto& level = *Utils::gameState;
     if (old && tile) {
         if (old->X == tile->X && old->Y == tile->Y - 1) {
             ++level.EnemySpawnGroundLevel;
@@ -205,29 +228,6 @@ bool Game::SetActiveEndTile(GroundTileScript* tile, bool animateFOW) {
         MoveFOW(false, animateFOW, true);
         if (tile) tile->SetDugNorth(true);
     }
-
-    ActiveEndTile = tile;
-    SetDigableTiles();
-
-    if (tile) {
-        level.Path.push_back(tile);
-        tile->SetDug(true);
-        if (spawnPoint) spawnPoint->SetPosition(tile->Position());
-    } else if (spawnPoint && bossTile) {
-        spawnPoint->SetPosition(bossTile->Position() + glm::vec3{0, -10, 0});
-    }
-    // A wave waits a little longer in speed mode, where everything after it runs faster.
-    const bool wave = level.SetNextEnemyData(level.speedMode ? 8.5f : 3.5f);
-    if (!wave) {
-        if (tile && spawnPoint) spawnPoint->ShowDiggableIcons();
-        PlayBanners();
-        StartRoutine(UpdateTowerIdlePositions());
-        return false;
-    }
-    ReleaseWave(tile);
-    PlayBanners();
-    StartRoutine(UpdateTowerIdlePositions());
-    return true;
 }
 
 void Game::ReleaseWave(GroundTileScript* tile) {

@@ -132,7 +132,6 @@ void EnemyData::SetupCircleMovement(float startAngle, float finishAngle, float r
 void EnemyData::SetOffsetDestination() {
     const GameState* state = Utils::gameState.get();
     if (state == nullptr) return;
-    const float h = Utils::GroundTileSize / 2;
     const float o = MovementOffset;
     const auto& path = state->Path;
 
@@ -149,9 +148,17 @@ void EnemyData::SetOffsetDestination() {
 
     glm::vec3 from;
     glm::vec3 to;
-    const auto& bossPath = state->BossPath;
+    if (!NextLeg(from, to)) return;
+    SetCurrentDestination(TurnOnto(from, to));
+    if (!MovingInCircle) AdjustDestinationAngle(90);
+    FixCurrentAngle();
+}
+
+bool EnemyData::NextLeg(glm::vec3& from, glm::vec3& to) {
+    const GameState& state = *Utils::gameState;
+    const auto& bossPath = state.BossPath;
     if (BossPathIndex >= 0) {
-        if (BossPathIndex + 1 >= static_cast<int>(bossPath.size())) return;
+        if (BossPathIndex + 1 >= static_cast<int>(bossPath.size())) return false;
         from = bossPath[BossPathIndex + 1];
         to = bossPath[BossPathIndex];
         // Leaving the boss chamber, the enemy faces along its first leg at once.
@@ -164,46 +171,48 @@ void EnemyData::SetOffsetDestination() {
                 CurrentAngle = 90;
             }
         }
-    } else {
-        if (PathIndex + 1 >= static_cast<int>(path.size()) || path[PathIndex] == nullptr ||
-            path[PathIndex + 1] == nullptr) {
-            return;
-        }
-        from = path[PathIndex + 1]->Position();
-        to = path[PathIndex]->Position();
+        return true;
     }
+    const auto& path = state.Path;
+    if (PathIndex + 1 >= static_cast<int>(path.size()) || path[PathIndex] == nullptr ||
+        path[PathIndex + 1] == nullptr) {
+        return false;
+    }
+    from = path[PathIndex + 1]->Position();
+    to = path[PathIndex]->Position();
+    return true;
+}
 
-    glm::vec3 destination;
+glm::vec3 EnemyData::TurnOnto(glm::vec3 from, glm::vec3 to) {
+    const float h = Utils::GroundTileSize / 2;
+    const float o = MovementOffset;
     if (from.x < to.x) {
         if (CurrentDirection == MovementDirection::North) {
             SetupCircleMovement(180, 90, h - o, {from.x + h, from.y - h, from.z});
         }
         SetDirection(MovementDirection::East);
         CurrentAngleDestination = 270;
-        destination = {to.x - h, to.y - o, 0};
-    } else if (from.x > to.x) {
+        return {to.x - h, to.y - o, 0};
+    }
+    if (from.x > to.x) {
         if (CurrentDirection == MovementDirection::North) {
             SetupCircleMovement(0, 90, h + o, {from.x - h, from.y - h, from.z});
         }
         SetDirection(MovementDirection::West);
         CurrentAngleDestination = 90;
-        destination = {to.x + h, to.y + o, 0};
-    } else {
-        if (CurrentDirection == MovementDirection::West) {
-            SetupCircleMovement(270, 180, h - o, {from.x + h, from.y + h, from.z});
-            CurrentAngleDestination = 0;
-        } else if (CurrentDirection == MovementDirection::East) {
-            SetupCircleMovement(270, 360, h + o, {from.x - h, from.y + h, from.z});
-            CurrentAngleDestination = 360;
-        } else {
-            CurrentAngleDestination = CurrentAngleDestination > 180 ? 360 : 0;
-        }
-        SetDirection(MovementDirection::North);
-        destination = {to.x + o, to.y - h, 0};
+        return {to.x + h, to.y + o, 0};
     }
-    SetCurrentDestination(destination);
-    if (!MovingInCircle) AdjustDestinationAngle(90);
-    FixCurrentAngle();
+    if (CurrentDirection == MovementDirection::West) {
+        SetupCircleMovement(270, 180, h - o, {from.x + h, from.y + h, from.z});
+        CurrentAngleDestination = 0;
+    } else if (CurrentDirection == MovementDirection::East) {
+        SetupCircleMovement(270, 360, h + o, {from.x - h, from.y + h, from.z});
+        CurrentAngleDestination = 360;
+    } else {
+        CurrentAngleDestination = CurrentAngleDestination > 180 ? 360 : 0;
+    }
+    SetDirection(MovementDirection::North);
+    return {to.x + o, to.y - h, 0};
 }
 
 }  // namespace Mox::Common

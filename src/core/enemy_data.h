@@ -120,6 +120,13 @@ class EnemyData {
     int Level = 0;
 
   private:
+    /// The two tile centres of the leg ahead, from the far one back to the near one; false
+    /// when the path has no such leg.
+    bool NextLeg(glm::vec3& from, glm::vec3& to);
+    /// Heads along the leg, with a quarter turn first where it bends; returns the leg's end in
+    /// the enemy's lane.
+    glm::vec3 TurnOnto(glm::vec3 from, glm::vec3 to);
+
     glm::vec3 OriginalLocation{0, 0, 0};
     glm::vec3 OriginalDestination{0, 0, 0};
     glm::vec3 _CurrentLocation{0, 0, 0};

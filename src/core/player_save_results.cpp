@@ -4,6 +4,7 @@
 #include "core/player_save.h"
 #include "core/utils_analytics.h"
 #include "core/utils_persistent.h"
+#include "core/utils_setup.h"
 #include "core/utils_state.h"
 #include "core/utils_text.h"
 #include "engine/numbers.h"
@@ -70,7 +71,8 @@ void UnlockStarAchievement(int total, int gained) {
         UnlockAchievement(AchievementKey::Stars_90);
     } else if (total >= 90 && total < 180 && total + gained >= 180) {
         UnlockAchievement(AchievementKey::Stars_180);
-    } else if (total >= 180 && total <= 215 && total + gained >= 216) {
+    } else if (total >= 180 && total < Utils::TotalNumberOfStarsInGame &&
+               total + gained >= Utils::TotalNumberOfStarsInGame) {
         UnlockAchievement(AchievementKey::Stars_216);
     }
 }
@@ -86,12 +88,27 @@ void UnlockRelicAchievement(int oldTotal) {
         case 59:
             UnlockAchievement(AchievementKey::Relic_60);
             break;
-        case 71:
+        case Utils::TotalNumberOfRelicsInGame - 1:
             UnlockAchievement(AchievementKey::Relic_72);
             break;
         default:
             break;
     }
+}
+
+/// What a victory added to the level's collection, for the analytics: the run's own three stars
+/// and relic, then the level's first win, its completion and its perfection.
+EventParameters CollectionChanges(const LevelData& before, const LevelData& after, int levelNumber, int stars,
+                                  bool allPieces) {
+    EventParameters changes;
+    const std::string level = Text(levelNumber);
+    if (stars == 3 && before.Stars != 3) changes.emplace_back("Finished - 3 Stars", level);
+    if (allPieces && !before.Relic) changes.emplace_back("Finished - Relic", level);
+    if (before.Stars <= 0 && after.Stars > 0) changes.emplace_back("Finished", level);
+    const bool wasComplete = before.Stars == 3 && before.Relic;
+    if (!wasComplete && after.Stars == 3 && after.Relic) changes.emplace_back("Completed", level);
+    if (!before.Perfected && after.Perfected) changes.emplace_back("Perfected", level);
+    return changes;
 }
 
 int WaveNumber() {
@@ -131,9 +148,6 @@ void PlayerSave::SaveNormalModeVictory(int levelNumber, int stars, bool mapColle
     }
     Utils::LogEvent("Level Results " + padded, results, false, true);
 
-    EventParameters collection;
-    if (stars == 3 && level.Stars != 3) collection.emplace_back("Finished - 3 Stars", Text(levelNumber));
-    if (allPieces && !level.Relic) collection.emplace_back("Finished - Relic", Text(levelNumber));
     const Common::LevelData before = level;
 
     if (before.Stars == 0 && stars >= 1) FirstWin(*this, levelNumber);
@@ -153,13 +167,8 @@ void PlayerSave::SaveNormalModeVictory(int levelNumber, int stars, bool mapColle
         TotalRelics += 1;
     }
     if (stars == 3 && allPieces) level.Perfected = true;
-
-    if (before.Stars <= 0 && level.Stars > 0) collection.emplace_back("Finished", Text(levelNumber));
-    const bool wasComplete = before.Stars == 3 && before.Relic;
-    if (!wasComplete && level.Stars == 3 && level.Relic)
-        collection.emplace_back("Completed", Text(levelNumber));
-    if (!before.Perfected && level.Perfected) collection.emplace_back("Perfected", Text(levelNumber));
-    Utils::LogEvent("Level Progress - Collection", collection, false, true);
+    Utils::LogEvent("Level Progress - Collection",
+                    CollectionChanges(before, level, levelNumber, stars, allPieces), false, true);
 
     Utils::lastResult_Stars = stars;
     Utils::lastResult_GotRelic = allPieces;

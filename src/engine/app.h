@@ -13,7 +13,6 @@ class App {
     /// The program is about to end.
     static inline Event<> Quitting;
 
-    static bool InBackground() { return background; }
     static void SetBackground(bool value) {
         if (background == value) return;
         background = value;

@@ -215,10 +215,8 @@ bool EntriesOverlap(const TriggerEntry& a, const TriggerEntry& b) {
     return a.lo.x < b.hi.x && b.lo.x < a.hi.x && a.lo.y < b.hi.y && b.lo.y < a.hi.y;
 }
 
-}  // namespace
-
-void Physics::UpdateTriggers() {
-    const auto& all = Colliders().Items();
+/// Every pair of colliders that overlap now, at least one of them a trigger, in no set order.
+std::vector<Pair> OverlappingPairs(const std::vector<Collider*>& all) {
     // Sweep and prune along the longer side of the field (a shaft is tall and narrow): sort by
     // the near edge and compare each collider only with those that reach across it.
     // A pair whose objects have no component that hears triggers would tell nobody: such
@@ -273,22 +271,29 @@ void Physics::UpdateTriggers() {
         for (; h != heard.end() && h->lo[along] <= u.hi[along]; ++h)
             consider(*h, u);
     }
+    return now;
+}
+
+}  // namespace
+
+void Physics::UpdateTriggers() {
+    std::vector<Pair> now = OverlappingPairs(Colliders().Items());
     std::sort(now.begin(), now.end());
     auto& before = Touching();
     std::vector<Pair> exits, enters;
     std::set_difference(before.begin(), before.end(), now.begin(), now.end(), std::back_inserter(exits));
     std::set_difference(now.begin(), now.end(), before.begin(), before.end(), std::back_inserter(enters));
     before = std::move(now);
-    for (auto& p : exits)
-        if (p.a && p.b) {
-            Notify(*p.a, *p.b, false);
-            if (p.a && p.b) Notify(*p.b, *p.a, false);
-        }
-    for (auto& p : enters)
-        if (p.a && p.b) {
-            Notify(*p.a, *p.b, true);
-            if (p.a && p.b) Notify(*p.b, *p.a, true);
-        }
+    // Both sides hear of each change, unless a handler has destroyed one of them on the way.
+    auto tell = [](const std::vector<Pair>& pairs, bool enter) {
+        for (const auto& p : pairs)
+            if (p.a && p.b) {
+                Notify(*p.a, *p.b, enter);
+                if (p.a && p.b) Notify(*p.b, *p.a, enter);
+            }
+    };
+    tell(exits, false);
+    tell(enters, true);
 }
 
 void Physics::Reset() {

@@ -3,7 +3,7 @@
 /// A component's subscriptions end with it: components are sigc::trackable, so binding a member
 /// function with sigc::mem_fun ties the connection to the component's lifetime.
 
-#include <sigc++/sigc++.h>
+#include <sigc++/signal.h>
 
 namespace engine {
 

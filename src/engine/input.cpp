@@ -40,9 +40,6 @@ bool Input::BackPressed() {
 bool Input::KeyPressed(char letter) {
     return state.letters.find(letter) != std::string::npos;
 }
-bool Input::QueueEmpty() {
-    return state.queue.empty();
-}
 
 void Input::QueuePress(glm::vec2 at) {
     state.queue.push_back({Kind::Press, at});

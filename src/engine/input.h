@@ -32,7 +32,6 @@ class Input {
     /// Takes this frame's input from the queue. Called by the frame loop only.
     static void BeginFrame();
     static void Reset();
-    static bool QueueEmpty();
 };
 
 }  // namespace engine

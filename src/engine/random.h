@@ -3,7 +3,7 @@
 /// the game and fixed in tests, so that a seeded run repeats exactly.
 
 #include <cstdint>
-#include <random>
+#include <memory>
 
 namespace engine {
 
@@ -11,7 +11,12 @@ class Random {
   public:
     /// A generator seeded from the shared seed source.
     Random();
-    explicit Random(std::uint64_t seed) : engine(seed) {}
+    explicit Random(std::uint64_t seed);
+    // A copy carries on from the same point as its original and draws the same numbers; so does
+    // a move, which leaves its source a working generator too.
+    Random(const Random& other);
+    Random& operator=(const Random& other);
+    ~Random();
 
     /// Uniform integer in [min, max); min when the range is empty.
     int Range(int min, int max);
@@ -28,7 +33,10 @@ class Random {
     static std::uint64_t NextSeed();
 
   private:
-    std::mt19937_64 engine;
+    // The generator lives in the source file, so that the many headers holding a Random by value
+    // do not pull the standard library's whole random header into every file that includes them.
+    struct Engine;
+    std::unique_ptr<Engine> engine;
 };
 
 }  // namespace engine

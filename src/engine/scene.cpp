@@ -63,16 +63,9 @@ World::~World() {
 World& World::Current() {
     return *current;
 }
-bool World::HasCurrent() {
-    return current != nullptr;
-}
 
 void World::RegisterScene(std::string sceneName, SceneBuilder builder) {
     builders[std::move(sceneName)] = std::move(builder);
-}
-
-bool World::HasScene(std::string_view sceneName) const {
-    return builders.find(sceneName) != builders.end();
 }
 
 void World::LoadScene(std::string_view sceneName, LoadMode mode) {
@@ -128,12 +121,6 @@ void World::KeepAcrossScenes(SceneObject& root) {
     MoveToScene(root, *persistent);
 }
 
-void World::ReleaseFromPersistent(SceneObject& root) {
-    if (&root.GetScene() != persistent.get() || scenes.empty()) return;
-    if (root.parent) root.SetParent(nullptr, true);
-    MoveToScene(root, *scenes.back());
-}
-
 SceneObject* World::FindIf(const std::function<bool(const SceneObject&)>& match) const {
     auto search = [&](const Scene& scene) -> SceneObject* {
         for (auto& object : scene.objects)
@@ -147,10 +134,6 @@ SceneObject* World::FindIf(const std::function<bool(const SceneObject&)>& match)
 
 SceneObject* World::Find(std::string_view name) const {
     return FindIf([&](const SceneObject& o) { return o.name == name; });
-}
-
-SceneObject* World::FindWithTag(std::string_view tag) const {
-    return FindIf([&](const SceneObject& o) { return o.tag == tag; });
 }
 
 std::vector<SceneObject*> World::FindAllWithTag(std::string_view tag) const {

@@ -60,11 +60,9 @@ class World {
 
     /// The world the game runs in; a test makes its own world current for its length.
     static World& Current();
-    static bool HasCurrent();
 
     using SceneBuilder = std::function<void(Scene&)>;
     void RegisterScene(std::string name, SceneBuilder builder);
-    bool HasScene(std::string_view name) const;
     /// Asks for a scene change; it happens before the next frame's first step.
     void LoadScene(std::string_view name, LoadMode mode = LoadMode::Replace);
     /// Applies asked-for scene changes now (the frame does this itself).
@@ -79,12 +77,9 @@ class World {
     Scene& Persistent() { return *persistent; }
     /// Moves a root object, with its children, into the persistent scene.
     void KeepAcrossScenes(SceneObject& root);
-    /// Moves a persistent root back into the active scene, to be destroyed with it.
-    void ReleaseFromPersistent(SceneObject& root);
 
     /// Active objects only, in every scene.
     SceneObject* Find(std::string_view name) const;
-    SceneObject* FindWithTag(std::string_view tag) const;
     std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
 
     /// Destroys the object and its children at the end of this frame, or after a delay of scaled

@@ -24,7 +24,6 @@ struct Affine {
     double z = 0;
 
     glm::vec2 Apply(glm::vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-    glm::vec2 ApplyVector(glm::vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     Affine Then(const Affine& child) const;  // this * child
     Affine Inverse() const;
 };

@@ -83,11 +83,6 @@ void SpriteAnimator::Play(std::string_view name) {
     Show(0);
 }
 
-void SpriteAnimator::PlayIfOther(std::string_view name) {
-    if (clip && clip->name == name && !finished) return;
-    Play(name);
-}
-
 void SpriteAnimator::Stop() {
     clip = nullptr;
     finished = false;

@@ -39,8 +39,6 @@ class SpriteAnimator : public Component {
   public:
     /// Starts the clip from its first frame.
     void Play(std::string_view clip);
-    /// Plays the clip unless it is already playing.
-    void PlayIfOther(std::string_view clip);
     void Stop();
     void Pause() { paused = true; }
     void Resume() { paused = false; }

@@ -72,6 +72,91 @@ int PixelSize(int tenths, float pixelsPerUnit) {
     return std::max(1, static_cast<int>(std::lround(tenths / 10.0f * pixelsPerUnit)));
 }
 
+/// The spans run together into one string, with the size of each character and the places the
+/// language allows a line to break after it.
+struct SizedText {
+    std::u32string chars;
+    std::vector<int> sizes;
+    std::vector<char> breaks;
+
+    bool IsSpace(std::size_t i) const { return chars[i] == U' ' || chars[i] == U'\n' || chars[i] == 0x3000; }
+
+    /// Calls each(from, to) for every stretch of characters of one size within [first, last).
+    template <typename Each>
+    void ForEachRun(std::size_t first, std::size_t last, Each&& each) const {
+        std::size_t i = first;
+        while (i < last) {
+            std::size_t j = i;
+            while (j < last && sizes[j] == sizes[i])
+                ++j;
+            each(i, j);
+            i = j;
+        }
+    }
+};
+
+SizedText JoinSpans(const std::vector<Span>& spans) {
+    SizedText joined;
+    for (const auto& span : spans) {
+        joined.chars += span.text;
+        joined.sizes.insert(joined.sizes.end(), span.text.size(), span.size);
+    }
+    joined.breaks.resize(joined.chars.size());
+    if (!joined.chars.empty()) {
+        static bool initialised = (init_linebreak(), true);
+        (void)initialised;
+        const std::string& language = Localization::Language();
+        set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(joined.chars.data()), joined.chars.size(),
+                             language.rfind("zh", 0) == 0 ? "zh" : language.substr(0, 2).c_str(),
+                             joined.breaks.data());
+    }
+    return joined;
+}
+
+/// Splits the text into lines: at every forced break and, when width is positive, at the last
+/// allowed break before a line would grow wider than that. Clears fits when a single word is
+/// wider than the width.
+std::vector<std::pair<std::size_t, std::size_t>> WrapLines(const SizedText& text, float width, Fonts& fonts,
+                                                           float ppu, bool& fits) {
+    auto widthOf = [&](std::size_t from, std::size_t to) {
+        float w = 0;
+        text.ForEachRun(from, to, [&](std::size_t i, std::size_t j) {
+            w += fonts.Width(EncodeUtf8(text.chars.substr(i, j - i)), PixelSize(text.sizes[i], ppu)) / ppu;
+        });
+        return w;
+    };
+    const std::size_t count = text.chars.size();
+    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    const bool wrap = width > 0;
+    std::size_t lineStart = 0, lastBreak = std::string::npos;
+    for (std::size_t i = 0; i < count; ++i) {
+        bool must = text.breaks[i] == LINEBREAK_MUSTBREAK && i + 1 < count;
+        if (text.chars[i] == U'\n') must = true;
+        if (wrap && !text.IsSpace(i)) {
+            std::size_t end = i + 1;
+            if (widthOf(lineStart, end) > width + 1e-3f) {
+                if (lastBreak != std::string::npos && lastBreak >= lineStart) {
+                    ranges.emplace_back(lineStart, lastBreak + 1);
+                    lineStart = lastBreak + 1;
+                    lastBreak = std::string::npos;
+                    if (widthOf(lineStart, end) > width + 1e-3f) fits = false;
+                } else {
+                    fits = false;  // one word wider than the box
+                }
+            }
+        }
+        if (must) {
+            ranges.emplace_back(lineStart, i + 1);
+            lineStart = i + 1;
+            lastBreak = std::string::npos;
+        } else if (text.breaks[i] == LINEBREAK_ALLOWBREAK) {
+            lastBreak = i;
+        }
+    }
+    if (lineStart < count || ranges.empty()) ranges.emplace_back(lineStart, count);
+    return ranges;
+}
+
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
@@ -108,90 +193,24 @@ bool TextLabel::LayoutAt(int size, float ppu, std::vector<Line>& out, float& hei
     Fonts* fonts = Fonts::Instance();
     out.clear();
     height = 0;
-    std::u32string source = DecodeUtf8(UpperCase ? Localization::Upper(text) : text);
-    std::vector<Span> spans = ParseMarkup(source, size);
-
-    // One string of all characters with the size of each, and the places a line may break.
-    std::u32string all;
-    std::vector<int> sizeOf;
-    for (auto& span : spans) {
-        all += span.text;
-        sizeOf.insert(sizeOf.end(), span.text.size(), span.size);
-    }
-    std::vector<char> breaks(all.size());
-    if (!all.empty()) {
-        static bool initialised = (init_linebreak(), true);
-        (void)initialised;
-        const std::string& language = Localization::Language();
-        set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(all.data()), all.size(),
-                             language.rfind("zh", 0) == 0 ? "zh" : language.substr(0, 2).c_str(),
-                             breaks.data());
-    }
-    for (char32_t c : all)
+    const SizedText all =
+        JoinSpans(ParseMarkup(DecodeUtf8(UpperCase ? Localization::Upper(text) : text), size));
+    for (char32_t c : all.chars)
         if (c != U'\n' && !fonts->Covers(c)) fit.missingGlyph = true;
 
-    auto widthOf = [&](std::size_t from, std::size_t to) {
-        float w = 0;
-        std::size_t i = from;
-        while (i < to) {
-            std::size_t j = i;
-            while (j < to && sizeOf[j] == sizeOf[i])
-                ++j;
-            int px = PixelSize(sizeOf[i], ppu);
-            w += fonts->Width(EncodeUtf8(all.substr(i, j - i)), px) / ppu;
-            i = j;
-        }
-        return w;
-    };
-    auto isSpace = [&](std::size_t i) { return all[i] == U' ' || all[i] == U'\n' || all[i] == 0x3000; };
-
-    std::vector<std::pair<std::size_t, std::size_t>> lineRanges;
-    const bool wrap = Box.x > 0;
     bool fits = true;
-    std::size_t lineStart = 0, lastBreak = std::string::npos;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        bool must = breaks[i] == LINEBREAK_MUSTBREAK && i + 1 < all.size();
-        if (all[i] == U'\n') must = true;
-        if (wrap && !isSpace(i)) {
-            std::size_t end = i + 1;
-            if (widthOf(lineStart, end) > Box.x + 1e-3f) {
-                if (lastBreak != std::string::npos && lastBreak >= lineStart) {
-                    lineRanges.emplace_back(lineStart, lastBreak + 1);
-                    lineStart = lastBreak + 1;
-                    lastBreak = std::string::npos;
-                    if (widthOf(lineStart, end) > Box.x + 1e-3f) fits = false;
-                } else {
-                    fits = false;  // one word wider than the box
-                }
-            }
-        }
-        if (must) {
-            lineRanges.emplace_back(lineStart, i + 1);
-            lineStart = i + 1;
-            lastBreak = std::string::npos;
-        } else if (breaks[i] == LINEBREAK_ALLOWBREAK) {
-            lastBreak = i;
-        }
-    }
-    if (lineStart < all.size() || lineRanges.empty()) lineRanges.emplace_back(lineStart, all.size());
-
-    for (auto [from, to] : lineRanges) {
-        while (to > from && isSpace(to - 1))
+    for (auto [from, to] : WrapLines(all, Box.x, *fonts, ppu, fits)) {
+        while (to > from && all.IsSpace(to - 1))
             --to;  // trailing spaces and breaks do not count
         Line line;
         int tallest = size;
-        std::size_t i = from;
-        while (i < to) {
-            std::size_t j = i;
-            while (j < to && sizeOf[j] == sizeOf[i])
-                ++j;
-            Run run{EncodeUtf8(all.substr(i, j - i)), sizeOf[i], line.width, 0};
+        all.ForEachRun(from, to, [&](std::size_t i, std::size_t j) {
+            Run run{EncodeUtf8(all.chars.substr(i, j - i)), all.sizes[i], line.width, 0};
             run.width = fonts->Width(run.utf8, PixelSize(run.size, ppu)) / ppu;
             line.width += run.width;
             tallest = std::max(tallest, run.size);
             line.runs.push_back(std::move(run));
-            i = j;
-        }
+        });
         int px = PixelSize(tallest, ppu);
         line.height = fonts->LineHeight(px) / ppu * LineSpacing;
         line.ascent = fonts->Ascent(px) / ppu;

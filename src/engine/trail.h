@@ -22,7 +22,6 @@ class TrailRenderer : public Drawable {
     float MinDistance = 4;
 
     void Clear() { points.clear(); }
-    std::size_t PointCount() const { return points.size(); }
 
     void OnEnable() override;
     void LateUpdate() override;

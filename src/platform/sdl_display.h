@@ -41,8 +41,6 @@ class SdlDisplay final : public engine::Renderer {
     /// uncovered or resized) since.
     const engine::DrawList& Shown() const { return shown; }
     bool MustRedraw() const { return redraw; }
-    /// Number of draw calls of the last frame.
-    int LastDrawCalls() const { return drawCalls; }
     SDL_Window* Window() const { return window; }
 
   private:

@@ -116,14 +116,6 @@ engine::Button& IconButton(engine::SceneObject& parent, std::string_view name, s
     return object.AddComponent<engine::Button>();
 }
 
-void SetAvailable(engine::Button& button, bool available) {
-    button.Interactable = available;
-    if (auto* look = button.Object().GetComponent<engine::SpriteRenderer>()) {
-        look->SetSprite(available ? "Menu_Button_Green" : "Menu_Button_Grey");
-        button.PressedSprite = available ? "Menu_Button_Green_Pressed" : "Menu_Button_Grey_Pressed";
-    }
-}
-
 PopupParts Popup(engine::SceneObject& parent, std::string_view name, glm::vec2 size,
                  std::string_view titleTerm) {
     auto& root = Child(parent, name, 0);

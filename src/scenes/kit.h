@@ -52,8 +52,6 @@ engine::Button& TextButton(engine::SceneObject& parent, std::string_view name, s
                            Colour colour, glm::vec2 size = {220, 80});
 /// A button that is a single picture, for example a close cross; it sinks when pressed.
 engine::Button& IconButton(engine::SceneObject& parent, std::string_view name, std::string_view sprite);
-/// Shows a text button as able to be pressed (green) or not (grey, switched off).
-void SetAvailable(engine::Button& button, bool available);
 
 /// A modal window: a dark blocker over the whole screen that stops taps, and the framed window
 /// with its ribbon title, grown and shrunk by the popup. Its content goes under `window`; the

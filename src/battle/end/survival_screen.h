@@ -34,7 +34,6 @@ class SurvivalScreen : public engine::Component {
     void Show(bool animate, bool finished, int bestBefore);
     void Hide(bool animate);
     bool IsActive() const;
-    bool NewRecord() const { return newRecord; }
 
     void Start() override;
     void Update() override;

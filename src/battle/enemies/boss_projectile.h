@@ -33,8 +33,6 @@ class BossProjectile : public engine::Component {
     void Activate(Common::GroundTile& target, engine::SceneObject& parent, bool leavePowerOrb);
     void Update() override;
 
-    bool HasArrived() const { return arrived; }
-
   private:
     void Strike();
 

@@ -106,8 +106,6 @@ class EnemyScript : public engine::Component, public Common::EnemyActor {
     void PlayDestroyTowerAttackAnimation();
     engine::Routine StartDelayedAnimation(std::string animationName, float delay);
 
-    float ModifiedDeltaTime() const { return modifiedDeltaTime; }
-
   private:
     // Walking (enemy_movement.cpp).
     float SpeedFactor() const;

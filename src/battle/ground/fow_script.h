@@ -35,8 +35,6 @@ class FOWScript : public engine::Component {
     void ShowPortalFog(float x, bool isBoss);
     void HidePortalFog();
 
-    float MidOpacity() const { return alpha; }
-
   private:
     float alpha = 0.8f;
     float lastRowYOffset = 0;

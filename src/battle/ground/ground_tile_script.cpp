@@ -23,6 +23,31 @@ const Common::GameState* Level() {
     return Common::Utils::gameState.get();
 }
 
+/// What a deposit looks like while it lies in undug dirt.
+struct DepositPicture {
+    TileType type;
+    const char* sprite;
+};
+
+// clang-format off
+constexpr DepositPicture DepositPictures[] = {
+    {TileType::Gold,         "Dirt_Resources-Gold-LGE"},
+    {TileType::GoldSmall,    "Dirt_Resources-Gold-SML"},
+    {TileType::Crystal,      "Dirt_Resources-Crystal-LGE"},
+    {TileType::CrystalSmall, "Dirt_Resources-Crystal-SML"},
+    {TileType::Diamond,      "Dirt_Resources-Diamond-LGE"},
+    {TileType::DiamondSmall, "Dirt_Resources-Diamond-SML"},
+    {TileType::Map,          "Dirt_Resources-Map"},
+};
+// clang-format on
+
+/// The deposit's picture, or null for a tile that holds none.
+const char* DepositSprite(TileType type) {
+    for (const auto& deposit : DepositPictures)
+        if (deposit.type == type) return deposit.sprite;
+    return nullptr;
+}
+
 }  // namespace
 
 void GroundTileScript::Setup(engine::SceneObject& parent, glm::vec3 position, int x, int y, float stoneZ) {
@@ -188,35 +213,12 @@ void GroundTileScript::DisplayTileType() {
         DrawTunnelBlends();
     } else {
         auto& texture = Overlay(DirtTexture, "Texture", {0, 0, -0.001f});
-        switch (TileType) {
-            case TileType::Gold:
-                texture.SetSprite("Dirt_Resources-Gold-LGE");
-                break;
-            case TileType::GoldSmall:
-                texture.SetSprite("Dirt_Resources-Gold-SML");
-                break;
-            case TileType::Crystal:
-                texture.SetSprite("Dirt_Resources-Crystal-LGE");
-                break;
-            case TileType::CrystalSmall:
-                texture.SetSprite("Dirt_Resources-Crystal-SML");
-                break;
-            case TileType::Diamond:
-                texture.SetSprite("Dirt_Resources-Diamond-LGE");
-                break;
-            case TileType::DiamondSmall:
-                texture.SetSprite("Dirt_Resources-Diamond-SML");
-                break;
-            case TileType::Map:
-                texture.SetSprite("Dirt_Resources-Map");
-                break;
-            case TileType::Power:
-                ShowPowerOrb();
-                break;
-            default:
-                texture.SetSprite("Dirt_Texture-" + BinaryVary() + "-" + LorD());
-                break;
-        }
+        if (TileType == TileType::Power)
+            ShowPowerOrb();
+        else if (const char* deposit = DepositSprite(TileType))
+            texture.SetSprite(deposit);
+        else
+            texture.SetSprite("Dirt_Texture-" + BinaryVary() + "-" + LorD());
     }
     if (hasSpecialPowerOrb && TileType != TileType::Power) ShowPowerOrb();
     ShowSparkle(resource && !Dug);

@@ -225,6 +225,36 @@ void MenuScreen::HandleTitleFinishedAnimation() {
     if (newsScreen) newsScreen->Show(true);
 }
 
+void MenuScreen::HandlePopupButton(engine::Button& source) {
+    const std::string& name = source.Object().Name();
+    if (name == "US_Close") {
+        if (upgradeScreen) upgradeScreen->Hide(true);
+        if (UpgradeAlertSprite)
+            UpgradeAlertSprite->SetActive(upgradeScreen && upgradeScreen->CanAffordUpgrades());
+        SetupUpgradesAvailableMessageBox();
+    } else if (name == "NS_CloseButton") {
+        if (newsScreen) newsScreen->Hide(true);
+    } else if (name == "NS_NewsButton1" || name == "NS_NewsButton2" || name == "NS_NewsButtonLarge") {
+        HandleNewsButton(source);
+    } else if (name == "Unlock_OK") {
+        CloseUnlockScreen();
+    } else if (name == "RateMe_OK") {
+        CloseRateMeOK();
+    } else if (name == "RateMe_Later") {
+        CloseRateMeLater("Later");
+    } else if (name == "RateMe_Never") {
+        CloseRateMeNever();
+    } else if (name == "RateMe_Close") {
+        CloseRateMeLater("Cancel");
+    } else if (name == "QuitScreen_Yes") {
+        QuitGame();
+    } else if (name == "QuitScreen_No" || name == "QuitScreen_Close") {
+        if (QuitScreen) QuitScreen->Hide(true);
+    } else if (name == "VideoOfferButton") {
+        if (Utils::adManager) Utils::adManager->ShowRewardedVideo(AdManager::RewardedVideoType::MenuScreen);
+    }
+}
+
 void MenuScreen::HandleNewsButton(engine::Button& tile) {
     auto* button = tile.Object().GetComponent<NewsButton>();
     if (!button) return;

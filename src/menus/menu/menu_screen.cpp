@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <sigc++/adaptors/hide.h>
+
 #include "core/player_data.h"
 #include "core/player_save.h"
 #include "core/utils_ads.h"
@@ -509,7 +511,18 @@ void MenuScreen::NavigateLevelSelect(int pageNumber, bool logEvent, bool animate
 }
 
 void MenuScreen::HandleButtonPressedEvent(engine::Button& source) {
+    // Every button's name starts with the screen it stands on; the windows' buttons go to the
+    // popups' half of the menu.
     const std::string& name = source.Object().Name();
+    if (name.rfind("TS_", 0) == 0)
+        HandleTitleButton(name);
+    else if (name.rfind("MM_", 0) == 0)
+        HandleMainMenuButton(name);
+    else
+        HandlePopupButton(source);
+}
+
+void MenuScreen::HandleTitleButton(const std::string& name) {
     if (name == "TS_StartButton") {
         PlaySound(Sound::Button);
         pressedStart = true;
@@ -528,7 +541,11 @@ void MenuScreen::HandleButtonPressedEvent(engine::Button& source) {
     } else if (name == "TS_Facebook" || name == "TS_Twitter") {
         if (const auto* settings = Services().settings)
             Utils::OpenURL("Title", name == "TS_Facebook" ? settings->facebookUrl : settings->twitterUrl);
-    } else if (name == "MM_Back") {
+    }
+}
+
+void MenuScreen::HandleMainMenuButton(const std::string& name) {
+    if (name == "MM_Back") {
         PlaySound(Sound::ButtonSmall);
         NavigateToTitleScreen();
     } else if (name.size() == 8 && name.rfind("MM_Page", 0) == 0 && name[7] >= '0' && name[7] <= '5') {
@@ -547,61 +564,47 @@ void MenuScreen::HandleButtonPressedEvent(engine::Button& source) {
         PlaySound(Sound::Button);
         Log("View Level Select Upgrades");
         if (upgradeScreen) upgradeScreen->Show();
-    } else if (name == "US_Close") {
-        if (upgradeScreen) upgradeScreen->Hide(true);
-        SetActive(UpgradeAlertSprite, upgradeScreen && upgradeScreen->CanAffordUpgrades());
-        SetupUpgradesAvailableMessageBox();
     } else if (name == "MM_Build") {
         PlaySound(Sound::Button);
-        auto* save = Utils::playerSave.get();
-        if (save && !save->SeenBuildWelcome) {
-            save->SeenBuildWelcome = true;
-            if (UnlockScreenText) UnlockScreenText->SetTerm("Build/Welcome");
-            if (UnlockScreen) UnlockScreen->Show(true, 0.2f);
-        }
-        if (buildScreen) buildScreen->Show(true);
-        Log("View Level Select Build");
+        OpenBuildScreen();
     } else if (name == "MM_Help") {
         PlaySound(Sound::Button);
         Log("View Level Select Encyclopedia");
         if (Utils::helpScreen) Utils::helpScreen->Show(true);
     } else if (name == "MM_Achievements") {
         PlaySound(Sound::Button);
-        auto* social = Social();
-        const bool signedIn = social && social->IsLoggedIntoGameHub();
-        Utils::LogEvent("View Level Select Achievements", "Page Launched", signedIn ? "GameHub" : "In-Game",
-                        false, true);
-        if (signedIn)
-            social->ShowAchievementsUI(false);
-        else if (Utils::achievementsScreen)
-            Utils::achievementsScreen->Show(true);
+        OpenAchievements();
     } else if (name == "MM_Leaderboards") {
         Utils::LogEvent("Show Survival Leaderboard", "Source is Menu", "1", true, true);
         if (auto* social = Social()) social->ShowLeaderboardUI(true);
     } else if (name == "MM_Settings") {
         Log("View Level Select Settings");
         if (settingsScreen) settingsScreen->Show(true);
-    } else if (name == "NS_CloseButton") {
-        if (newsScreen) newsScreen->Hide(true);
-    } else if (name == "NS_NewsButton1" || name == "NS_NewsButton2" || name == "NS_NewsButtonLarge") {
-        HandleNewsButton(source);
-    } else if (name == "Unlock_OK") {
-        CloseUnlockScreen();
-    } else if (name == "RateMe_OK") {
-        CloseRateMeOK();
-    } else if (name == "RateMe_Later") {
-        CloseRateMeLater("Later");
-    } else if (name == "RateMe_Never") {
-        CloseRateMeNever();
-    } else if (name == "RateMe_Close") {
-        CloseRateMeLater("Cancel");
-    } else if (name == "QuitScreen_Yes") {
-        QuitGame();
-    } else if (name == "QuitScreen_No" || name == "QuitScreen_Close") {
-        if (QuitScreen) QuitScreen->Hide(true);
-    } else if (name == "VideoOfferButton") {
-        if (Utils::adManager) Utils::adManager->ShowRewardedVideo(AdManager::RewardedVideoType::MenuScreen);
     }
+}
+
+void MenuScreen::OpenBuildScreen() {
+    // The first visit greets the player before the castles show.
+    auto* save = Utils::playerSave.get();
+    if (save && !save->SeenBuildWelcome) {
+        save->SeenBuildWelcome = true;
+        if (UnlockScreenText) UnlockScreenText->SetTerm("Build/Welcome");
+        if (UnlockScreen) UnlockScreen->Show(true, 0.2f);
+    }
+    if (buildScreen) buildScreen->Show(true);
+    Log("View Level Select Build");
+}
+
+void MenuScreen::OpenAchievements() {
+    // A player signed in to the game service sees its own list; anyone else sees the game's.
+    auto* social = Social();
+    const bool signedIn = social && social->IsLoggedIntoGameHub();
+    Utils::LogEvent("View Level Select Achievements", "Page Launched", signedIn ? "GameHub" : "In-Game",
+                    false, true);
+    if (signedIn)
+        social->ShowAchievementsUI(false);
+    else if (Utils::achievementsScreen)
+        Utils::achievementsScreen->Show(true);
 }
 
 void MenuScreen::HandleLevelButtonPressedEvent(engine::Button& source) {

@@ -134,6 +134,10 @@ class MenuScreen : public engine::Component {
     void NavigateLevelSelect(int pageNumber, bool logEvent, bool animate);
     void UpdateNextPreviousButtons();
     void HandleButtonPressedEvent(engine::Button& source);
+    void HandleTitleButton(const std::string& name);
+    void HandleMainMenuButton(const std::string& name);
+    void OpenBuildScreen();
+    void OpenAchievements();
     void HandleLevelButtonPressedEvent(engine::Button& source);
     void HandleSurvivalButton();
     void LoadLevel();
@@ -156,6 +160,7 @@ class MenuScreen : public engine::Component {
     void HandlePause(bool isPausing);
     void HandleNewsFinishedLoading(bool popupRequested);
     void HandleTitleFinishedAnimation();
+    void HandlePopupButton(engine::Button& source);
     void HandleNewsButton(engine::Button& tile);
     void HandleLoginComplete(bool loginSuccessful, bool showAchievementsUI, bool showLeaderboardUI);
 

@@ -102,13 +102,7 @@ void LoadingScreen::Update() {
         return;
     }
     if (counter >= DoorSeconds) {
-        if (raiseEventCounter <= 0) return;
-        raiseEventCounter -= deltaTime;
-        if (raiseEventCounter > 0) return;
-        animating = false;
-        // The shared screens leave this scene's camera before the scene goes.
-        Utils::ResetPersisentObjects();
-        LoadingFinishedAnimating.emit();
+        HoldShut();
         return;
     }
     counter += deltaTime;
@@ -121,9 +115,23 @@ void LoadingScreen::Update() {
             PlaceDoors();
             Object().SetActive(false);
             return;
-        } else
-            raiseEventCounter = ShutSeconds;
+        }
+        raiseEventCounter = ShutSeconds;
     }
+    MoveDoors();
+}
+
+void LoadingScreen::HoldShut() {
+    if (raiseEventCounter <= 0) return;
+    raiseEventCounter -= deltaTime;
+    if (raiseEventCounter > 0) return;
+    animating = false;
+    // The shared screens leave this scene's camera before the scene goes.
+    Utils::ResetPersisentObjects();
+    LoadingFinishedAnimating.emit();
+}
+
+void LoadingScreen::MoveDoors() {
     float t = std::clamp(counter, 0.0f, 1.0f);
     float eased = t * t * (3 - 2 * t);
     if (opening) {

@@ -47,6 +47,10 @@ class LoadingScreen : public engine::Component {
     void Update() override;
 
   private:
+    /// The doors stay shut a moment before the scene is told it may change.
+    void HoldShut();
+    /// Eases the doors along, and lets them clang as they meet.
+    void MoveDoors();
     void PlaceDoors();
 
     bool animating = false;

@@ -73,7 +73,6 @@ class RewardedAdsMgr : public engine::Component {
     ~RewardedAdsMgr() override;
 
     bool HasRewardAd() const { return bHasRewardAd; }
-    void SetHasRewardAd(bool value) { bHasRewardAd = value; }
     /// Plays the loaded video; onComp runs on the frame after it was watched to the end.
     void ShowAd(std::function<void()> onComp);
     void LoadAd();

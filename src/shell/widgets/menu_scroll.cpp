@@ -118,6 +118,16 @@ void MenuScroll::Update() {
     lastUpdateTime = now;
     if (locked) return;
 
+    FollowPointer();
+    if (autoScroll)
+        StepAutoScroll();
+    else if (slipperyScroll)
+        StepFling();
+    else if (quickScrollCounter > 0)
+        StepQuickScroll();
+}
+
+void MenuScroll::FollowPointer() {
     const float p = PointerY();
     if (engine::Input::PointerPressed()) heldOutside = !PointerInGrabArea();
     if (!engine::Input::PointerHeld()) heldOutside = false;
@@ -135,60 +145,64 @@ void MenuScroll::Update() {
             UserIsScrolling = true;
         }
         SetY(std::clamp(Y() + translation, MinYPosition, std::max(MinYPosition, MaxYPosition)));
-    } else {
-        // A release with no time since the last frame has no measurable speed: no fling.
-        if (previousYPosition && IsDrag(p) && realDeltaTime > 0) {
-            slipperyScrollPositive = p > *previousYPosition;
-            float speed = scrollToScreenSizeRatio * std::fabs(p - *previousYPosition) / realDeltaTime;
-            slipperyScrollPixelsPerSecond = speed;
-            if (speed > FlingThreshold) {
-                slipperyScroll = true;
-                slipperyScrollPixelsPerSecond = speed * 0.5f;
-                slipperyScrollCounter = 0;
-            }
-        }
-        holdTime = 0;
-        previousYPosition.reset();
-        UserIsScrolling = false;
+        return;
     }
+    // A release with no time since the last frame has no measurable speed: no fling.
+    if (previousYPosition && IsDrag(p) && realDeltaTime > 0) {
+        slipperyScrollPositive = p > *previousYPosition;
+        float speed = scrollToScreenSizeRatio * std::fabs(p - *previousYPosition) / realDeltaTime;
+        slipperyScrollPixelsPerSecond = speed;
+        if (speed > FlingThreshold) {
+            slipperyScroll = true;
+            slipperyScrollPixelsPerSecond = speed * 0.5f;
+            slipperyScrollCounter = 0;
+        }
+    }
+    holdTime = 0;
+    previousYPosition.reset();
+    UserIsScrolling = false;
+}
 
-    if (autoScroll) {
-        if (autoScrollDelayCounter > 0) {
-            autoScrollDelayCounter -= realDeltaTime;
-            return;
-        }
-        float y = Y() + autoScrollSpeed * realDeltaTime;
-        if (y >= MaxYPosition) {
-            y = MaxYPosition;
-            autoScroll = false;
-        } else if (y < MinYPosition) {
-            // Only a list scrolled above its top stops here: a frame that took no time leaves
-            // a list at its top still rolling.
-            y = MinYPosition;
-            autoScroll = false;
-        }
-        SetY(y);
-    } else if (slipperyScroll) {
-        slipperyScrollCounter += 2 * realDeltaTime;
-        if (slipperyScrollCounter >= 1) {
-            slipperyScroll = false;
-            return;
-        }
-        float v = Common::Mathfx::Hermite(slipperyScrollPixelsPerSecond, 0, slipperyScrollCounter);
-        if (!slipperyScrollPositive) v = -v;
-        slipperyScrollNewY = Y() + realDeltaTime * v;
-        if (slipperyScrollNewY <= MinYPosition) {
-            slipperyScrollNewY = MinYPosition;
-            slipperyScroll = false;
-        } else if (slipperyScrollNewY >= MaxYPosition) {
-            slipperyScrollNewY = MaxYPosition;
-            slipperyScroll = false;
-        }
-        SetY(slipperyScrollNewY);
-    } else if (quickScrollCounter > 0) {
-        quickScrollCounter = std::max(quickScrollCounter - 5 * realDeltaTime, 0.0f);
-        SetY(Common::Mathfx::Hermite(quickScrollEndY, quickScrollStartY, quickScrollCounter));
+void MenuScroll::StepAutoScroll() {
+    if (autoScrollDelayCounter > 0) {
+        autoScrollDelayCounter -= realDeltaTime;
+        return;
     }
+    float y = Y() + autoScrollSpeed * realDeltaTime;
+    if (y >= MaxYPosition) {
+        y = MaxYPosition;
+        autoScroll = false;
+    } else if (y < MinYPosition) {
+        // Only a list scrolled above its top stops here: a frame that took no time leaves
+        // a list at its top still rolling.
+        y = MinYPosition;
+        autoScroll = false;
+    }
+    SetY(y);
+}
+
+void MenuScroll::StepFling() {
+    slipperyScrollCounter += 2 * realDeltaTime;
+    if (slipperyScrollCounter >= 1) {
+        slipperyScroll = false;
+        return;
+    }
+    float v = Common::Mathfx::Hermite(slipperyScrollPixelsPerSecond, 0, slipperyScrollCounter);
+    if (!slipperyScrollPositive) v = -v;
+    slipperyScrollNewY = Y() + realDeltaTime * v;
+    if (slipperyScrollNewY <= MinYPosition) {
+        slipperyScrollNewY = MinYPosition;
+        slipperyScroll = false;
+    } else if (slipperyScrollNewY >= MaxYPosition) {
+        slipperyScrollNewY = MaxYPosition;
+        slipperyScroll = false;
+    }
+    SetY(slipperyScrollNewY);
+}
+
+void MenuScroll::StepQuickScroll() {
+    quickScrollCounter = std::max(quickScrollCounter - 5 * realDeltaTime, 0.0f);
+    SetY(Common::Mathfx::Hermite(quickScrollEndY, quickScrollStartY, quickScrollCounter));
 }
 
 }  // namespace Mox

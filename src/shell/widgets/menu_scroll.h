@@ -57,6 +57,12 @@ class MenuScroll : public engine::Component {
     bool IsDrag(float pointerY) const;
     /// Whether the pointer is over the grab area (always, without one).
     bool PointerInGrabArea() const;
+    /// Drags the column with a finger held down, and on release starts a fling if it was quick.
+    void FollowPointer();
+    // The three motions that carry on without a finger, at most one a frame.
+    void StepAutoScroll();
+    void StepFling();
+    void StepQuickScroll();
 
     bool locked = false;
     std::optional<float> previousYPosition;

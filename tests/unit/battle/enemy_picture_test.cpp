@@ -3,7 +3,6 @@
 // VELLMOOR_CONTENT); otherwise it is skipped.
 
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <tuple>
 
@@ -11,12 +10,11 @@
 #include "engine/drawable.h"
 #include "engine/particles.h"
 #include "engine/render.h"
-#include "engine/screen.h"
 #include "engine/sprites.h"
-#include "platform/content_setup.h"
 #include "platform/sdl_display.h"
 #include "scenes/builders.h"
 #include "unit/battle/enemy_fixture.h"
+#include "unit/battle/picture_display.h"
 
 namespace battle_test {
 namespace {
@@ -43,21 +41,15 @@ class EnemyPicture : public EnemyFixture {
         const char* content = std::getenv("VELLMOOR_CONTENT");
         folder = std::getenv("VELLMOOR_PICTURES");
         if (folder == nullptr || content == nullptr) return false;
-        std::string error;
-        EXPECT_TRUE(platform::LoadContent(content, "1x", error)) << error;
+        const std::string why = picture.Open("enemies");
+        EXPECT_TRUE(why.empty()) << why;
+        if (!why.empty()) return false;
         engine::EffectLibrary::Instance().Load(std::string(content) + "/effects");
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        platform::DisplayOptions size;
-        size.width = 600;
-        size.height = 960;
-        display = platform::SdlDisplay::Open(size, error);
-        EXPECT_TRUE(display) << error;
-        engine::Screen::Set(600, 960);
-        engine::SpriteLibrary::Instance().SetRenderer(display.get());
         scenes::MakeCamera(scene);
-        return display != nullptr;
+        return true;
     }
     void TearDown() override {
+        // The sprites forget the display before the fixture's scene goes.
         engine::SpriteLibrary::Instance().SetRenderer(nullptr);
         EnemyFixture::TearDown();
     }
@@ -81,14 +73,14 @@ class EnemyPicture : public EnemyFixture {
     void Snap(const std::string& name) {
         engine::DrawList list;
         engine::BuildDrawList(list);
-        display->Present(list);
+        picture.Display().Present(list);
         engine::Image image;
-        ASSERT_TRUE(display->Capture(image));
+        ASSERT_TRUE(picture.Display().Capture(image));
         EXPECT_TRUE(engine::WritePng(image, std::string(folder) + "/" + name));
     }
 
     const char* folder = nullptr;
-    std::unique_ptr<platform::SdlDisplay> display;
+    battle_pictures::PictureDisplay picture;
 };
 
 TEST_F(EnemyPicture, EveryKindWalkingTheTunnel) {
