@@ -75,7 +75,7 @@ constexpr SpawnLine kLevel52Spawns[] = {
     {4,   "Norm1",     3,     10.0f,    3.5f,    "L-R"},
     {5,   "Norm3",     2,     0.0f,     6.0f,    "LCR"},
     {5,   "Norm3",     2,     10.0f,    6.0f,    "L-R"},
-    {6,   "Tough1",    4,     0.0f,     12.0f,   "L-R"},
+    {6,   "Tough1",    2,     0.0f,     15.0f,   "L-R"},
     {7,   "Tough2",    4,     0.0f,     12.0f,   "-C-"},
     {8,   "Norm3",     9,     0.0f,     3.8f,    "L--"},
     {8,   "Norm3",     9,     0.0f,     3.8f,    "--R"},
@@ -96,7 +96,7 @@ constexpr SpawnLine kLevel52Spawns[] = {
     {14,  "Tough3",    3,     10.0f,    10.0f,   "L--"},
     {14,  "Tough3",    3,     10.0f,    10.0f,   "--R"},
     {15,  "Taunt1",    5,     5.9f,     15.0f,   "-C-"},
-    {15,  "Tough2",    8,     0.0f,     5.0f,    "LCR"},
+    {15,  "Tough2",    10,    0.0f,     5.0f,    "LCR"},
     {15,  "Tough3",    8,     8.5f,     10.0f,   "L--"},
     {15,  "Tough3",    8,     8.5f,     10.0f,   "--R"},
     {15,  "Tough2",    1,     10.0f,    15.0f,   "-C-"},
@@ -318,7 +318,7 @@ constexpr SpawnLine kLevel57Spawns[] = {
     {4,   "Fast1",     6,     0.0f,     2.0f,    "L--"},
     {4,   "Fast1",     6,     0.0f,     2.0f,    "--R"},
     {4,   "Fast1",     4,     6.0f,     1.5f,    "-C-"},
-    {5,   "Fast2",     12,    0.0f,     0.8f,    "L-R"},
+    {5,   "Fast2",     8,     0.0f,     1.5f,    "L-R"},
     {5,   "Fast1",     12,    12.0f,    0.8f,    "-C-"},
     {5,   "Ghost1",    2,     6.0f,     4.0f,    "L-R"},
     {6,   "LE1",       3,     0.0f,     10.0f,   "L--"},
@@ -331,7 +331,7 @@ constexpr SpawnLine kLevel57Spawns[] = {
     {8,   "Fast1",     11,    10.0f,    0.6f,    "--R"},
     {9,   "Ghost2",    3,     0.0f,     6.0f,    "-C-"},
     {9,   "LE1",       2,     10.0f,    8.0f,    "-C-"},
-    {9,   "Fast3",     16,    35.0f,    1.2f,    "LCR"},
+    {9,   "Fast3",     20,    35.0f,    1.2f,    "LCR"},
 };
 
 // Level 58: a lava moat leaves two ways over; the two speed pieces on row 10 join into one crossing
@@ -360,8 +360,8 @@ constexpr SpawnLine kLevel58Spawns[] = {
     {6,   "Armor1",    3,     0.0f,     10.0f,   "--R"},
     {7,   "Tough1",    2,     0.0f,     15.0f,   "-C-"},
     {7,   "Tough1",    2,     11.7f,    12.0f,   "L-R"},
-    {8,   "Fast3",     11,    0.0f,     2.4f,    "L-R"},
-    {8,   "Fast3",     10,    15.6f,    2.2f,    "LCR"},
+    {8,   "Fast3",     7,     0.0f,     2.4f,    "L-R"},
+    {8,   "Fast3",     7,     15.6f,    2.2f,    "LCR"},
     {9,   "Fast3",     7,     0.0f,     1.0f,    "L--"},
     {9,   "Fast3",     7,     10.0f,    1.0f,    "-C-"},
     {9,   "Fast3",     7,     20.0f,    1.0f,    "--R"},
@@ -382,7 +382,7 @@ constexpr SpawnLine kLevel58Spawns[] = {
     {14,  "Armor3",    4,     0.0f,     6.0f,    "--R"},
     {14,  "Split4",    3,     13.0f,    15.0f,   "-C-"},
     {14,  "Fast3",     12,    39.0f,    2.0f,    "L-R"},
-    {14,  "Fast3",     12,    78.0f,    2.0f,    "LCR"},
+    {14,  "Fast3",     19,    78.0f,    2.0f,    "LCR"},
     {14,  "Fast3",     10,    90.0f,    2.2f,    "-C-"},
 };
 
