@@ -1,5 +1,6 @@
 #include "playtest/bot_campaign.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -64,6 +65,123 @@ std::uint64_t TrySeed(const Options& options, int level, int plan) {
            static_cast<std::uint64_t>(plan);
 }
 
+// The tries at one level, and the best of them.
+struct Tries {
+    bot::Outcome outcome;
+    int count = 0;
+    int winner = -1;  // the plan that won, or -1
+};
+
+// What a level is played for: a win (with three stars from an empty save), or a win with the
+// level's relic, or with its map.
+enum class Seek { Win, Relic, Map };
+
+// Whether the level's saved record holds what was sought.
+bool Found(int level, Seek seek) {
+    const auto& record = Utils::playerSave->LevelData[static_cast<std::size_t>(level)];
+    return seek == Seek::Relic ? record.Relic : seek == Seek::Map ? record.MapFound : record.Stars > 0;
+}
+
+// Plays the level until a try brings what is sought, at most `allowed` times.
+Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& campaign,
+                const std::string& run, int level, const Plans& known, int allowed, Seek seek = Seek::Win) {
+    Tries tries;
+    bot::Outcome& outcome = tries.outcome;
+    // The plan that won before comes first, then the others in their order.
+    // It comes once more last: the first try of a level meets its new enemies, whose cards
+    // interrupt the play, so a plan that won on a later try may lose its first.
+    std::vector<int> order;
+    const auto plan = known.find({run, level});
+    if (plan != known.end()) order.push_back(plan->second);
+    const int others = plan != known.end() && allowed > 2 ? allowed - 1 : allowed;
+    for (int next = 0; static_cast<int>(order.size()) < others; ++next)
+        if (order.empty() || next != order.front()) order.push_back(next);
+    if (static_cast<int>(order.size()) < allowed) order.push_back(order.front());
+    const bool hunt = seek != Seek::Win;
+    // From an empty save, a level won with stars to spare is played on with the other plans
+    // for the stars it withholds, since they buy upgrades; in the relic run, where every
+    // upgrade is owned, the first win will do.
+    for (int plan : order) {
+        bot::Approach approach;
+        approach.variant = plan;
+        approach.careless = campaign.careless;
+        approach.relics = campaign.relics || seek == Seek::Relic;
+        approach.map = seek == Seek::Map;
+        approach.everyUpgrade = campaign.relics;
+        approach.seed = TrySeed(options, level, plan);
+        const bot::Outcome played = bot::PlayLevel(game, level, approach);
+        ++tries.count;
+        if (played.closed) {
+            outcome = played;
+            break;
+        }
+        const bool relic = hunt && Found(level, seek);
+        if (relic || (played.won ? !outcome.won || played.stars > outcome.stars
+                                 : !outcome.won && (tries.count == 1 || played.wave > outcome.wave ||
+                                                    (played.wave == outcome.wave &&
+                                                     played.gameSeconds > outcome.gameSeconds)))) {
+            outcome = played;
+            if (played.won) tries.winner = plan;
+        }
+        if (hunt ? relic : outcome.won && (outcome.stars >= 3 || campaign.relics)) break;
+    }
+    if (hunt && !Found(level, seek)) tries.winner = -1;
+    return tries;
+}
+
+// How many tries each level gone back to may take for its map, and then for its relic.
+constexpr int HuntTries = 6;
+
+// A player held at a wall goes back to the levels won before, and digs up their relic pieces:
+// first those whose map they found, then the others, for their map and then their relic; the
+// earlier levels first, as they are the easier. The relics won buy relic nodes at once. Returns
+// the relics won.
+int HuntRelics(Harness& game, const Options& options, const CampaignOptions& campaign, int wall,
+               const Plans& known, Plans& kept) {
+    const auto& records = Utils::playerSave->LevelData;
+    std::vector<int> levels;
+    for (int level = 1; level < wall && level < static_cast<int>(records.size()); ++level) {
+        const auto& record = records[static_cast<std::size_t>(level)];
+        if (record.Stars > 0 && !record.Relic) levels.push_back(level);
+    }
+    std::stable_partition(levels.begin(), levels.end(),
+                          [&](int level) { return records[static_cast<std::size_t>(level)].MapFound; });
+    int won = 0;
+    for (const int level : levels) {
+        if (!Found(level, Seek::Map)) {
+            const Tries tries = PlayTries(game, options, campaign, "map", level, known, HuntTries, Seek::Map);
+            const bool map = Found(level, Seek::Map);
+            std::printf("  back to level %d for its map: %s, tries %d\n", level, map ? "found" : "not found",
+                        tries.count);
+            if (tries.outcome.closed) break;
+            if (map && !campaign.keep.empty()) {
+                kept[{"map", level}] = tries.winner;
+                WritePlans(campaign.keep, kept);
+            }
+            if (!map) continue;
+        }
+        const Tries tries = PlayTries(game, options, campaign, "hunt", level, known, HuntTries, Seek::Relic);
+        const bool relic = Found(level, Seek::Relic);
+        std::printf("  back to level %d for its relic: %s, tries %d\n", level, relic ? "won" : "not won",
+                    tries.count);
+        if (tries.outcome.closed) break;
+        if (relic) {
+            ++won;
+            if (!campaign.keep.empty()) {
+                kept[{"hunt", level}] = tries.winner;
+                WritePlans(campaign.keep, kept);
+            }
+        }
+        if (bot::ReturnToMenu(game)) bot::BuyUpgrades(game);
+    }
+    const auto& save = *Utils::playerSave;
+    int owned = 0;
+    for (int node = 0; node < 25; ++node)
+        owned += save.GetRelicUpgradeByIndex(node) ? 1 : 0;
+    std::printf("  relics won going back %d, relic nodes owned %d, relics unspent %d\n", won, owned,
+                save.AvailableRelics);
+    return won;
+}
 }  // namespace
 
 void GiveRelicRunStart(Harness& game) {
@@ -116,46 +234,34 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
     const Plans known = campaign.plans.empty() ? Plans{} : ReadPlans(campaign.plans);
     Plans kept = campaign.keep.empty() ? Plans{} : ReadPlans(campaign.keep);
     int won = 0, played = 0, opened = 0;
+    int relicsWon = 0;
     for (int level = campaign.first; level <= campaign.last; ++level) {
-        bot::Outcome outcome;
-        int tries = 0;
         const int allowed = campaign.careless ? 1 : campaign.tries;
-        // The plan that won before comes first, then the others in their order.
-        // It comes once more last: the first try of a level meets its new enemies, whose cards
-        // interrupt the play, so a plan that won on a later try may lose its first.
-        std::vector<int> order;
-        const auto plan = known.find({run, level});
-        if (plan != known.end()) order.push_back(plan->second);
-        const int others = plan != known.end() && allowed > 2 ? allowed - 1 : allowed;
-        for (int next = 0; static_cast<int>(order.size()) < others; ++next)
-            if (order.empty() || next != order.front()) order.push_back(next);
-        if (static_cast<int>(order.size()) < allowed) order.push_back(order.front());
-        // From an empty save, a level won with stars to spare is played on with the other plans
-        // for the stars it withholds, since they buy upgrades; in the relic run, where every
-        // upgrade is owned, the first win will do.
-        int winner = -1;
-        for (int plan : order) {
-            bot::Approach approach;
-            approach.variant = plan;
-            approach.careless = campaign.careless;
-            approach.relics = campaign.relics;
-            approach.everyUpgrade = campaign.relics;
-            approach.seed = TrySeed(options, level, plan);
-            const bot::Outcome played = bot::PlayLevel(game, level, approach);
-            ++tries;
-            if (played.closed) {
-                outcome = played;
-                break;
+        // A level that fell only once the player had gone back for relics is marked so in the
+        // plans: the run that knows it goes back first, rather than lose every try on the way.
+        const bool empty = !campaign.careless && !campaign.relics;
+        const bool backFirst = empty && known.count({"back", level}) > 0;
+        Tries tries;
+        int relics = 0;
+        if (backFirst) relics = HuntRelics(game, options, campaign, level, known, kept);
+        tries = PlayTries(game, options, campaign, run, level, known, allowed);
+        if (!tries.outcome.won && !tries.outcome.closed && empty && !backFirst) {
+            relics = HuntRelics(game, options, campaign, level, known, kept);
+            if (relics > 0) {
+                const Tries again = PlayTries(game, options, campaign, run, level, known, allowed);
+                const int total = tries.count + again.count;
+                // The report keeps whichever came further.
+                if (again.outcome.won || again.outcome.closed || again.outcome.wave > tries.outcome.wave ||
+                    (again.outcome.wave == tries.outcome.wave &&
+                     again.outcome.gameSeconds > tries.outcome.gameSeconds))
+                    tries = again;
+                tries.count = total;
+                if (tries.outcome.won && !campaign.keep.empty()) kept[{"back", level}] = 1;
             }
-            if (played.won ? !outcome.won || played.stars > outcome.stars
-                           : !outcome.won && (tries == 1 || played.wave > outcome.wave ||
-                                              (played.wave == outcome.wave &&
-                                               played.gameSeconds > outcome.gameSeconds))) {
-                outcome = played;
-                if (played.won) winner = plan;
-            }
-            if (outcome.won && (outcome.stars >= 3 || campaign.relics)) break;
         }
+        relicsWon += relics;
+        const bot::Outcome& outcome = tries.outcome;
+        const int winner = tries.winner;
         if (outcome.closed) {
             // The levels are played in order: one the player has not opened ends the campaign.
             std::printf("level %d closed: not open to the player\n", level);
@@ -174,13 +280,13 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
             "level %d %s stars %d towers %d/%d wave %d/%d time %.0fs furthest %.2f built %d tries %d "
             "upgrades %d%s\n",
             level, outcome.won ? "won" : "lost", outcome.stars, outcome.towersLeft, outcome.towersMax,
-            outcome.wave, outcome.waveCount, outcome.gameSeconds, outcome.furthest, outcome.built, tries,
-            upgrades, outcome.stuck ? " (stuck)" : "");
+            outcome.wave, outcome.waveCount, outcome.gameSeconds, outcome.furthest, outcome.built,
+            tries.count, upgrades, outcome.stuck ? " (stuck)" : "");
         if (!outcome.won) std::printf("  %s\n", outcome.waves.c_str());
         std::fflush(stdout);
         if (margins) {
             margins << level << ' ' << (outcome.won ? 1 : 0) << ' ' << outcome.stars << ' '
-                    << outcome.towersLeft << ' ' << outcome.furthest << ' ' << tries << '\n';
+                    << outcome.towersLeft << ' ' << outcome.furthest << ' ' << tries.count << '\n';
             margins.flush();
         }
         // A lost level is reported and the run goes on: in the relic and careless runs every
@@ -196,6 +302,7 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
             }
         }
     }
+    if (relicsWon > 0) std::printf("%d relics won going back\n", relicsWon);
     if (opened > 0)
         std::printf("%d of %d levels won (%d opened past a loss: not a campaign result)\n", won, played,
                     opened);

@@ -68,7 +68,7 @@ constexpr int NearTheGates = 3;
 constexpr double BlastsNearTheGates = 0.5;
 
 // What a dug cell is worth to the tunnel, besides its length: treasure pays for towers.
-double Worth(TileType type, bool relics) {
+double Worth(TileType type, bool relics, bool map) {
     switch (type) {
         case TileType::Gold:
             return 3.0;
@@ -84,7 +84,8 @@ double Worth(TileType type, bool relics) {
         case TileType::DiamondSmall:
             return 0.5;
         case TileType::Map:
-            return 2.0;
+            // Once found, the map shows the level's tunnels and relic pieces in the plays to come.
+            return map ? 60.0 : 2.0;
         case TileType::Relic:
             // A relic piece makes the level's enemies stronger: dug only when the relic is sought.
             return relics ? 60.0 : -40.0;
@@ -212,7 +213,7 @@ Shaft Player::ReadShaft(Mox::Game& battle) const {
             cell.closedEast = tile->BlockedEast;
             cell.closedSouth = tile->BlockedSouth;
             cell.closedWest = tile->BlockedWest;
-            cell.worth = Worth(tile->TileType, approach.relics);
+            cell.worth = Worth(tile->TileType, approach.relics, approach.map);
         }
     }
     return shaft;

@@ -16,6 +16,7 @@ struct Approach {
     int variant = 0;            // each retry leans on other elements and another tunnel
     bool careless = false;      // straight down, building only with the gold it starts with
     bool relics = false;        // dig every relic piece
+    bool map = false;           // dig the level's map
     bool everyUpgrade = false;  // the save owns every upgrade (the relic run, survival)
     std::uint64_t seed = 1;     // of the level's chances
     // Every tower that climbs into an advanced form takes the one that hits hardest per shot

@@ -142,6 +142,45 @@ std::string ButtonOf(Harness& game, const Wish& wish) {
     return {};
 }
 
+// Relics go first to the starting gold (the first node, then the second gold node through the two
+// trap nodes that lead to it, the cheaper way there), then to what digging yields, then to the
+// supports; the rest in the tree's order.
+// clang-format off
+constexpr int RelicRoad[] = {
+    0, 1, 2, 5, 6, 8, 3, 4, 9, 10, 18, 7, 11, 13, 12, 14, 15, 23, 22, 24, 16, 17, 19, 20, 21,
+};
+// clang-format on
+constexpr int RelicNodes = 25;
+
+// Buys relic nodes along their road while the relics reach its next one; returns how many.
+int BuyRelicNodes(Harness& game) {
+    const auto& save = *Mox::Common::Utils::playerSave;
+    int bought = 0;
+    for (const int wanted : RelicRoad) {
+        if (save.GetRelicUpgradeByIndex(wanted)) continue;
+        const auto definition = Mox::Common::PlayerSave::GetRelicUpgradeDefinitionByIndex(wanted);
+        if (!definition || save.AvailableRelics < definition->SkillCost) break;
+        std::string why;
+        while (game.Tap("US_TutorialOK", why))
+            game.Step(Second / 2);
+        if (!game.Tap("US_RelicButton", why)) break;
+        game.Step(Second / 2);
+        while (game.Tap("US_TutorialOK", why))
+            game.Step(Second / 2);
+        Choice choice{"US_RelicButton", {}, 1};
+        for (int index = 0; index < RelicNodes && choice.node.empty(); ++index) {
+            const std::string name =
+                "SkillButton" + std::string(index < 10 ? "0" : "") + std::to_string(index);
+            engine::SceneObject* object = game.World().Find(name);
+            auto* node = object ? object->GetComponent<Mox::SkillButton>() : nullptr;
+            if (node && node->isSkull && node->SkillIndex() == wanted) choice.node = name;
+        }
+        if (choice.node.empty() || !Buy(game, choice)) break;
+        ++bought;
+    }
+    return bought;
+}
+
 }  // namespace
 
 bool ReturnToMenu(Harness& game) {
@@ -218,7 +257,7 @@ int BuyUpgrades(Harness& game) {
     game.Step(Second);
     static constexpr const char* Tabs[] = {"US_IceButton", "US_FireButton", "US_LightningButton",
                                            "US_EarthButton", "US_RelicButton"};
-    int bought = 0;
+    int bought = BuyRelicNodes(game);
     for (;;) {
         // Along the road first; stars short of its next node wait for the next level.
         if (const Wish* wish = NextOnRoad()) {
