@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -135,14 +136,14 @@ constexpr int HuntTries = 6;
 // A player held at a wall goes back to the levels won before, and digs up their relic pieces:
 // first those whose map they found, then the others, for their map and then their relic; the
 // earlier levels first, as they are the easier. The relics won buy relic nodes at once. Returns
-// the relics won.
+// the relics won. A level is gone back to once in a run: `visited` keeps those.
 int HuntRelics(Harness& game, const Options& options, const CampaignOptions& campaign, int wall,
-               const Plans& known, Plans& kept) {
+               const Plans& known, Plans& kept, std::set<int>& visited) {
     const auto& records = Utils::playerSave->LevelData;
     std::vector<int> levels;
     for (int level = 1; level < wall && level < static_cast<int>(records.size()); ++level) {
         const auto& record = records[static_cast<std::size_t>(level)];
-        if (record.Stars > 0 && !record.Relic) levels.push_back(level);
+        if (record.Stars > 0 && !record.Relic && visited.insert(level).second) levels.push_back(level);
     }
     std::stable_partition(levels.begin(), levels.end(),
                           [&](int level) { return records[static_cast<std::size_t>(level)].MapFound; });
@@ -235,6 +236,7 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
     Plans kept = campaign.keep.empty() ? Plans{} : ReadPlans(campaign.keep);
     int won = 0, played = 0, opened = 0;
     int relicsWon = 0;
+    std::set<int> visited;
     for (int level = campaign.first; level <= campaign.last; ++level) {
         const int allowed = campaign.careless ? 1 : campaign.tries;
         // A level that fell only once the player had gone back for relics is marked so in the
@@ -243,10 +245,10 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
         const bool backFirst = empty && known.count({"back", level}) > 0;
         Tries tries;
         int relics = 0;
-        if (backFirst) relics = HuntRelics(game, options, campaign, level, known, kept);
+        if (backFirst) relics = HuntRelics(game, options, campaign, level, known, kept, visited);
         tries = PlayTries(game, options, campaign, run, level, known, allowed);
         if (!tries.outcome.won && !tries.outcome.closed && empty && !backFirst) {
-            relics = HuntRelics(game, options, campaign, level, known, kept);
+            relics = HuntRelics(game, options, campaign, level, known, kept, visited);
             if (relics > 0) {
                 const Tries again = PlayTries(game, options, campaign, run, level, known, allowed);
                 const int total = tries.count + again.count;
