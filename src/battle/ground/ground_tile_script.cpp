@@ -104,8 +104,8 @@ struct WallPiece {
     float degrees = 0;
 };
 
-/// Flat pieces along a circle about `centre`, each touching it at one of the given angles, with
-/// the circle's side facing the tunnel.
+/// Flat pieces standing in for an arc of a circle about `centre`: each touches the circle at an
+/// even step across the span and reaches back away from the centre, into the earth.
 void RoundWall(std::vector<WallPiece>& out, glm::vec2 centre, float radius, float middleDegrees, int pieces,
                float spanDegrees) {
     const float step = spanDegrees / static_cast<float>(pieces);
@@ -136,13 +136,13 @@ std::vector<WallPiece> TunnelWalls(int open) {
         const bool cornerOpen = isOpen(corner.sideA) && isOpen(corner.sideB);
         const bool cornerClosed = !isOpen(corner.sideA) && !isOpen(corner.sideB);
         const bool facingOpen = isOpen(facing.sideA) && isOpen(facing.sideB);
+        const bool facingClosed = !isOpen(facing.sideA) && !isOpen(facing.sideB);
         if (cornerOpen) {
             // The earth left standing inside a bend, or between two open sides.
             const glm::vec2 inwards{corner.at.x > 0 ? -1.0f : 1.0f, corner.at.y > 0 ? -1.0f : 1.0f};
             walls.push_back({corner.at + inwards * (WallBand / 2), {WallBand, WallBand}});
             // The outside of a bend: a quarter circle about this corner, across the tile.
-            if (!isOpen(facing.sideA) && !isOpen(facing.sideB))
-                RoundWall(walls, corner.at, BendOuterRadius, DegreesOf(-corner.at), 3, 90);
+            if (facingClosed) RoundWall(walls, corner.at, BendOuterRadius, DegreesOf(-corner.at), 3, 90);
         } else if (cornerClosed && !facingOpen) {
             // The rounded end of the tunnel, or of a tile dug on its own.
             RoundWall(walls, {0, 0}, HalfTunnel, DegreesOf(corner.at), 1, 90);
