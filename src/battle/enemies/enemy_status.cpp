@@ -167,20 +167,16 @@ void EnemyScript::SetEffectColor() {
 void EnemyScript::RunStatusTimers() {
     Common::EnemyData& ed = *Data;
     const float dt = modifiedDeltaTime;
-    if (RunsOut(ed.SlowDownDuration, dt)) {
-        ed.SlowDown = 0;
-        if (ed.SlowDownDurationStrong <= 0) {
-            ShowIcon(SlowSprite, false);
-            SetEffectColor();
-        }
-    }
-    if (RunsOut(ed.SlowDownDurationStrong, dt)) {
-        ed.SlowDownStrong = 0;
-        if (ed.SlowDownDuration <= 0) {
-            ShowIcon(SlowSprite, false);
-            SetEffectColor();
-        }
-    }
+    // A weak and a strong slow may run at once; their icon and tint go with the last of them.
+    auto endSlow = [&](double& duration, double& slow, double otherDuration) {
+        if (!RunsOut(duration, dt)) return;
+        slow = 0;
+        if (otherDuration > 0) return;
+        ShowIcon(SlowSprite, false);
+        SetEffectColor();
+    };
+    endSlow(ed.SlowDownDuration, ed.SlowDown, ed.SlowDownDurationStrong);
+    endSlow(ed.SlowDownDurationStrong, ed.SlowDownStrong, ed.SlowDownDuration);
     if (RunsOut(ed.FreezeDuration, dt)) {
         ShowIcon(FreezeSprite, false);
         PauseAnimationFor(ed.StunDuration > 0);
