@@ -523,61 +523,61 @@ constexpr SpawnLine kLevel70Spawns[] = {
     {16,  "Fast4",     12,    30.0f,    0.5f,    "LCR"},
 };
 
-// Level 71: an armoured fortress of stone and thin riches; the destroyers burst in three at once at the end
+// Level 71: a stone fortress, thin riches near the top; three destroyers come singly, each last in its wave
 constexpr CellRow kLevel71Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
-    {"D",      "D",      "X",      "D",      "G"},  // 1
-    {"X",      "GS",     "D",      "D",      "X"},  // 2
-    {"X",      "X",      "G",      "X",      "X"},  // 3
-    {"C",      "D",      "D",      "D",      "GS"},  // 4
+    {"G",      "D",      "X",      "D",      "GS"},  // 1
+    {"X",      "D",      "D",      "G",      "X"},  // 2
+    {"X",      "X",      "GS",     "X",      "X"},  // 3
+    {"C",      "D",      "D",      "D",      "G"},  // 4
     {"CS",     "X",      "D",      "X",      "D"},  // 5
     {"D",      "D",      "D",      "X",      "D"},  // 6
     {"X",      "D",      "(R1H)",  "CS",     "D"},  // 7
-    {"G",      "D",      "X",      "D",      "GS"},  // 8
+    {"GS",     "D",      "X",      "D",      "CS"},  // 8
     {"D",      "X",      "D",      "X",      "D"},  // 9
     {"D",      "D",      "D",      "J",      "D"},  // 10
     {"M",      "D",      "CS",     "X",      "D"},  // 11
     {"D",      "D",      "(R2S)",  "D",      "D"},  // 12
     {"X",      "CS",     "D",      "D",      "D"},  // 13
     {"D",      "D",      "X",      "D",      "D"},  // 14
-    {"D",      "X",      "D",      "X",      "CS"},  // 15
+    {"D",      "X",      "D",      "X",      "D"},  // 15
     {"D",      "(R3H)",  "G",      "C",      "D"},  // 16
     {"B",      "B",      "B",      "B",      "B"},  // 17
 };
 constexpr SpawnLine kLevel71Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {7,   "Armor1",    10,    0.0f,     2.0f,    "LCR"},
-    {7,   "Armor1",    7,     10.0f,    2.0f,    "LCR"},
+    {7,   "Armor1",    22,    0.0f,     2.0f,    "LCR"},
     {8,   "EE1",       1,     0.0f,     1.0f,    "-C-"},
-    {8,   "Armor1",    9,     6.0f,     2.0f,    "LCR"},
-    {9,   "Fast4",     3,     0.0f,     2.5f,    "LCR"},
-    {9,   "Armor1",    14,    8.0f,     2.0f,    "LCR"},
+    {8,   "Armor1",    16,    6.0f,     2.0f,    "LCR"},
+    {9,   "Fast4",     2,     0.0f,     2.5f,    "LCR"},
+    {9,   "Armor1",    21,    8.0f,     2.0f,    "LCR"},
     {10,  "Armor2",    2,     0.0f,     3.0f,    "L--"},
     {10,  "Armor2",    2,     0.0f,     3.0f,    "--R"},
-    {11,  "Armor1",    16,    0.0f,     2.0f,    "LCR"},
-    {11,  "Fast4",     6,     8.0f,     1.0f,    "LCR"},
-    {11,  "EE1",       2,     14.0f,    8.0f,    "-C-"},
+    {11,  "Armor1",    13,    0.0f,     2.0f,    "LCR"},
+    {11,  "Fast4",     2,     8.0f,     1.0f,    "LCR"},
+    {11,  "Armor1",    12,    26.0f,    2.0f,    "LCR"},
     {12,  "Armor3",    3,     0.0f,     3.0f,    "-C-"},
     {13,  "EE1",       1,     0.0f,     1.0f,    "-C-"},
-    {13,  "Armor1",    16,    4.0f,     2.0f,    "L-R"},
-    {13,  "Fast4",     8,     10.0f,    0.8f,    "LCR"},
+    {13,  "Armor1",    24,    4.0f,     2.0f,    "L-R"},
+    {13,  "Fast4",     3,     10.0f,    0.8f,    "LCR"},
     {14,  "Armor1",    12,    0.0f,     2.0f,    "L--"},
     {14,  "Armor1",    12,    0.0f,     2.0f,    "--R"},
     {14,  "Armor2",    2,     10.0f,    3.0f,    "-C-"},
     {15,  "EE1",       2,     0.0f,     12.0f,   "-C-"},
-    {15,  "Armor1",    18,    8.0f,     2.0f,    "LCR"},
-    {15,  "Fast4",     10,    14.0f,    0.7f,    "LCR"},
+    {15,  "Fast4",     4,     14.0f,    0.7f,    "LCR"},
+    {15,  "Destroy4",  1,     35.0f,    1.0f,    "-C-"},
     {16,  "EE1",       2,     0.0f,     8.0f,    "LCR"},
-    {17,  "Destroy4",  1,     0.0f,     1.0f,    "-C-"},
-    {17,  "Destroy4",  1,     1.0f,     1.0f,    "-C-"},
-    {17,  "Destroy4",  1,     2.0f,     1.0f,    "-C-"},
-    {17,  "EE1",       2,     10.0f,    8.0f,    "LCR"},
+    {16,  "Destroy4",  1,     20.0f,    1.0f,    "-C-"},
+    {17,  "Destroy4",  1,     90.0f,    1.0f,    "-C-"},
+    {17,  "EE1",       2,     0.0f,     8.0f,    "LCR"},
     {17,  "Armor3",    2,     20.0f,    3.0f,    "L-R"},
     {17,  "Ogre1",     2,     30.0f,    12.0f,   "LCR"},
-    {17,  "Fast4",     4,     40.0f,    1.0f,    "LCR"},
-    {17,  "Armor3",    2,     60.0f,    12.0f,   "L-R"},
-    {17,  "Fast4",     4,     75.0f,    1.0f,    "LCR"},
-    {17,  "EE1",       2,     90.0f,    8.0f,    "LCR"},
+    {17,  "Fast4",     2,     40.0f,    1.0f,    "LCR"},
+    {17,  "EE1",       2,     45.0f,    8.0f,    "-C-"},
+    {17,  "Armor3",    2,     50.0f,    12.0f,   "L-R"},
+    {17,  "Fast4",     2,     60.0f,    1.0f,    "LCR"},
+    {17,  "EE1",       2,     70.0f,    8.0f,    "LCR"},
+    {17,  "Fast4",     2,     80.0f,    1.0f,    "LCR"},
 };
 
 // Level 72: the last level: one wave of thirty-three groups, from armour through every destroyer.

@@ -50,28 +50,30 @@ engine::SpriteRenderer& Revealed(engine::SceneObject& parent, const char* name, 
 Mox::GameOverTip& BuildTip(engine::SceneObject& window, float y) {
     auto& root = kit::Node(window, "GameOverTip", {0, y, Front});
     auto& tip = root.AddComponent<Mox::GameOverTip>();
-    auto& plate = kit::Panel(root, "TipPanel", {470, 150}, true);
-    plate.SetLocalPosition({0, -20, 0});
-    kit::Label(root, "TipTitle", "Label/Tip", 240, {200, 34}).Object().SetLocalPosition({0, 32, Front});
+    // The box holds its heading clear of the rim, then either a message of up to three lines or
+    // a message of up to two over the button it offers.
+    auto& plate = kit::Panel(root, "TipPanel", {470, 162}, true);
+    plate.SetLocalPosition({0, -14, 0});
+    kit::Label(root, "TipTitle", "Label/Tip", 240, {200, 34}).Object().SetLocalPosition({0, 40, Front});
     auto& body = kit::Label(root, "TipBody", "GameOverTip/Diamonds", 230, {430, 80});
-    body.Object().SetLocalPosition({0, -22, 2 * Front});
+    body.Object().SetLocalPosition({0, -26, 2 * Front});
     tip.TipBody = &body;
-    auto& adBody = kit::Label(root, "TipAdBody", "GameOverTip/Survival", 220, {430, 44});
-    adBody.Object().SetLocalPosition({0, 6, 2 * Front});
+    auto& adBody = kit::Label(root, "TipAdBody", "GameOverTip/Survival", 220, {430, 46});
+    adBody.Object().SetLocalPosition({0, 0, 2 * Front});
     tip.TipAdBody = &adBody;
     auto& button =
-        kit::TextButton(root, "Tip_Survival", "GameOverTip/Survival_Button", kit::Colour::Blue, {240, 64});
-    button.Object().SetLocalPosition({0, -52, 2 * Front});
+        kit::TextButton(root, "Tip_Survival", "GameOverTip/Survival_Button", kit::Colour::Blue, {240, 56});
+    button.Object().SetLocalPosition({0, -56, 2 * Front});
     tip.TipButton = &button.Object();
     tip.TipButtonLabel = button.Object().Find("Caption")->GetComponent<engine::TextLabel>();
-    auto& bonus = kit::Node(root, "VideoDiamonds", {0, -22, 3 * Front});
+    auto& bonus = kit::Node(root, "VideoDiamonds", {0, -26, 3 * Front});
     kit::Picture(bonus, "Diamond", "Interface_Resources_Diamond", {-120, 0});
     auto& won = kit::Label(bonus, "VideoDiamondsLabel", "+50", 340, {220, 50}, true);
     won.Color = kit::Gold;
     won.Object().SetLocalPosition({20, 0, Front});
     tip.VideoDiamondsParent = &bonus;
     tip.VideoDiamondsLabel = &won;
-    tip.Diamonds_PE = &Effect(root, "Diamonds_PE", "Diamonds_M", {0, -22});
+    tip.Diamonds_PE = &Effect(root, "Diamonds_PE", "Diamonds_M", {0, -26});
     return tip;
 }
 
@@ -116,7 +118,7 @@ void OnButtonLayer(engine::SceneObject& root) {
 }
 
 Mox::VictoryScreen& BuildVictory(engine::SceneObject& overlay) {
-    constexpr glm::vec2 size{540, 760};
+    constexpr glm::vec2 size{540, 800};
     auto& root = ScreenRoot(overlay, "VictoryScreen");
     auto& screen = root.AddComponent<Mox::VictoryScreen>();
     auto [popup, window] = kit::Popup(root, "VictoryPopup", size, "Battle/Victory");
@@ -162,7 +164,7 @@ Mox::VictoryScreen& BuildVictory(engine::SceneObject& overlay) {
 }
 
 Mox::DefeatScreen& BuildDefeat(engine::SceneObject& overlay) {
-    constexpr glm::vec2 size{540, 620};
+    constexpr glm::vec2 size{540, 660};
     auto& root = ScreenRoot(overlay, "DefeatScreen");
     auto& screen = root.AddComponent<Mox::DefeatScreen>();
     auto [popup, window] = kit::Popup(root, "DefeatPopup", size, "Battle/Defeat");
@@ -176,7 +178,7 @@ Mox::DefeatScreen& BuildDefeat(engine::SceneObject& overlay) {
 }
 
 Mox::SurvivalScreen& BuildSurvival(engine::SceneObject& overlay) {
-    constexpr glm::vec2 size{540, 780};
+    constexpr glm::vec2 size{540, 820};
     auto& root = ScreenRoot(overlay, "SurvivalScreen");
     auto& screen = root.AddComponent<Mox::SurvivalScreen>();
     auto [popup, window] = kit::Popup(root, "SurvivalPopup", size, "Battle/SurvivalOver");
@@ -199,10 +201,10 @@ Mox::SurvivalScreen& BuildSurvival(engine::SceneObject& overlay) {
 
     screen.GameOverTip = &BuildTip(window, -124);
     screen.GameOverDiamonds = &BuildBadge(window, {190, 250});
-    auto& board = kit::Node(window, "LeaderboardButtonParent", {0, -264, Front});
+    auto& board = kit::Node(window, "LeaderboardButtonParent", {0, -256, Front});
     screen.LeaderboardButtonParent = &board;
-    kit::TextButton(board, "SS_LeaderboardButton", "Battle/Leaderboard", kit::Colour::Blue, {300, 64});
-    Buttons(window, -342, "SS_MainMenu", "SS_Restart", "Battle/TryAgain");
+    kit::TextButton(board, "SS_LeaderboardButton", "Battle/Leaderboard", kit::Colour::Blue, {300, 56});
+    Buttons(window, -334, "SS_MainMenu", "SS_Restart", "Battle/TryAgain");
     OnButtonLayer(root);
     return screen;
 }

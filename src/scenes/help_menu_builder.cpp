@@ -80,21 +80,26 @@ Mox::HelpCardEnemyDetails& EnemyDetails(engine::SceneObject& parent) {
     details.Description = &Text(root, "Description", "Label/Blank", 200, {460, 50}, {0, -30});
     auto& table = kit::Panel(root, "Figures", {470, 70}, false);
     table.SetLocalPosition({0, -94, -0.0005f});
-    // Two columns of name and figure; the figures stand flush right so long words fit.
+    // Two columns of name and figure; the figures stand flush right. The left column's figures
+    // get the wider share, for the speed is a word ("very slow" at its longest), and the right
+    // column's are numbers.
     struct Pair {
         const char* name;
         const char* term;
         engine::TextLabel** value;
         glm::vec2 at;
+        float valueWidth;
     };
-    const Pair pairs[] = {{"StrengthName", "Card/Strength", &details.Strength, {-215, 15}},
-                          {"HealthName", "Card/Health", &details.Health, {15, 15}},
-                          {"SpeedName", "Card/Speed", &details.Speed, {-215, -15}},
-                          {"GoldName", "Card/Gold", &details.Gold, {15, -15}}};
+    const Pair pairs[] = {{"StrengthName", "Card/Strength", &details.Strength, {-222, 15}, 150},
+                          {"HealthName", "Card/Health", &details.Health, {40, 15}, 80},
+                          {"SpeedName", "Card/Speed", &details.Speed, {-222, -15}, 150},
+                          {"GoldName", "Card/Gold", &details.Gold, {40, -15}, 80}};
+    constexpr float NameWidth = 90;
     for (const auto& pair : pairs) {
-        // The figure gets the wider share: a speed is a word, "very fast" at its longest.
-        Text(table, pair.name, pair.term, 190, {90, 24}, {pair.at.x + 45, pair.at.y}, engine::HAlign::Left);
-        auto& value = Figure(table, pair.name, {pair.at.x + 145, pair.at.y}, {110, 24});
+        Text(table, pair.name, pair.term, 190, {NameWidth, 24}, {pair.at.x + NameWidth / 2, pair.at.y},
+             engine::HAlign::Left);
+        const float valueX = pair.at.x + NameWidth + 2 + pair.valueWidth / 2;
+        auto& value = Figure(table, pair.name, {valueX, pair.at.y}, {pair.valueWidth, 24});
         value.Horizontal = engine::HAlign::Right;
         *pair.value = &value;
     }

@@ -25,11 +25,12 @@ namespace {
 // In front of the ground, the fog and everything that walks in the shaft.
 constexpr float HudDepth = -50;
 
-// Bar contents along its length, from its left end.
+// Bar contents along its length, from its left end: four digits of either count stay clear of
+// the next picture.
 constexpr float GoldIconX = 30;
-constexpr float GoldLabelX = 88;
-constexpr float CrystalIconX = 140;
-constexpr float CrystalLabelX = 198;
+constexpr float GoldLabelX = 86;
+constexpr float CrystalIconX = 144;
+constexpr float CrystalLabelX = 200;
 constexpr float CountWidth = 66;
 constexpr float MapSlotX = 264;
 constexpr float RelicSlotX = 315;

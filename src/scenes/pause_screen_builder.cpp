@@ -5,6 +5,7 @@
 #include "battle/pause/pause_screen.h"
 #include "engine/button.h"
 #include "engine/camera.h"
+#include "engine/collider.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
@@ -26,6 +27,7 @@ constexpr glm::vec2 TipSize{480, 250};
 constexpr float TipY = 170;
 constexpr float IconRowY = -40;
 constexpr float IconSpacing = 92;
+constexpr float PlateSize = 80;
 constexpr float ResumeY = -160;
 constexpr float LeaveY = -262;
 
@@ -52,13 +54,23 @@ void BuildTip(engine::SceneObject& buttons, engine::SceneObject& window, Mox::Pa
     Icon(buttons, "PS_PreviousTip", "UI_Arrow", -ArrowX, TipY + TitleY).SetLocalScale({-1, 1, 1});
 }
 
+/// A switch or a way to a shared screen: its icon on a dark plate, as the settings show them.
+engine::SceneObject& PlatedIcon(engine::SceneObject& parent, const char* name, const char* sprite, float x) {
+    auto& object = Icon(parent, name, sprite, x, IconRowY);
+    auto& plate = kit::Picture(object, "Plate", "UI_Panel_Dark", {0, 0}, -Above);
+    plate.Mode = engine::SpriteMode::Sliced;
+    plate.Size = {PlateSize, PlateSize};
+    object.GetComponent<engine::BoxCollider>()->Size = {IconSpacing - 4, IconSpacing - 4};
+    return object;
+}
+
 void BuildIconRow(engine::SceneObject& buttons, Mox::PauseScreen& screen) {
     auto sprite = [](engine::SceneObject& object) { return object.GetComponent<engine::SpriteRenderer>(); };
-    screen.MusicSprite = sprite(Icon(buttons, "PS_Music", "Menu_Icon_Music_On", -2 * IconSpacing, IconRowY));
-    screen.SoundSprite = sprite(Icon(buttons, "PS_Sound", "Menu_Icon_Sound_On", -IconSpacing, IconRowY));
-    screen.VibrateSprite = sprite(Icon(buttons, "PS_Vibrate", "Menu_Icon_Vibrate_On", 0, IconRowY));
-    Icon(buttons, "PS_Help", "Menu_Icon_Help", IconSpacing, IconRowY);
-    Icon(buttons, "PS_Achievements", "Menu_Icon_Achievements", 2 * IconSpacing, IconRowY);
+    screen.MusicSprite = sprite(PlatedIcon(buttons, "PS_Music", "Menu_Icon_Music_On", -2 * IconSpacing));
+    screen.SoundSprite = sprite(PlatedIcon(buttons, "PS_Sound", "Menu_Icon_Sound_On", -IconSpacing));
+    screen.VibrateSprite = sprite(PlatedIcon(buttons, "PS_Vibrate", "Menu_Icon_Vibrate_On", 0));
+    PlatedIcon(buttons, "PS_Help", "Menu_Icon_Help", IconSpacing);
+    PlatedIcon(buttons, "PS_Achievements", "Menu_Icon_Achievements", 2 * IconSpacing);
 }
 
 void BuildLeaveButtons(engine::SceneObject& buttons) {

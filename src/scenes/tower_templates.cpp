@@ -150,10 +150,11 @@ engine::SceneObject& BuildTowerCard(engine::SceneObject& parent) {
     // The titles come in the colours of their elements, and the deeper ones (the blast trap's
     // red, the sticky trap's green) sink into the dark panel; a strip of paper behind the title
     // lets every one of them stand out.
-    auto& plate = kit::Panel(root, "TitlePlate", {160, 38}, false);
-    plate.SetLocalPosition({0, 54, -0.0005f});
+    // The strip reaches the card's top edge, so that two lines keep their outline on it.
+    auto& plate = kit::Panel(root, "TitlePlate", {160, 44}, false);
+    plate.SetLocalPosition({0, 52, -0.0005f});
     card.TitleLabel = &kit::Label(root, "Title", "", 170, {150, 36}, true);
-    card.TitleLabel->Object().SetLocalPosition({0, 54, -0.001f});
+    card.TitleLabel->Object().SetLocalPosition({0, 53, -0.001f});
     card.TitleLabel->LineSpacing = 0.85f;  // capitals only: two lines may sit close
     card.DescriptionLabel = &kit::Label(root, "Description", "", 130, {150, 65}, true);
     card.DescriptionLabel->Object().SetLocalPosition(0, -3);

@@ -23,6 +23,7 @@
 #include "core/enemy_spawn_data.h"
 #include "core/game_state.h"
 #include "core/player_save.h"
+#include "core/tower_tables.h"
 #include "core/utils_state.h"
 #include "core/utils_towers.h"
 #include "engine/random.h"
@@ -168,7 +169,7 @@ class Player {
     bool TutorialPending() const;
     bool Dig(Mox::Game& battle);
     bool SellTheWayOpen(Mox::Game& battle);
-    std::array<bool, 4> ShruggedOffAhead(double share) const;
+    std::array<bool, 4> ShruggedOffAhead(double share, bool armour = false) const;
     bool SellForTheWaveAhead(Mox::Game& battle);
     bool LeavesAWayDown(Mox::Game& battle, const Shaft& shaft, int x, int y) const;
     bool Build(Mox::Game& battle);
@@ -412,6 +413,14 @@ bool Player::TutorialPending() const {
            level.tutorial03_BuildLightning || level.tutorial03_BuildRange || level.tutorial05_BuildTrap;
 }
 
+// Armour takes its worth off every hit but lightning's: a basic tower whose best hit it stops
+// does little more than scratch.
+bool ShrugsOffHits(TowerType type, double armour) {
+    if (armour <= 0 || Utils::IsLightningTowerType(type)) return false;
+    const auto& table = Utils::Towers[static_cast<std::size_t>(static_cast<int>(type) - 1)];
+    return armour >= table.highDamage[1];
+}
+
 bool OfElement(TowerType type, std::size_t element) {
     switch (element) {
         case 0:
@@ -426,15 +435,20 @@ bool OfElement(TowerType type, std::size_t element) {
 }
 
 // The elements that at least the given share of the next wave's enemies shrugs off.
-std::array<bool, 4> Player::ShruggedOffAhead(double share) const {
+std::array<bool, 4> Player::ShruggedOffAhead(double share, bool armour) const {
     const auto& level = *Utils::gameState;
     std::array<int, 4> immune{};
     int total = 0;
     for (const auto& group : level.LevelDefinition.EnemySpawns) {
         if (group.GroundLevel != level.EnemySpawnGroundLevel + 1 || group.EnemyCount <= 0) continue;
         total += group.EnemyCount;
+        const double plates = armour ? Mox::Common::EnemyDefinitions::GetEnemyData(
+                                           group.EnemyType, group.EnemyLevel, false, true)
+                                           .Armor
+                                     : 0;
         for (std::size_t e = 0; e < Elements.size(); ++e)
-            if (group.EnemyType == Elements[e].immune) immune[e] += group.EnemyCount;
+            if (group.EnemyType == Elements[e].immune || ShrugsOffHits(Elements[e].type, plates))
+                immune[e] += group.EnemyCount;
     }
     std::array<bool, 4> shrugged{};
     for (std::size_t e = 0; e < Elements.size(); ++e)
@@ -524,7 +538,8 @@ std::vector<int> Player::Candidates(const Mox::Common::GameState& level) const {
         if (elementRefused[at] || level.LevelDefinition.IsTowerLocked(Elements[at].type)) continue;
         if (upcoming > 0 && resisted[at] * 3 > upcoming) continue;
         // A new tower must answer to the wave at hand: none that a quarter of it shrugs off.
-        if (ShruggedOffAhead(0.25)[at]) continue;
+        // Without every upgrade armour in the wave counts as well: it stops most of a basic hit.
+        if (ShruggedOffAhead(0.25, !approach.everyUpgrade && !approach.careless)[at]) continue;
         chosen.push_back(e);
     }
     return chosen;

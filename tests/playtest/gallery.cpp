@@ -164,6 +164,8 @@ constexpr Picture Pictures[] = {
     // taps alone is the playtest script battle_won.
     {"victory_reveal", "won 1\nlevel 1\nuntil DigModeButton\nfinish\nwait 2.9"},
     {"victory", "won 1\nlevel 1\nuntil DigModeButton\nfinish\nwait 6"},
+    // A later win once survival is open: the tip offers a turn at it, with its button.
+    {"victory_survival_offer", "progress 20\ndiamonds 10\nlevel 12\nuntil DigModeButton\nfinish\nwait 6"},
     {"defeat",
      "won 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"

@@ -2,6 +2,11 @@
 // show of a result the level saved the moment it ended, and the campaign's close before the last
 // victory window.
 
+#include <cstdlib>
+#include <glm/common.hpp>
+#include <string>
+#include <utility>
+
 #include "battle/end/game_complete_script.h"
 #include "battle/end/game_over_tip.h"
 #include "battle/end/survival_screen.h"
@@ -9,10 +14,14 @@
 #include "battle/game_parts.h"
 #include "core/level_data.h"
 #include "engine/button.h"
+#include "engine/collider.h"
+#include "engine/fonts.h"
 #include "engine/input.h"
+#include "engine/localization.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
+#include "platform/ttf_fonts.h"
 #include "shell/services/ad_manager.h"
 #include "shell/widgets/text_effect_script.h"
 #include "unit/battle/battle_fixture.h"
@@ -222,6 +231,88 @@ TEST_F(EndScreens, WhatIsDugUpFloatsUpAndTheDugDirtBurstsBothGoBackToThePool) {
     EXPECT_FALSE(shown->Object().ActiveSelf()) << "faded and free for the next";
     for (engine::SceneObject* object : world.Find("DigEffectParent")->Children())
         EXPECT_FALSE(object->ActiveSelf()) << object->Name() << " played out";
+}
+
+/// A rectangle in world units, from an object's own corners.
+struct Rect {
+    glm::vec2 min, max;
+    bool Overlaps(const Rect& o) const {
+        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
+    bool Inside(const Rect& o) const {
+        return min.x >= o.min.x && min.y >= o.min.y && max.x <= o.max.x && max.y <= o.max.y;
+    }
+};
+
+Rect InWorld(const engine::SceneObject& object, glm::vec2 lo, glm::vec2 hi) {
+    const auto& t = object.WorldTransform();
+    const glm::vec2 a = t.Apply(lo), b = t.Apply(hi);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+Rect TextRect(engine::TextLabel& label) {
+    glm::vec2 lo, hi;
+    label.Bounds(lo, hi);
+    return InWorld(label.Object(), lo, hi);
+}
+
+// Last in the file: it leaves the English texts loaded, where the tests above read terms.
+TEST_F(EndScreens, TheTipsHeadingMessageAndButtonStandApartInTheirBoxInEveryLanguage) {
+    const char* root = std::getenv("VELLMOOR_CONTENT");
+    if (!root) GTEST_SKIP() << "VELLMOOR_CONTENT is not set";
+    std::string error;
+    auto fonts = platform::TtfFonts::Open(std::string(root) + "/fonts", error);
+    ASSERT_NE(fonts, nullptr) << error;
+    engine::Fonts* fontsBefore = engine::Fonts::Instance();
+    engine::Fonts::SetInstance(fonts.get());
+    engine::Localization::SetFolder(std::string(root) + "/locale");
+
+    Mox::GameParts& parts = OpenLevel(1);
+    Win();
+    Seconds(4);  // the window grown to its full size
+    // The tips that are only a message, and those that offer a button under a shorter one.
+    const char* messages[] = {"GameOverTip/Star1", "GameOverTip/Star2", "GameOverTip/Star3",
+                              "GameOverTip/Diamonds"};
+    const std::pair<const char*, const char*> offers[] = {
+        {"GameOverTip/Survival", "GameOverTip/Survival_Button"},
+        {"GameOverTip/VideoAd", "GameOverTip/VideoAd_Button"},
+        {"GameOverTip/VideoAd_50", "GameOverTip/VideoAd_Button"}};
+    // All three windows share one tip box: the victory's stands for them.
+    Mox::GameOverTip& tip = *parts.victoryScreen->GameOverTip;
+    engine::SceneObject& box = *tip.Object().Find("TipPanel");
+    const glm::vec2 boxSize = box.GetComponent<engine::SpriteRenderer>()->Size;
+    constexpr float Frame = 8;  // the box's rim
+    const Rect inside = InWorld(box, -boxSize / 2.0f + Frame, boxSize / 2.0f - Frame);
+    auto& heading = *tip.Object().Find("TipTitle")->GetComponent<engine::TextLabel>();
+    const auto& button = *tip.TipButton->GetComponent<engine::BoxCollider>();
+    const Rect buttonRect = InWorld(*tip.TipButton, -button.Size / 2.0f, button.Size / 2.0f);
+    EXPECT_TRUE(buttonRect.Inside(inside));
+
+    for (const char* code :
+         {"en-us", "fr-fr", "de-de", "es-es", "pt-br", "it-it", "tr-tr", "ru-ru", "zh-cn", "zh-tw"}) {
+        ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+        heading.SetTerm("Label/Tip");
+        const Rect title = TextRect(heading);
+        EXPECT_TRUE(title.Inside(inside)) << code << ": the heading leaves its box";
+        for (const char* term : messages) {
+            tip.TipBody->SetTerm(term);
+            const Rect body = TextRect(*tip.TipBody);
+            EXPECT_FALSE(body.Overlaps(title)) << code << " " << term << ": " << tip.TipBody->Text();
+            EXPECT_TRUE(body.Inside(inside)) << code << " " << term;
+        }
+        for (auto [term, caption] : offers) {
+            tip.TipAdBody->SetTerm(term);
+            tip.TipButtonLabel->SetTerm(caption);
+            const Rect body = TextRect(*tip.TipAdBody);
+            EXPECT_FALSE(body.Overlaps(title)) << code << " " << term << ": " << tip.TipAdBody->Text();
+            EXPECT_FALSE(body.Overlaps(buttonRect)) << code << " " << term << ": " << tip.TipAdBody->Text();
+            EXPECT_FALSE(tip.TipButtonLabel->LastFit().overflows) << code << " " << caption;
+        }
+    }
+    engine::Localization::SetLanguage("en-us");
+    engine::Fonts::SetInstance(fontsBefore);
+    fonts.reset();
+    TTF_Quit();
 }
 
 }  // namespace

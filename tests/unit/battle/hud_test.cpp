@@ -2,6 +2,7 @@
 // and how the two banners sweep, wait for each other and freeze with the game.
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,11 +10,14 @@
 #include "battle/hud/action_shield.h"
 #include "battle/hud/action_text_script.h"
 #include "battle/hud/game_ui_script.h"
+#include "engine/fonts.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
+#include "platform/ttf_fonts.h"
 #include "unit/battle/battle_fixture.h"
+#include "unit/battle/picture_display.h"
 
 namespace battle_test {
 namespace {
@@ -79,6 +83,50 @@ TEST_F(HudTest, LabelsShowWholeGoldCrystalAndAMapFoundThisAttempt) {
     // The bar was laid out for the level's start and keeps its size and slots.
     EXPECT_EQ(Ui().Background->Size.x, 290);
     EXPECT_FALSE(Shown(Ui().Background_Relic));
+}
+
+TEST_F(HudTest, TheLargestCountsStandClearOfTheNextIconInTheBar) {
+    // The art's sizes and the real fonts.
+    battle_pictures::PictureDisplay display;
+    const std::string why = display.Open("hud");
+    ASSERT_FALSE(display.ContentFailed()) << why;
+    if (!why.empty()) GTEST_SKIP() << why;
+    const char* root = std::getenv("VELLMOOR_CONTENT");
+    std::string error;
+    auto fonts = platform::TtfFonts::Open(std::string(root) + "/fonts", error);
+    ASSERT_NE(fonts, nullptr) << error;
+    engine::Fonts* before = engine::Fonts::Instance();
+    engine::Fonts::SetInstance(fonts.get());
+    // In the bar's own units: where a count's digits end, and where a picture begins.
+    auto textEnd = [](engine::TextLabel& label) {
+        glm::vec2 lo, hi;
+        label.Bounds(lo, hi);
+        return label.Object().LocalPosition().x + hi.x;
+    };
+    auto pictureStart = [](const engine::SceneObject& object) {
+        const auto* sprite = object.GetComponent<engine::SpriteRenderer>();
+        return object.LocalPosition().x - sprite->NaturalSize().x * object.LocalScale().x / 2;
+    };
+    constexpr float Gap = 6;
+    for (bool survival : {false, true}) {
+        SCOPED_TRACE(survival ? "survival" : "campaign");
+        Open(1, [&](Mox::Common::GameState& level) { level.SurvivalMode = survival; });
+        engine::SceneObject& bar = *Ui().ResourcesBackground;
+        Level().SetGold(Mox::Common::GameState::MaximumGold);
+        Level().SetCrystal(Mox::Common::GameState::MaximumCrystal);
+        game->UpdateLabels();
+        EXPECT_LE(textEnd(*Ui().GoldLabel) + Gap, pictureStart(*bar.Find("CrystalIcon")));
+        const float crystalEnd = textEnd(*Ui().CrystalLabel) + Gap;
+        if (survival)
+            EXPECT_LE(crystalEnd, Ui().Background->Size.x);
+        else
+            EXPECT_LE(crystalEnd, pictureStart(*Ui().Background_Map));
+        for (engine::TextLabel* count : {Ui().GoldLabel, Ui().CrystalLabel})
+            EXPECT_GE(count->LastFit().fontSize, 240) << count->Text() << " shrinks too far to read";
+    }
+    engine::Fonts::SetInstance(before);
+    fonts.reset();
+    TTF_Quit();
 }
 
 TEST_F(HudTest, RelicPiecesShowAsFoundAndTheWholeRelicAsOneIcon) {

@@ -1,5 +1,12 @@
+#include <cstdlib>
+#include <string>
+
 #include "battle/towers/tower_card_script.h"
 #include "core/player_save.h"
+#include "engine/fonts.h"
+#include "engine/localization.h"
+#include "engine/sprite_renderer.h"
+#include "platform/ttf_fonts.h"
 #include "unit/battle/tower_fixture.h"
 
 namespace {
@@ -105,6 +112,55 @@ TEST_F(TowerCard, DescriptionFitsBetweenTitleAndStats) {
     EXPECT_LE(top(*card->DescriptionLabel), bottom(*card->TitleLabel));
     EXPECT_GE(bottom(*card->DescriptionLabel), -75.0f);  // the card is 150 high
     checkTower();
+}
+
+// Every title the card shows, in every language, stays on its strip of paper: the longest
+// names take two lines there. Last in the file, as it leaves the texts of a language loaded.
+TEST_F(TowerCard, EveryTitleStaysOnItsPaperStripInEveryLanguage) {
+    const char* root = std::getenv("VELLMOOR_CONTENT");
+    if (!root) GTEST_SKIP() << "VELLMOOR_CONTENT is not set";
+    std::string error;
+    auto fonts = platform::TtfFonts::Open(std::string(root) + "/fonts", error);
+    ASSERT_NE(fonts, nullptr) << error;
+    engine::Fonts* before = engine::Fonts::Instance();
+    engine::Fonts::SetInstance(fonts.get());
+    engine::Localization::SetFolder(std::string(root) + "/locale");
+    Utils::playerSave->Unlocked_TowerUpgrades = true;
+
+    engine::TextLabel& title = *card->TitleLabel;
+    engine::SceneObject& strip = *card->Object().Find("TitlePlate");
+    const glm::vec2 half = strip.GetComponent<engine::SpriteRenderer>()->Size / 2.0f;
+    const glm::vec2 stripAt = strip.LocalPosition();
+    const auto check = [&](const std::string& who) {
+        glm::vec2 lo, hi;
+        title.Bounds(lo, hi);
+        // The letters' outline reaches beyond the laid-out lines.
+        const glm::vec2 at = title.Object().LocalPosition();
+        EXPECT_GE(at.y + lo.y - title.Outline, stripAt.y - half.y) << who << ": " << title.Text();
+        EXPECT_LE(at.y + hi.y + title.Outline, stripAt.y + half.y) << who << ": " << title.Text();
+        EXPECT_GE(title.LastFit().fontSize, 120) << who << ": " << title.Text();
+    };
+    for (const char* code :
+         {"en-us", "fr-fr", "de-de", "es-es", "pt-br", "it-it", "tr-tr", "ru-ru", "zh-cn", "zh-tw"}) {
+        ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+        for (int kind = 1; kind <= 12; ++kind) {
+            card->ShowTower(static_cast<TowerType>(kind), 3, 0, 0, false);
+            check(std::string(code) + " tower " + std::to_string(kind));
+        }
+        for (auto support : {Utils::SupportType::Damage, Utils::SupportType::Range, Utils::SupportType::XP,
+                             Utils::SupportType::Gold}) {
+            card->ShowTowerSupport(support);
+            check(std::string(code) + " support");
+        }
+        for (auto trap : {Utils::MineType::Damage, Utils::MineType::Freeze, Utils::MineType::Acid,
+                          Utils::MineType::Sticky}) {
+            card->ShowMine(trap);
+            check(std::string(code) + " trap");
+        }
+    }
+    engine::Fonts::SetInstance(before);
+    fonts.reset();
+    TTF_Quit();
 }
 
 }  // namespace
