@@ -103,14 +103,23 @@ void SurvivalPanel(engine::SceneObject& page, Mox::MenuScreen& menu) {
     auto& heading = kit::Label(title, "SurvivalHeading", "Menu/Survival", 520, {440, 64});
     heading.Object().SetLocalPosition({0, 0, Above});
 
-    auto& shield =
-        MenuButton(kit::TextButton(page, "MM_SurvivalShield", "Label/Blank", kit::Colour::Red, {190, 170}));
-    shield.Object().SetLocalPosition({0, -100, Above});
+    // The way into survival is a shield as the levels' are, larger, with gilt behind it and the
+    // two small shields of the mode crossed on its face.
+    auto& shieldObject = page.GetScene().Create("MM_SurvivalShield", &page);
+    shieldObject.SetLayer(page.Layer());
+    shieldObject.SetLocalPosition({0, -92, Above});
+    shieldObject.AddComponent<engine::BoxCollider>(glm::vec2{160, 180});
+    auto& shield = MenuButton(shieldObject.AddComponent<engine::Button>());
+    constexpr float ShieldScale = 1.9f;
+    kit::Picture(shield.Object(), "Back", "Menu_LS_Shield_Active", {0, 0}, -Above)
+        .Object()
+        .SetLocalScale(ShieldScale);
+    kit::Picture(shield.Object(), "Face", "Menu_LS_Shield", {0, 0}, 0).Object().SetLocalScale(ShieldScale);
     menu.MM_SurvivalShield = &shield.Object();
     menu.SurvivalSmallShield1 = &kit::Picture(shield.Object(), "SurvivalSmallShield1",
-                                              "Menu_Survival_Shield_Small", {-40, 6}, Above * 2);
+                                              "Menu_Survival_Shield_Small", {-34, 12}, Above * 2);
     menu.SurvivalSmallShield2 = &kit::Picture(shield.Object(), "SurvivalSmallShield2",
-                                              "Menu_Survival_Shield_Small", {40, 6}, Above * 2);
+                                              "Menu_Survival_Shield_Small", {34, 12}, Above * 2);
     menu.SurvivalSmallShield1->Object().SetLocalRotation(10);
     menu.SurvivalSmallShield2->Object().SetLocalRotation(-10);
 
