@@ -21,6 +21,7 @@ void SpriteLibrary::Clear() {
         UnloadGroup(g);
     groups.clear();
     sprites.clear();
+    set.clear();
     ++generation;
 }
 
