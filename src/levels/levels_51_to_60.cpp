@@ -71,15 +71,15 @@ constexpr CellRow kLevel52Rows[] = {
 };
 constexpr SpawnLine kLevel52Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Norm1",     6,     0.0f,     3.2f,    "LCR"},
-    {4,   "Norm1",     6,     7.8f,     2.8f,    "L-R"},
-    {5,   "Norm3",     7,     0.0f,     4.5f,    "LCR"},
-    {5,   "Norm3",     7,     5.2f,     4.2f,    "L-R"},
-    {6,   "Tough1",    4,     0.0f,     12.0f,   "L-R"},
+    {4,   "Norm1",     4,     0.0f,     4.0f,    "LCR"},
+    {4,   "Norm1",     3,     10.0f,    3.5f,    "L-R"},
+    {5,   "Norm3",     2,     0.0f,     6.0f,    "LCR"},
+    {5,   "Norm3",     2,     10.0f,    6.0f,    "L-R"},
+    {6,   "Tough1",    2,     0.0f,     15.0f,   "L-R"},
     {7,   "Tough2",    4,     0.0f,     12.0f,   "-C-"},
     {8,   "Norm3",     9,     0.0f,     3.8f,    "L--"},
     {8,   "Norm3",     9,     0.0f,     3.8f,    "--R"},
-    {8,   "Norm3",     5,     5.2f,     3.0f,    "-C-"},
+    {8,   "Norm3",     9,     5.2f,     3.0f,    "-C-"},
     {9,   "Taunt1",    3,     0.0f,     15.0f,   "-C-"},
     {10,  "Norm3",     12,    0.0f,     3.2f,    "L--"},
     {10,  "Norm3",     12,    0.0f,     3.2f,    "--R"},
@@ -91,12 +91,12 @@ constexpr SpawnLine kLevel52Spawns[] = {
     {13,  "Tough3",    5,     0.0f,     10.0f,   "L-R"},
     {13,  "Tough3",    7,     5.2f,     8.0f,    "-C-"},
     {14,  "Armor3",    10,    0.0f,     3.0f,    "L-R"},
-    {14,  "Norm3",     14,    5.2f,     3.0f,    "LCR"},
+    {14,  "Norm3",     25,    5.2f,     3.0f,    "LCR"},
     {14,  "Armor3",    4,     2.6f,     12.0f,   "-C-"},
     {14,  "Tough3",    3,     10.0f,    10.0f,   "L--"},
     {14,  "Tough3",    3,     10.0f,    10.0f,   "--R"},
     {15,  "Taunt1",    5,     5.9f,     15.0f,   "-C-"},
-    {15,  "Tough2",    8,     0.0f,     5.0f,    "LCR"},
+    {15,  "Tough2",    10,    0.0f,     5.0f,    "LCR"},
     {15,  "Tough3",    8,     8.5f,     10.0f,   "L--"},
     {15,  "Tough3",    8,     8.5f,     10.0f,   "--R"},
     {15,  "Tough2",    1,     10.0f,    15.0f,   "-C-"},
@@ -105,12 +105,12 @@ constexpr SpawnLine kLevel52Spawns[] = {
 // Level 53: a stone maze; the map opens two galleries, one past a diamond, one between two gold seams
 constexpr CellRow kLevel53Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
-    {"D",      "D",      "D",      "X",      "X"},  // 1
+    {"G",      "D",      "D",      "X",      "X"},  // 1
     {"P",      "(R1N)",  "D",      "D",      "X"},  // 2
     {"D",      "X",      "D",      "J",      "(T_"},  // 3
     {"D",      "D",      "D",      "T)_",    "T^("},  // 4
     {"X",      "D",      "GS",     "(R2G^",  "X"},  // 5
-    {"D",      "T)_",    "G",      "X",      "G"},  // 6
+    {"D",      "T)_",    "G",      "X",      "D"},  // 6
     {"X",      "R3N^_",  "D",      "X",      "T^_"},  // 7
     {"D",      "T^)",    "D",      "X",      "JS"},  // 8
     {"X",      "M",      "D",      "D",      "X"},  // 9
@@ -122,10 +122,10 @@ constexpr CellRow kLevel53Rows[] = {
 };
 constexpr SpawnLine kLevel53Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {5,   "Fast1",     12,    0.0f,     0.7f,    "LCR"},
-    {5,   "Fast1",     8,     4.8f,     0.6f,    "L-R"},
+    {5,   "Fast1",     6,     0.0f,     1.8f,    "LCR"},
+    {5,   "Fast1",     4,     14.0f,    1.5f,    "L-R"},
     {6,   "LE1",       2,     0.0f,     6.0f,    "-C-"},
-    {7,   "Fast1",     14,    0.0f,     0.5f,    "L-R"},
+    {7,   "Fast1",     14,    0.0f,     1.0f,    "L-R"},
     {7,   "LE1",       2,     3.6f,     6.0f,    "-C-"},
     {8,   "Fast2",     8,     0.0f,     0.6f,    "L--"},
     {8,   "Fast2",     8,     0.0f,     0.6f,    "--R"},
@@ -135,7 +135,7 @@ constexpr SpawnLine kLevel53Spawns[] = {
     {11,  "Fast3",     10,    0.0f,     0.7f,    "L-R"},
     {11,  "Fast3",     10,    3.0f,     0.5f,    "LCR"},
     {12,  "EE1",       2,     0.0f,     7.2f,    "-C-"},
-    {13,  "Fast2",     12,    0.0f,     0.5f,    "L--"},
+    {13,  "Fast2",     22,    0.0f,     0.5f,    "L--"},
     {13,  "Fast3",     10,    0.0f,     0.5f,    "--R"},
     {13,  "LE1",       3,     3.6f,     4.8f,    "-C-"},
     {14,  "EE1",       3,     0.0f,     6.0f,    "-C-"},
@@ -168,13 +168,13 @@ constexpr SpawnLine kLevel54Spawns[] = {
     {4,   "Weak2",     11,    0.0f,     2.4f,    "LCR"},
     {5,   "Fast1",     14,    0.0f,     1.6f,    "LCR"},
     {6,   "Split2",    5,     0.0f,     6.0f,    "-C-"},
-    {7,   "Split2",    6,     0.0f,     5.0f,    "L--"},
-    {7,   "Split2",    6,     0.0f,     5.0f,    "--R"},
-    {7,   "Weak2",     18,    13.0f,    2.0f,    "LCR"},
+    {7,   "Split2",    4,     0.0f,     6.5f,    "L--"},
+    {7,   "Split2",    4,     0.0f,     6.5f,    "--R"},
+    {7,   "Weak2",     18,    13.0f,    2.5f,    "LCR"},
     {8,   "Ghost1",    4,     0.0f,     8.0f,    "-C-"},
     {9,   "Split3",    4,     0.0f,     8.0f,    "-C-"},
     {10,  "Ghost1",    6,     0.0f,     6.0f,    "L-R"},
-    {10,  "Split2",    6,     7.8f,     4.0f,    "L-R"},
+    {10,  "Split2",    10,    7.8f,     4.0f,    "L-R"},
     {11,  "Ghost2",    3,     0.0f,     12.0f,   "-C-"},
     {12,  "Split3",    4,     0.0f,     8.0f,    "L--"},
     {12,  "Split3",    4,     0.0f,     8.0f,    "--R"},
@@ -209,20 +209,20 @@ constexpr CellRow kLevel55Rows[] = {
 };
 constexpr SpawnLine kLevel55Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {3,   "Norm1",     5,     0.0f,     4.5f,    "LCR"},
-    {3,   "Norm1",     6,     18.0f,    4.0f,    "L-R"},
-    {4,   "Fast1",     12,    0.0f,     2.0f,    "LCR"},
-    {4,   "Fast1",     8,     15.0f,    1.8f,    "L-R"},
-    {5,   "Norm1",     6,     0.0f,     5.0f,    "L--"},
-    {5,   "Norm1",     6,     0.0f,     5.0f,    "--R"},
-    {5,   "Fast1",     8,     12.0f,    2.0f,    "-C-"},
-    {6,   "Norm2",     6,     0.0f,     4.5f,    "-C-"},
-    {6,   "Norm2",     6,     15.0f,    3.8f,    "L-R"},
-    {6,   "Norm2",     6,     30.0f,    3.8f,    "-C-"},
+    {3,   "Norm1",     3,     0.0f,     6.0f,    "LCR"},
+    {3,   "Norm1",     3,     24.0f,    5.0f,    "L-R"},
+    {4,   "Fast1",     10,    0.0f,     2.5f,    "LCR"},
+    {4,   "Fast1",     6,     18.0f,    2.0f,    "L-R"},
+    {5,   "Norm1",     4,     0.0f,     6.0f,    "L--"},
+    {5,   "Norm1",     4,     0.0f,     6.0f,    "--R"},
+    {5,   "Fast1",     5,     16.0f,    3.0f,    "-C-"},
+    {6,   "Norm2",     8,     0.0f,     4.5f,    "-C-"},
+    {6,   "Norm2",     8,     15.0f,    3.8f,    "L-R"},
+    {6,   "Norm2",     8,     30.0f,    3.8f,    "-C-"},
     {7,   "Tough1",    3,     0.0f,     15.0f,   "-C-"},
     {8,   "Fast2",     7,     0.0f,     2.5f,    "L--"},
     {8,   "Fast2",     7,     0.0f,     2.5f,    "--R"},
-    {8,   "Fast2",     10,    15.0f,    2.0f,    "LCR"},
+    {8,   "Fast2",     16,    15.0f,    2.0f,    "LCR"},
     {8,   "Fast2",     8,     30.0f,    1.8f,    "L-R"},
     {9,   "Tough2",    3,     0.0f,     15.0f,   "L--"},
     {9,   "Tough2",    2,     0.0f,     15.0f,   "--R"},
@@ -231,7 +231,7 @@ constexpr SpawnLine kLevel55Spawns[] = {
     {10,  "Norm3",     10,    0.0f,     3.0f,    "--R"},
     {10,  "Fast2",     12,    9.0f,     2.0f,    "LCR"},
     {10,  "Tough1",    3,     15.0f,    12.5f,   "-C-"},
-    {10,  "Norm2",     13,    30.0f,    2.5f,    "L-R"},
+    {10,  "Norm2",     17,    30.0f,    2.5f,    "L-R"},
     {10,  "Tough2",    4,     37.5f,    12.5f,   "-C-"},
     {10,  "Fast2",     8,     45.0f,    1.8f,    "LCR"},
     {11,  "LE1",       3,     0.0f,     15.0f,   "-C-"},
@@ -264,9 +264,9 @@ constexpr CellRow kLevel56Rows[] = {
 };
 constexpr SpawnLine kLevel56Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Norm1",     6,     0.0f,     1.5f,    "L-R"},
-    {4,   "Norm1",     6,     6.0f,     1.2f,    "LCR"},
-    {4,   "Norm1",     2,     14.0f,    2.0f,    "L-R"},
+    {4,   "Norm1",     4,     0.0f,     3.0f,    "L-R"},
+    {4,   "Norm1",     4,     12.0f,    2.5f,    "LCR"},
+    {4,   "Norm1",     2,     20.0f,    2.0f,    "L-R"},
     {5,   "Weak2",     6,     0.0f,     1.0f,    "L--"},
     {5,   "Weak2",     6,     0.0f,     1.0f,    "--R"},
     {6,   "Fast1",     4,     0.0f,     0.8f,    "LCR"},
@@ -285,7 +285,7 @@ constexpr SpawnLine kLevel56Spawns[] = {
     {11,  "Norm2",     7,     0.0f,     1.6f,    "--R"},
     {11,  "Norm2",     6,     10.0f,    1.2f,    "-C-"},
     {12,  "Taunt2",    1,     3.0f,     1.0f,    "-C-"},
-    {13,  "Norm3",     12,    0.0f,     2.0f,    "-C-"},
+    {13,  "Norm3",     16,    0.0f,     2.0f,    "-C-"},
     {14,  "Fast3",     20,    0.0f,     0.7f,    "L-R"},
     {14,  "Fast1",     6,     4.0f,     0.8f,    "L--"},
     {14,  "Fast1",     6,     4.0f,     0.8f,    "--R"},
@@ -300,11 +300,11 @@ constexpr SpawnLine kLevel56Spawns[] = {
 // Level 57: ten rows riddled with old tunnels: after the map the relic run is nearly the whole dig
 constexpr CellRow kLevel57Rows[] = {
     {"R1N)_",  "D",      "D",      "X",      "X"},  // 0
-    {"T^)",    "D",      "D",      "GS",     "X"},  // 1
+    {"T^)",    "G",      "D",      "GS",     "X"},  // 1
     {"X",      "D",      "D",      "(T)",    "(T_"},  // 2
     {"C",      "D",      "X",      "R2N)_",  "GS"},  // 3
     {"D",      "(T)",    "JS",     "T^_",    "D"},  // 4
-    {"M",      "G",      "P",      "(T^",    "D"},  // 5
+    {"M",      "D",      "P",      "(T^",    "D"},  // 5
     {"D",      "G",      "(R3G_",  "X",      "D"},  // 6
     {"GS",     "D",      "T^)",    "C",      "T^_"},  // 7
     {"D",      "(R4H)",  "J",      "P",      "GS"},  // 8
@@ -312,26 +312,26 @@ constexpr CellRow kLevel57Rows[] = {
 };
 constexpr SpawnLine kLevel57Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {2,   "Fast1",     10,    0.0f,     2.0f,    "LCR"},
-    {2,   "Fast1",     8,     8.0f,     1.6f,    "L-R"},
+    {2,   "Fast1",     5,     0.0f,     3.0f,    "LCR"},
+    {2,   "Fast1",     4,     18.0f,    2.5f,    "L-R"},
     {3,   "Ghost1",    2,     0.0f,     8.0f,    "-C-"},
-    {4,   "Fast1",     10,    0.0f,     1.0f,    "L--"},
-    {4,   "Fast1",     10,    0.0f,     1.0f,    "--R"},
+    {4,   "Fast1",     6,     0.0f,     2.0f,    "L--"},
+    {4,   "Fast1",     6,     0.0f,     2.0f,    "--R"},
     {4,   "Fast1",     4,     6.0f,     1.5f,    "-C-"},
-    {5,   "Fast2",     12,    0.0f,     0.8f,    "L-R"},
+    {5,   "Fast2",     8,     0.0f,     1.5f,    "L-R"},
     {5,   "Fast1",     12,    12.0f,    0.8f,    "-C-"},
     {5,   "Ghost1",    2,     6.0f,     4.0f,    "L-R"},
     {6,   "LE1",       3,     0.0f,     10.0f,   "L--"},
     {6,   "LE1",       3,     0.0f,     10.0f,   "--R"},
     {7,   "Ghost2",    3,     0.0f,     6.0f,    "-C-"},
-    {7,   "Fast1",     20,    10.0f,    0.7f,    "LCR"},
+    {7,   "Fast1",     25,    10.0f,    0.7f,    "LCR"},
     {7,   "Ghost2",    3,     5.0f,     5.0f,    "L-R"},
     {8,   "Fast3",     10,    0.0f,     1.1f,    "L-R"},
-    {8,   "Fast1",     8,     14.0f,    0.6f,    "L--"},
-    {8,   "Fast1",     7,     10.0f,    0.6f,    "--R"},
+    {8,   "Fast1",     12,    14.0f,    0.6f,    "L--"},
+    {8,   "Fast1",     11,    10.0f,    0.6f,    "--R"},
     {9,   "Ghost2",    3,     0.0f,     6.0f,    "-C-"},
     {9,   "LE1",       2,     10.0f,    8.0f,    "-C-"},
-    {9,   "Fast3",     12,    35.0f,    1.2f,    "LCR"},
+    {9,   "Fast3",     20,    35.0f,    1.2f,    "LCR"},
 };
 
 // Level 58: a lava moat leaves two ways over; the two speed pieces on row 10 join into one crossing
@@ -354,18 +354,18 @@ constexpr CellRow kLevel58Rows[] = {
 };
 constexpr SpawnLine kLevel58Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {5,   "Fast2",     23,    0.0f,     3.0f,    "LCR"},
-    {5,   "Fast2",     6,     20.0f,    3.0f,    "L-R"},
-    {6,   "Armor1",    4,     0.0f,     8.0f,    "L--"},
-    {6,   "Armor1",    4,     0.0f,     8.0f,    "--R"},
-    {7,   "Tough1",    2,     0.0f,     12.0f,   "-C-"},
+    {5,   "Fast2",     6,     0.0f,     4.0f,    "LCR"},
+    {5,   "Fast2",     3,     24.0f,    3.0f,    "L-R"},
+    {6,   "Armor1",    3,     0.0f,     10.0f,   "L--"},
+    {6,   "Armor1",    3,     0.0f,     10.0f,   "--R"},
+    {7,   "Tough1",    2,     0.0f,     15.0f,   "-C-"},
     {7,   "Tough1",    2,     11.7f,    12.0f,   "L-R"},
-    {8,   "Fast3",     11,    0.0f,     2.4f,    "L-R"},
-    {8,   "Fast3",     10,    15.6f,    2.2f,    "LCR"},
+    {8,   "Fast3",     7,     0.0f,     2.4f,    "L-R"},
+    {8,   "Fast3",     7,     15.6f,    2.2f,    "LCR"},
     {9,   "Fast3",     7,     0.0f,     1.0f,    "L--"},
     {9,   "Fast3",     7,     10.0f,    1.0f,    "-C-"},
     {9,   "Fast3",     7,     20.0f,    1.0f,    "--R"},
-    {9,   "Armor1",    8,     32.5f,    6.0f,    "L-R"},
+    {9,   "Armor1",    15,    32.5f,    6.0f,    "L-R"},
     {10,  "Armor2",    5,     0.0f,     6.0f,    "L--"},
     {10,  "Armor2",    5,     0.0f,     6.0f,    "--R"},
     {10,  "Fast2",     25,    13.0f,    1.4f,    "LCR"},
@@ -373,7 +373,7 @@ constexpr SpawnLine kLevel58Spawns[] = {
     {11,  "Tough2",    3,     0.0f,     12.0f,   "--R"},
     {11,  "Armor2",    8,     15.6f,    5.0f,    "-C-"},
     {12,  "Split3",    4,     0.0f,     8.0f,    "-C-"},
-    {12,  "Armor1",    8,     7.8f,     6.0f,    "L-R"},
+    {12,  "Armor1",    23,    7.8f,     6.0f,    "L-R"},
     {12,  "Tough1",    2,     15.6f,    10.0f,   "-C-"},
     {13,  "Armor3",    4,     0.0f,     8.0f,    "L--"},
     {13,  "Armor3",    4,     0.0f,     8.0f,    "--R"},
@@ -382,7 +382,7 @@ constexpr SpawnLine kLevel58Spawns[] = {
     {14,  "Armor3",    4,     0.0f,     6.0f,    "--R"},
     {14,  "Split4",    3,     13.0f,    15.0f,   "-C-"},
     {14,  "Fast3",     12,    39.0f,    2.0f,    "L-R"},
-    {14,  "Fast3",     12,    78.0f,    2.0f,    "LCR"},
+    {14,  "Fast3",     19,    78.0f,    2.0f,    "LCR"},
     {14,  "Fast3",     10,    90.0f,    2.2f,    "-C-"},
 };
 
@@ -407,14 +407,14 @@ constexpr CellRow kLevel59Rows[] = {
 };
 constexpr SpawnLine kLevel59Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Norm1",     22,    0.0f,     2.8f,    "LCR"},
-    {4,   "Norm1",     15,    13.0f,    2.4f,    "L-R"},
-    {5,   "Norm1",     12,    0.0f,     3.6f,    "L--"},
-    {5,   "Norm1",     12,    0.0f,     3.6f,    "--R"},
-    {6,   "Norm2",     16,    0.0f,     3.2f,    "L-R"},
-    {6,   "Norm2",     10,    13.0f,    2.8f,    "L-R"},
+    {4,   "Norm1",     5,     0.0f,     4.0f,    "LCR"},
+    {4,   "Norm1",     4,     20.0f,    3.5f,    "L-R"},
+    {5,   "Norm1",     14,    0.0f,     4.2f,    "L--"},
+    {5,   "Norm1",     14,    0.0f,     4.2f,    "--R"},
+    {6,   "Norm2",     24,    0.0f,     3.2f,    "L-R"},
+    {6,   "Norm2",     18,    13.0f,    2.8f,    "L-R"},
     {7,   "IE1",       3,     0.0f,     15.0f,   "-C-"},
-    {8,   "Norm1",     24,    0.0f,     2.4f,    "LCR"},
+    {8,   "Norm1",     25,    0.0f,     2.4f,    "LCR"},
     {9,   "LE1",       3,     0.0f,     15.0f,   "-C-"},
     {10,  "Norm3",     7,     0.0f,     3.0f,    "L--"},
     {10,  "Norm3",     7,     0.0f,     3.0f,    "--R"},
