@@ -31,6 +31,7 @@ class SpriteLibrary {
     bool Load(const std::string& atlasFolder, const std::string& set);
     /// Unloads every sprite; afterwards no set is loaded.
     void Clear();
+    /// The set loaded last; empty while nothing is loaded.
     const std::string& Set() const { return set; }
     /// Changes whenever the sprites are loaded anew, so that cached pointers can be refreshed.
     int Generation() const { return generation; }
