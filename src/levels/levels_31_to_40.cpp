@@ -293,8 +293,8 @@ constexpr SpawnLine kLevel36Spawns[] = {
     {12,  "Fast3",     14,    3.6f,     0.8f,    "LCR"},
     {12,  "Norm3",     10,    7.2f,     1.5f,    "LCR"},
     {12,  "Split2",    4,     10.8f,    5.1f,    "L-R"},
-    {13,  "IE1",       3,     0.0f,     6.2f,    "-C-"},
-    {13,  "Split4",    7,     20.0f,    4.7f,    "LCR"},
+    {13,  "IE1",       3,     0.0f,     10.0f,   "-C-"},
+    {13,  "Split4",    7,     20.0f,    7.0f,    "LCR"},
 };
 
 // Level 37: a stone fortress with eight power orbs walled into its cells: every orb costs a detour
@@ -350,9 +350,9 @@ constexpr CellRow kLevel38Rows[] = {
 };
 constexpr SpawnLine kLevel38Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Split2",    3,     0.0f,     14.0f,   "-C-"},
+    {4,   "Split2",    4,     0.0f,     12.0f,   "-C-"},
     {5,   "Norm1",     8,     0.0f,     5.0f,    "LCR"},
-    {5,   "Norm1",     3,     15.4f,    4.0f,    "L-R"},
+    {5,   "Norm1",     5,     15.4f,    4.0f,    "L-R"},
     {6,   "Fast1",     23,    0.0f,     2.2f,    "LCR"},
     {6,   "Norm1",     6,     15.4f,    3.8f,    "-C-"},
     {7,   "Fast2",     12,    0.0f,     2.0f,    "LCR"},
@@ -366,8 +366,8 @@ constexpr SpawnLine kLevel38Spawns[] = {
     {10,  "Norm2",     8,     15.4f,    3.0f,    "LCR"},
     {10,  "Norm3",     6,     24.6f,    5.0f,    "L-R"},
     {11,  "Norm3",     10,    0.0f,     3.8f,    "LCR"},
-    {11,  "Norm1",     19,    12.3f,    2.5f,    "L-R"},
-    {11,  "Split2",    6,     21.6f,    10.0f,   "-C-"},
+    {11,  "Norm1",     17,    12.3f,    2.5f,    "L-R"},
+    {11,  "Split2",    5,     21.6f,    10.0f,   "-C-"},
     {12,  "Split3",    2,     0.0f,     15.0f,   "-C-"},
     {12,  "Norm3",     10,    9.2f,     3.0f,    "L-R"},
     {12,  "Fast1",     26,    18.5f,    1.8f,    "LCR"},
@@ -396,14 +396,14 @@ constexpr CellRow kLevel39Rows[] = {
 };
 constexpr SpawnLine kLevel39Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Norm1",     4,     0.0f,     4.0f,    "LCR"},
-    {4,   "Norm1",     2,     30.0f,    5.0f,    "L-R"},
+    {4,   "Norm1",     5,     0.0f,     4.0f,    "LCR"},
+    {4,   "Norm1",     3,     30.0f,    5.0f,    "L-R"},
     {5,   "Norm1",     4,     0.0f,     4.0f,    "L--"},
     {5,   "Norm1",     4,     0.0f,     4.0f,    "--R"},
     {5,   "Norm1",     4,     25.0f,    2.5f,    "LCR"},
     {6,   "Fast1",     17,    0.0f,     1.4f,    "LCR"},
     {6,   "Fast1",     10,    12.0f,    1.2f,    "-C-"},
-    {7,   "Norm1",     12,    0.0f,     1.8f,    "LCR"},
+    {7,   "Norm1",     10,    0.0f,     1.8f,    "LCR"},
     {7,   "Fast1",     10,    8.0f,     1.2f,    "L-R"},
     {7,   "Norm1",     6,     16.0f,    1.5f,    "-C-"},
     {8,   "LE1",       2,     0.0f,     18.0f,   "-C-"},
