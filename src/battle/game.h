@@ -336,6 +336,8 @@ class Game : public engine::Component {
                                     std::string_view term = {});
     void ShowBuildDust(const GroundTileScript& tile);
     void AfterTowerBuilt(TowerScript& tower, GroundTileScript& tile);
+    /// The first levels' lessons that wait for a tower to be built go on to their next step.
+    void MoveLessonOnAfterBuilding(TowerScript& tower);
     void SellBuilding(GroundTileScript& tile);
     void ReturnTutorialArrow();
     void CheckMaxUpgradeAchievements();

@@ -326,7 +326,11 @@ void Game::AfterTowerBuilt(TowerScript& tower, GroundTileScript& tile) {
     UpdateStackingBonuses();
     CheckBuildAchievements(true, false, false, false);
     DeselectAll();
+    MoveLessonOnAfterBuilding(tower);
+}
 
+void Game::MoveLessonOnAfterBuilding(TowerScript& tower) {
+    Common::GameState& level = *Utils::gameState;
     if (level.tutorial01_BuildIceTower) {
         level.tutorial01_BuildIceTower = false;
         level.tutorial01_BuildFireTower = true;

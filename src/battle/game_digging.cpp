@@ -10,6 +10,7 @@
 #include "core/object_pool_manager.h"
 #include "core/player_data.h"
 #include "core/player_save.h"
+#include "core/utils_setup.h"
 #include "core/utils_state.h"
 #include "core/utils_text.h"
 #include "engine/scene_object.h"
@@ -23,7 +24,7 @@ using Effect = Common::ObjectPoolManager::EffectType;
 
 namespace {
 
-constexpr float TileSize = 100;
+constexpr float TileSize = Utils::GroundTileSize;
 constexpr float TopRowY = 242;
 
 glm::vec3 TileAt(int column, int row) {
@@ -153,6 +154,8 @@ void Game::BuildFourStoneMasks() {
         const GroundTileScript* tile = GetTile(x, y);
         return tile && tile->IsStoneOrTunnelOrLava();
     };
+    // A mask covers the corner where four stone tiles meet, half a tile from a tile's centre.
+    constexpr float half = TileSize / 2;
     auto mask = [&](glm::vec3 corner) {
         engine::SceneObject& piece = fourStoneMaskTemplate(*GroundParentTransform);
         piece.SetLocalPosition({corner.x, corner.y, -0.005f});
@@ -161,12 +164,12 @@ void Game::BuildFourStoneMasks() {
         if (!GetTile(0, i)) continue;
         const glm::vec3 west = GetTile(0, i)->Position();
         const glm::vec3 east = GetTile(4, i)->Position();
-        if (stoneLike(0, i - 1) && stoneLike(0, i)) mask({west.x - 50, west.y + 50, 0});
-        if (stoneLike(4, i - 1) && stoneLike(4, i)) mask({east.x + 50, east.y + 50, 0});
+        if (stoneLike(0, i - 1) && stoneLike(0, i)) mask({west.x - half, west.y + half, 0});
+        if (stoneLike(4, i - 1) && stoneLike(4, i)) mask({east.x + half, east.y + half, 0});
         for (int j = 1; j < groundTilesX; ++j)
             if (stoneLike(j - 1, i - 1) && stoneLike(j - 1, i) && stoneLike(j, i - 1) && stoneLike(j, i)) {
                 const glm::vec3 at = GetTile(j, i)->Position();
-                mask({at.x - 50, at.y + 50, 0});
+                mask({at.x - half, at.y + half, 0});
             }
     }
 }

@@ -5,6 +5,7 @@
 #include "core/battle_actors.h"
 #include "core/player_save.h"
 #include "core/utils_castle.h"
+#include "core/utils_setup.h"
 #include "core/utils_state.h"
 #include "engine/log.h"
 #include "engine/numbers.h"
@@ -221,7 +222,7 @@ float GameState::GetEnemyZIndex(bool isFlying, bool /*isOnTop*/) {
 }
 
 void GameState::CreateBossPath(glm::vec3 origin) {
-    constexpr float T = 100;  // one ground tile
+    constexpr float T = Utils::GroundTileSize;
     struct Step {
         float dx, dy;
     };

@@ -21,6 +21,7 @@ void SpriteLibrary::Clear() {
         UnloadGroup(g);
     groups.clear();
     sprites.clear();
+    set.clear();  // nothing of any set is loaded now
     ++generation;
 }
 

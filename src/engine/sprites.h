@@ -29,7 +29,9 @@ class SpriteLibrary {
     /// Reads every "<group>@<set>.atlas" in the folder. Returns false, with a line in the log, when an
     /// atlas is malformed or none is found.
     bool Load(const std::string& atlasFolder, const std::string& set);
+    /// Unloads every sprite; afterwards no set is loaded.
     void Clear();
+    /// The set loaded last; empty while nothing is loaded.
     const std::string& Set() const { return set; }
     /// Changes whenever the sprites are loaded anew, so that cached pointers can be refreshed.
     int Generation() const { return generation; }

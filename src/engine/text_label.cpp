@@ -279,13 +279,19 @@ void TextLabel::Draw(DrawContext& c) {
         for (auto& run : line.runs) {
             int px = PixelSize(run.size, c.pixelsPerUnit);
             float top = baseline + fonts->Ascent(px) / c.pixelsPerUnit;
-            auto place = [&](const Fonts::Line& r, float grow, glm::vec4 colour) {
+            auto place = [&](const Fonts::Line& r, float grow, glm::vec4 colour, glm::vec2 shift = {0, 0}) {
                 if (!r.texture) return;
                 c.list.UseTexture(r.texture, c.clip);
-                glm::vec2 lo{x + run.x - grow, top + grow - r.height / c.pixelsPerUnit};
-                glm::vec2 hi{lo.x + r.width / c.pixelsPerUnit, top + grow};
+                glm::vec2 lo{x + run.x - grow + shift.x, top + grow - r.height / c.pixelsPerUnit + shift.y};
+                glm::vec2 hi{lo.x + r.width / c.pixelsPerUnit, top + grow + shift.y};
                 c.LocalQuad(t, lo, hi, {0, 0}, {1, 1}, colour);
             };
+            if (Shadow > 0) {
+                glm::vec4 sc = ShadowColor;
+                sc.a *= Color.a;
+                place(fonts->Render(run.utf8, px, outlinePx), outlinePx / c.pixelsPerUnit, sc,
+                      {Shadow, -Shadow});
+            }
             if (outlinePx > 0) {
                 glm::vec4 oc = OutlineColor;
                 oc.a *= Color.a;

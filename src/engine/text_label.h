@@ -40,6 +40,10 @@ class TextLabel : public Drawable {
     /// Outline thickness in design units; 0 for none.
     float Outline = 0;
     glm::vec4 OutlineColor{0.169f, 0.102f, 0.122f, 1};
+    /// How far down and to the right a soft copy of the text, outline and all, falls behind it;
+    /// 0 for none. It keeps a line readable over a busy picture.
+    float Shadow = 0;
+    glm::vec4 ShadowColor{0, 0, 0, 0.55f};
 
     /// How the last layout turned out, for the checks of the picture gallery.
     struct Fit {

@@ -159,6 +159,11 @@ Mox::VictoryScreen& BuildVictory(engine::SceneObject& overlay) {
     screen.GameOverDiamonds = &BuildBadge(window, {190, 250});
     Buttons(window, -322, "VS_MainMenu", "VS_Restart", "Battle/Replay", &screen.ReplayButton,
             &screen.MenuButton);
+    // Without a map or relic slot the row closes up, as far as the stars' gap to the tip.
+    screen.WindowLook = window.GetComponent<engine::SpriteRenderer>();
+    screen.SlotRowHeight = 80;
+    screen.AboveSlotRow = {window.Find("Title"), &shield, &screen.GameOverDiamonds->Object()};
+    screen.BelowSlotRow = {&screen.GameOverTip->Object(), screen.MenuButton, screen.ReplayButton};
     OnButtonLayer(root);
     return screen;
 }

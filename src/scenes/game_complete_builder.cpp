@@ -78,6 +78,11 @@ Mox::GameCompleteScript& BuildGameComplete(engine::SceneObject& parent) {
         auto& label =
             kit::Label(scroll, block.term, block.term, block.fontSize, {CreditsWidth, block.height});
         label.Object().SetLocalPosition({0, y - block.height / 2, Front});
+        // The credits pass over the shaft's stones and finds under a cover only half dark: a
+        // heavier rim and a shadow keep them readable.
+        label.Outline += 1;
+        label.Shadow = 5;
+        label.ShadowColor.a = 0.75f;
         script.CreditsLabels.push_back(&label);
         y -= block.height + block.gap;
     }

@@ -4,6 +4,7 @@
 #include "engine/scene.h"
 #include "engine/sprite_animator.h"
 #include "engine/sprite_renderer.h"
+#include "menus/backdrop/distant_castle_place.h"
 #include "menus/backdrop/menu_castle.h"
 #include "menus/backdrop/weather_script.h"
 #include "scenes/scenery_builders.h"
@@ -17,9 +18,6 @@ namespace {
 // The menu's ground line sits low, so the level pages stand on the open sky; the hills reach down
 // to the bottom of the tallest screens.
 constexpr float MenuGroundY = -400;
-// The distant castle's foot above the ground line, and its size.
-constexpr float DistantCastleY = 78;
-constexpr float DistantCastleScale = 0.6f;
 constexpr float MenuSkyHeight = 1150;
 // The rest heights of the grass and hills holders, as the weather script moves them.
 constexpr float GrassHolderY = -615;
@@ -142,9 +140,10 @@ WeatherScript& BuildMenuBackdrop(engine::SceneObject& parent) {
     SwitchPair(weather, *weather.Hills1, "Hills", "Background_Hills-01", {0, MenuGroundY - HillsHolderY, 0});
 
     // Far off and low on the hills, the castle stays below the level shields' bottom row and reads
-    // as part of the landscape rather than one more thing on the page.
-    auto& castle = Sprite(ground, "DistantCastle", "Menu_Castle-0", {0, DistantCastleY, 993.5f});
-    castle.Object().SetLocalScale({DistantCastleScale, DistantCastleScale, 1});
+    // as part of the landscape rather than one more thing on the page; its place follows the
+    // screen's height.
+    auto& castle = Sprite(ground, "DistantCastle", "Menu_Castle-0", {0, 0, 993.5f});
+    castle.Object().AddComponent<DistantCastlePlace>();
     weather.CastleSprite = &castle;
     for (const MenuLayer& layer : NearLayers)
         SwitchPair(weather, ground, layer.name, layer.sprite, {layer.x, layer.y, layer.z});

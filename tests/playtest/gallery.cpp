@@ -166,6 +166,8 @@ constexpr Picture Pictures[] = {
     {"victory", "won 1\nlevel 1\nuntil DigModeButton\nfinish\nwait 6"},
     // A later win once survival is open: the tip offers a turn at it, with its button.
     {"victory_survival_offer", "progress 20\ndiamonds 10\nlevel 12\nuntil DigModeButton\nfinish\nwait 6"},
+    // A win with its map found and its relic won before: no slot row between the stars and the tip.
+    {"victory_no_slots", "progress 20\nlevel 13\nuntil DigModeButton\nfinish\nwait 6"},
     {"defeat",
      "won 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"

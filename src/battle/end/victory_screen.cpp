@@ -69,6 +69,7 @@ void VictoryScreen::Show(bool animate, int starsBefore) {
     if (MapBackground) MapBackground->SetActive(!level.MapAlreadyCollected);
     if (RelicBackground) RelicBackground->SetActive(level.RelicMode);
     CentreWhatShows();
+    FitWindow(!level.MapAlreadyCollected || level.RelicMode);
     if (!animate) return;
     if (ShieldParent) ShieldParent->SetLocalScale({0, 0, 1});
     shieldCounter = 1;
@@ -124,6 +125,31 @@ void VictoryScreen::CentreWhatShows() {
     };
     follow(Map, MapBackground);
     follow(Relic, RelicBackground);
+}
+
+void VictoryScreen::FitWindow(bool withSlotRow) {
+    if (!WindowLook) return;
+    if (fullHeight <= 0) {
+        fullHeight = WindowLook->Size.y;
+        for (engine::SceneObject* part : AboveSlotRow)
+            aboveAt.push_back(part ? part->LocalPosition().y : 0);
+        for (engine::SceneObject* part : BelowSlotRow)
+            belowAt.push_back(part ? part->LocalPosition().y : 0);
+    }
+    // The window keeps its middle: what is above the row comes down half the row, what is
+    // below it goes up the other half.
+    const float half = withSlotRow ? 0 : SlotRowHeight / 2;
+    WindowLook->Size.y = fullHeight - 2 * half;
+    auto place = [](const std::vector<engine::SceneObject*>& parts, const std::vector<float>& at, float by) {
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (!parts[i]) continue;
+            glm::vec3 p = parts[i]->LocalPosition();
+            p.y = at[i] + by;
+            parts[i]->SetLocalPosition(p);
+        }
+    };
+    place(AboveSlotRow, aboveAt, -half);
+    place(BelowSlotRow, belowAt, half);
 }
 
 bool VictoryScreen::GrowShield(float dt) {

@@ -5,6 +5,7 @@
 /// when the level was won: the window only shows it.
 
 #include <array>
+#include <vector>
 
 #include "engine/component.h"
 
@@ -40,6 +41,12 @@ class VictoryScreen : public engine::Component {
     std::array<engine::ParticleSystem*, 3> StarEffects{};
     std::array<engine::ParticleSystem*, 3> StarConstantEffects{};
     engine::ParticleSystem* MapRelicEffect = nullptr;
+    /// The window's own picture, the height of the row that holds the map and the relic, and
+    /// what stands above and below that row. A win with neither slot leaves the row out: the
+    /// window closes round the stars and the tip.
+    engine::SpriteRenderer* WindowLook = nullptr;
+    float SlotRowHeight = 0;
+    std::vector<engine::SceneObject*> AboveSlotRow, BelowSlotRow;
 
     /// Opens the window on the level just won. starsBefore is the level's best before this win,
     /// as the saved progress held it when the level started.
@@ -56,6 +63,7 @@ class VictoryScreen : public engine::Component {
     enum Item { FirstStar, SecondStar, ThirdStar, MapItem, RelicItem, ItemCount };
     engine::SpriteRenderer* Sprite(int item) const;
     void CentreWhatShows();
+    void FitWindow(bool withSlotRow);
     bool GrowShield(float dt);
     bool RevealNext(float dt);
     void Land(int item);
@@ -66,6 +74,9 @@ class VictoryScreen : public engine::Component {
     /// One reveal counter per item, 1 down to 0; 0 is nothing (more) to reveal.
     std::array<float, ItemCount> counters{};
     bool animateEnd = false;
+    /// The window's height and the heights of what moves, as the builder laid them out.
+    float fullHeight = 0;
+    std::vector<float> aboveAt, belowAt;
 };
 
 }  // namespace Mox

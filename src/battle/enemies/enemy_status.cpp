@@ -100,22 +100,17 @@ void EnemyScript::SetEffects(const ProjectileData& pd) {
         ed.SpeedUpDuration = pd.SpeedUpDuration;
         if (EnemySpeedTrail != nullptr) EnemySpeedTrail->Object().SetActive(true);
     }
-    if (!ed.SlowDownImmune && pd.SlowDown > 0) {
-        ed.SlowDown = pd.SlowDown;
-        if (ed.SlowDownDuration < pd.SlowDownDuration) {
-            ed.SlowDownDuration = pd.SlowDownDuration;
-            ShowIcon(SlowSprite, true);
-            SetEffectColor();
-        }
-    }
-    if (!ed.SlowDownImmune && pd.SlowDownStrong > 0) {
-        ed.SlowDownStrong = pd.SlowDownStrong;
-        if (ed.SlowDownDurationStrong < pd.SlowDownDurationStrong) {
-            ed.SlowDownDurationStrong = pd.SlowDownDurationStrong;
-            ShowIcon(SlowSprite, true);
-            SetEffectColor();
-        }
-    }
+    // A slow always takes the hit's strength, and its time only when that is longer.
+    auto slow = [&](double& strength, double& duration, double hitStrength, double hitDuration) {
+        if (ed.SlowDownImmune || hitStrength <= 0) return;
+        strength = hitStrength;
+        if (duration >= hitDuration) return;
+        duration = hitDuration;
+        ShowIcon(SlowSprite, true);
+        SetEffectColor();
+    };
+    slow(ed.SlowDown, ed.SlowDownDuration, pd.SlowDown, pd.SlowDownDuration);
+    slow(ed.SlowDownStrong, ed.SlowDownDurationStrong, pd.SlowDownStrong, pd.SlowDownDurationStrong);
     // Only a forced freeze (the castle's, the item's) renews a running one.
     if (!ed.FreezeImmune && (pd.ForceFreeze || (ed.FreezeDuration <= 0 && pd.FreezeDuration > 0))) {
         ed.FreezeDuration = pd.FreezeDuration;
@@ -167,20 +162,16 @@ void EnemyScript::SetEffectColor() {
 void EnemyScript::RunStatusTimers() {
     Common::EnemyData& ed = *Data;
     const float dt = modifiedDeltaTime;
-    if (RunsOut(ed.SlowDownDuration, dt)) {
-        ed.SlowDown = 0;
-        if (ed.SlowDownDurationStrong <= 0) {
-            ShowIcon(SlowSprite, false);
-            SetEffectColor();
-        }
-    }
-    if (RunsOut(ed.SlowDownDurationStrong, dt)) {
-        ed.SlowDownStrong = 0;
-        if (ed.SlowDownDuration <= 0) {
-            ShowIcon(SlowSprite, false);
-            SetEffectColor();
-        }
-    }
+    // A weak and a strong slow may run at once; their icon and tint go with the last of them.
+    auto endSlow = [&](double& duration, double& slow, double otherDuration) {
+        if (!RunsOut(duration, dt)) return;
+        slow = 0;
+        if (otherDuration > 0) return;
+        ShowIcon(SlowSprite, false);
+        SetEffectColor();
+    };
+    endSlow(ed.SlowDownDuration, ed.SlowDown, ed.SlowDownDurationStrong);
+    endSlow(ed.SlowDownDurationStrong, ed.SlowDownStrong, ed.SlowDownDuration);
     if (RunsOut(ed.FreezeDuration, dt)) {
         ShowIcon(FreezeSprite, false);
         PauseAnimationFor(ed.StunDuration > 0);

@@ -17,6 +17,7 @@ namespace Utils = Common::Utils;
 
 void FOWScript::Update() {
     if (Utils::gameState && Utils::gameState->Paused) return;
+    if (leftShaft) return FadeOutOfTheShaft(engine::Time::DeltaTime());
     if (updateMid) {
         // The frost clears in real frame time: the game's speed button does not hurry it.
         const float step = 0.5f * engine::Time::DeltaTime();
@@ -43,6 +44,20 @@ void FOWScript::MoveDownBoss(int /*newX*/) {
     glm::vec3 at = Object().LocalPosition();
     Object().SetLocalPosition({at.x, at.y - (3 * Utils::GroundTileSize + lastRowYOffset), at.z});
     if (IceDustEffectLarge) IceDustEffectLarge->Play();
+    // Dropped this far the crust would stand across the cavern under the boss's portal: it breaks
+    // up with the burst instead, and the veil goes with it.
+    leftShaft = true;
+}
+
+void FOWScript::FadeOutOfTheShaft(float dt) {
+    constexpr float FadeSpeed = 2;  // half a second
+    iceAlpha = std::max(iceAlpha - FadeSpeed * dt, 0.0f);
+    alpha = std::min(alpha, iceAlpha);
+    for (engine::SpriteRenderer* layer : {Overlay_Ice, Overlay_Mid}) {
+        if (!layer) continue;
+        layer->Color.a = layer == Overlay_Ice ? iceAlpha : alpha;
+        if (iceAlpha <= 0) layer->Object().SetActive(false);
+    }
 }
 
 void FOWScript::EnterDigMode() {

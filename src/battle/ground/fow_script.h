@@ -34,9 +34,16 @@ class FOWScript : public engine::Component {
     void ExitDigMode();
     void ShowPortalFog(float x, bool isBoss);
     void HidePortalFog();
+    /// Whether the ice has broken up and gone with the boss row's breakthrough.
+    bool LeftTheShaft() const { return leftShaft; }
 
   private:
+    void FadeOutOfTheShaft(float dt);
+
     float alpha = 0.8f;
+    /// The boss row is dug: the ice's crust and veil fade from the cavern.
+    bool leftShaft = false;
+    float iceAlpha = 1;
     float lastRowYOffset = 0;
 };
 

@@ -1,5 +1,8 @@
 #include "battle/ground/ground_tile_script.h"
 
+#include <cmath>
+#include <vector>
+
 #include "core/cell_code.h"
 #include "core/game_state.h"
 #include "core/utils_setup.h"
@@ -64,11 +67,118 @@ void GroundTileScript::Setup(engine::SceneObject& parent, glm::vec3 position, in
     Object().SetActive(false);
 }
 
-void GroundTileScript::HoldUpRemains() {
+// --- Walls for thrown bodies ----------------------------------------------------------------
+
+namespace {
+
+// The tunnel is drawn 70 units wide on a 100-unit tile. A bend is a quarter ring about the
+// tile corner between its two open sides, with an inner radius of 15 and an outer one of 85;
+// the tunnel's end is a half circle of radius 35 about the tile's centre.
+constexpr float HalfTile = 50;
+constexpr float HalfTunnel = 35;
+constexpr float WallBand = HalfTile - HalfTunnel;
+constexpr float BendOuterRadius = HalfTile + HalfTunnel;
+// How far the round walls reach back into the earth behind the drawn edge.
+constexpr float RoundWallDepth = 20;
+// The flat pieces that stand in for a curve overlap a little, so no seam opens between them.
+constexpr float RoundWallOverlap = 8;
+constexpr float Pi = 3.14159265f;
+
+enum Side { North = 1, East = 2, South = 4, West = 8 };
+
+struct Corner {
+    int sideA, sideB;
+    glm::vec2 at;
+};
+
+constexpr Corner Corners[] = {
+    {North, East, {HalfTile, HalfTile}},
+    {South, East, {HalfTile, -HalfTile}},
+    {South, West, {-HalfTile, -HalfTile}},
+    {North, West, {-HalfTile, HalfTile}},
+};
+
+struct WallPiece {
+    glm::vec2 centre;
+    glm::vec2 size;
+    float degrees = 0;
+};
+
+/// Flat pieces standing in for an arc of a circle about `centre`: each touches the circle at an
+/// even step across the span and reaches back away from the centre, into the earth.
+void RoundWall(std::vector<WallPiece>& out, glm::vec2 centre, float radius, float middleDegrees, int pieces,
+               float spanDegrees) {
+    const float step = spanDegrees / static_cast<float>(pieces);
+    const float length = 2 * radius * std::tan(step / 2 * Pi / 180) + RoundWallOverlap;
+    for (int i = 0; i < pieces; ++i) {
+        const float degrees = middleDegrees - spanDegrees / 2 + step * (static_cast<float>(i) + 0.5f);
+        const glm::vec2 outwards{std::cos(degrees * Pi / 180), std::sin(degrees * Pi / 180)};
+        out.push_back({centre + outwards * (radius + RoundWallDepth / 2), {RoundWallDepth, length}, degrees});
+    }
+}
+
+float DegreesOf(glm::vec2 v) {
+    return std::atan2(v.y, v.x) * 180 / Pi;
+}
+
+/// The walls of a dug tile with these open sides, in the tile's own frame.
+std::vector<WallPiece> TunnelWalls(int open) {
+    std::vector<WallPiece> walls;
+    const auto isOpen = [open](int side) { return (open & side) != 0; };
+    constexpr float band = HalfTunnel + WallBand / 2;
+    if (!isOpen(North)) walls.push_back({{0, band}, {2 * HalfTile, WallBand}});
+    if (!isOpen(South)) walls.push_back({{0, -band}, {2 * HalfTile, WallBand}});
+    if (!isOpen(East)) walls.push_back({{band, 0}, {WallBand, 2 * HalfTile}});
+    if (!isOpen(West)) walls.push_back({{-band, 0}, {WallBand, 2 * HalfTile}});
+    for (int i = 0; i < 4; ++i) {
+        const Corner& corner = Corners[i];
+        const Corner& facing = Corners[(i + 2) % 4];
+        const bool cornerOpen = isOpen(corner.sideA) && isOpen(corner.sideB);
+        const bool cornerClosed = !isOpen(corner.sideA) && !isOpen(corner.sideB);
+        const bool facingOpen = isOpen(facing.sideA) && isOpen(facing.sideB);
+        const bool facingClosed = !isOpen(facing.sideA) && !isOpen(facing.sideB);
+        if (cornerOpen) {
+            // The earth left standing inside a bend, or between two open sides.
+            const glm::vec2 inwards{corner.at.x > 0 ? -1.0f : 1.0f, corner.at.y > 0 ? -1.0f : 1.0f};
+            walls.push_back({corner.at + inwards * (WallBand / 2), {WallBand, WallBand}});
+            // The outside of a bend: a quarter circle about this corner, across the tile.
+            if (facingClosed) RoundWall(walls, corner.at, BendOuterRadius, DegreesOf(-corner.at), 3, 90);
+        } else if (cornerClosed && !facingOpen) {
+            // The rounded end of the tunnel, or of a tile dug on its own.
+            RoundWall(walls, {0, 0}, HalfTunnel, DegreesOf(corner.at), 1, 90);
+        }
+    }
+    return walls;
+}
+
+}  // namespace
+
+void GroundTileScript::UpdatePhysicsWalls() {
     if (solidEarth == nullptr)
         solidEarth = &Object().AddComponent<engine::StaticBody>(
             glm::vec2{Common::Utils::GroundTileSize, Common::Utils::GroundTileSize});
     solidEarth->SetEnabled(!Dug);
+    const int open =
+        (DugNorth ? North : 0) | (DugEast ? East : 0) | (DugSouth ? South : 0) | (DugWest ? West : 0);
+    const int wanted = Dug ? open : -1;
+    if (wanted == tunnelWallSides) return;
+    tunnelWallSides = wanted;
+    if (tunnelWalls != nullptr) {
+        engine::Destroy(*tunnelWalls);
+        tunnelWalls = nullptr;
+    }
+    if (Dug) BuildTunnelWalls(open);
+}
+
+void GroundTileScript::BuildTunnelWalls(int openSides) {
+    auto& scene = Object().GetScene();
+    tunnelWalls = &scene.Create("TunnelWalls", &Object());
+    for (const WallPiece& piece : TunnelWalls(openSides)) {
+        auto& wall = scene.Create("Wall", tunnelWalls);
+        wall.SetLocalPosition({piece.centre.x, piece.centre.y, 0});
+        wall.SetLocalRotation(piece.degrees);
+        wall.AddComponent<engine::StaticBody>(piece.size);
+    }
 }
 
 void GroundTileScript::SetActive(std::string_view code, bool dug, bool dugNorth, bool dugEast, bool dugSouth,
@@ -79,6 +189,7 @@ void GroundTileScript::SetActive(std::string_view code, bool dug, bool dugNorth,
     DugEast = dugEast;
     DugSouth = dugSouth;
     DugWest = dugWest;
+    UpdatePhysicsWalls();
 }
 
 void GroundTileScript::SetActive(std::string_view code, bool dug) {
@@ -173,7 +284,6 @@ std::string GroundTileScript::DugShape() const {
 
 void GroundTileScript::DisplayTileType() {
     Object().SetActive(true);
-    HoldUpRemains();
     for (auto* overlay : {StoneOverlay, StoneOverlayMask, RelicTexture, CraterTexture, resourceAnimation})
         Hide(overlay);
     if (resourceEffect) resourceEffect->SetActive(false);
@@ -226,6 +336,7 @@ void GroundTileScript::DisplayTileType() {
     // The texture stays only on undug dirt and what lies in it.
     const bool textured = !Dug && (TileType == TileType::Dirt || TileType == TileType::Map || resource);
     if (DirtTexture) DirtTexture->Object().SetActive(textured);
+    UpdatePhysicsWalls();
 }
 
 void GroundTileScript::ShowPowerOrb() {

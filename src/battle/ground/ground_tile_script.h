@@ -64,6 +64,9 @@ class GroundTileScript : public engine::Component, public Common::GroundTile {
     void SetDugEast(bool dug);
     void SetDugSouth(bool dug);
     void SetDugWest(bool dug);
+    /// Shapes the ground that thrown bodies land on to the tunnel as it is drawn: undug earth is
+    /// one solid block, a dug tile walls in its closed sides, rounds its bends and closes its end.
+    void UpdatePhysicsWalls();
 
     /// The blend pieces where an old stone tunnel opens onto other ground.
     void SetTunnelBlendNorth();
@@ -122,10 +125,13 @@ class GroundTileScript : public engine::Component, public Common::GroundTile {
                             bool inFront);
     void DestroyResourceEffect();
     void ShowSparkle(bool resource);
-    void HoldUpRemains();
+    void BuildTunnelWalls(int openSides);
 
-    /// Undug earth is solid under thrown bodies; a dug tile lets them fall into its tunnel.
     engine::StaticBody* solidEarth = nullptr;
+    /// The walls of the dug tunnel, one child each, and the open sides they were built for
+    /// (-1: none built).
+    engine::SceneObject* tunnelWalls = nullptr;
+    int tunnelWallSides = -1;
     engine::SpriteRenderer* DirtTexture = nullptr;
     engine::SpriteRenderer* StoneOverlay = nullptr;
     engine::SpriteRenderer* StoneOverlayMask = nullptr;

@@ -79,9 +79,11 @@ constexpr int CrystalGift = 100;
 
 // The arrow's picture points straight down; turned this much it points down and to the left.
 constexpr float ArrowTurn = 45;
-// Where the arrow's word stands: left of an arrow from the upper right, above one from the left.
+// Where the arrow's word stands: left of an arrow from the upper right; for one from the upper
+// left, level with its tail and to the right of it, over the castle's wall and gate and clear of
+// the market stall by the wall's left end and of the ring's top button.
 constexpr glm::vec3 WordLeftOfArrow{-105, 10, -0.001f};
-constexpr glm::vec3 WordAboveArrow{-20, 62, -0.001f};
+constexpr glm::vec3 WordBesideTail{90, 72, -0.001f};
 
 /// Where the camera settles for the lessons on the first rows: one tile down from the castle, so
 /// the castle's gate and wall stay in sight under the resource bar while the lesson's tiles stand
@@ -101,9 +103,9 @@ void SetTutorialArrowReach(engine::SceneObject& arrow, float reach, bool fromLef
     bounce->Object().SetLocalRotation(side * -ArrowTurn);
     bounce->ResetPosition();
     // The word stands to the side the arrow comes from; turned, that side would be off the
-    // screen's edge for a button on the ring's left, so it goes above the arrow instead.
+    // screen's edge for a button on the ring's left, so it goes beside the arrow's tail instead.
     if (engine::SceneObject* word = arrow.Find("TutorialArrowText")) {
-        word->SetLocalPosition(fromLeft ? WordAboveArrow : WordLeftOfArrow);
+        word->SetLocalPosition(fromLeft ? WordBesideTail : WordLeftOfArrow);
         if (auto* label = word->GetComponent<engine::TextLabel>())
             label->Horizontal = fromLeft ? engine::HAlign::Center : engine::HAlign::Right;
     }

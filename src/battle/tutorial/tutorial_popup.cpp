@@ -126,6 +126,14 @@ void TutorialPopup::ShowScreen(TutorialScreen screen, float delay) {
     for (engine::SceneObject* button : {CloseButton_XL1, CloseButton_XL2})
         if (button) button->SetLocalScale(1);
 
+    MakeScreenObject(screen, info);
+    if (info.kind == TutorialKind::ResourceHint || info.kind == TutorialKind::ItemHint)
+        PlaySound(MenuSound::Notification);
+    if (!AnimatingObject) return;
+    GrowIn(info);
+}
+
+void TutorialPopup::MakeScreenObject(TutorialScreen screen, const TutorialScreenInfo& info) {
     if (info.kind == TutorialKind::EnemyCard) {
         if (NewEnemyHeldCard && Utils::gameState) {
             NewEnemyHeldCard->Show();
@@ -140,10 +148,9 @@ void TutorialPopup::ShowScreen(TutorialScreen screen, float delay) {
             {info.at.x, info.at.y, info.kind == TutorialKind::FieldHint ? -0.1f : -0.001f});
         AnimatingObject->SetLocalScale(1);
     }
-    if (info.kind == TutorialKind::ResourceHint || info.kind == TutorialKind::ItemHint)
-        PlaySound(MenuSound::Notification);
-    if (!AnimatingObject) return;
+}
 
+void TutorialPopup::GrowIn(const TutorialScreenInfo& info) {
     animatingKind = info.kind;
     dimming = Dims(info.kind);
     AnimatingObject->SetActive(true);

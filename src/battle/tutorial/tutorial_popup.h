@@ -71,6 +71,11 @@ class TutorialPopup : public engine::Component {
     void Update() override;
 
   private:
+    /// The screen's card or hint, made from its template under its layer (the enemy card is
+    /// shown, not made); none when the screen has no picture.
+    void MakeScreenObject(TutorialScreen screen, const TutorialScreenInfo& info);
+    /// Starts the card or hint growing from nothing, dimming the battle behind a dialog.
+    void GrowIn(const TutorialScreenInfo& info);
     void HideAll();
     void Hide();
     void DestroyAnimatingObject();

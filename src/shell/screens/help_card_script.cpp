@@ -248,28 +248,7 @@ void HelpCardScript::SetupForEnemy(bool hasSeen, Utils::EnemyType type, int leve
         enemyDetails->Object().SetLocalScale({1, 1, 1});
     }
     if (hasSeen || enemyTutorial) {
-        if (CardTitle) CardTitle->SetTerm(data.LocalisationKey + "_Name");
-        if (enemyDetails) {
-            if (enemyDetails->Description) enemyDetails->Description->SetTerm(data.LocalisationKey + "_Desc");
-            if (enemyDetails->Strength) enemyDetails->Strength->SetText(std::to_string(data.Strength));
-            if (enemyDetails->Health) enemyDetails->Health->SetText(Whole(data.MaxHealth));
-            if (enemyDetails->Gold) enemyDetails->Gold->SetText(Whole(data.GoldValue));
-            if (enemyDetails->Speed)
-                enemyDetails->Speed->SetTerm(Common::EnemyDefinitions::GetSpeedLocalizeKey(data.Speed));
-        }
-        if (CardIcon) {
-            CardIcon->SetSprite(data.SpriteName);
-            CardIcon->Color = Opaque;
-            CardIcon->Object().SetActive(true);
-        }
-        if (CardIconShadow) {
-            CardIconShadow->Object().SetActive(data.ShadowName.has_value());
-            if (data.ShadowName) CardIconShadow->SetSprite(*data.ShadowName);
-            const bool lifted =
-                data.IsFlying && type != Utils::EnemyType::Destroyer && type != Utils::EnemyType::FinalBoss;
-            float z = CardIconShadow->Object().LocalPosition().z;
-            CardIconShadow->Object().SetLocalPosition(lifted ? glm::vec3{-6, -8, z} : glm::vec3{0, 0, z});
-        }
+        ShowEnemy(data, type);
     } else {
         if (CardTitle) CardTitle->SetTerm("Label/Unknown");
         if (enemyDetails && enemyDetails->Description) enemyDetails->Description->SetTerm("Label/Blank");
@@ -292,6 +271,31 @@ void HelpCardScript::SetupForEnemy(bool hasSeen, Utils::EnemyType type, int leve
         Arrow->SetActive(hasSeen);
     }
     PositionTitle();
+}
+
+void HelpCardScript::ShowEnemy(const Common::EnemyData& data, Utils::EnemyType type) {
+    if (CardTitle) CardTitle->SetTerm(data.LocalisationKey + "_Name");
+    if (enemyDetails) {
+        if (enemyDetails->Description) enemyDetails->Description->SetTerm(data.LocalisationKey + "_Desc");
+        if (enemyDetails->Strength) enemyDetails->Strength->SetText(std::to_string(data.Strength));
+        if (enemyDetails->Health) enemyDetails->Health->SetText(Whole(data.MaxHealth));
+        if (enemyDetails->Gold) enemyDetails->Gold->SetText(Whole(data.GoldValue));
+        if (enemyDetails->Speed)
+            enemyDetails->Speed->SetTerm(Common::EnemyDefinitions::GetSpeedLocalizeKey(data.Speed));
+    }
+    if (CardIcon) {
+        CardIcon->SetSprite(data.SpriteName);
+        CardIcon->Color = Opaque;
+        CardIcon->Object().SetActive(true);
+    }
+    if (CardIconShadow) {
+        CardIconShadow->Object().SetActive(data.ShadowName.has_value());
+        if (data.ShadowName) CardIconShadow->SetSprite(*data.ShadowName);
+        const bool lifted =
+            data.IsFlying && type != Utils::EnemyType::Destroyer && type != Utils::EnemyType::FinalBoss;
+        float z = CardIconShadow->Object().LocalPosition().z;
+        CardIconShadow->Object().SetLocalPosition(lifted ? glm::vec3{-6, -8, z} : glm::vec3{0, 0, z});
+    }
 }
 
 // Opening and closing ---------------------------------------------------------------------------

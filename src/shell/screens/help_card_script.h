@@ -19,6 +19,10 @@ class TextLabel;
 
 namespace Mox {
 
+namespace Common {
+class EnemyData;
+}
+
 class HelpCardEnemyDetails;
 class HelpCardGeneralDetails;
 class HelpCardResourceValue;
@@ -96,6 +100,8 @@ class HelpCardScript : public engine::Component {
 
   private:
     void SetupForEnemy(bool hasSeen, Common::Utils::EnemyType type, int level, bool enemyTutorial);
+    /// The enemy's name, figures and picture, its shadow set off below it when it flies.
+    void ShowEnemy(const Common::EnemyData& data, Common::Utils::EnemyType type);
     void FillPicture(bool hasSeen, HelpBackType background, std::string_view iconName);
     void SetDescription(std::string_view term);
 

@@ -87,6 +87,36 @@ TEST_F(EndScreens, TheVictoryWindowRevealsTheStarsEarnedFromAResultAlreadySaved)
     EXPECT_TRUE(game->loadingNextScene);
 }
 
+// The map and relic row shows while either slot has something to wait for; a win with neither
+// closes the window round the stars and the tip, keeping its middle.
+TEST_F(EndScreens, AWinWithNoSlotToFillLeavesTheSlotRowOut) {
+    struct Layout {
+        float height, shield, tip, buttons;
+    };
+    auto layoutAfterWin = [this](bool mapFound, bool relicWon) {
+        Record(1).MapFound = mapFound;
+        Record(1).Relic = relicWon;
+        Mox::VictoryScreen& victory = *OpenLevel(1).victoryScreen;
+        Win();
+        Seconds(1.1);
+        EXPECT_TRUE(victory.IsActive());
+        return std::pair{
+            victory.SlotRowHeight,
+            Layout{victory.WindowLook->Size.y, victory.ShieldParent->LocalPosition().y,
+                   victory.GameOverTip->Object().LocalPosition().y, victory.MenuButton->LocalPosition().y}};
+    };
+    const auto [row, mapSlot] = layoutAfterWin(false, false);
+    const Layout relicSlot = layoutAfterWin(true, false).second;
+    const Layout none = layoutAfterWin(true, true).second;
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(relicSlot.height, mapSlot.height);
+    EXPECT_EQ(relicSlot.tip, mapSlot.tip);
+    EXPECT_EQ(none.height, mapSlot.height - row);
+    EXPECT_EQ(none.shield, mapSlot.shield - row / 2);
+    EXPECT_EQ(none.tip, mapSlot.tip + row / 2);
+    EXPECT_EQ(none.buttons, mapSlot.buttons + row / 2);
+}
+
 TEST_F(EndScreens, TheTipTellsHowToEarnTheNextStarThenOffersSurvival) {
     struct Case {
         int stars;

@@ -49,10 +49,16 @@ TEST_F(BattleTest, WithoutWavesBelowTheIceRestsOnTheBossRow) {
     Open(1, WavesOnRows({0}));
     EXPECT_EQ(Level().NextEnemySpawnGroundLevel, 8);
     Dig("SSESSWWWSSS");
+    const float restY = game->FOW->Object().LocalPosition().y;
     game->DigTile(0, 1);
     // Through the roof: nothing is frozen any more and the ice falls out of the shaft.
     EXPECT_EQ(Level().NextEnemySpawnGroundLevel, 100);
     EXPECT_EQ(Tile(1, 8).IceSuffix(), "");
+    EXPECT_EQ(game->FOW->Object().LocalPosition().y, restY - 300);
+    // There it would lie across the cavern under the portal: its crust and veil fade away.
+    Frames(20);
+    EXPECT_FALSE(game->FOW->Overlay_Ice->Object().ActiveInHierarchy());
+    EXPECT_FALSE(game->FOW->Overlay_Mid->Object().ActiveInHierarchy());
 }
 
 TEST_F(BattleTest, APortalOpensAfterASecondAndGoesAwayForGoodWhenClosed) {

@@ -1,5 +1,11 @@
 // How one tile of the shaft looks: old stone tunnels by their open and dug sides, and the frost.
 
+#include <glm/geometric.hpp>
+
+#include "battle/enemies/enemy_ragdoll_script.h"
+#include "engine/body.h"
+#include "engine/scene_object.h"
+#include "scenes/enemy_templates.h"
 #include "unit/battle/battle_fixture.h"
 
 namespace battle_test {
@@ -89,6 +95,73 @@ TEST_F(BattleTest, DepositsTwinkleAndOrbsGlowOnlyWhileTheyLieInTheGround) {
     // A fallen tower's orb glows the same on plain dirt.
     orb.AddSpecialPowerOrb();
     EXPECT_EQ(orb.ResourceEffectName(), "Tile_PowerOrb");
+}
+
+// How far a body of this radius at p (in the tile's frame) reaches past the tunnel as the art
+// draws it on a dug tile: 70 wide, bends a quarter ring of radii 15 and 85 about the corner
+// between the open sides, the end a half circle of radius 35 about the centre.
+float ReachPastTunnel(const Mox::GroundTileScript& tile, glm::vec2 p, float radius) {
+    const bool n = tile.DugNorth, e = tile.DugEast, s = tile.DugSouth, w = tile.DugWest;
+    if (n && s) return std::abs(p.x) + radius - 35;
+    if (e && w) return std::abs(p.y) + radius - 35;
+    if ((n || s) && (e || w)) {
+        const float d = glm::length(p - glm::vec2{e ? 50.0f : -50.0f, n ? 50.0f : -50.0f});
+        return std::max(d + radius - 85, 15 + radius - d);
+    }
+    // The end: straight sides towards its one open side, round on the far half.
+    const glm::vec2 open{e ? 1.0f : w ? -1.0f : 0.0f, n ? 1.0f : s ? -1.0f : 0.0f};
+    const float along = glm::dot(p, open);
+    if (along >= 0) return std::abs(glm::dot(p, glm::vec2{open.y, -open.x})) + radius - 35;
+    return glm::length(p) + radius - 35;
+}
+
+struct Throw {
+    int column, row;
+    glm::vec2 towards;
+    const char* what;
+};
+
+constexpr Throw Throws[] = {
+    {2, 3, {-1, -1}, "into the outside of the first bend"},
+    {2, 3, {1, 1}, "into the inside of the first bend"},
+    {3, 3, {1, 1}, "into the outside of the second bend"},
+    {3, 3, {-1, -1}, "into the inside of the second bend"},
+    {3, 5, {-1, -1}, "into a corner of the tunnel's end"},
+    {3, 5, {1, -1}, "into the other corner of the tunnel's end"},
+    {2, 2, {-1, 0}, "into the side of the shaft"},
+};
+
+TEST_F(BattleTest, RemainsThrownHardIntoATunnelCornerStayInsideTheTunnelAsDrawn) {
+    Open(1);
+    Dig("SSESS");  // down, east round the stone, down: two bends and an end
+    ASSERT_TRUE(Tile(2, 3).DugNorth && Tile(2, 3).DugEast);
+    ASSERT_TRUE(Tile(3, 3).DugWest && Tile(3, 3).DugSouth);
+    ASSERT_TRUE(Tile(3, 5).DugNorth && !Tile(3, 5).DugSouth);
+    engine::SceneObject& ground = *Tile(2, 3).Object().Parent();
+    for (const Throw& t : Throws) {
+        SCOPED_TRACE(t.what);
+        engine::SceneObject& object = scenes::BuildEnemyRagdoll(ground);
+        object.SetLocalPosition(Tile(t.column, t.row).Position());
+        world.FlushCreated();
+        object.SetActive(true);
+        auto& ragdoll = *object.GetComponent<Mox::EnemyRagdollScript>();
+        ragdoll.PhysicsBody->SetVelocity(glm::normalize(t.towards) * 2000.0f);
+        float worst = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            Frames(1);
+            const glm::vec2 at = object.LocalPosition();
+            const int column = static_cast<int>(std::lround((at.x + 200) / 100));
+            const int row = static_cast<int>(std::lround((242 - at.y) / 100));
+            ASSERT_TRUE(column >= 0 && column <= 4 && row >= 1) << at.x << ", " << at.y;
+            const Mox::GroundTileScript& tile = Tile(column, row);
+            ASSERT_TRUE(tile.Dug) << "over the earth at " << column << ", " << row;
+            const glm::vec2 local = at - glm::vec2(tile.Position());
+            worst = std::max(worst, ReachPastTunnel(tile, local, ragdoll.PhysicsBody->Radius));
+        }
+        // The walls follow the drawn curves in flat pieces, a few units off at most.
+        EXPECT_LT(worst, 4);
+        engine::Destroy(object);
+    }
 }
 
 }  // namespace

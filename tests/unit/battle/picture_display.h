@@ -1,6 +1,6 @@
 #pragma once
 // An offscreen display with the built content loaded, for the tests that draw a picture of the
-// battle to look at. It gives the sprites back their renderer-less state when it goes.
+// battle to look at. When it goes, the sprites lose their renderer and are unloaded.
 
 #include <cstdlib>
 #include <memory>
@@ -33,7 +33,12 @@ class PictureDisplay {
     }
     /// The built content is there but does not load: a fault, not a reason to skip.
     bool ContentFailed() const { return contentFailed; }
-    ~PictureDisplay() { engine::SpriteLibrary::Instance().SetRenderer(nullptr); }
+    // The sprites loaded for the picture go too, so that a later test in the same run starts
+    // without them (and without their set).
+    ~PictureDisplay() {
+        engine::SpriteLibrary::Instance().SetRenderer(nullptr);
+        engine::SpriteLibrary::Instance().Clear();
+    }
 
     platform::SdlDisplay& Display() { return *display; }
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -198,6 +201,13 @@ TEST_F(TutorialTest, TheArrowMovesIntoTheRingWithItsWordAndBackToTheTileWithout)
         }
         // A ring button's radius and half the arrow's picture.
         EXPECT_GT(nearest, 28 + 30) << name;
+        // The word, level with the arrow's tail, keeps off the buttons too.
+        glm::vec2 lo, hi;
+        word->Bounds(lo, hi);
+        const auto& t = word->Object().WorldTransform();
+        const glm::vec2 a = t.Apply(lo), b = t.Apply(hi), centre = button->Position();
+        const glm::vec2 closest = glm::clamp(centre, glm::min(a, b), glm::max(a, b));
+        EXPECT_GT(glm::length(centre - closest), 28.0f) << name << ": under the word";
     }
     game->SelectTile(tile);
 

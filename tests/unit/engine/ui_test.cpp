@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 #include "engine/button.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
@@ -124,6 +127,59 @@ TEST_F(UiTest, LabelsWrapShrinkAndFollowMarkup) {
         label.SetText(markup);
         EXPECT_NEAR(label.LastFit().size.x, width, 1e-3) << markup;
     }
+}
+
+/// Fixed-width fonts whose lines come as textures: 1 the fill, 2 the outlined copy.
+struct TexturedFonts : Fonts {
+    std::unique_ptr<Fonts> fixed = MakeFixedWidthFonts();
+    float Width(std::string_view utf8, int px) override { return fixed->Width(utf8, px); }
+    float LineHeight(int px) override { return fixed->LineHeight(px); }
+    float Ascent(int px) override { return fixed->Ascent(px); }
+    bool Covers(char32_t c) override { return fixed->Covers(c); }
+    Line Render(std::string_view utf8, int px, int outline) override {
+        Line line = fixed->Render(utf8, px, outline);
+        line.texture = outline > 0 ? 2 : 1;
+        return line;
+    }
+};
+
+// A shadowed label lays the outlined copy down first, lower right by the shadow's depth and in
+// the shadow's colour, then the outline and the fill over it; all fade with the text.
+TEST_F(UiTest, AShadowFallsBehindTheOutlinedTextAndFadesWithIt) {
+    TexturedFonts fonts;
+    Fonts* before = Fonts::Instance();
+    Fonts::SetInstance(&fonts);
+    auto& label = scene.Create("label").AddComponent<TextLabel>();
+    world.FlushCreated();
+    label.Outline = 2;
+    label.Shadow = 5;
+    label.ShadowColor = {0, 0, 0, 0.8f};
+    label.Color = {1, 1, 1, 0.5f};
+    label.SetText("abc");
+    DrawList list;
+    DrawContext context{list, camera, 1, {0, 0}, {300, 480}};
+    label.Draw(context);
+    Fonts::SetInstance(before);
+
+    ASSERT_EQ(list.vertices.size(), 12u);
+    // The shadow and the outline share the outlined line's texture, so they go in one batch.
+    ASSERT_EQ(list.batches.size(), 2u);
+    EXPECT_EQ(list.batches[0].texture, 2u);
+    EXPECT_EQ(list.batches[0].indexCount, 12u);
+    EXPECT_EQ(list.batches[1].texture, 1u);
+    const Vertex &shadow = list.vertices[0], &outline = list.vertices[4];
+    EXPECT_FLOAT_EQ(shadow.x - outline.x, 5);
+    EXPECT_FLOAT_EQ(shadow.y - outline.y, 5) << "lower on the screen";
+    EXPECT_EQ(shadow.a, std::lround(0.8f * 0.5f * 255));
+    EXPECT_EQ(shadow.r, 0);
+
+    label.Shadow = 0;
+    DrawList plain;
+    DrawContext again{plain, camera, 1, {0, 0}, {300, 480}};
+    Fonts::SetInstance(&fonts);
+    label.Draw(again);
+    Fonts::SetInstance(before);
+    EXPECT_EQ(plain.vertices.size(), 8u) << "no shadow: the outline and the fill";
 }
 
 TEST_F(UiTest, UpperCaseKnowsTurkishAndCyrillic) {

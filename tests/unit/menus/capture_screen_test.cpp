@@ -9,6 +9,7 @@
 #include "engine/render.h"
 #include "engine/scene.h"
 #include "engine/screen_anchor.h"
+#include "engine/sprites.h"
 #include "engine/time.h"
 #include "menus/menu/capture_screen_script.h"
 #include "unit/temp_folder.h"
@@ -53,6 +54,8 @@ class CaptureScreenTest : public ::testing::Test {
     void SetUp() override {
         engine::Time::Reset();
         engine::Input::Reset();
+        // The shots' size follows the sprite set; with none loaded they are cut at the large one.
+        engine::SpriteLibrary::Instance().Clear();
         Capture::SetScreen(&screen, folder.Path().string());
         auto& bar = scene.Create("TopBar");
         anchor = &bar.AddComponent<engine::ScreenAnchor>();

@@ -7,6 +7,7 @@
 #include "engine/sprite_animator.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
+#include "menus/backdrop/distant_castle_place.h"
 #include "menus/backdrop/menu_castle.h"
 #include "menus/backdrop/weather_script.h"
 #include "scenes/scenery_builders.h"
@@ -128,6 +129,26 @@ TEST_F(MenuBackdropTest, TheDistantCastleAndTheCloudsFollowThePlayer) {
     weather.CloudGroup1->SetLocalPosition({799, 560, 997.5f});
     Frames(6);  // 5 units a second
     EXPECT_NEAR(weather.CloudGroup1->LocalPosition().x, -800, 0.01f);
+}
+
+// From the shortest view the menu draws to the tallest, the distant castle stands on or above the
+// page row's top edge and keeps out of the bottom row's shields, above their tapering tips.
+TEST(DistantCastle, StandsInSightBetweenTheLevelPagesAndThePageRow) {
+    constexpr float HalfWidth = 126, Top = 226, Below = 8;  // the castle picture about its foot
+    constexpr float ShieldHalfWidth = 45, TipHeight = 35;
+    for (float half : {480.0f, 500.0f, 533.0f, 560.0f, 600.0f, 667.0f}) {
+        SCOPED_TRACE(half);
+        const auto [foot, scale] = DistantCastlePlace::For(half);
+        const float pageRowTop = -half + 203;
+        const float shieldsBottom = half - 720;
+        EXPECT_GE(foot.y - Below * scale, pageRowTop - 10) << "behind the page row";
+        for (float column : {-140.0f, 0.0f, 140.0f}) {
+            const bool besideX = foot.x + HalfWidth * scale <= column - ShieldHalfWidth ||
+                                 foot.x - HalfWidth * scale >= column + ShieldHalfWidth;
+            const bool belowY = foot.y + Top * scale <= shieldsBottom + TipHeight;
+            EXPECT_TRUE(besideX || belowY) << "behind the shield at " << column;
+        }
+    }
 }
 
 }  // namespace
