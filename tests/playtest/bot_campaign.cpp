@@ -131,7 +131,7 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
 }
 
 // How many tries each level gone back to may take for its map, and then for its relic.
-constexpr int HuntTries = 6;
+constexpr int HuntTries = 3;
 
 // A player held at a wall goes back to the levels won before, and digs up their relic pieces:
 // first those whose map they found, then the others, for their map and then their relic; the
