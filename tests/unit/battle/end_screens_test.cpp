@@ -21,10 +21,10 @@
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
-#include "platform/ttf_fonts.h"
 #include "shell/services/ad_manager.h"
 #include "shell/widgets/text_effect_script.h"
 #include "unit/battle/battle_fixture.h"
+#include "unit/game_text.h"
 
 namespace battle_test {
 namespace {
@@ -288,14 +288,10 @@ Rect TextRect(engine::TextLabel& label) {
 
 // Last in the file: it leaves the English texts loaded, where the tests above read terms.
 TEST_F(EndScreens, TheTipsHeadingMessageAndButtonStandApartInTheirBoxInEveryLanguage) {
-    const char* root = std::getenv("VELLMOOR_CONTENT");
-    if (!root) GTEST_SKIP() << "VELLMOOR_CONTENT is not set";
-    std::string error;
-    auto fonts = platform::TtfFonts::Open(std::string(root) + "/fonts", error);
-    ASSERT_NE(fonts, nullptr) << error;
-    engine::Fonts* fontsBefore = engine::Fonts::Instance();
-    engine::Fonts::SetInstance(fonts.get());
-    engine::Localization::SetFolder(std::string(root) + "/locale");
+    const std::string root = test::GameText::Folder();
+    if (root.empty()) GTEST_SKIP() << "VELLMOOR_CONTENT is not set";
+    const test::GameText text(root);
+    ASSERT_TRUE(text.Ready()) << text.Error();
 
     Mox::GameParts& parts = OpenLevel(1);
     Win();
@@ -340,9 +336,6 @@ TEST_F(EndScreens, TheTipsHeadingMessageAndButtonStandApartInTheirBoxInEveryLang
         }
     }
     engine::Localization::SetLanguage("en-us");
-    engine::Fonts::SetInstance(fontsBefore);
-    fonts.reset();
-    TTF_Quit();
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "engine/fonts.h"
 #include "engine/localization.h"
 #include "engine/sprite_renderer.h"
-#include "platform/ttf_fonts.h"
 #include "unit/battle/tower_fixture.h"
+#include "unit/game_text.h"
 
 namespace {
 
@@ -117,14 +117,10 @@ TEST_F(TowerCard, DescriptionFitsBetweenTitleAndStats) {
 // Every title the card shows, in every language, stays on its strip of paper: the longest
 // names take two lines there. Last in the file, as it leaves the texts of a language loaded.
 TEST_F(TowerCard, EveryTitleStaysOnItsPaperStripInEveryLanguage) {
-    const char* root = std::getenv("VELLMOOR_CONTENT");
-    if (!root) GTEST_SKIP() << "VELLMOOR_CONTENT is not set";
-    std::string error;
-    auto fonts = platform::TtfFonts::Open(std::string(root) + "/fonts", error);
-    ASSERT_NE(fonts, nullptr) << error;
-    engine::Fonts* before = engine::Fonts::Instance();
-    engine::Fonts::SetInstance(fonts.get());
-    engine::Localization::SetFolder(std::string(root) + "/locale");
+    const std::string root = test::GameText::Folder();
+    if (root.empty()) GTEST_SKIP() << "VELLMOOR_CONTENT is not set";
+    const test::GameText text(root);
+    ASSERT_TRUE(text.Ready()) << text.Error();
     Utils::playerSave->Unlocked_TowerUpgrades = true;
 
     engine::TextLabel& title = *card->TitleLabel;
@@ -158,9 +154,6 @@ TEST_F(TowerCard, EveryTitleStaysOnItsPaperStripInEveryLanguage) {
             check(std::string(code) + " trap");
         }
     }
-    engine::Fonts::SetInstance(before);
-    fonts.reset();
-    TTF_Quit();
 }
 
 }  // namespace

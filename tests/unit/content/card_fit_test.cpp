@@ -14,16 +14,16 @@
 #include "engine/scene_object.h"
 #include "engine/screen.h"
 #include "engine/text_label.h"
-#include "platform/ttf_fonts.h"
 #include "scenes/shared_screens.h"
 #include "shell/screens/help_card_details.h"
 #include "shell/screens/help_card_script.h"
+#include "unit/game_text.h"
 
 namespace {
 
 std::string ContentFolder() {
-    const char* root = std::getenv("VELLMOOR_CONTENT");
-    return root ? root : "content";
+    const std::string root = test::GameText::Folder();
+    return root.empty() ? "content" : root;
 }
 
 struct Span {
@@ -38,13 +38,8 @@ Span TextSpan(engine::TextLabel& label) {
 }
 
 TEST(Cards, EverySpeedWordFitsTheEnemyCardOnOneLineBesideItsName) {
-    std::string error;
-    auto fonts = platform::TtfFonts::Open(ContentFolder() + "/fonts", error);
-    ASSERT_NE(fonts, nullptr) << error;
-    engine::Fonts* before = engine::Fonts::Instance();
-    engine::Fonts::SetInstance(fonts.get());
-    const std::string languageBefore = engine::Localization::Language();
-    engine::Localization::SetFolder(ContentFolder() + "/locale");
+    const test::GameText text(ContentFolder());
+    ASSERT_TRUE(text.Ready()) << text.Error();
     engine::Screen::Set(600, 960);
     {
         engine::World world;
@@ -73,10 +68,6 @@ TEST(Cards, EverySpeedWordFitsTheEnemyCardOnOneLineBesideItsName) {
             }
         }
     }
-    engine::Fonts::SetInstance(before);
-    if (!languageBefore.empty()) engine::Localization::SetLanguage(languageBefore);
-    fonts.reset();
-    TTF_Quit();
 }
 
 }  // namespace

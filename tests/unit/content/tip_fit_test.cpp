@@ -12,23 +12,18 @@
 #include "engine/scene.h"
 #include "engine/screen.h"
 #include "engine/text_label.h"
-#include "platform/ttf_fonts.h"
+#include "unit/game_text.h"
 
 namespace {
 
 std::string ContentFolder() {
-    const char* root = std::getenv("VELLMOOR_CONTENT");
-    return root ? root : "content";
+    const std::string root = test::GameText::Folder();
+    return root.empty() ? "content" : root;
 }
 
 TEST(Tips, EveryTipFitsTheEndWindowsTipBoxInEveryLanguage) {
-    std::string error;
-    auto fonts = platform::TtfFonts::Open(ContentFolder() + "/fonts", error);
-    ASSERT_NE(fonts, nullptr) << error;
-    engine::Fonts* before = engine::Fonts::Instance();
-    engine::Fonts::SetInstance(fonts.get());
-    const std::string languageBefore = engine::Localization::Language();
-    engine::Localization::SetFolder(ContentFolder() + "/locale");
+    const test::GameText text(ContentFolder());
+    ASSERT_TRUE(text.Ready()) << text.Error();
     engine::Screen::Set(600, 960);
     {
         engine::World world;
@@ -52,10 +47,6 @@ TEST(Tips, EveryTipFitsTheEndWindowsTipBoxInEveryLanguage) {
             }
         }
     }
-    engine::Fonts::SetInstance(before);
-    if (!languageBefore.empty()) engine::Localization::SetLanguage(languageBefore);
-    fonts.reset();
-    TTF_Quit();
 }
 
 }  // namespace
