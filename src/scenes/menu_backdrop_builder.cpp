@@ -139,9 +139,8 @@ WeatherScript& BuildMenuBackdrop(engine::SceneObject& parent) {
     weather.Hills1 = &Holder(hillsRow, "Hills", HillsHolderY, 0.1f);
     SwitchPair(weather, *weather.Hills1, "Hills", "Background_Hills-01", {0, MenuGroundY - HillsHolderY, 0});
 
-    // Far off and low on the hills, the castle stays below the level shields' bottom row and reads
-    // as part of the landscape rather than one more thing on the page; its place follows the
-    // screen's height.
+    // Far off and low on the hills, behind the level shields, the castle reads as part of the
+    // landscape rather than one more thing on the page; its place follows the screen's height.
     auto& castle = Sprite(ground, "DistantCastle", "Menu_Castle-0", {0, 0, 993.5f});
     castle.Object().AddComponent<DistantCastlePlace>();
     weather.CastleSprite = &castle;
