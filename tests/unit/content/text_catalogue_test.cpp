@@ -183,7 +183,8 @@ TEST(TextCatalogues, TheLibrariesListBreaksOnlyBetweenNames) {
             const std::string piece = list.substr(start, space - start);
             EXPECT_FALSE(piece.starts_with("\u00b7")) << code << ": a line could start with the separator";
             if (space != std::string::npos) {
-                EXPECT_TRUE(piece.ends_with("\u00a0\u00b7")) << code << ": \"" << piece << "\" could end a line";
+                EXPECT_TRUE(piece.ends_with("\u00a0\u00b7"))
+                    << code << ": \"" << piece << "\" could end a line";
             }
             start = space == std::string::npos ? list.size() : space + 1;
         }
