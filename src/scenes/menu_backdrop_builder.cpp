@@ -181,7 +181,8 @@ MenuCastle& BuildMenuCastle(engine::SceneObject& parent, bool followSelection) {
     for (int i = 0; i < 10; ++i) {
         auto& tower = Sprite(*menuCastle.TowerLayers[1], "Tower", "Castle_01_Tower-01", {0, 0, 0});
         menuCastle.Towers[i] = &tower;
-        auto& flag = scene.Create("Flag", &tower.Object());
+        auto& flagHolder = scene.Create("FlagHolder", &tower.Object());
+        auto& flag = scene.Create("Flag", &flagHolder);
         flag.SetLocalPosition({0, 0, -0.01f});
         flag.AddComponent<engine::SpriteRenderer>("Castle_01_Flag_00");
         menuCastle.Flags[i] = &flag.AddComponent<engine::SpriteAnimator>();
