@@ -18,7 +18,7 @@ struct CastleTowerPlace {
     float x = 0;    // along its row
     const char* sprite = "";
     const char* flagClip = "";
-    float flagX = 0, flagY = 0;  // flag relative to its tower's foot
+    float flagX = 0, flagY = 0;  // flag relative to its holder, at its tower's foot unless moved
     float smokeRaise = 0;        // lifts the smoke over a fallen tower up to where its body was
     // Where the holder the flag hangs from stands on the tower, for a tower drawn with its top
     // lower than the flag's place: the flag keeps its place relative to the holder.
