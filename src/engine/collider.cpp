@@ -220,6 +220,46 @@ struct Met {
     Collider *a, *b;
 };
 
+/// A collider's near edge along the sweep, and where its entry lies.
+struct Edge {
+    float lo;
+    std::uint32_t at;
+    bool operator<(const Edge& other) const { return lo < other.lo; }
+};
+
+constexpr std::uint32_t NoPlace = ~0u;
+/// The last check's order: for each place, whether it was on the list of those that hear.
+std::vector<bool> lastPlaces;
+/// For each place in the registry's list at the last check, the serial of the collider there
+/// and its place in that order.
+struct LastPlace {
+    std::uint64_t serial;
+    std::uint32_t place;
+};
+std::vector<LastPlace> lastPlaceOf;
+
+/// Sorts edges that are nearly in order already, then merges in the new ones. An insertion sort
+/// that finds too much out of place (a new scene, a turned field) hands over to a full sort.
+void SortFromLastOrder(std::vector<Edge>& edges, std::vector<Edge>& added) {
+    std::size_t budget = 4 * edges.size() + 64;
+    for (std::size_t i = 1; i < edges.size(); ++i) {
+        const Edge e = edges[i];
+        std::size_t j = i;
+        for (; j > 0 && e < edges[j - 1] && budget > 0; --j, --budget)
+            edges[j] = edges[j - 1];
+        edges[j] = e;
+        if (budget == 0) {
+            std::sort(edges.begin(), edges.end());
+            break;
+        }
+    }
+    if (added.empty()) return;
+    std::sort(added.begin(), added.end());
+    const auto middle = static_cast<std::ptrdiff_t>(edges.size());
+    edges.insert(edges.end(), added.begin(), added.end());
+    std::inplace_merge(edges.begin(), edges.begin() + middle, edges.end());
+}
+
 /// Every pair of colliders that overlap now, at least one of them a trigger, in no set order.
 /// The lists are kept from step to step, so that a step allocates nothing once they have grown.
 const std::vector<Met>& OverlappingPairs(const std::vector<Collider*>& all) {
@@ -250,20 +290,40 @@ const std::vector<Met>& OverlappingPairs(const std::vector<Collider*>& all) {
     const int along = fieldHi.y - fieldLo.y > fieldHi.x - fieldLo.x ? 1 : 0;
     const int across = 1 - along;
     // Sorted as short keys and then laid out in order, which moves far less than sorting the
-    // entries themselves.
-    struct Edge {
-        float lo;
-        std::uint32_t at;
-        bool operator<(const Edge& other) const { return lo < other.lo; }
-    };
+    // entries themselves. Each list starts in the order of the last check, where most colliders
+    // stand where they stood, so that an insertion sort has only the few that passed a neighbour
+    // to put right; colliders new to the list are sorted apart and merged in.
     static std::vector<Edge> heardEdges, unheardEdges;
+    static std::vector<std::uint32_t> byLastPlace;
+    static std::vector<Edge> heardNew, unheardNew;
+    byLastPlace.assign(lastPlaces.size(), NoPlace);
+    heardNew.clear();
+    unheardNew.clear();
+    for (std::size_t i = 0; i < measured.size(); ++i) {
+        const Edge edge{measured[i].lo[along], static_cast<std::uint32_t>(i)};
+        const std::uint32_t place = i < lastPlaceOf.size() && lastPlaceOf[i].serial == measured[i].serial
+                                        ? lastPlaceOf[i].place
+                                        : NoPlace;
+        if (place < byLastPlace.size() && byLastPlace[place] == NoPlace && lastPlaces[place] == hearing[i])
+            byLastPlace[place] = edge.at;
+        else
+            (hearing[i] ? heardNew : unheardNew).push_back(edge);
+    }
     heardEdges.clear();
     unheardEdges.clear();
-    for (std::size_t i = 0; i < measured.size(); ++i)
-        (hearing[i] ? heardEdges : unheardEdges)
-            .push_back(Edge{measured[i].lo[along], static_cast<std::uint32_t>(i)});
-    std::sort(heardEdges.begin(), heardEdges.end());
-    std::sort(unheardEdges.begin(), unheardEdges.end());
+    for (const std::uint32_t i : byLastPlace)
+        if (i != NoPlace) (hearing[i] ? heardEdges : unheardEdges).push_back(Edge{measured[i].lo[along], i});
+    SortFromLastOrder(heardEdges, heardNew);
+    SortFromLastOrder(unheardEdges, unheardNew);
+    // Where each collider stands now, by its place in the registry's list, checked by serial.
+    lastPlaces.clear();
+    lastPlaceOf.resize(measured.size());
+    for (const auto* edges : {&heardEdges, &unheardEdges})
+        for (const Edge& e : *edges) {
+            lastPlaceOf[e.at] =
+                LastPlace{measured[e.at].serial, static_cast<std::uint32_t>(lastPlaces.size())};
+            lastPlaces.push_back(edges == &heardEdges);
+        }
     heard.clear();
     unheard.clear();
     for (const Edge& e : heardEdges)
