@@ -179,10 +179,12 @@ struct TriggerEntry {
     glm::vec2 centre;
     float radius;
     bool circle, trigger;
+    bool hears;  // its object has a component that hears triggers
 };
 
 TriggerEntry MeasureForTriggers(Collider* c) {
-    TriggerEntry e{c, &c->Object(), KeyOf(c), {}, {}, {}, 0, false, c->IsTrigger};
+    TriggerEntry e{c, &c->Object(), KeyOf(c), {}, {}, {}, 0, false, c->IsTrigger, false};
+    e.hears = e.object->HearsTriggers();
     if (const CircleCollider* circle = c->AsCircle()) {
         // The bounds as CircleCollider::Bounds gives them, from one reading of the transform.
         e.circle = true;
@@ -229,7 +231,7 @@ struct Edge {
 
 constexpr std::uint32_t NoPlace = ~0u;
 /// The last check's order: for each place, whether it was on the list of those that hear.
-std::vector<bool> lastPlaces;
+std::vector<char> lastPlaces;
 /// For each place in the registry's list at the last check, the serial of the collider there
 /// and its place in that order.
 struct LastPlace {
@@ -269,16 +271,13 @@ const std::vector<Met>& OverlappingPairs(const std::vector<Collider*>& all) {
     // colliders go on a list of their own and are only compared with those that hear, which
     // spares the crowds of enemies in a tunnel even walking past one another.
     static std::vector<TriggerEntry> measured, heard, unheard;
-    static std::vector<bool> hearing;
     static std::vector<Met> now;
     measured.clear();
-    hearing.clear();
     now.clear();
     glm::vec2 fieldLo{0, 0}, fieldHi{0, 0};
     bool first = true;
     for (Collider* c : all) {
         const TriggerEntry& e = measured.emplace_back(MeasureForTriggers(c));
-        hearing.push_back(e.object->HearsTriggers());
         if (first) {
             fieldLo = e.lo;
             fieldHi = e.hi;
@@ -304,15 +303,17 @@ const std::vector<Met>& OverlappingPairs(const std::vector<Collider*>& all) {
         const std::uint32_t place = i < lastPlaceOf.size() && lastPlaceOf[i].serial == measured[i].serial
                                         ? lastPlaceOf[i].place
                                         : NoPlace;
-        if (place < byLastPlace.size() && byLastPlace[place] == NoPlace && lastPlaces[place] == hearing[i])
+        if (place < byLastPlace.size() && byLastPlace[place] == NoPlace &&
+            (lastPlaces[place] != 0) == measured[i].hears)
             byLastPlace[place] = edge.at;
         else
-            (hearing[i] ? heardNew : unheardNew).push_back(edge);
+            (measured[i].hears ? heardNew : unheardNew).push_back(edge);
     }
     heardEdges.clear();
     unheardEdges.clear();
     for (const std::uint32_t i : byLastPlace)
-        if (i != NoPlace) (hearing[i] ? heardEdges : unheardEdges).push_back(Edge{measured[i].lo[along], i});
+        if (i != NoPlace)
+            (measured[i].hears ? heardEdges : unheardEdges).push_back(Edge{measured[i].lo[along], i});
     SortFromLastOrder(heardEdges, heardNew);
     SortFromLastOrder(unheardEdges, unheardNew);
     // Where each collider stands now, by its place in the registry's list, checked by serial.
@@ -322,7 +323,7 @@ const std::vector<Met>& OverlappingPairs(const std::vector<Collider*>& all) {
         for (const Edge& e : *edges) {
             lastPlaceOf[e.at] =
                 LastPlace{measured[e.at].serial, static_cast<std::uint32_t>(lastPlaces.size())};
-            lastPlaces.push_back(edges == &heardEdges);
+            lastPlaces.push_back(edges == &heardEdges ? 1 : 0);
         }
     heard.clear();
     unheard.clear();
@@ -347,17 +348,22 @@ const std::vector<Met>& OverlappingPairs(const std::vector<Collider*>& all) {
     // Each pair once: among those that hear, the later of the two in the sweep's order meets the
     // earlier; across the lists, an unheard collider is met from the heard one whose near edge is
     // not past its own, and the heard ones whose near edge is past it from the unheard one.
+    // Both lists are in order, so where each search of the other list starts only moves on.
+    auto firstUnheard = unheard.begin();
     for (std::size_t i = 0; i < heard.size(); ++i) {
         const TriggerEntry& h = heard[i];
         for (std::size_t j = i + 1; j < heard.size() && heard[j].lo[along] <= h.hi[along]; ++j)
             consider(h, heard[j]);
-        auto u = std::lower_bound(unheard.begin(), unheard.end(), h, byNearEdge);
-        for (; u != unheard.end() && u->lo[along] <= h.hi[along]; ++u)
+        while (firstUnheard != unheard.end() && byNearEdge(*firstUnheard, h))
+            ++firstUnheard;
+        for (auto u = firstUnheard; u != unheard.end() && u->lo[along] <= h.hi[along]; ++u)
             consider(h, *u);
     }
+    auto firstHeard = heard.begin();
     for (const TriggerEntry& u : unheard) {
-        auto h = std::upper_bound(heard.begin(), heard.end(), u, byNearEdge);
-        for (; h != heard.end() && h->lo[along] <= u.hi[along]; ++h)
+        while (firstHeard != heard.end() && !byNearEdge(u, *firstHeard))
+            ++firstHeard;
+        for (auto h = firstHeard; h != heard.end() && h->lo[along] <= u.hi[along]; ++h)
             consider(*h, u);
     }
     return now;
