@@ -73,7 +73,7 @@ void Game::Start() {
     if (TutorialArrow) TutorialArrow->SetActive(false);
     // The castle chosen in the menu, standing with all its towers.
     if (castleScript && castleScript->backgroundScript)
-        castleScript->backgroundScript->SetupCastle(Utils::gameState->GameCastle, nullptr);
+        castleScript->backgroundScript->SetupCastle(Utils::gameState->GameCastle, cameraScrollScript);
     if (castleScript) castleScript->UpdateTowersRemaining(false);
     if (buildMenu) buildMenu->Parts = Parts;
     powerOrbSubscription =

@@ -23,8 +23,9 @@ constexpr CastleDesign Designs[] = {
         {3,  -48, "Castle_01_Tower-08", "Castle_01_Flag", 30, 143, 0},
         {3,   57, "Castle_01_Tower-09", "Castle_01_Flag", 30, 143, 0},
         // The keep's top is drawn low enough for its flag to show under the battle's resource
-        // bar with the view at its highest, and inside the castle picker's frame.
-        {4,    3, "Castle_01_Tower-10", "Castle_01_Flag", 30, 143, 0, -54},
+        // bar with the view at its highest (where the camera lifts the top row most), and
+        // inside the castle picker's frame.
+        {4,    3, "Castle_01_Tower-10", "Castle_01_Flag", 30, 143, 0, -66},
     }}},
     // The dwarven hold: eight squat towers in two rows between the rocks.
     {"Castle_02_Wall-01", "Castle_02_Arch-01", "Castle_02_Gate-01-Closed", "Castle_02_Gate-01-Closed",
@@ -47,7 +48,8 @@ constexpr CastleDesign Designs[] = {
         {1,  169, "Castle_03_Tower-04", "Castle_03_Flag_A", 33,  92,   0},
         {2,  -99, "Castle_03_Tower-05", "Castle_03_Flag_B", 33, 275,  50},
         {2,   99, "Castle_03_Tower-06", "Castle_03_Flag_B", 33, 275,  50},
-        {3,    0, "Castle_03_Tower-07", "Castle_03_Flag_C", 33, 355, 150},
+        // The middle spire is drawn a little low for the same reason.
+        {3,    0, "Castle_03_Tower-07", "Castle_03_Flag_C", 33, 355, 150, -14},
     }}},
     // The ice palace: a portcullis, four slim towers and three tall ones behind.
     {"Castle_04_Wall-01", "Castle_04_Arch-01", "Castle_04_Gate-01-Portcullis", "Castle_04_Gate-01-Closed",

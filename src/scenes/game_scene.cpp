@@ -1,3 +1,4 @@
+#include "battle/backdrop/game_background_script.h"
 #include "battle/building/build_menu.h"
 #include "battle/camera/mouse_rts.h"
 #include "battle/game.h"
@@ -69,7 +70,12 @@ void BuildGameScene(engine::Scene& scene) {
     game.enemyTemplate = BuildEnemy;
     game.ragdollTemplate = BuildEnemyRagdoll;
     game.bossProjectileTemplate = BuildBossProjectile;
-    game.castleScript = BuildBattleScenery(ground, &game.CastleLink()).castle;
+    const BattleScenery scenery = BuildBattleScenery(ground, &game.CastleLink());
+    game.castleScript = scenery.castle;
+    // The castle's four rows of towers sink behind its wall at their own rates as the view goes
+    // down; each castle's design sets how far when the level starts.
+    for (int row = 0; row < 4; ++row)
+        scroll.WallParallax[row].layer = scenery.background->TowerLayers[row + 1];
     game.missileTemplate = BuildMissileTemplate;
 
     // Buildings stand on the ground's own plane, in front of the tiles; the ring over them all.

@@ -177,6 +177,14 @@ void MouseRts::SetCastleWallParallaxRates(float a, float b, float c, float d) {
         WallParallax[i].rate = rates[i];
 }
 
+void MouseRts::SetCastleWallOffsets(const std::array<float, 4>& offsets) {
+    SetCastleWallOffsets(offsets[0], offsets[1], offsets[2], offsets[3]);
+}
+
+void MouseRts::SetCastleWallParallaxRates(const std::array<float, 4>& rates) {
+    SetCastleWallParallaxRates(rates[0], rates[1], rates[2], rates[3]);
+}
+
 void MouseRts::UpdatePositionAndParallaxToDesiredPosition() {
     _desiredPosition.y = std::clamp(_desiredPosition.y, MaxYPosition, MinYPosition);
     Object().SetPosition(_desiredPosition);

@@ -9,6 +9,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "battle/castle/castle_hooks.h"
 #include "engine/component.h"
 #include "engine/event.h"
 
@@ -21,7 +22,7 @@ namespace Mox {
 
 class BattleParts;
 
-class MouseRts : public engine::Component {
+class MouseRts : public engine::Component, public CastleCamera {
   public:
     /// One layer of scenery moving at its own rate: at rate 2 it moves half as far as the view.
     struct ParallaxLayer {
@@ -62,6 +63,9 @@ class MouseRts : public engine::Component {
     void MoveToPositionInstant(float y);
     void SetCastleWallOffsets(float y1, float y2, float y3, float y4);
     void SetCastleWallParallaxRates(float a, float b, float c, float d);
+    /// The castle's design hands its rows' heights and rates in as one list each.
+    void SetCastleWallOffsets(const std::array<float, 4>& offsets) override;
+    void SetCastleWallParallaxRates(const std::array<float, 4>& rates) override;
 
     bool IsAutoScrolling() const { return autoScroll; }
     bool IsGliding() const { return slipperyScroll; }

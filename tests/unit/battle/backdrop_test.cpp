@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "battle/camera/mouse_rts.h"
 #include "battle/hud/game_ui_script.h"
 #include "core/castle_designs.h"
 #include "core/game_state.h"
@@ -104,7 +105,7 @@ TEST_F(BackdropTest, StarsFadeFromNothingToTheirOwnBrightnessAndBack) {
 
 // With the view at its highest on the shortest screen, every castle's flags fly in sight: those
 // under the resource bar's span below its lower edge, the others below the view's top. The rows
-// stand where the castle's design puts them.
+// stand where the camera slides them there.
 TEST_F(BackdropTest, AtTheHighestViewEveryFlagFliesInSight) {
     const char* content = std::getenv("VELLMOOR_CONTENT");
     ASSERT_TRUE(engine::SpriteLibrary::Instance().Load(std::string(content) + "/atlas", "1x"));
@@ -117,6 +118,12 @@ TEST_F(BackdropTest, AtTheHighestViewEveryFlagFliesInSight) {
     for (int castle = 0; castle < 4; ++castle) {
         SCOPED_TRACE(castle);
         StartLevel(1, castle);
+        // The camera at its highest lifts each row of towers a little above its resting height.
+        auto& camera = scene.Create("CameraController").AddComponent<Mox::MouseRts>();
+        for (int row = 0; row < 4; ++row)
+            camera.WallParallax[row].layer = made.background->TowerLayers[row + 1];
+        made.background->SetupCastle(castle, &camera);
+        camera.MoveToPositionInstant(camera.MinYPosition);
         for (int i = 0; i < Mox::Common::GetCastleDesign(castle).towerCount; ++i) {
             const test::Box flag =
                 test::Covered(*made.background->Flags[i]->Object().GetComponent<engine::SpriteRenderer>());
