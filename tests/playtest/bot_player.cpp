@@ -189,6 +189,7 @@ class Player {
     bool TauntOnTheField() const;
     bool Orb(Mox::Game& battle);
     void Watch(Mox::Game& battle);
+    void TraceTowers(Mox::Game& battle) const;
     Tag& TagOf(Mox::EnemyScript& enemy);
     bool WaveAhead() const;
     bool Quiet() const;
@@ -992,6 +993,7 @@ Player::Tag& Player::TagOf(Mox::EnemyScript& enemy) {
     tag.killed =
         enemy.EnemyKilled.connect([this](Mox::EnemyScript& fallen, const Mox::Common::EnemyKilledEventArgs&) {
             if (!fallen.Data) return;
+            ++outcome.killed;
             const double along = Along(*fallen.Data);
             outcome.furthest = std::max(outcome.furthest, along);
             waves.Reached(TagOf(fallen).wave, along);
@@ -1030,12 +1032,33 @@ void Player::Watch(Mox::Game&) {
     }
 }
 
+// One line of the towers standing (kind, level, tile, experience, F while frozen) and of the final
+// boss's health and place on the tunnel.
+void Player::TraceTowers(Mox::Game& battle) const {
+    const auto& level = *Utils::gameState;
+    std::string line;
+    for (const Mox::TowerScript* tower : battle.allTowers)
+        if (tower && tower->IsActive() && tower->GroundTile)
+            line += " " + std::to_string(static_cast<int>(tower->Type)) + "L" + std::to_string(tower->Level) +
+                    "@" + std::to_string(tower->GroundTile->X) + "," + std::to_string(tower->GroundTile->Y) +
+                    "x" + std::to_string(static_cast<int>(tower->XP)) + (tower->IsFrozen() ? "F" : "");
+    for (const auto* actor : level.ActiveEnemies)
+        if (const auto* enemy = dynamic_cast<const Mox::EnemyScript*>(actor);
+            enemy && enemy->Data && enemy->Data->Type == EnemyType::FinalBoss)
+            line += " boss " + std::to_string(static_cast<int>(enemy->Data->Health)) + " at " +
+                    std::to_string(enemy->Data->PathIndex) + "/" + std::to_string(level.Path.size());
+    std::fprintf(stderr, "towers t=%.0f:%s\n",
+                 (static_cast<double>(engine::Time::FrameCount()) - startFrame) / FramesPerSecond,
+                 line.c_str());
+}
+
 Outcome Player::Play(int number) {
     levelInPlay = number;
     // A campaign level is opened from its button in the menu, so only a level the player has
     // opened can be played; survival has its own way in.
     if (number > 0) {
-        if (!ReturnToMenu(game) || !OpenLevel(game, number, approach.seed)) {
+        if (!ReturnToMenu(game) || (approach.castle >= 0 && !PickCastle(game, approach.castle)) ||
+            !OpenLevel(game, number, approach.seed)) {
             outcome.closed = true;
             return outcome;
         }
@@ -1085,6 +1108,7 @@ Outcome Player::Play(int number) {
                 battle->ActiveEndTile ? battle->ActiveEndTile->X : -1,
                 battle->ActiveEndTile ? battle->ActiveEndTile->Y : -1, plan.size(), acted, dug,
                 game.State().c_str());
+        if (trace) TraceTowers(*battle);
         acted = dug || acted;
         if (const char* shots = std::getenv("VELLMOOR_BOT_SHOTS");
             shots && frame % (ThinkEvery * 30) == 0 && (!std::getenv("VELLMOOR_BOT_TRACE") || trace)) {

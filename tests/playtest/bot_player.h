@@ -19,6 +19,7 @@ struct Approach {
     bool map = false;           // dig the level's map
     bool everyUpgrade = false;  // the save owns every upgrade (the relic run, survival)
     std::uint64_t seed = 1;     // of the level's chances
+    int castle = -1;            // the castle picked in the menu before the level; -1 keeps the one in use
     // Every tower that climbs into an advanced form takes the one that hits hardest per shot
     // (long bolt, charging, concussion), or fire's rapid tower: what lasts in survival's long
     // waves of armour and toughs.
@@ -34,6 +35,7 @@ struct Outcome {
     /// How far along the tunnel towards the castle the furthest enemy came, 0 to 1.
     double furthest = 0;
     int built = 0;
+    int killed = 0;       // enemies the castle's defenders felled
     int wave = 0;         // the last wave opened
     int waveCount = 0;    // of the level's waves
     bool stuck = false;   // the bot found nothing to do and the level did not end

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/player_save.h"
+#include "core/utils_castle.h"
 #include "core/utils_state.h"
 #include "engine/random.h"
 #include "engine/scene.h"
@@ -205,6 +206,34 @@ bool ReturnToMenu(Harness& game) {
     }
     std::fprintf(stderr, "bot: the level pages cannot be reached\n");
     return false;
+}
+
+bool PickCastle(Harness& game, int castle) {
+    namespace Utils = Mox::Common::Utils;
+    if (Utils::GetSelectedCastle() == castle) return true;
+    std::string why;
+    if (!game.Tap("MM_Build", why)) {
+        std::fprintf(stderr, "bot: no way to the castles: %s\n", why.c_str());
+        return false;
+    }
+    game.Step(Second);
+    // The first visit greets the player over the picker. Each page's button takes the castle
+    // shown, so the pages are turned until the one in use is the one wanted.
+    for (int page = 0; page < 8 && Utils::GetSelectedCastle() != castle; ++page) {
+        if (game.Tap("Unlock_OK", why)) game.Step(Second);
+        if (game.Tap("Build_Select", why)) game.Step(Second);
+        if (Utils::GetSelectedCastle() == castle) break;
+        if (!game.Tap("Build_Next", why)) {
+            std::fprintf(stderr, "bot: the castles cannot be turned: %s\n", why.c_str());
+            break;
+        }
+        game.Step(Second);
+    }
+    for (int attempt = 0; attempt < 4 && Visible(game, "Build_Close"); ++attempt) {
+        game.Tap("Build_Close", why);
+        game.Step(Second);
+    }
+    return Utils::GetSelectedCastle() == castle;
 }
 
 bool OpenLevel(Harness& game, int level, std::uint64_t seed) {
