@@ -70,7 +70,8 @@ std::uint64_t TrySeed(const Options& options, int level, int plan) {
 // With every upgrade owned, the plans come in families of PlanFamily, each playing the same
 // plans with another castle picked in the menu: the first with the castle a new player has, the
 // next with the one of eight towers that blasts and stuns the crowd at its door after every
-// enemy that gets in, which holds a pack that would take the rest of the castle with it.
+// enemy that gets in, which holds a pack that would take the rest of the castle with it, and with
+// damage traps laid before the thickest crowds.
 constexpr int PlanFamily = 24;
 constexpr std::array<int, 2> FamilyCastles{0, 1};
 
@@ -120,6 +121,7 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
             const auto family = static_cast<std::size_t>(plan / PlanFamily) % FamilyCastles.size();
             approach.variant = plan % PlanFamily;
             approach.castle = FamilyCastles[family];
+            approach.crowdTraps = family > 0;
         }
         approach.careless = campaign.careless;
         approach.relics = campaign.relics || seek == Seek::Relic;

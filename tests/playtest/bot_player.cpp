@@ -841,7 +841,8 @@ int Player::CrowdTrapsAhead() const {
 bool Player::TrapTheCrowd(Mox::Game& battle) {
     Mox::BuildMenu* menu = Menu();
     auto& level = *Utils::gameState;
-    if (!menu || trapsRefused || approach.careless || approach.everyUpgrade || TauntOnTheField())
+    if (!menu || trapsRefused || approach.careless || (approach.everyUpgrade && !approach.crowdTraps) ||
+        TauntOnTheField())
         return false;
     const auto kind = Utils::MineType::Damage;
     // While taunts are to come, the crystal of their traps stays.

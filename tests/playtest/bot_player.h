@@ -20,6 +20,9 @@ struct Approach {
     bool everyUpgrade = false;  // the save owns every upgrade (the relic run, survival)
     std::uint64_t seed = 1;     // of the level's chances
     int castle = -1;            // the castle picked in the menu before the level; -1 keeps the one in use
+    // With every upgrade owned, damage traps still go down before the thickest crowds, as they do
+    // from an empty save (on their own, the plans of that run spend crystal on supports).
+    bool crowdTraps = false;
     // Every tower that climbs into an advanced form takes the one that hits hardest per shot
     // (long bolt, charging, concussion), or fire's rapid tower: what lasts in survival's long
     // waves of armour and toughs.
