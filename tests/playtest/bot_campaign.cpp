@@ -131,10 +131,11 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
         const bot::Outcome played = bot::PlayLevel(game, level, approach);
         ++tries.count;
         if (everyTry)
-            std::fprintf(stderr,
-                         "  try %d plan %d: %s wave %d/%d towers %d time %.0fs furthest %.2f killed %d\n",
-                         tries.count, plan, played.won ? "won" : "lost", played.wave, played.waveCount,
-                         played.towersLeft, played.gameSeconds, played.furthest, played.killed);
+            std::fprintf(
+                stderr,
+                "  try %d plan %d: %s wave %d/%d towers %d time %.0fs furthest %.2f killed %d boss %.2f\n",
+                tries.count, plan, played.won ? "won" : "lost", played.wave, played.waveCount,
+                played.towersLeft, played.gameSeconds, played.furthest, played.killed, played.bossLeft);
         if (played.closed) {
             outcome = played;
             break;

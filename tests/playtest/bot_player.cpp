@@ -1000,17 +1000,21 @@ Player::Tag& Player::TagOf(Mox::EnemyScript& enemy) {
             waves.Reached(TagOf(fallen).wave, along);
         });
     // The battle hears an escape first, so the castle has already paid for it here.
-    tag.escaped = enemy.EnemyEscaped.connect([this](Mox::EnemyScript& through,
-                                                    const Mox::Common::EnemyEscapedEventArgs&) {
-        const auto& now = *Utils::gameState;
-        const Tag& known = TagOf(through);
-        const int lost = towersSeen - now.TowersRemaining;
-        if (Tracing())
-            std::fprintf(stderr, "escaped %s at frame %llu, towers %d\n", known.kind.c_str(),
-                         static_cast<unsigned long long>(engine::Time::FrameCount()), now.TowersRemaining);
-        waves.Escaped(known.wave, known.kind, lost, lost > 0 && now.TowersRemaining <= 0);
-        towersSeen = now.TowersRemaining;
-    });
+    tag.escaped = enemy.EnemyEscaped.connect(
+        [this](Mox::EnemyScript& through, const Mox::Common::EnemyEscapedEventArgs&) {
+            const auto& now = *Utils::gameState;
+            const Tag& known = TagOf(through);
+            const int lost = towersSeen - now.TowersRemaining;
+            if (Tracing())
+                std::fprintf(stderr, "escaped %s at frame %llu with %.0f%% health, towers %d\n",
+                             known.kind.c_str(), static_cast<unsigned long long>(engine::Time::FrameCount()),
+                             through.Data && through.Data->MaxHealth > 0
+                                 ? 100 * through.Data->Health / through.Data->MaxHealth
+                                 : 0.0,
+                             now.TowersRemaining);
+            waves.Escaped(known.wave, known.kind, lost, lost > 0 && now.TowersRemaining <= 0);
+            towersSeen = now.TowersRemaining;
+        });
     return tag;
 }
 
@@ -1029,6 +1033,8 @@ void Player::Watch(Mox::Game&) {
     for (auto* actor : level.ActiveEnemies) {
         auto* enemy = dynamic_cast<Mox::EnemyScript*>(actor);
         if (!enemy || !enemy->Data) continue;
+        if (enemy->Data->Type == EnemyType::FinalBoss && enemy->Data->MaxHealth > 0)
+            outcome.bossLeft = enemy->Data->Health / enemy->Data->MaxHealth;
         waves.Reached(TagOf(*enemy).wave, Along(*enemy->Data));
     }
 }

@@ -39,6 +39,7 @@ struct Outcome {
     double furthest = 0;
     int built = 0;
     int killed = 0;       // enemies the castle's defenders felled
+    double bossLeft = 0;  // of the final boss's health, the share it still had when last seen
     int wave = 0;         // the last wave opened
     int waveCount = 0;    // of the level's waves
     bool stuck = false;   // the bot found nothing to do and the level did not end
