@@ -71,9 +71,10 @@ std::uint64_t TrySeed(const Options& options, int level, int plan) {
 // plans with another castle picked in the menu: the first with the castle a new player has, the
 // next with the one of eight towers that blasts and stuns the crowd at its door after every
 // enemy that gets in, which holds a pack that would take the rest of the castle with it, and with
-// damage traps laid before the thickest crowds.
+// damage traps laid before the thickest crowds; the third as the second, leaning on charging
+// towers.
 constexpr int PlanFamily = 24;
-constexpr std::array<int, 2> FamilyCastles{0, 1};
+constexpr std::array<int, 3> FamilyCastles{0, 1, 1};
 
 // The tries at one level, and the best of them.
 struct Tries {
@@ -122,6 +123,7 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
             approach.variant = plan % PlanFamily;
             approach.castle = FamilyCastles[family];
             approach.crowdTraps = family > 0;
+            approach.leanOnCharging = family > 1;
         }
         approach.careless = campaign.careless;
         approach.relics = campaign.relics || seek == Seek::Relic;

@@ -107,6 +107,8 @@ constexpr std::array<Element, 4> Elements{{
     {TowerType::Earth, "EarthButton", EnemyType::EarthElemental},
 }};
 
+constexpr int Lightning = 2;  // the place of lightning among the elements
+
 // The order in which each try cycles through the elements.
 constexpr std::array<std::array<int, 4>, 3> ElementOrders{{{0, 1, 2, 3}, {1, 0, 3, 2}, {2, 3, 0, 1}}};
 
@@ -554,7 +556,10 @@ bool Player::Build(Mox::Game& battle) {
     const Shaft shaft = ReadShaft(battle);
     const auto tunnel = Tunnel(battle);
     const int deepest = std::min(level.NextEnemySpawnGroundLevel, level.BossY - 1);
-    for (int element : Candidates(level)) {
+    std::vector<int> candidates = Candidates(level);
+    if (approach.leanOnCharging)
+        std::stable_partition(candidates.begin(), candidates.end(), [](int e) { return e == Lightning; });
+    for (int element : candidates) {
         const Element& kind = Elements[static_cast<std::size_t>(element)];
         const int price = menu->GetBuyPrice(kind.type);
         if (level.Gold() < price) continue;
@@ -639,7 +644,9 @@ bool Player::Upgrade(Mox::Game& battle) {
         // Of an element's two advanced forms a try takes the first or the second by its number; a
         // heavy-hitting one takes the second (long bolt, charging, concussion) but fire's first.
         const bool second =
-            approach.heavyHitters ? !Utils::IsFireTowerType(tower->Type) : approach.variant % 2 != 0;
+            approach.heavyHitters || (approach.leanOnCharging && Utils::IsLightningTowerType(tower->Type))
+                ? !Utils::IsFireTowerType(tower->Type)
+                : approach.variant % 2 != 0;
         const char* choices[] = {"BasicUpgradeButton", second ? "UpgradeTowerButton2" : "UpgradeTowerButton1",
                                  second ? "UpgradeTowerButton1" : "UpgradeTowerButton2"};
         for (const char* name : choices) {

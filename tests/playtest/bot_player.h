@@ -23,6 +23,10 @@ struct Approach {
     // With every upgrade owned, damage traps still go down before the thickest crowds, as they do
     // from an empty save (on their own, the plans of that run spend crystal on supports).
     bool crowdTraps = false;
+    // Lightning towers come first and take the charging form, whose charged shot goes to the
+    // healthiest enemy in reach: a boss walking behind the crowd, which every other tower passes
+    // over for whoever is furthest along.
+    bool leanOnCharging = false;
     // Every tower that climbs into an advanced form takes the one that hits hardest per shot
     // (long bolt, charging, concussion), or fire's rapid tower: what lasts in survival's long
     // waves of armour and toughs.
