@@ -72,7 +72,7 @@ std::uint64_t TrySeed(const Options& options, int level, int plan) {
 // next with the one of eight towers that blasts and stuns the crowd at its door after every
 // enemy that gets in, which holds a pack that would take the rest of the castle with it, and with
 // damage traps laid before the thickest crowds; the third as the second, leaning on charging
-// towers.
+// towers (the final boss of level 60 falls to them).
 constexpr int PlanFamily = 24;
 constexpr std::array<int, 3> FamilyCastles{0, 1, 1};
 

@@ -107,7 +107,9 @@ constexpr std::array<Element, 4> Elements{{
     {TowerType::Earth, "EarthButton", EnemyType::EarthElemental},
 }};
 
-constexpr int Lightning = 2;  // the place of lightning among the elements
+// The places of lightning and earth among the elements.
+constexpr int Lightning = 2;
+constexpr int Earth = 3;
 
 // The order in which each try cycles through the elements.
 constexpr std::array<std::array<int, 4>, 3> ElementOrders{{{0, 1, 2, 3}, {1, 0, 3, 2}, {2, 3, 0, 1}}};
@@ -557,8 +559,11 @@ bool Player::Build(Mox::Game& battle) {
     const auto tunnel = Tunnel(battle);
     const int deepest = std::min(level.NextEnemySpawnGroundLevel, level.BossY - 1);
     std::vector<int> candidates = Candidates(level);
-    if (approach.leanOnCharging)
+    if (approach.leanOnCharging) {
         std::stable_partition(candidates.begin(), candidates.end(), [](int e) { return e == Lightning; });
+        if (candidates.size() > 1)
+            candidates.erase(std::remove(candidates.begin(), candidates.end(), Earth), candidates.end());
+    }
     for (int element : candidates) {
         const Element& kind = Elements[static_cast<std::size_t>(element)];
         const int price = menu->GetBuyPrice(kind.type);
@@ -613,9 +618,10 @@ bool ReadyToAdvance(const Mox::TowerScript& tower) {
 
 // Gold is kept together while a tower waits for its advanced form at a price the bot knows: the
 // small upgrades and new basic towers would eat it a coin at a time. With every upgrade owned
-// the towers earn their forms so fast that waiting only leaves ground unbuilt.
+// the towers earn their forms so fast that waiting only leaves ground unbuilt, unless the try
+// leans on charging towers, which do their work only in that form.
 bool Player::SavingToAdvance(Mox::Game& battle) const {
-    if (approach.careless || approach.everyUpgrade) return false;
+    if (approach.careless || (approach.everyUpgrade && !approach.leanOnCharging)) return false;
     const double gold = Utils::gameState->Gold();
     for (const Mox::TowerScript* tower : battle.allTowers) {
         if (!tower || !tower->IsActive() || !tower->GroundTile || !ReadyToAdvance(*tower)) continue;

@@ -25,7 +25,8 @@ struct Approach {
     bool crowdTraps = false;
     // Lightning towers come first and take the charging form, whose charged shot goes to the
     // healthiest enemy in reach: a boss walking behind the crowd, which every other tower passes
-    // over for whoever is furthest along.
+    // over for whoever is furthest along. Gold is kept for the advanced forms, and no earth tower
+    // is built while another can be: its hit is the weakest for its price.
     bool leanOnCharging = false;
     // Every tower that climbs into an advanced form takes the one that hits hardest per shot
     // (long bolt, charging, concussion), or fire's rapid tower: what lasts in survival's long

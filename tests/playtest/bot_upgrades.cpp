@@ -187,11 +187,13 @@ int BuyRelicNodes(Harness& game) {
 bool ReturnToMenu(Harness& game) {
     // The title lies over the level pages in the same scene: its start button leads on. The
     // upgrade screen, a notice of something new or the request for a rating may stand over them.
-    for (int frame = 0; frame < 40 * Second; ++frame) {
+    // The campaign's end plays its credits before the victory window, and their button shows once
+    // they have rolled by.
+    for (int frame = 0; frame < 100 * Second; ++frame) {
         std::string why;
         bool tapped = false;
         for (const char* name : {"VS_MainMenu", "DS_MainMenu", "TS_StartButton", "US_TutorialOK", "US_Close",
-                                 "Unlock_OK", "RateMe_Later"})
+                                 "Unlock_OK", "RateMe_Later", "GameCompleteContinue"})
             if (!tapped && game.Tap(name, why)) tapped = true;
         if (tapped) {
             game.Step(Second);
