@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -66,6 +67,15 @@ std::uint64_t TrySeed(const Options& options, int level, int plan) {
            static_cast<std::uint64_t>(plan);
 }
 
+// With every upgrade owned, the plans come in families of PlanFamily, each playing the same
+// plans with another castle picked in the menu: the first with the castle a new player has, the
+// next with the one of eight towers that blasts and stuns the crowd at its door after every
+// enemy that gets in, which holds a pack that would take the rest of the castle with it, and with
+// damage traps laid before the thickest crowds; the third as the second, leaning on charging
+// towers (the final boss of level 60 falls to them).
+constexpr int PlanFamily = 24;
+constexpr std::array<int, 3> FamilyCastles{0, 1, 1};
+
 // The tries at one level, and the best of them.
 struct Tries {
     bot::Outcome outcome;
@@ -99,12 +109,22 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
         if (order.empty() || next != order.front()) order.push_back(next);
     if (static_cast<int>(order.size()) < allowed) order.push_back(order.front());
     const bool hunt = seek != Seek::Win;
+    // VELLMOOR_BOT_EVERY_TRY set: every plan is played and reported, won or not, for weighing a
+    // change to the bot over all of a level's plans.
+    static const bool everyTry = std::getenv("VELLMOOR_BOT_EVERY_TRY") != nullptr;
     // From an empty save, a level won with stars to spare is played on with the other plans
     // for the stars it withholds, since they buy upgrades; in the relic run, where every
     // upgrade is owned, the first win will do.
     for (int plan : order) {
         bot::Approach approach;
         approach.variant = plan;
+        if (campaign.relics) {
+            const auto family = static_cast<std::size_t>(plan / PlanFamily) % FamilyCastles.size();
+            approach.variant = plan % PlanFamily;
+            approach.castle = FamilyCastles[family];
+            approach.crowdTraps = family > 0;
+            approach.leanOnCharging = family > 1;
+        }
         approach.careless = campaign.careless;
         approach.relics = campaign.relics || seek == Seek::Relic;
         approach.map = seek == Seek::Map;
@@ -112,6 +132,12 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
         approach.seed = TrySeed(options, level, plan);
         const bot::Outcome played = bot::PlayLevel(game, level, approach);
         ++tries.count;
+        if (everyTry)
+            std::fprintf(
+                stderr,
+                "  try %d plan %d: %s wave %d/%d towers %d time %.0fs furthest %.2f killed %d boss %.2f\n",
+                tries.count, plan, played.won ? "won" : "lost", played.wave, played.waveCount,
+                played.towersLeft, played.gameSeconds, played.furthest, played.killed, played.bossLeft);
         if (played.closed) {
             outcome = played;
             break;
@@ -124,7 +150,7 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
             outcome = played;
             if (played.won) tries.winner = plan;
         }
-        if (hunt ? relic : outcome.won && (outcome.stars >= 3 || campaign.relics)) break;
+        if (!everyTry && (hunt ? relic : outcome.won && (outcome.stars >= 3 || campaign.relics))) break;
     }
     if (hunt && !Found(level, seek)) tries.winner = -1;
     return tries;

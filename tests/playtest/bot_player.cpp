@@ -107,6 +107,10 @@ constexpr std::array<Element, 4> Elements{{
     {TowerType::Earth, "EarthButton", EnemyType::EarthElemental},
 }};
 
+// The places of lightning and earth among the elements.
+constexpr int Lightning = 2;
+constexpr int Earth = 3;
+
 // The order in which each try cycles through the elements.
 constexpr std::array<std::array<int, 4>, 3> ElementOrders{{{0, 1, 2, 3}, {1, 0, 3, 2}, {2, 3, 0, 1}}};
 
@@ -189,6 +193,7 @@ class Player {
     bool TauntOnTheField() const;
     bool Orb(Mox::Game& battle);
     void Watch(Mox::Game& battle);
+    void TraceTowers(Mox::Game& battle) const;
     Tag& TagOf(Mox::EnemyScript& enemy);
     bool WaveAhead() const;
     bool Quiet() const;
@@ -553,7 +558,13 @@ bool Player::Build(Mox::Game& battle) {
     const Shaft shaft = ReadShaft(battle);
     const auto tunnel = Tunnel(battle);
     const int deepest = std::min(level.NextEnemySpawnGroundLevel, level.BossY - 1);
-    for (int element : Candidates(level)) {
+    std::vector<int> candidates = Candidates(level);
+    if (approach.leanOnCharging) {
+        std::stable_partition(candidates.begin(), candidates.end(), [](int e) { return e == Lightning; });
+        if (candidates.size() > 1)
+            candidates.erase(std::remove(candidates.begin(), candidates.end(), Earth), candidates.end());
+    }
+    for (int element : candidates) {
         const Element& kind = Elements[static_cast<std::size_t>(element)];
         const int price = menu->GetBuyPrice(kind.type);
         if (level.Gold() < price) continue;
@@ -607,9 +618,10 @@ bool ReadyToAdvance(const Mox::TowerScript& tower) {
 
 // Gold is kept together while a tower waits for its advanced form at a price the bot knows: the
 // small upgrades and new basic towers would eat it a coin at a time. With every upgrade owned
-// the towers earn their forms so fast that waiting only leaves ground unbuilt.
+// the towers earn their forms so fast that waiting only leaves ground unbuilt, unless the try
+// leans on charging towers, which do their work only in that form.
 bool Player::SavingToAdvance(Mox::Game& battle) const {
-    if (approach.careless || approach.everyUpgrade) return false;
+    if (approach.careless || (approach.everyUpgrade && !approach.leanOnCharging)) return false;
     const double gold = Utils::gameState->Gold();
     for (const Mox::TowerScript* tower : battle.allTowers) {
         if (!tower || !tower->IsActive() || !tower->GroundTile || !ReadyToAdvance(*tower)) continue;
@@ -638,7 +650,9 @@ bool Player::Upgrade(Mox::Game& battle) {
         // Of an element's two advanced forms a try takes the first or the second by its number; a
         // heavy-hitting one takes the second (long bolt, charging, concussion) but fire's first.
         const bool second =
-            approach.heavyHitters ? !Utils::IsFireTowerType(tower->Type) : approach.variant % 2 != 0;
+            approach.heavyHitters || (approach.leanOnCharging && Utils::IsLightningTowerType(tower->Type))
+                ? !Utils::IsFireTowerType(tower->Type)
+                : approach.variant % 2 != 0;
         const char* choices[] = {"BasicUpgradeButton", second ? "UpgradeTowerButton2" : "UpgradeTowerButton1",
                                  second ? "UpgradeTowerButton1" : "UpgradeTowerButton2"};
         for (const char* name : choices) {
@@ -840,7 +854,8 @@ int Player::CrowdTrapsAhead() const {
 bool Player::TrapTheCrowd(Mox::Game& battle) {
     Mox::BuildMenu* menu = Menu();
     auto& level = *Utils::gameState;
-    if (!menu || trapsRefused || approach.careless || approach.everyUpgrade || TauntOnTheField())
+    if (!menu || trapsRefused || approach.careless || (approach.everyUpgrade && !approach.crowdTraps) ||
+        TauntOnTheField())
         return false;
     const auto kind = Utils::MineType::Damage;
     // While taunts are to come, the crystal of their traps stays.
@@ -992,22 +1007,27 @@ Player::Tag& Player::TagOf(Mox::EnemyScript& enemy) {
     tag.killed =
         enemy.EnemyKilled.connect([this](Mox::EnemyScript& fallen, const Mox::Common::EnemyKilledEventArgs&) {
             if (!fallen.Data) return;
+            ++outcome.killed;
             const double along = Along(*fallen.Data);
             outcome.furthest = std::max(outcome.furthest, along);
             waves.Reached(TagOf(fallen).wave, along);
         });
     // The battle hears an escape first, so the castle has already paid for it here.
-    tag.escaped = enemy.EnemyEscaped.connect([this](Mox::EnemyScript& through,
-                                                    const Mox::Common::EnemyEscapedEventArgs&) {
-        const auto& now = *Utils::gameState;
-        const Tag& known = TagOf(through);
-        const int lost = towersSeen - now.TowersRemaining;
-        if (Tracing())
-            std::fprintf(stderr, "escaped %s at frame %llu, towers %d\n", known.kind.c_str(),
-                         static_cast<unsigned long long>(engine::Time::FrameCount()), now.TowersRemaining);
-        waves.Escaped(known.wave, known.kind, lost, lost > 0 && now.TowersRemaining <= 0);
-        towersSeen = now.TowersRemaining;
-    });
+    tag.escaped = enemy.EnemyEscaped.connect(
+        [this](Mox::EnemyScript& through, const Mox::Common::EnemyEscapedEventArgs&) {
+            const auto& now = *Utils::gameState;
+            const Tag& known = TagOf(through);
+            const int lost = towersSeen - now.TowersRemaining;
+            if (Tracing())
+                std::fprintf(stderr, "escaped %s at frame %llu with %.0f%% health, towers %d\n",
+                             known.kind.c_str(), static_cast<unsigned long long>(engine::Time::FrameCount()),
+                             through.Data && through.Data->MaxHealth > 0
+                                 ? 100 * through.Data->Health / through.Data->MaxHealth
+                                 : 0.0,
+                             now.TowersRemaining);
+            waves.Escaped(known.wave, known.kind, lost, lost > 0 && now.TowersRemaining <= 0);
+            towersSeen = now.TowersRemaining;
+        });
     return tag;
 }
 
@@ -1026,8 +1046,30 @@ void Player::Watch(Mox::Game&) {
     for (auto* actor : level.ActiveEnemies) {
         auto* enemy = dynamic_cast<Mox::EnemyScript*>(actor);
         if (!enemy || !enemy->Data) continue;
+        if (enemy->Data->Type == EnemyType::FinalBoss && enemy->Data->MaxHealth > 0)
+            outcome.bossLeft = enemy->Data->Health / enemy->Data->MaxHealth;
         waves.Reached(TagOf(*enemy).wave, Along(*enemy->Data));
     }
+}
+
+// One line of the towers standing (kind, level, tile, experience, F while frozen) and of the final
+// boss's health and place on the tunnel.
+void Player::TraceTowers(Mox::Game& battle) const {
+    const auto& level = *Utils::gameState;
+    std::string line;
+    for (const Mox::TowerScript* tower : battle.allTowers)
+        if (tower && tower->IsActive() && tower->GroundTile)
+            line += " " + std::to_string(static_cast<int>(tower->Type)) + "L" + std::to_string(tower->Level) +
+                    "@" + std::to_string(tower->GroundTile->X) + "," + std::to_string(tower->GroundTile->Y) +
+                    "x" + std::to_string(static_cast<int>(tower->XP)) + (tower->IsFrozen() ? "F" : "");
+    for (const auto* actor : level.ActiveEnemies)
+        if (const auto* enemy = dynamic_cast<const Mox::EnemyScript*>(actor);
+            enemy && enemy->Data && enemy->Data->Type == EnemyType::FinalBoss)
+            line += " boss " + std::to_string(static_cast<int>(enemy->Data->Health)) + " at " +
+                    std::to_string(enemy->Data->PathIndex) + "/" + std::to_string(level.Path.size());
+    std::fprintf(stderr, "towers t=%.0f:%s\n",
+                 (static_cast<double>(engine::Time::FrameCount()) - startFrame) / FramesPerSecond,
+                 line.c_str());
 }
 
 Outcome Player::Play(int number) {
@@ -1035,7 +1077,8 @@ Outcome Player::Play(int number) {
     // A campaign level is opened from its button in the menu, so only a level the player has
     // opened can be played; survival has its own way in.
     if (number > 0) {
-        if (!ReturnToMenu(game) || !OpenLevel(game, number, approach.seed)) {
+        if (!ReturnToMenu(game) || (approach.castle >= 0 && !PickCastle(game, approach.castle)) ||
+            !OpenLevel(game, number, approach.seed)) {
             outcome.closed = true;
             return outcome;
         }
@@ -1085,6 +1128,7 @@ Outcome Player::Play(int number) {
                 battle->ActiveEndTile ? battle->ActiveEndTile->X : -1,
                 battle->ActiveEndTile ? battle->ActiveEndTile->Y : -1, plan.size(), acted, dug,
                 game.State().c_str());
+        if (trace) TraceTowers(*battle);
         acted = dug || acted;
         if (const char* shots = std::getenv("VELLMOOR_BOT_SHOTS");
             shots && frame % (ThinkEvery * 30) == 0 && (!std::getenv("VELLMOOR_BOT_TRACE") || trace)) {

@@ -19,6 +19,15 @@ struct Approach {
     bool map = false;           // dig the level's map
     bool everyUpgrade = false;  // the save owns every upgrade (the relic run, survival)
     std::uint64_t seed = 1;     // of the level's chances
+    int castle = -1;            // the castle picked in the menu before the level; -1 keeps the one in use
+    // With every upgrade owned, damage traps still go down before the thickest crowds, as they do
+    // from an empty save (on their own, the plans of that run spend crystal on supports).
+    bool crowdTraps = false;
+    // Lightning towers come first and take the charging form, whose charged shot goes to the
+    // healthiest enemy in reach: a boss walking behind the crowd, which every other tower passes
+    // over for whoever is furthest along. Gold is kept for the advanced forms, and no earth tower
+    // is built while another can be: its hit is the weakest for its price.
+    bool leanOnCharging = false;
     // Every tower that climbs into an advanced form takes the one that hits hardest per shot
     // (long bolt, charging, concussion), or fire's rapid tower: what lasts in survival's long
     // waves of armour and toughs.
@@ -34,6 +43,8 @@ struct Outcome {
     /// How far along the tunnel towards the castle the furthest enemy came, 0 to 1.
     double furthest = 0;
     int built = 0;
+    int killed = 0;       // enemies the castle's defenders felled
+    double bossLeft = 0;  // of the final boss's health, the share it still had when last seen
     int wave = 0;         // the last wave opened
     int waveCount = 0;    // of the level's waves
     bool stuck = false;   // the bot found nothing to do and the level did not end

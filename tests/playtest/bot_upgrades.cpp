@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/player_save.h"
+#include "core/utils_castle.h"
 #include "core/utils_state.h"
 #include "engine/random.h"
 #include "engine/scene.h"
@@ -186,11 +187,13 @@ int BuyRelicNodes(Harness& game) {
 bool ReturnToMenu(Harness& game) {
     // The title lies over the level pages in the same scene: its start button leads on. The
     // upgrade screen, a notice of something new or the request for a rating may stand over them.
-    for (int frame = 0; frame < 40 * Second; ++frame) {
+    // The campaign's end plays its credits before the victory window, and their button shows once
+    // they have rolled by.
+    for (int frame = 0; frame < 100 * Second; ++frame) {
         std::string why;
         bool tapped = false;
         for (const char* name : {"VS_MainMenu", "DS_MainMenu", "TS_StartButton", "US_TutorialOK", "US_Close",
-                                 "Unlock_OK", "RateMe_Later"})
+                                 "Unlock_OK", "RateMe_Later", "GameCompleteContinue"})
             if (!tapped && game.Tap(name, why)) tapped = true;
         if (tapped) {
             game.Step(Second);
@@ -205,6 +208,34 @@ bool ReturnToMenu(Harness& game) {
     }
     std::fprintf(stderr, "bot: the level pages cannot be reached\n");
     return false;
+}
+
+bool PickCastle(Harness& game, int castle) {
+    namespace Utils = Mox::Common::Utils;
+    if (Utils::GetSelectedCastle() == castle) return true;
+    std::string why;
+    if (!game.Tap("MM_Build", why)) {
+        std::fprintf(stderr, "bot: no way to the castles: %s\n", why.c_str());
+        return false;
+    }
+    game.Step(Second);
+    // The first visit greets the player over the picker. Each page's button takes the castle
+    // shown, so the pages are turned until the one in use is the one wanted.
+    for (int page = 0; page < 8 && Utils::GetSelectedCastle() != castle; ++page) {
+        if (game.Tap("Unlock_OK", why)) game.Step(Second);
+        if (game.Tap("Build_Select", why)) game.Step(Second);
+        if (Utils::GetSelectedCastle() == castle) break;
+        if (!game.Tap("Build_Next", why)) {
+            std::fprintf(stderr, "bot: the castles cannot be turned: %s\n", why.c_str());
+            break;
+        }
+        game.Step(Second);
+    }
+    for (int attempt = 0; attempt < 4 && Visible(game, "Build_Close"); ++attempt) {
+        game.Tap("Build_Close", why);
+        game.Step(Second);
+    }
+    return Utils::GetSelectedCastle() == castle;
 }
 
 bool OpenLevel(Harness& game, int level, std::uint64_t seed) {

@@ -18,6 +18,10 @@ bool ReturnToMenu(Harness& game);
 /// button cannot be tapped.
 bool OpenLevel(Harness& game, int level, std::uint64_t seed);
 
+/// From the menu, opens the castle picker, turns its pages to the given castle (0 to 3), makes it
+/// the one in use and closes the picker. False when that cannot be tapped.
+bool PickCastle(Harness& game, int castle);
+
 /// Buys what the stars and relics allow, a node at a time across the trees; returns the count.
 int BuyUpgrades(Harness& game);
 
