@@ -74,13 +74,22 @@ struct Tries {
 };
 
 // What a level is played for: a win (with three stars from an empty save), or a win with the
-// level's relic, or with its map.
-enum class Seek { Win, Relic, Map };
+// level's relic, or with its map, or a win with the three stars a level won before withheld.
+enum class Seek { Win, Relic, Map, Stars };
 
 // Whether the level's saved record holds what was sought.
 bool Found(int level, Seek seek) {
     const auto& record = Utils::playerSave->LevelData[static_cast<std::size_t>(level)];
-    return seek == Seek::Relic ? record.Relic : seek == Seek::Map ? record.MapFound : record.Stars > 0;
+    switch (seek) {
+        case Seek::Relic:
+            return record.Relic;
+        case Seek::Map:
+            return record.MapFound;
+        case Seek::Stars:
+            return record.Stars >= 3;
+        default:
+            return record.Stars > 0;
+    }
 }
 
 // Plays the level until a try brings what is sought, at most `allowed` times.
@@ -183,6 +192,47 @@ int HuntRelics(Harness& game, const Options& options, const CampaignOptions& cam
                 save.AvailableRelics);
     return won;
 }
+
+// How many tries a level won with fewer than three stars may take for the rest of them.
+constexpr int StarTries = 6;
+
+// A player held at a wall also goes back to the levels won with stars to spare, earliest first:
+// the upgrades bought since may win them the stars they withheld, which buy more upgrades. A level
+// is gone back to for its stars once in a run (`replayed` keeps those). Returns the stars won.
+int ReplayForStars(Harness& game, const Options& options, const CampaignOptions& campaign, int wall,
+                   const Plans& known, Plans& kept, std::set<int>& replayed) {
+    const auto& records = Utils::playerSave->LevelData;
+    int gained = 0;
+    for (int level = 1; level < wall && level < static_cast<int>(records.size()); ++level) {
+        const int before = records[static_cast<std::size_t>(level)].Stars;
+        if (before <= 0 || before >= 3 || !replayed.insert(level).second) continue;
+        const Tries tries = PlayTries(game, options, campaign, "stars", level, known, StarTries, Seek::Stars);
+        const int after = records[static_cast<std::size_t>(level)].Stars;
+        std::printf("  back to level %d for its stars: %d -> %d, tries %d\n", level, before, after,
+                    tries.count);
+        if (tries.outcome.closed) break;
+        if (after > before) {
+            gained += after - before;
+            if (tries.winner >= 0 && !campaign.keep.empty()) {
+                kept[{"stars", level}] = tries.winner;
+                WritePlans(campaign.keep, kept);
+            }
+        }
+        if (bot::ReturnToMenu(game)) bot::BuyUpgrades(game);
+    }
+    return gained;
+}
+
+// Everything a player held at a wall goes back for: relic pieces, then the stars withheld.
+// Returns whether anything was won.
+bool GoBack(Harness& game, const Options& options, const CampaignOptions& campaign, int wall,
+            const Plans& known, Plans& kept, std::set<int>& visited, std::set<int>& replayed, int& relics) {
+    relics = HuntRelics(game, options, campaign, wall, known, kept, visited);
+    const int stars = ReplayForStars(game, options, campaign, wall, known, kept, replayed);
+    if (stars > 0) std::printf("  stars won going back %d\n", stars);
+    return relics + stars > 0;
+}
+
 }  // namespace
 
 void GiveRelicRunStart(Harness& game) {
@@ -236,7 +286,7 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
     Plans kept = campaign.keep.empty() ? Plans{} : ReadPlans(campaign.keep);
     int won = 0, played = 0, opened = 0;
     int relicsWon = 0;
-    std::set<int> visited;
+    std::set<int> visited, replayed;
     for (int level = campaign.first; level <= campaign.last; ++level) {
         const int allowed = campaign.careless ? 1 : campaign.tries;
         // A level that fell only once the player had gone back for relics is marked so in the
@@ -245,11 +295,10 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
         const bool backFirst = empty && known.count({"back", level}) > 0;
         Tries tries;
         int relics = 0;
-        if (backFirst) relics = HuntRelics(game, options, campaign, level, known, kept, visited);
+        if (backFirst) GoBack(game, options, campaign, level, known, kept, visited, replayed, relics);
         tries = PlayTries(game, options, campaign, run, level, known, allowed);
         if (!tries.outcome.won && !tries.outcome.closed && empty && !backFirst) {
-            relics = HuntRelics(game, options, campaign, level, known, kept, visited);
-            if (relics > 0) {
+            if (GoBack(game, options, campaign, level, known, kept, visited, replayed, relics)) {
                 const Tries again = PlayTries(game, options, campaign, run, level, known, allowed);
                 const int total = tries.count + again.count;
                 // The report keeps whichever came further.
