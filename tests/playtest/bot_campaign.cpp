@@ -54,7 +54,7 @@ void WritePlans(const std::string& path, const Plans& plans) {
     std::ofstream out(path);
     out << "# The plan that won each level, by run (empty save, relics): the campaign bot tries it\n"
            "# first, so that a run needs no search. Written by `playtest campaign --keep FILE`.\n"
-           "# run level plan\n";
+           "# run level plan; \"best level stars\": the stars the empty save's plans won there\n";
     for (const auto& [key, plan] : plans)
         out << key.first << ' ' << key.second << ' ' << plan << '\n';
 }
@@ -107,6 +107,7 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
     for (int next = 0; static_cast<int>(order.size()) < others; ++next)
         if (order.empty() || next != order.front()) order.push_back(next);
     if (static_cast<int>(order.size()) < allowed) order.push_back(order.front());
+    const auto best = known.find({"best", level});
     const bool hunt = seek != Seek::Win;
     // From an empty save, a level won with stars to spare is played on with the other plans
     // for the stars it withholds, since they buy upgrades; in the relic run, where every
@@ -133,7 +134,10 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
             outcome = played;
             if (played.won) tries.winner = plan;
         }
-        if (hunt ? relic : outcome.won && (outcome.stars >= 3 || campaign.relics)) break;
+        // A run that replays the plans without recording them stops once a win has the stars the
+        // plans earned when they were recorded: the other plans were tried for more stars then.
+        const bool settled = campaign.keep.empty() && best != known.end() && outcome.stars >= best->second;
+        if (hunt ? relic : outcome.won && (outcome.stars >= 3 || campaign.relics || settled)) break;
     }
     if (hunt && !Found(level, seek)) tries.winner = -1;
     return tries;
@@ -320,6 +324,7 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
         }
         if (winner >= 0 && !campaign.keep.empty()) {
             kept[{run, level}] = winner;
+            if (empty) kept[{"best", level}] = outcome.stars;
             WritePlans(campaign.keep, kept);
         }
         ++played;
