@@ -55,7 +55,7 @@ void WritePlans(const std::string& path, const Plans& plans) {
     std::ofstream out(path);
     out << "# The plan that won each level, by run (empty save, relics): the campaign bot tries it\n"
            "# first, so that a run needs no search. Written by `playtest campaign --keep FILE`.\n"
-           "# run level plan\n";
+           "# run level plan; \"best level stars\": the stars the empty save's plans won there\n";
     for (const auto& [key, plan] : plans)
         out << key.first << ' ' << key.second << ' ' << plan << '\n';
 }
@@ -84,13 +84,22 @@ struct Tries {
 };
 
 // What a level is played for: a win (with three stars from an empty save), or a win with the
-// level's relic, or with its map.
-enum class Seek { Win, Relic, Map };
+// level's relic, or with its map, or a win with the three stars a level won before withheld.
+enum class Seek { Win, Relic, Map, Stars };
 
 // Whether the level's saved record holds what was sought.
 bool Found(int level, Seek seek) {
     const auto& record = Utils::playerSave->LevelData[static_cast<std::size_t>(level)];
-    return seek == Seek::Relic ? record.Relic : seek == Seek::Map ? record.MapFound : record.Stars > 0;
+    switch (seek) {
+        case Seek::Relic:
+            return record.Relic;
+        case Seek::Map:
+            return record.MapFound;
+        case Seek::Stars:
+            return record.Stars >= 3;
+        default:
+            return record.Stars > 0;
+    }
 }
 
 // Plays the level until a try brings what is sought, at most `allowed` times.
@@ -108,6 +117,7 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
     for (int next = 0; static_cast<int>(order.size()) < others; ++next)
         if (order.empty() || next != order.front()) order.push_back(next);
     if (static_cast<int>(order.size()) < allowed) order.push_back(order.front());
+    const auto best = known.find({"best", level});
     const bool hunt = seek != Seek::Win;
     // VELLMOOR_BOT_EVERY_TRY set: every plan is played and reported, won or not, for weighing a
     // change to the bot over all of a level's plans.
@@ -150,7 +160,10 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
             outcome = played;
             if (played.won) tries.winner = plan;
         }
-        if (!everyTry && (hunt ? relic : outcome.won && (outcome.stars >= 3 || campaign.relics))) break;
+        // A run that replays the plans without recording them stops once a win has the stars the
+        // plans earned when they were recorded: the other plans were tried for more stars then.
+        const bool settled = campaign.keep.empty() && best != known.end() && outcome.stars >= best->second;
+        if (!everyTry && (hunt ? relic : outcome.won && (outcome.stars >= 3 || campaign.relics || settled))) break;
     }
     if (hunt && !Found(level, seek)) tries.winner = -1;
     return tries;
@@ -209,6 +222,47 @@ int HuntRelics(Harness& game, const Options& options, const CampaignOptions& cam
                 save.AvailableRelics);
     return won;
 }
+
+// How many tries a level won with fewer than three stars may take for the rest of them.
+constexpr int StarTries = 6;
+
+// A player held at a wall also goes back to the levels won with stars to spare, earliest first:
+// the upgrades bought since may win them the stars they withheld, which buy more upgrades. A level
+// is gone back to for its stars once in a run (`replayed` keeps those). Returns the stars won.
+int ReplayForStars(Harness& game, const Options& options, const CampaignOptions& campaign, int wall,
+                   const Plans& known, Plans& kept, std::set<int>& replayed) {
+    const auto& records = Utils::playerSave->LevelData;
+    int gained = 0;
+    for (int level = 1; level < wall && level < static_cast<int>(records.size()); ++level) {
+        const int before = records[static_cast<std::size_t>(level)].Stars;
+        if (before <= 0 || before >= 3 || !replayed.insert(level).second) continue;
+        const Tries tries = PlayTries(game, options, campaign, "stars", level, known, StarTries, Seek::Stars);
+        const int after = records[static_cast<std::size_t>(level)].Stars;
+        std::printf("  back to level %d for its stars: %d -> %d, tries %d\n", level, before, after,
+                    tries.count);
+        if (tries.outcome.closed) break;
+        if (after > before) {
+            gained += after - before;
+            if (tries.winner >= 0 && !campaign.keep.empty()) {
+                kept[{"stars", level}] = tries.winner;
+                WritePlans(campaign.keep, kept);
+            }
+        }
+        if (bot::ReturnToMenu(game)) bot::BuyUpgrades(game);
+    }
+    return gained;
+}
+
+// Everything a player held at a wall goes back for: relic pieces, then the stars withheld.
+// Returns whether anything was won.
+bool GoBack(Harness& game, const Options& options, const CampaignOptions& campaign, int wall,
+            const Plans& known, Plans& kept, std::set<int>& visited, std::set<int>& replayed, int& relics) {
+    relics = HuntRelics(game, options, campaign, wall, known, kept, visited);
+    const int stars = ReplayForStars(game, options, campaign, wall, known, kept, replayed);
+    if (stars > 0) std::printf("  stars won going back %d\n", stars);
+    return relics + stars > 0;
+}
+
 }  // namespace
 
 void GiveRelicRunStart(Harness& game) {
@@ -262,7 +316,7 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
     Plans kept = campaign.keep.empty() ? Plans{} : ReadPlans(campaign.keep);
     int won = 0, played = 0, opened = 0;
     int relicsWon = 0;
-    std::set<int> visited;
+    std::set<int> visited, replayed;
     for (int level = campaign.first; level <= campaign.last; ++level) {
         const int allowed = campaign.careless ? 1 : campaign.tries;
         // A level that fell only once the player had gone back for relics is marked so in the
@@ -271,11 +325,10 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
         const bool backFirst = empty && known.count({"back", level}) > 0;
         Tries tries;
         int relics = 0;
-        if (backFirst) relics = HuntRelics(game, options, campaign, level, known, kept, visited);
+        if (backFirst) GoBack(game, options, campaign, level, known, kept, visited, replayed, relics);
         tries = PlayTries(game, options, campaign, run, level, known, allowed);
         if (!tries.outcome.won && !tries.outcome.closed && empty && !backFirst) {
-            relics = HuntRelics(game, options, campaign, level, known, kept, visited);
-            if (relics > 0) {
+            if (GoBack(game, options, campaign, level, known, kept, visited, replayed, relics)) {
                 const Tries again = PlayTries(game, options, campaign, run, level, known, allowed);
                 const int total = tries.count + again.count;
                 // The report keeps whichever came further.
@@ -297,6 +350,7 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
         }
         if (winner >= 0 && !campaign.keep.empty()) {
             kept[{run, level}] = winner;
+            if (empty) kept[{"best", level}] = outcome.stars;
             WritePlans(campaign.keep, kept);
         }
         ++played;

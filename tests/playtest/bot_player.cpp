@@ -183,6 +183,8 @@ class Player {
     bool Support(Mox::Game& battle);
     bool Trap(Mox::Game& battle);
     bool TrapTheTaunt(Mox::Game& battle);
+    bool TrapTheGhost(Mox::Game& battle);
+    bool TrapAhead(Mox::Game& battle, int at);
     bool TrapTheCrowd(Mox::Game& battle);
     int CrowdTrapsAhead() const;
     int CrowdReserve(int trapPrice) const {
@@ -918,8 +920,57 @@ bool Player::TauntOnTheField() const {
     return false;
 }
 
-// A trap on the tile the taunt walks into, unless one already waits there or just ahead: laid
-// further on, the shielded crowd in front of it sets the trap off out of the taunt's reach.
+// A damage trap on the tile of the path at the given place, unless one already waits there or on
+// the two tiles after it, towards the castle: laid further on, whoever walks in front sets it off
+// out of reach of the enemy it is meant for.
+bool Player::TrapAhead(Mox::Game& battle, int at) {
+    Mox::BuildMenu* menu = Menu();
+    auto& level = *Utils::gameState;
+    const int tiles = static_cast<int>(level.Path.size());
+    if (!menu || at <= 0 || at >= tiles) return false;
+    for (int ahead = at; ahead >= std::max(at - 2, 0); --ahead) {
+        const auto* cell = level.Path[static_cast<std::size_t>(ahead)];
+        const Mox::GroundTileScript* tile = cell ? battle.GetTile(cell->X, cell->Y) : nullptr;
+        if (tile && tile->CurrentMine && tile->CurrentMine->IsActive() &&
+            Utils::IsActiveMineType(tile->CurrentMine->CurrentType))
+            return false;
+    }
+    const auto* cell = level.Path[static_cast<std::size_t>(at)];
+    Mox::GroundTileScript* tile = cell ? battle.GetTile(cell->X, cell->Y) : nullptr;
+    if (!tile || tile->CurrentMine || tile->IsLava() || !TapTile(tile->X, tile->Y)) return false;
+    if (const auto* shown = menu->Button("LandMineButton"); shown && !shown->Locked)
+        TapTwice("LandMineButton");
+    if (tile->CurrentMine) return true;
+    CloseRing(tile->X, tile->Y);
+    return false;
+}
+
+// A ghost that a hit has turned translucent walks on out of every tower's sight, and turns so
+// again after each hit it lives through: basic towers barely scratch it and it costs a tower at
+// the gates. A blast hurts it all the same, so a damage trap goes down in the way of the ghost
+// furthest along while it is hidden, as long as the blast takes off at least half its health.
+// Crystal for one taunt's trap stays while taunts are to come. With every upgrade owned the
+// towers hit hard enough on their own.
+bool Player::TrapTheGhost(Mox::Game& battle) {
+    Mox::BuildMenu* menu = Menu();
+    auto& level = *Utils::gameState;
+    if (!menu || trapsRefused || approach.careless || approach.everyUpgrade) return false;
+    const auto kind = Utils::MineType::Damage;
+    const int price = menu->GetBuyPrice(kind);
+    if (level.LevelDefinition.IsMineLocked(kind) || level.Crystal() < price + (TauntsAhead() ? price : 0))
+        return false;
+    const Mox::EnemyScript* ghost = nullptr;
+    for (auto* actor : level.ActiveEnemies) {
+        const auto* enemy = dynamic_cast<const Mox::EnemyScript*>(actor);
+        if (!enemy || !enemy->IsActive() || !enemy->Data || !enemy->Data->IsGhost || !enemy->IsGhosting() ||
+            enemy->Data->BossPathIndex >= 0 || enemy->Data->Health > 2 * BlastDamage())
+            continue;
+        if (!ghost || enemy->Data->PathIndex < ghost->Data->PathIndex) ghost = enemy;
+    }
+    return ghost && TrapAhead(battle, ghost->Data->PathIndex);
+}
+
+// A trap on the tile the taunt walks into (see TrapAhead).
 bool Player::TrapTheTaunt(Mox::Game& battle) {
     Mox::BuildMenu* menu = Menu();
     auto& level = *Utils::gameState;
@@ -931,28 +982,11 @@ bool Player::TrapTheTaunt(Mox::Game& battle) {
             (!taunt || enemy->Data->PathIndex < taunt->Data->PathIndex))
             taunt = enemy;
     }
-    if (!taunt) return false;
-    const int at = taunt->Data->PathIndex;
-    const int tiles = static_cast<int>(level.Path.size());
-    if (at <= 0 || at >= tiles) return false;
-    for (int ahead = at; ahead >= std::max(at - 2, 0); --ahead) {
-        const auto* cell = level.Path[static_cast<std::size_t>(ahead)];
-        const Mox::GroundTileScript* tile = cell ? battle.GetTile(cell->X, cell->Y) : nullptr;
-        if (tile && tile->CurrentMine && tile->CurrentMine->IsActive() &&
-            Utils::IsActiveMineType(tile->CurrentMine->CurrentType))
-            return false;
-    }
     // Damage: a freeze holds the crowd as well, but the taunt lives on for longer.
     const auto kind = Utils::MineType::Damage;
-    if (level.LevelDefinition.IsMineLocked(kind) || level.Crystal() < menu->GetBuyPrice(kind)) return false;
-    const auto* cell = level.Path[static_cast<std::size_t>(at)];
-    Mox::GroundTileScript* tile = cell ? battle.GetTile(cell->X, cell->Y) : nullptr;
-    if (!tile || tile->CurrentMine || tile->IsLava() || !TapTile(tile->X, tile->Y)) return false;
-    if (const auto* shown = menu->Button("LandMineButton"); shown && !shown->Locked)
-        TapTwice("LandMineButton");
-    if (tile->CurrentMine) return true;
-    CloseRing(tile->X, tile->Y);
-    return false;
+    if (!taunt || level.LevelDefinition.IsMineLocked(kind) || level.Crystal() < menu->GetBuyPrice(kind))
+        return false;
+    return TrapAhead(battle, taunt->Data->PathIndex);
 }
 
 // Power orbs go to the tower that has climbed highest.
@@ -1113,10 +1147,11 @@ Outcome Player::Play(int number) {
         CloseLessons();
         // The bot plays fast; a lesson's window over the button puts the tap off to the next look.
         if (fast && !level.speedMode && game.Tap("GameMenu_SpeedButton", why)) game.Step(2);
-        bool acted = TutorialPending() ? Tutorial(*battle)
-                                       : TrapTheTaunt(*battle) || TrapTheCrowd(*battle) || Upgrade(*battle) ||
-                                             (!SavingToAdvance(*battle) && Build(*battle)) ||
-                                             Support(*battle) || Orb(*battle);
+        bool acted = TutorialPending()
+                         ? Tutorial(*battle)
+                         : TrapTheTaunt(*battle) || TrapTheGhost(*battle) || TrapTheCrowd(*battle) ||
+                               Upgrade(*battle) || (!SavingToAdvance(*battle) && Build(*battle)) ||
+                               Support(*battle) || Orb(*battle);
         // Crystal left over once nothing else could be done goes into traps at once.
         if (!acted) acted = Trap(*battle);
         const bool dug = Dig(*battle);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -26,6 +27,25 @@ bool Visible(Harness& game, const std::string& name) {
     glm::vec2 at;
     std::string why;
     return game.Locate(name, at, why);
+}
+
+// A tree is taller than its page: the nodes further down come into view as the page is dragged,
+// as a player scrolls. Drags the page towards the node until it can be tapped.
+bool ScrollTo(Harness& game, const std::string& name) {
+    const float width = static_cast<float>(game.GetOptions().width);
+    const float middle = static_cast<float>(game.GetOptions().height) * 0.55f;
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        glm::vec2 at{0, 0};
+        std::string why;
+        if (game.Locate(name, at, why)) return true;
+        if (why.find("off the screen") == std::string::npos && why.find("covered by") == std::string::npos)
+            return false;
+        const float shift = std::clamp(middle - at.y, -250.0f, 250.0f);
+        if (std::abs(shift) < 1) return false;
+        game.Drag({width / 2, middle}, {width / 2, middle + shift});
+        game.Step(Second / 2);
+    }
+    return false;
 }
 
 // What each node of an element tree is worth to the bot, before its price: hitting harder comes
@@ -55,7 +75,7 @@ Choice BestOnPage(Harness& game, const std::string& tab) {
         engine::SceneObject* object = game.World().Find(name);
         auto* node = object ? object->GetComponent<Mox::SkillButton>() : nullptr;
         if (!node || node->Purchased() || !node->AvailableToPurchase() || !node->Affordable()) continue;
-        if (!Visible(game, name)) continue;
+        if (!ScrollTo(game, name)) continue;
         double score = 0;
         if (node->isSkull) {
             // Relics buy nothing else: any relic node is worth taking before a star is spent.
@@ -101,7 +121,7 @@ bool Buy(Harness& game, const Choice& choice) {
     game.Step(Second / 2);
     engine::SceneObject* object = game.World().Find(choice.node);
     auto* node = object ? object->GetComponent<Mox::SkillButton>() : nullptr;
-    if (!node || !game.Tap(choice.node, why)) return false;
+    if (!node || !ScrollTo(game, choice.node) || !game.Tap(choice.node, why)) return false;
     game.Step(Second / 2);
     if (!game.Tap("US_PurchaseSkill", why) && !game.Tap("US_IncrementSkill", why)) return false;
     game.Step(Second / 2);
