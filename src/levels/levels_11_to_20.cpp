@@ -331,8 +331,8 @@ constexpr CellRow kLevel18Rows[] = {
 };
 constexpr SpawnLine kLevel18Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {2,   "Weak1",     25,    0.0f,     1.6f,    "LCR"},
-    {3,   "Weak2",     28,    0.0f,     1.2f,    "LCR"},
+    {2,   "Weak1",     25,    0.0f,     1.9f,    "LCR"},
+    {3,   "Weak2",     28,    0.0f,     1.6f,    "LCR"},
     {4,   "Fast1",     14,    0.0f,     1.2f,    "L-R"},
     {4,   "Norm1",     8,     10.0f,    1.8f,    "-C-"},
     {5,   "Fast1",     18,    0.0f,     0.9f,    "LCR"},
@@ -343,14 +343,14 @@ constexpr SpawnLine kLevel18Spawns[] = {
     {8,   "Norm2",     14,    0.0f,     2.0f,    "LCR"},
     {9,   "Tough1",    1,     0.0f,     5.0f,    "-C-"},
     {9,   "Fast2",     18,    8.0f,     0.7f,    "L-R"},
-    {10,  "Norm2",     18,    0.0f,     1.0f,    "LCR"},
+    {10,  "Norm2",     18,    0.0f,     0.8f,    "LCR"},
     {11,  "IE1",       2,     0.0f,     12.0f,   "-C-"},
-    {11,  "Norm2",     10,    14.0f,    2.0f,    "L--"},
-    {11,  "Norm2",     10,    14.0f,    2.0f,    "--R"},
+    {11,  "Norm3",     10,    14.0f,    2.0f,    "L--"},
+    {11,  "Norm3",     10,    14.0f,    2.0f,    "--R"},
     {12,  "Tough1",    1,     0.0f,     5.0f,    "-C-"},
     {12,  "Fast2",     24,    5.0f,     0.6f,    "LCR"},
     {12,  "Armor1",    6,     12.0f,    3.0f,    "L-R"},
-    {12,  "Norm2",     18,    20.0f,    1.0f,    "LCR"},
+    {12,  "Norm3",     18,    20.0f,    1.0f,    "LCR"},
 };
 
 // Level 19: everything at once: each wave sets off together, and two health pieces side by side harden it
@@ -372,7 +372,7 @@ constexpr CellRow kLevel19Rows[] = {
 };
 constexpr SpawnLine kLevel19Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak2",     21,    0.0f,     1.3f,    "LCR"},
+    {4,   "Weak2",     20,    0.0f,     1.3f,    "LCR"},
     {5,   "Fast1",     12,    0.0f,     1.2f,    "L-R"},
     {6,   "Norm1",     10,    0.0f,     1.8f,    "L--"},
     {6,   "Norm1",     10,    0.0f,     1.8f,    "--R"},
@@ -380,13 +380,13 @@ constexpr SpawnLine kLevel19Spawns[] = {
     {8,   "Norm2",     10,    0.0f,     1.2f,    "LCR"},
     {8,   "Armor1",    4,     1.5f,     3.0f,    "-C-"},
     {9,   "IE1",       3,     0.0f,     12.0f,   "-C-"},
-    {10,  "Norm2",     8,     0.0f,     2.0f,    "L--"},
-    {10,  "Norm2",     8,     0.0f,     2.0f,    "--R"},
+    {10,  "Norm2",     8,     0.0f,     1.4f,    "L--"},
+    {10,  "Norm2",     8,     0.0f,     1.4f,    "--R"},
     {11,  "Tough1",    1,     0.0f,     5.0f,    "-C-"},
-    {11,  "Fast2",     14,    1.0f,     0.7f,    "LCR"},
-    {12,  "Norm2",     12,    0.0f,     1.0f,    "LCR"},
+    {11,  "Norm3",     14,    1.0f,     0.7f,    "LCR"},
+    {12,  "Norm3",     12,    0.0f,     1.0f,    "LCR"},
     {12,  "Armor1",    5,     1.5f,     3.0f,    "L-R"},
-    {13,  "Tough1",    1,     0.0f,     5.0f,    "-C-"},
+    {13,  "Tough1",    2,     0.0f,     5.0f,    "-C-"},
     {13,  "Norm3",     14,    0.5f,     1.2f,    "L-R"},
     {13,  "Fast2",     20,    1.0f,     0.6f,    "LCR"},
     {13,  "IE1",       3,     1.5f,     10.0f,   "-C-"},
@@ -415,12 +415,12 @@ constexpr SpawnLine kLevel20Spawns[] = {
     {5,   "Fast1",     28,    0.0f,     1.2f,    "L-R"},
     {6,   "Norm1",     26,    0.0f,     1.8f,    "LCR"},
     {7,   "Fast2",     28,    0.0f,     1.1f,    "LCR"},
-    {8,   "Norm2",     20,    0.0f,     1.4f,    "L-R"},
+    {8,   "Norm3",     20,    0.0f,     1.4f,    "L-R"},
     {9,   "Fast3",     16,    0.0f,     1.4f,    "-C-"},
-    {10,  "Norm3",     18,    0.0f,     2.0f,    "LCR"},
-    {11,  "Armor1",    12,    0.0f,     3.0f,    "LCR"},
-    {12,  "Tough1",    4,     0.0f,     4.0f,    "-C-"},
-    {13,  "Fast3",     36,    0.0f,     0.8f,    "LCR"},
+    {10,  "Norm3",     18,    0.0f,     1.5f,    "LCR"},
+    {11,  "Armor1",    12,    0.0f,     2.0f,    "LCR"},
+    {12,  "Tough1",    4,     0.0f,     3.0f,    "-C-"},
+    {13,  "Fast3",     36,    0.0f,     0.7f,    "LCR"},
     {13,  "Norm2",     36,    60.0f,    0.9f,    "L-R"},
 };
 

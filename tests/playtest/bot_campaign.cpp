@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/player_data.h"
 #include "core/player_save.h"
 #include "core/utils_state.h"
 #include "engine/scene.h"
@@ -169,6 +170,65 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
     return tries;
 }
 
+// How a level goes for a player who comes to it with the save of the run: a number of plays,
+// each from that save, with the plans in turn and dice that the run's own tries never use.
+struct Spread {
+    int plays = 0, wins = 0;
+    int stars = 0, towers = 0;  // summed over the wins
+    int lostWaves = 0;          // summed over the losses
+    int waveCount = 0;
+};
+
+// The plans there are: a spread of more plays than that takes them round again on other dice.
+constexpr int PlanCount = 24;
+
+Spread PlaySpread(Harness& game, const Options& options, const CampaignOptions& campaign, int level) {
+    const Mox::Common::PlayerSave save = *Utils::playerSave;
+    const Mox::Common::PlayerData data = *Utils::playerData;
+    Spread spread;
+    for (int play = 0; play < campaign.spread; ++play) {
+        bot::Approach approach;
+        approach.variant = play % PlanCount;
+        approach.careless = campaign.careless;
+        approach.relics = campaign.relics;
+        approach.everyUpgrade = campaign.relics;
+        approach.seed = TrySeed(options, level, approach.variant) +
+                        0x9E3779B97F4A7C15ULL * static_cast<std::uint64_t>(1 + play / PlanCount);
+        const bot::Outcome played = bot::PlayLevel(game, level, approach);
+        *Utils::playerSave = save;
+        *Utils::playerData = data;
+        if (played.closed) break;
+        ++spread.plays;
+        spread.waveCount = played.waveCount;
+        if (played.won) {
+            ++spread.wins;
+            spread.stars += played.stars;
+            spread.towers += played.towersLeft;
+        } else {
+            spread.lostWaves += played.wave;
+        }
+    }
+    // The menu is drawn afresh from the save as it was before these plays.
+    game.World().LoadScene("MenuScene");
+    game.Step(1);
+    return spread;
+}
+
+// "level wins/plays stars towers lost-in-wave": the means of the wins and of the losses, "-" where
+// there were none.
+std::string SpreadLine(int level, const Spread& spread) {
+    char won[32] = "    -      -", lost[32] = "-";
+    if (spread.wins > 0)
+        std::snprintf(won, sizeof won, "%5.2f %6.1f", static_cast<double>(spread.stars) / spread.wins,
+                      static_cast<double>(spread.towers) / spread.wins);
+    if (const int losses = spread.plays - spread.wins; losses > 0)
+        std::snprintf(lost, sizeof lost, "%.1f/%d", static_cast<double>(spread.lostWaves) / losses,
+                      spread.waveCount);
+    char line[96];
+    std::snprintf(line, sizeof line, "%5d %3d/%-3d %s %8s", level, spread.wins, spread.plays, won, lost);
+    return line;
+}
+
 // How many tries each level gone back to may take for its map, and then for its relic.
 constexpr int HuntTries = 3;
 
@@ -317,6 +377,7 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
     int won = 0, played = 0, opened = 0;
     int relicsWon = 0;
     std::set<int> visited, replayed;
+    std::vector<std::string> spreads;
     for (int level = campaign.first; level <= campaign.last; ++level) {
         const int allowed = campaign.careless ? 1 : campaign.tries;
         // A level that fell only once the player had gone back for relics is marked so in the
@@ -326,6 +387,13 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
         Tries tries;
         int relics = 0;
         if (backFirst) GoBack(game, options, campaign, level, known, kept, visited, replayed, relics);
+        if (campaign.spread > 0) {
+            const Spread spread = PlaySpread(game, options, campaign, level);
+            if (spread.plays > 0) {
+                spreads.push_back(SpreadLine(level, spread));
+                std::printf("spread %s\n", spreads.back().c_str());
+            }
+        }
         tries = PlayTries(game, options, campaign, run, level, known, allowed);
         if (!tries.outcome.won && !tries.outcome.closed && empty && !backFirst) {
             if (GoBack(game, options, campaign, level, known, kept, visited, replayed, relics)) {
@@ -383,6 +451,14 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
                 game.Step(1);
             }
         }
+    }
+    if (!spreads.empty()) {
+        std::printf(
+            "\n%d plays of each level from the save the run came to it with:\n"
+            "level won/of  stars towers lost in wave\n",
+            campaign.spread);
+        for (const auto& line : spreads)
+            std::printf("%s\n", line.c_str());
     }
     if (relicsWon > 0) std::printf("%d relics won going back\n", relicsWon);
     if (opened > 0)

@@ -20,6 +20,10 @@ struct CampaignOptions {
     // the same (with no stars from it), so that the levels past a wall can be measured. Such a
     // run proves nothing about the campaign and its wins are reported apart.
     bool pastLosses = false;
+    // For reading how hard each level is: before the run plays a level, it is played this many
+    // times more from the same save, each with a plan and dice of its own, and the results are
+    // thrown away. The run goes on as it would without them.
+    int spread = 0;
 };
 
 /// The save of a player who has found every map, owns every upgrade and may open any level.

@@ -106,6 +106,11 @@ int main(int argc, char** argv) {
                          "Succeed when at least this many levels are won (a floor for the tests)");
     campaign->add_flag("--past-losses", campaignOptions.pastLosses,
                        "From an empty save, open the next level after a loss too (for tuning only)");
+    campaign
+        ->add_option("--spread", campaignOptions.spread,
+                     "Before each level, play it this many times more from the same save and "
+                     "print how they went (the run goes on unchanged)")
+        ->check(CLI::NonNegativeNumber);
     int survivalShafts = 0;
     campaign->add_option("--survival", survivalShafts,
                          "Instead: survival with every upgrade, on this many shafts");
