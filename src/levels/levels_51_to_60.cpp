@@ -326,12 +326,12 @@ constexpr SpawnLine kLevel57Spawns[] = {
     {7,   "Ghost2",    3,     0.0f,     9.0f,    "-C-"},
     {7,   "Fast1",     15,    22.0f,    2.5f,    "LCR"},
     {7,   "Ghost2",    3,     20.0f,    8.0f,    "L-R"},
-    {8,   "Fast3",     10,    0.0f,     1.5f,    "L-R"},
+    {8,   "Fast3",     10,    0.0f,     1.8f,    "L-R"},
     {8,   "Fast1",     12,    14.0f,    0.6f,    "L--"},
     {8,   "Fast1",     11,    10.0f,    0.6f,    "--R"},
     {9,   "Ghost2",    3,     0.0f,     6.0f,    "-C-"},
     {9,   "LE1",       2,     10.0f,    8.0f,    "-C-"},
-    {9,   "Fast3",     20,    35.0f,    1.6f,    "LCR"},
+    {9,   "Fast3",     20,    35.0f,    1.8f,    "LCR"},
 };
 
 // Level 58: a lava moat leaves two ways over; the two speed pieces on row 10 join into one crossing

@@ -495,9 +495,9 @@ constexpr SpawnLine kLevel70Spawns[] = {
     // row  enemy        count  start     every    lanes
     {5,   "LE1",       2,     0.0f,     12.0f,   "LCR"},
     {5,   "LE1",       2,     6.0f,     12.0f,   "LCR"},
-    {6,   "Ghost2",    2,     0.0f,     15.0f,   "-C-"},
+    {6,   "Ghost2",    2,     0.0f,     10.0f,   "-C-"},
     {7,   "LE1",       8,     0.0f,     9.0f,    "LCR"},
-    {7,   "Ghost2",    2,     8.0f,     5.0f,    "L-R"},
+    {7,   "Ghost2",    3,     8.0f,     5.0f,    "L-R"},
     {8,   "Fast3",     24,    0.0f,     0.8f,    "LCR"},
     {9,   "Ogre1",     2,     0.0f,     12.0f,   "-C-"},
     {10,  "Destroy3",  1,     0.0f,     1.0f,    "-C-"},
@@ -511,7 +511,7 @@ constexpr SpawnLine kLevel70Spawns[] = {
     {14,  "Ogre1",     3,     0.0f,     10.0f,   "LCR"},
     {14,  "LE1",       17,    10.0f,    6.0f,    "-C-"},
     {14,  "Ghost2",    5,     16.0f,    5.0f,    "LCR"},
-    {15,  "Ghost2",    8,     0.0f,     5.0f,    "-C-"},
+    {15,  "Ghost2",    7,     0.0f,     5.0f,    "-C-"},
     {15,  "Ogre1",     3,     8.0f,     10.0f,   "LCR"},
     {16,  "Destroy4",  1,     0.0f,     1.0f,    "-C-"},
     {16,  "Armor3",    3,     10.0f,    3.0f,    "LCR"},
@@ -520,7 +520,7 @@ constexpr SpawnLine kLevel70Spawns[] = {
     {16,  "Armor3",    3,     60.0f,    3.0f,    "L-R"},
     {16,  "Armor3",    3,     75.0f,    3.0f,    "-C-"},
     {16,  "Destroy3",  1,     90.0f,    1.0f,    "-C-"},
-    {16,  "Fast4",     12,    30.0f,    1.0f,    "LCR"},
+    {16,  "Fast4",     12,    30.0f,    0.5f,    "LCR"},
 };
 
 // Level 71: a stone fortress, thin riches near the top; three destroyers come singly, each last in its wave
