@@ -1,5 +1,8 @@
 #include "core/castle_designs.h"
 
+#include "engine/scene_object.h"
+#include "engine/sprite_animator.h"
+
 namespace Mox::Common {
 
 namespace {
@@ -19,7 +22,9 @@ constexpr CastleDesign Designs[] = {
         {2,  110, "Castle_01_Tower-07", "Castle_01_Flag", 30, 143, 0},
         {3,  -48, "Castle_01_Tower-08", "Castle_01_Flag", 30, 143, 0},
         {3,   57, "Castle_01_Tower-09", "Castle_01_Flag", 30, 143, 0},
-        {4,    3, "Castle_01_Tower-10", "Castle_01_Flag", 30, 143, 0},
+        // The keep's top is drawn low enough for its flag to show under the battle's resource
+        // bar with the view at its highest, and inside the castle picker's frame.
+        {4,    3, "Castle_01_Tower-10", "Castle_01_Flag", 30, 143, 0, -54},
     }}},
     // The dwarven hold: eight squat towers in two rows between the rocks.
     {"Castle_02_Wall-01", "Castle_02_Arch-01", "Castle_02_Gate-01-Closed", "Castle_02_Gate-01-Closed",
@@ -72,6 +77,14 @@ std::string RuinSprite(std::string_view towerSprite) {
 
 const CastleDesign& GetCastleDesign(int castleID) {
     return Designs[ClampCastleID(castleID)];
+}
+
+void PlaceFlagHolder(engine::SpriteAnimator* flag, const CastleTowerPlace& place) {
+    if (flag == nullptr) return;
+    engine::SceneObject* holder = flag->Object().Parent();
+    if (holder == nullptr || holder->Name() != "FlagHolder") return;
+    const glm::vec3 at = holder->LocalPosition();
+    holder->SetLocalPosition({at.x, place.flagHolderY, at.z});
 }
 
 }  // namespace Mox::Common

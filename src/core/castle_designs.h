@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class SpriteAnimator;
+}
+
 namespace Mox::Common {
 
 struct CastleTowerPlace {
@@ -14,8 +18,11 @@ struct CastleTowerPlace {
     float x = 0;    // along its row
     const char* sprite = "";
     const char* flagClip = "";
-    float flagX = 0, flagY = 0;  // flag relative to its tower's foot
+    float flagX = 0, flagY = 0;  // flag relative to its holder, at its tower's foot unless moved
     float smokeRaise = 0;        // lifts the smoke over a fallen tower up to where its body was
+    // Where the holder the flag hangs from stands on the tower, for a tower drawn with its top
+    // lower than the flag's place: the flag keeps its place relative to the holder.
+    float flagHolderY = 0;
 };
 
 struct CastleDesign {
@@ -36,5 +43,8 @@ int ClampCastleID(int castleID);
 /// What is left standing of a castle tower once it falls: "Castle_01_Tower-03" leaves
 /// "Castle_01_Ruin-03".
 std::string RuinSprite(std::string_view towerSprite);
+/// Stands the holder a tower's flag hangs from (the flag's parent, named "FlagHolder") where the
+/// tower's place puts it. A flag hung straight on its tower is left alone.
+void PlaceFlagHolder(engine::SpriteAnimator* flag, const CastleTowerPlace& place);
 
 }  // namespace Mox::Common

@@ -11,6 +11,17 @@
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 
+// The physics library times every part of each step for a profile that the game never reads,
+// reading the system clock a few times for each group of touching bodies: a tenth of a battle's
+// time when no window is drawn. These take the place of the library's own timers (its calls to
+// them go through the dynamic linker, which finds the program's first), so that a step costs no
+// clock readings; nothing the step does depends on them.
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const {
+    return 0;
+}
+
 namespace engine {
 namespace {
 constexpr float UnitsPerMetre = 100;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <vector>
 
@@ -39,15 +40,6 @@ std::vector<Pair>& Touching() {
 
 std::uint64_t KeyOf(const Collider* c) {
     return c->Serial();
-}
-
-Pair PairOf(Collider* a, Collider* b) {
-    std::uint64_t ka = KeyOf(a), kb = KeyOf(b);
-    if (ka > kb) {
-        std::swap(a, b);
-        std::swap(ka, kb);
-    }
-    return Pair{Handle<Collider>(a), Handle<Collider>(b), ka, kb};
 }
 
 void Notify(Collider& self, Collider& other, bool enter) {
@@ -177,22 +169,31 @@ namespace {
 
 /// One collider's place in this step's trigger check, measured once: its bounds, and for a
 /// circle its centre and radius, so that each pair compares numbers instead of asking the
-/// objects' transforms again.
+/// objects' transforms again, with what the pair needs of the collider itself (its owner, its
+/// serial, whether it is a trigger) so that the sweep reads only the list.
 struct TriggerEntry {
     Collider* c;
+    const SceneObject* object;
+    std::uint64_t serial;
     glm::vec2 lo, hi;
     glm::vec2 centre;
     float radius;
-    bool circle;
+    bool circle, trigger;
+    bool hears;  // its object has a component that hears triggers
 };
 
 TriggerEntry MeasureForTriggers(Collider* c) {
-    TriggerEntry e{c, {}, {}, {}, 0, false};
-    c->Bounds(e.lo, e.hi);
-    if (auto* circle = dynamic_cast<const CircleCollider*>(c)) {
+    TriggerEntry e{c, &c->Object(), KeyOf(c), {}, {}, {}, 0, false, c->IsTrigger, false};
+    e.hears = e.object->HearsTriggers();
+    if (const CircleCollider* circle = c->AsCircle()) {
+        // The bounds as CircleCollider::Bounds gives them, from one reading of the transform.
         e.circle = true;
         e.centre = circle->WorldCentre();
         e.radius = circle->WorldRadius();
+        e.lo = e.centre - glm::vec2(e.radius, e.radius);
+        e.hi = e.centre + glm::vec2(e.radius, e.radius);
+    } else {
+        c->Bounds(e.lo, e.hi);
     }
     return e;
 }
@@ -215,21 +216,68 @@ bool EntriesOverlap(const TriggerEntry& a, const TriggerEntry& b) {
     return a.lo.x < b.hi.x && b.lo.x < a.hi.x && a.lo.y < b.hi.y && b.lo.y < a.hi.y;
 }
 
+/// A pair found overlapping in this step: its keys, the lower first, and its colliders.
+struct Met {
+    std::uint64_t low, high;
+    Collider *a, *b;
+};
+
+/// A collider's near edge along the sweep, and where its entry lies.
+struct Edge {
+    float lo;
+    std::uint32_t at;
+    bool operator<(const Edge& other) const { return lo < other.lo; }
+};
+
+constexpr std::uint32_t NoPlace = ~0u;
+/// The last check's order: for each place, whether it was on the list of those that hear.
+std::vector<char> lastPlaces;
+/// For each place in the registry's list at the last check, the serial of the collider there
+/// and its place in that order.
+struct LastPlace {
+    std::uint64_t serial;
+    std::uint32_t place;
+};
+std::vector<LastPlace> lastPlaceOf;
+
+/// Sorts edges that are nearly in order already, then merges in the new ones. An insertion sort
+/// that finds too much out of place (a new scene, a turned field) hands over to a full sort.
+void SortFromLastOrder(std::vector<Edge>& edges, std::vector<Edge>& added) {
+    std::size_t budget = 4 * edges.size() + 64;
+    for (std::size_t i = 1; i < edges.size(); ++i) {
+        const Edge e = edges[i];
+        std::size_t j = i;
+        for (; j > 0 && e < edges[j - 1] && budget > 0; --j, --budget)
+            edges[j] = edges[j - 1];
+        edges[j] = e;
+        if (budget == 0) {
+            std::sort(edges.begin(), edges.end());
+            break;
+        }
+    }
+    if (added.empty()) return;
+    std::sort(added.begin(), added.end());
+    const auto middle = static_cast<std::ptrdiff_t>(edges.size());
+    edges.insert(edges.end(), added.begin(), added.end());
+    std::inplace_merge(edges.begin(), edges.begin() + middle, edges.end());
+}
+
 /// Every pair of colliders that overlap now, at least one of them a trigger, in no set order.
-std::vector<Pair> OverlappingPairs(const std::vector<Collider*>& all) {
+/// The lists are kept from step to step, so that a step allocates nothing once they have grown.
+const std::vector<Met>& OverlappingPairs(const std::vector<Collider*>& all) {
     // Sweep and prune along the longer side of the field (a shaft is tall and narrow): sort by
     // the near edge and compare each collider only with those that reach across it.
     // A pair whose objects have no component that hears triggers would tell nobody: such
     // colliders go on a list of their own and are only compared with those that hear, which
     // spares the crowds of enemies in a tunnel even walking past one another.
-    std::vector<TriggerEntry> heard, unheard;
-    heard.reserve(all.size());
-    unheard.reserve(all.size());
+    static std::vector<TriggerEntry> measured, heard, unheard;
+    static std::vector<Met> now;
+    measured.clear();
+    now.clear();
     glm::vec2 fieldLo{0, 0}, fieldHi{0, 0};
     bool first = true;
     for (Collider* c : all) {
-        TriggerEntry e = MeasureForTriggers(c);
-        const bool hears = c->Object().HearsTriggers();
+        const TriggerEntry& e = measured.emplace_back(MeasureForTriggers(c));
         if (first) {
             fieldLo = e.lo;
             fieldHi = e.hi;
@@ -237,53 +285,156 @@ std::vector<Pair> OverlappingPairs(const std::vector<Collider*>& all) {
         }
         fieldLo = glm::min(fieldLo, e.lo);
         fieldHi = glm::max(fieldHi, e.hi);
-        (hears ? heard : unheard).push_back(e);
     }
     const int along = fieldHi.y - fieldLo.y > fieldHi.x - fieldLo.x ? 1 : 0;
     const int across = 1 - along;
+    // Sorted as short keys and then laid out in order, which moves far less than sorting the
+    // entries themselves. Each list starts in the order of the last check, where most colliders
+    // stand where they stood, so that an insertion sort has only the few that passed a neighbour
+    // to put right; colliders new to the list are sorted apart and merged in.
+    static std::vector<Edge> heardEdges, unheardEdges;
+    static std::vector<std::uint32_t> byLastPlace;
+    static std::vector<Edge> heardNew, unheardNew;
+    byLastPlace.assign(lastPlaces.size(), NoPlace);
+    heardNew.clear();
+    unheardNew.clear();
+    for (std::size_t i = 0; i < measured.size(); ++i) {
+        const Edge edge{measured[i].lo[along], static_cast<std::uint32_t>(i)};
+        const std::uint32_t place = i < lastPlaceOf.size() && lastPlaceOf[i].serial == measured[i].serial
+                                        ? lastPlaceOf[i].place
+                                        : NoPlace;
+        if (place < byLastPlace.size() && byLastPlace[place] == NoPlace &&
+            (lastPlaces[place] != 0) == measured[i].hears)
+            byLastPlace[place] = edge.at;
+        else
+            (measured[i].hears ? heardNew : unheardNew).push_back(edge);
+    }
+    heardEdges.clear();
+    unheardEdges.clear();
+    for (const std::uint32_t i : byLastPlace)
+        if (i != NoPlace)
+            (measured[i].hears ? heardEdges : unheardEdges).push_back(Edge{measured[i].lo[along], i});
+    SortFromLastOrder(heardEdges, heardNew);
+    SortFromLastOrder(unheardEdges, unheardNew);
+    // Where each collider stands now, by its place in the registry's list, checked by serial.
+    lastPlaces.clear();
+    lastPlaceOf.resize(measured.size());
+    for (const auto* edges : {&heardEdges, &unheardEdges})
+        for (const Edge& e : *edges) {
+            lastPlaceOf[e.at] =
+                LastPlace{measured[e.at].serial, static_cast<std::uint32_t>(lastPlaces.size())};
+            lastPlaces.push_back(edges == &heardEdges ? 1 : 0);
+        }
+    heard.clear();
+    unheard.clear();
+    for (const Edge& e : heardEdges)
+        heard.push_back(measured[e.at]);
+    for (const Edge& e : unheardEdges)
+        unheard.push_back(measured[e.at]);
     auto byNearEdge = [along](const TriggerEntry& a, const TriggerEntry& b) {
         return a.lo[along] < b.lo[along];
     };
-    std::sort(heard.begin(), heard.end(), byNearEdge);
-    std::sort(unheard.begin(), unheard.end(), byNearEdge);
 
-    std::vector<Pair> now;
-    auto consider = [&now, across](const TriggerEntry& a, const TriggerEntry& b) {
-        if (!a.c->IsTrigger && !b.c->IsTrigger) return;
-        if (&a.c->Object() == &b.c->Object()) return;
+    auto consider = [across](const TriggerEntry& a, const TriggerEntry& b) {
+        if (!a.trigger && !b.trigger) return;
+        if (a.object == b.object) return;
         if (a.lo[across] >= b.hi[across] || b.lo[across] >= a.hi[across]) return;
         if (!EntriesOverlap(a, b)) return;
-        now.push_back(PairOf(a.c, b.c));
+        if (a.serial < b.serial)
+            now.push_back(Met{a.serial, b.serial, a.c, b.c});
+        else
+            now.push_back(Met{b.serial, a.serial, b.c, a.c});
     };
     // Each pair once: among those that hear, the later of the two in the sweep's order meets the
     // earlier; across the lists, an unheard collider is met from the heard one whose near edge is
     // not past its own, and the heard ones whose near edge is past it from the unheard one.
+    // Both lists are in order, so where each search of the other list starts only moves on.
+    auto firstUnheard = unheard.begin();
     for (std::size_t i = 0; i < heard.size(); ++i) {
         const TriggerEntry& h = heard[i];
         for (std::size_t j = i + 1; j < heard.size() && heard[j].lo[along] <= h.hi[along]; ++j)
             consider(h, heard[j]);
-        auto u = std::lower_bound(unheard.begin(), unheard.end(), h, byNearEdge);
-        for (; u != unheard.end() && u->lo[along] <= h.hi[along]; ++u)
+        while (firstUnheard != unheard.end() && byNearEdge(*firstUnheard, h))
+            ++firstUnheard;
+        for (auto u = firstUnheard; u != unheard.end() && u->lo[along] <= h.hi[along]; ++u)
             consider(h, *u);
     }
+    auto firstHeard = heard.begin();
     for (const TriggerEntry& u : unheard) {
-        auto h = std::upper_bound(heard.begin(), heard.end(), u, byNearEdge);
-        for (; h != heard.end() && h->lo[along] <= u.hi[along]; ++h)
+        while (firstHeard != heard.end() && !byNearEdge(u, *firstHeard))
+            ++firstHeard;
+        for (auto h = firstHeard; h != heard.end() && h->lo[along] <= u.hi[along]; ++h)
             consider(*h, u);
     }
     return now;
 }
 
+/// Where each pair of the last check lies in `Touching`, found by its keys: most pairs outlast a
+/// step (towers over the ground and the remains on the tunnel's floor), so this step's pairs are
+/// looked up among the last instead of sorting them all again. Open addressing over a table at
+/// least twice the pairs' number, rebuilt with each check.
+class PairIndex {
+  public:
+    static constexpr std::uint32_t Empty = ~0u;
+
+    void Build(const std::vector<Pair>& pairs) {
+        bits = 4;
+        while ((std::size_t{1} << bits) < pairs.size() * 2)
+            ++bits;
+        slots.assign(std::size_t{1} << bits, Empty);
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            std::size_t at = Hash(pairs[i].low, pairs[i].high);
+            while (slots[at] != Empty)
+                at = (at + 1) & mask;
+            slots[at] = static_cast<std::uint32_t>(i);
+        }
+    }
+    /// The pair's place in the list it was built from, or Empty.
+    std::uint32_t Find(const std::vector<Pair>& pairs, std::uint64_t low, std::uint64_t high) const {
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t at = Hash(low, high);; at = (at + 1) & mask) {
+            const std::uint32_t i = slots[at];
+            if (i == Empty || (pairs[i].low == low && pairs[i].high == high)) return i;
+        }
+    }
+
+  private:
+    // The top bits of a multiplied key, which every bit of both serials reaches.
+    std::size_t Hash(std::uint64_t low, std::uint64_t high) const {
+        const std::uint64_t h = (low * 0x9E3779B97F4A7C15ull + high) * 0xC2B2AE3D27D4EB4Full;
+        return static_cast<std::size_t>(h >> (64 - bits));
+    }
+    std::vector<std::uint32_t> slots;
+    int bits = 4;
+};
+
 }  // namespace
 
 void Physics::UpdateTriggers() {
-    std::vector<Pair> now = OverlappingPairs(Colliders().Items());
-    std::sort(now.begin(), now.end());
+    const std::vector<Met>& now = OverlappingPairs(Colliders().Items());
     auto& before = Touching();
+    // The pairs that ended are those of the last check not met again, in its (sorted) order; the
+    // pairs that began are those met now and not then, sorted here. Both are told in key order.
+    static PairIndex index;
+    static std::vector<char> met;
+    static std::vector<Pair> kept;
+    index.Build(before);
+    met.assign(before.size(), 0);
     std::vector<Pair> exits, enters;
-    std::set_difference(before.begin(), before.end(), now.begin(), now.end(), std::back_inserter(exits));
-    std::set_difference(now.begin(), now.end(), before.begin(), before.end(), std::back_inserter(enters));
-    before = std::move(now);
+    for (const Met& p : now) {
+        const std::uint32_t i = index.Find(before, p.low, p.high);
+        if (i == PairIndex::Empty)
+            enters.push_back(Pair{Handle<Collider>(p.a), Handle<Collider>(p.b), p.low, p.high});
+        else
+            met[i] = 1;
+    }
+    kept.clear();
+    for (std::size_t i = 0; i < before.size(); ++i)
+        (met[i] ? kept : exits).push_back(before[i]);
+    std::sort(enters.begin(), enters.end());
+    before.clear();
+    std::merge(kept.begin(), kept.end(), enters.begin(), enters.end(), std::back_inserter(before));
     // Both sides hear of each change, unless a handler has destroyed one of them on the way.
     auto tell = [](const std::vector<Pair>& pairs, bool enter) {
         for (const auto& p : pairs)

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Camera;
+class CircleCollider;
 
 class Collider : public Component {
   public:
@@ -24,6 +25,8 @@ class Collider : public Component {
     /// The world-space bounding box.
     virtual void Bounds(glm::vec2& min, glm::vec2& max) const = 0;
     glm::vec2 WorldCentre() const;
+    /// This collider as a circle, or null; the trigger check asks it of every collider each step.
+    virtual const CircleCollider* AsCircle() const { return nullptr; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -44,6 +47,7 @@ class CircleCollider : public Collider {
     float WorldRadius() const;
     bool Contains(glm::vec2 world) const override;
     void Bounds(glm::vec2& min, glm::vec2& max) const override;
+    const CircleCollider* AsCircle() const override { return this; }
 };
 
 class BoxCollider : public Collider {

@@ -182,6 +182,14 @@ bool ParticleSystem::UseEffect(std::string_view name) {
     return true;
 }
 
+namespace {
+bool unseenParticles = false;
+}  // namespace
+
+void ParticleSystem::SetUnseen(bool unseen) {
+    unseenParticles = unseen;
+}
+
 void ParticleSystem::OnEnable() {
     Drawable::OnEnable();
     if (PlayOnEnable) Play();
@@ -239,8 +247,13 @@ void ParticleSystem::Emit(std::size_t layer, int count) {
         float r = s.radius * std::sqrt(random.Value());
         float a = random.Range(0.0f, 6.2831853f);
         Particle p;
-        p.position = origin + glm::vec2(std::cos(a), std::sin(a)) * r;
-        p.velocity = glm::vec2(std::cos(angle), std::sin(angle)) * speed;
+        if (unseenParticles) {
+            p.position = origin;
+            p.velocity = {0, 0};
+        } else {
+            p.position = origin + glm::vec2(std::cos(a), std::sin(a)) * r;
+            p.velocity = glm::vec2(std::cos(angle), std::sin(angle)) * speed;
+        }
         p.age = 0;
         p.life = random.Range(s.lifeMin, s.lifeMax);
         p.size = 1 + random.Range(-s.sizeJitter, s.sizeJitter);
@@ -276,6 +289,12 @@ void ParticleSystem::Advance(std::size_t layer, float dt) {
             Emit(layer, now);
             if (!s.loop && run.elapsed >= s.delay + s.duration) run.emitting = false;
         }
+    }
+    if (unseenParticles) {
+        for (auto& p : run.particles)
+            p.age += dt;
+        std::erase_if(run.particles, [](const Particle& p) { return p.age >= p.life; });
+        return;
     }
     float keep = std::max(0.0f, 1 - s.drag * dt);
     for (auto& p : run.particles) {

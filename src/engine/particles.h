@@ -85,6 +85,11 @@ class ParticleSystem : public Drawable {
     /// Emitting, waiting to emit, or particles still alive.
     bool IsAlive() const;
     std::size_t ParticleCount() const;
+    /// For a game played where nothing is ever drawn: particles are born, age and die as they
+    /// would on a screen, drawing the same random numbers, so that whether an effect is alive and
+    /// how many particles it has stay the same, but where they fly is not worked out. Set before
+    /// anything plays; a picture taken after it would show particles where they were born.
+    static void SetUnseen(bool unseen);
 
     void OnEnable() override;
     void Update() override;

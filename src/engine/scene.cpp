@@ -133,7 +133,16 @@ SceneObject* World::FindIf(const std::function<bool(const SceneObject&)>& match)
 }
 
 SceneObject* World::Find(std::string_view name) const {
-    return FindIf([&](const SceneObject& o) { return o.name == name; });
+    // The same search as FindIf's, written out: a tap looks its button up among every object.
+    auto search = [name](const Scene& scene) -> SceneObject* {
+        for (auto& object : scene.objects)
+            if (object->activeInHierarchy && !object->destroyPending && object->name == name)
+                return object.get();
+        return nullptr;
+    };
+    for (auto& scene : scenes)
+        if (auto* found = search(*scene)) return found;
+    return search(*persistent);
 }
 
 std::vector<SceneObject*> World::FindAllWithTag(std::string_view tag) const {

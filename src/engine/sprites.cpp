@@ -112,7 +112,7 @@ bool SpriteLibrary::LoadAtlas(const std::string& path, const std::string& groupN
 }
 
 const Sprite* SpriteLibrary::Find(std::string_view name) {
-    auto it = sprites.find(std::string(name));
+    auto it = sprites.find(name);
     if (it != sprites.end()) return &it->second;
     if (!name.empty()) LogOnce("missing sprite " + std::string(name));
     return nullptr;

@@ -2,6 +2,7 @@
 /// The packed sprites of the chosen set ("1x" or "2x"), found by name. Atlas pages are uploaded
 /// when a sprite of their group is first drawn and released when no renderer uses the group.
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <string>
 #include <string_view>
@@ -65,7 +66,12 @@ class SpriteLibrary {
     std::string folder;
     std::string set;
     std::vector<Group> groups;
-    std::unordered_map<std::string, Sprite> sprites;
+    /// Looks a name up as it is given, without copying it into a string first.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, Sprite, NameHash, std::equal_to<>> sprites;
     Renderer* renderer = nullptr;
     int generation = 0;
     int groupLoads = 0;

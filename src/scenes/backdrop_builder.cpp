@@ -91,7 +91,8 @@ CastleScript& BuildCastle(engine::SceneObject& parent, GameBackgroundScript& bac
     for (int i = 0; i < 10; ++i) {
         auto& tower = Sprite(*background.TowerLayers[1], "Tower", "Castle_01_Tower-01", {0, 0, 0});
         background.TintSprites[i] = &tower;
-        auto& flag = scene.Create("Flag", &tower.Object());
+        auto& flagHolder = scene.Create("FlagHolder", &tower.Object());
+        auto& flag = scene.Create("Flag", &flagHolder);
         flag.SetLocalPosition({0, 0, -0.01f});
         flag.AddComponent<engine::SpriteRenderer>("Castle_01_Flag_00");
         background.Flags[i] = &flag.AddComponent<engine::SpriteAnimator>();

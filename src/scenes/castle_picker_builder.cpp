@@ -19,7 +19,9 @@ namespace {
 constexpr glm::vec2 WindowSize{560, 840};
 constexpr glm::vec2 StageSize{500, 360};
 constexpr float StageY = 170;
-constexpr float CastleScale = 0.7f;
+constexpr float CastleScale = 0.66f;
+// The gate's ground line, above the stage's foot: a little way into the grass.
+constexpr float CastleFootY = 88;
 constexpr float Front = -0.001f;
 constexpr float CastleDepth = 5;
 constexpr float OverCastle = -CastleDepth - 1;
@@ -45,7 +47,7 @@ void Stage(engine::SceneObject& window, Mox::BuildScreen& screen) {
 
     // The castle's parts stand up to five units deep behind their holder, so the holder stands
     // that far in front of the stage; the arrows and the badge stand in front of it again.
-    auto& holder = kit::Node(stage, "CastleHolder", {0, -StageSize.y / 2 + 100, -CastleDepth});
+    auto& holder = kit::Node(stage, "CastleHolder", {0, -StageSize.y / 2 + CastleFootY, -CastleDepth});
     holder.SetLocalScale(CastleScale);
     screen.castle = &BuildMenuCastle(holder, false);
     screen.StarEffect = scenery::Effect(stage, "StarEffect", "Star_Earned", 0, 40, OverCastle)

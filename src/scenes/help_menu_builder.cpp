@@ -1,3 +1,6 @@
+#include <iterator>
+#include <string>
+
 #include "engine/button.h"
 #include "engine/collider.h"
 #include "engine/drawable.h"
@@ -50,10 +53,15 @@ Mox::HelpCardTowerDetails& TowerDetails(engine::SceneObject& parent) {
     details.Description = &Text(root, "Description", "Label/Blank", 200, {460, 48}, {0, -28});
     auto& table = kit::Panel(root, "Table", {470, 124}, false);
     table.SetLocalPosition({0, -115, -0.0005f});
-    // Headings of the level columns, then one row per figure, all inside the panel's border.
+    // Headings of the level columns, then one row per figure, all inside the panel's border. The
+    // card's open height leaves the table little room, so the rows run small and every other one
+    // lies on a faint band, which keeps them apart to the eye.
     constexpr float Columns[3] = {15, 100, 185};
+    constexpr int RowText = 170;
+    constexpr float HeadingY = 45, FirstRowY = 21, RowPitch = 23;
     for (int level = 1; level <= 3; ++level) {
-        auto& heading = Text(table, "Level", "Card/TowerLevel", 190, {78, 24}, {Columns[level - 1], 46});
+        auto& heading =
+            Text(table, "Level", "Card/TowerLevel", RowText, {78, 22}, {Columns[level - 1], HeadingY});
         heading.SetTerm("Card/TowerLevel", {{"[X]", std::to_string(level)}});
     }
     struct Row {
@@ -64,12 +72,21 @@ Mox::HelpCardTowerDetails& TowerDetails(engine::SceneObject& parent) {
                         {"Card/Range", details.Range},
                         {"Card/FireRate", details.FireRate},
                         {"Card/Cost", details.Cost}};
-    float y = 22;
-    for (const auto& row : rows) {
-        Text(table, "RowName", row.term, 190, {180, 24}, {-135, y}, engine::HAlign::Left);
-        for (int i = 0; i < 3; ++i)
-            row.cells[i] = &Figure(table, "Cell", {Columns[i], y});
-        y -= 22;
+    float y = FirstRowY;
+    for (std::size_t r = 0; r < std::size(rows); ++r) {
+        if (r % 2 == 0) {
+            auto& band = kit::Node(table, "RowBand", {0, y, -0.0002f});
+            auto& fill = band.AddComponent<engine::SpriteRenderer>("UI_White");
+            fill.Mode = engine::SpriteMode::Sliced;
+            fill.Size = {452, RowPitch};
+            fill.Color = {kit::Ink.r, kit::Ink.g, kit::Ink.b, 0.07f};
+        }
+        Text(table, "RowName", rows[r].term, RowText, {180, 22}, {-135, y}, engine::HAlign::Left);
+        for (int i = 0; i < 3; ++i) {
+            rows[r].cells[i] = &Figure(table, "Cell", {Columns[i], y}, {80, 22});
+            rows[r].cells[i]->FontSize = RowText;
+        }
+        y -= RowPitch;
     }
     return details;
 }

@@ -139,9 +139,8 @@ WeatherScript& BuildMenuBackdrop(engine::SceneObject& parent) {
     weather.Hills1 = &Holder(hillsRow, "Hills", HillsHolderY, 0.1f);
     SwitchPair(weather, *weather.Hills1, "Hills", "Background_Hills-01", {0, MenuGroundY - HillsHolderY, 0});
 
-    // Far off and low on the hills, the castle stays below the level shields' bottom row and reads
-    // as part of the landscape rather than one more thing on the page; its place follows the
-    // screen's height.
+    // Far off and low on the hills, behind the level shields, the castle reads as part of the
+    // landscape rather than one more thing on the page; its place follows the screen's height.
     auto& castle = Sprite(ground, "DistantCastle", "Menu_Castle-0", {0, 0, 993.5f});
     castle.Object().AddComponent<DistantCastlePlace>();
     weather.CastleSprite = &castle;
@@ -182,7 +181,8 @@ MenuCastle& BuildMenuCastle(engine::SceneObject& parent, bool followSelection) {
     for (int i = 0; i < 10; ++i) {
         auto& tower = Sprite(*menuCastle.TowerLayers[1], "Tower", "Castle_01_Tower-01", {0, 0, 0});
         menuCastle.Towers[i] = &tower;
-        auto& flag = scene.Create("Flag", &tower.Object());
+        auto& flagHolder = scene.Create("FlagHolder", &tower.Object());
+        auto& flag = scene.Create("Flag", &flagHolder);
         flag.SetLocalPosition({0, 0, -0.01f});
         flag.AddComponent<engine::SpriteRenderer>("Castle_01_Flag_00");
         menuCastle.Flags[i] = &flag.AddComponent<engine::SpriteAnimator>();

@@ -19,6 +19,7 @@
 #include "core/game_state.h"
 #include "core/utils_saving.h"
 #include "core/utils_state.h"
+#include "engine/collider.h"
 #include "engine/drawable.h"
 #include "engine/log.h"
 #include "engine/render.h"
@@ -190,6 +191,16 @@ void FrameUpdate(benchmark::State& state) {
 }
 // At least 3 s of measured frames each (over 100 s of play at 100 enemies), as the machine is shared.
 BENCHMARK(FrameUpdate)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+// The check for triggers that begin and end, run after every fixed step: the towers' ranges over
+// the ground and over the crowd, nearly all of them lasting from one check to the next.
+void TriggerCheck(benchmark::State& state) {
+    PrepareBattle(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        engine::Physics::UpdateTriggers();
+    state.counters["colliders"] = static_cast<double>(engine::Collider::AllEnabled().size());
+}
+BENCHMARK(TriggerCheck)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
 void FrameDrawList(benchmark::State& state) {
     PrepareBattle(static_cast<int>(state.range(0)));

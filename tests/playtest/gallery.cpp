@@ -158,6 +158,23 @@ constexpr Picture Pictures[] = {
      "diamonds 700\nwon 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\n"
      "wait 0.5\ntap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 6\ntap Item_Freeze\nwait 0.2\ntap Item_Freeze\nwait 2"},
+    // The first level's boss cavern just broken into, its last wave coming out of the portal: the
+    // way there is the level won by taps (the playtest script battle_won).
+    {"battle_boss_cavern",
+     "unlock\nwon 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\n"
+     "wait 0.5\ntap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\n"
+     "wait 0.5\ntap GroundTile_4_2\nwait 0.5\ntap IceButton\nwait 0.3\ntap IceButton\nwait 0.5\n"
+     "tap GroundTile_2_3\nwait 0.5\ntap FireButton\nwait 0.3\ntap FireButton\nwait 0.5\n"
+     "tap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 45\ntap DigModeButton\nwait 0.5\n"
+     "tap DigEastButton\nthrough GroundTile_5_2\nwait 0.5\ntap GroundTile_5_2\nwait 0.5\n"
+     "tap IceButton\nwait 0.3\ntap IceButton\nwait 0.5\ntap DigModeButton\nwait 0.5\n"
+     "tap DigSouthButton\nwait 45\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 45\n"
+     "tap GroundTile_4_2\nwait 0.5\ntap BasicUpgradeButton\nwait 0.3\ntap BasicUpgradeButton\n"
+     "wait 0.5\ntap GroundTile_2_3\nwait 0.5\ntap BasicUpgradeButton\nwait 0.3\n"
+     "tap BasicUpgradeButton\nwait 0.5\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
+     "tap GroundTile_8_3\nwait 0.5\ntap IceButton\nwait 0.3\ntap IceButton\nwait 60\n"
+     "tap GroundTile_5_2\nwait 0.5\ntap BasicUpgradeButton\nwait 0.3\ntap BasicUpgradeButton\n"
+     "wait 0.5\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 2.5\n"},
     // The pause screen over the first level, on its first tip.
     {"battle_pause", "won 1\nlevel 1\nuntil DigModeButton\nwait 2\ntap GameMenu_PauseButton\nwait 1"},
     // The windows that end a level. The field is cleared at once ("finish"); the level 1 win by

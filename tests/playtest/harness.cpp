@@ -91,12 +91,20 @@ bool Harness::Start(const Options& wanted, std::string& error) {
     // player's own save otherwise, so a folder named relative to here is made absolute first.
     dataFolder = options.data.empty() ? std::string() : std::filesystem::absolute(options.data).string();
     if (dataFolder.empty()) {
-        char pattern[] = "/tmp/vellmoor-playtest-XXXXXX";
-        if (!mkdtemp(pattern)) {
+        // In memory where the system offers it: a campaign saves hundreds of times, and a slow or
+        // full disk should neither slow it down nor make its saves fail.
+        std::error_code ec;
+        for (const char* parent : {"/dev/shm", "/tmp"}) {
+            std::string pattern = std::string(parent) + "/vellmoor-playtest-XXXXXX";
+            if (std::filesystem::is_directory(parent, ec) && mkdtemp(pattern.data())) {
+                dataFolder = pattern;
+                break;
+            }
+        }
+        if (dataFolder.empty()) {
             error = "cannot make a data folder";
             return false;
         }
-        dataFolder = pattern;
         ownData = true;
     }
     std::filesystem::create_directories(dataFolder);

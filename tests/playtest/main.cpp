@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include "engine/content.h"
 #include "engine/localization.h"
 #include "engine/log.h"
+#include "engine/particles.h"
 #include "engine/random.h"
 #include "engine/sprite_animator.h"
 #include "engine/sprites.h"
@@ -135,6 +137,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "playtest: --levels takes A-B within 1-72\n");
             return 2;
         }
+        // Unless asked for pictures of its play, the bot draws nothing: particles need not fly.
+        engine::ParticleSystem::SetUnseen(!std::getenv("VELLMOOR_BOT_SHOTS"));
         if (survivalShafts > 0) return playtest::RunSurvival(options, survivalShafts) == 0 ? 0 : 1;
         return playtest::RunCampaign(options, campaignOptions) == 0 ? 0 : 1;
     }

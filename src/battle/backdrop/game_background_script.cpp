@@ -115,6 +115,7 @@ void GameBackgroundScript::SetupCastle(int castleID, CastleCamera* cameraScript)
         if (TowerLayers[place.layer] == nullptr) continue;
         SetupTower(i, *TowerLayers[place.layer], place.sprite, place.x, place.flagClip, place.flagX,
                    place.flagY);
+        Mox::Common::PlaceFlagHolder(Flags[i], place);
         if (SmokeParents[i] != nullptr) {
             const glm::vec3 anchor = SmokeParents[i]->LocalPosition();
             SmokeParents[i]->SetLocalPosition({anchor.x, anchor.y + place.smokeRaise, anchor.z});

@@ -7,13 +7,13 @@
 
 namespace {
 
-// The shortest view the menu is drawn for, and the one from which on the castle has room to
-// stand whole and large in the middle.
+// The shortest view the menu is drawn for, and the one from which on the castle stands whole on
+// the hills' crest below the level pages.
 constexpr float ShortHalfHeight = 480;
 constexpr float TallHalfHeight = 550;
-// On the short view: on the page row's top edge, between the tips of the middle and right
-// shields of the bottom row.
-constexpr DistantCastlePlace::Place Short{{70, -277}, 0.3f};
+// On the short view: on the page row's top edge, behind the bottom row's middle shield, its
+// walls and side towers showing either side of the shield and its gate under the shield's tip.
+constexpr DistantCastlePlace::Place Short{{0, -277}, 0.6f};
 // On the tall view: on the hills' crest, in the middle.
 constexpr DistantCastlePlace::Place Tall{{0, -322}, 0.6f};
 

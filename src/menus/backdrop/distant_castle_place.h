@@ -1,8 +1,8 @@
 #pragma once
-/// Finds the distant castle a place on the hills where the level pages and the page row leave it
-/// in sight. On tall screens it stands large in the middle of the open band between them; as the
-/// screen gets shorter the band closes, so the castle shrinks, comes up onto the page row's top
-/// edge and moves aside between the tips of the two right-hand shields of the bottom row.
+/// Finds the distant castle its place on the hills, always in the middle and always the same size.
+/// On tall screens it stands whole in the open band between the level pages and the page row; as
+/// the screen gets shorter the band closes, until the castle stands on the page row's top edge
+/// behind the bottom row's middle shield, as a castle on the horizon would.
 
 #include <glm/vec2.hpp>
 

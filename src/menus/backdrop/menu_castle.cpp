@@ -38,6 +38,7 @@ void MenuCastle::SetupCastle(int castleID, bool animate) {
         if (TowerLayers[place.layer] == nullptr) continue;
         SetupTower(i, *TowerLayers[place.layer], place.sprite, place.x, place.flagClip, place.flagX,
                    place.flagY);
+        Mox::Common::PlaceFlagHolder(Flags[i], place);
     }
     engine::ParticleSystem* effect = castle == 0 ? Castle0_PS : castle == 1 ? Castle1_PS : Castle2_PS;
     if (animate && effect != nullptr) {

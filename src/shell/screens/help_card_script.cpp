@@ -14,6 +14,7 @@
 #include "engine/log.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
+#include "engine/sprites.h"
 #include "engine/text_label.h"
 #include "engine/time.h"
 #include "shell/screens/encyclopedia_entries.h"
@@ -163,8 +164,19 @@ void HelpCardScript::FillPicture(bool hasSeen, HelpBackType background, std::str
     SetIconBackground(background);
     if (CardIcon) {
         CardIcon->SetSprite(iconName);
+        CardIcon->Object().SetLocalScale(1);
         CardIcon->Object().SetActive(true);
     }
+}
+
+// The enemies are drawn at their size in the battle, from a small slime to a boss wider than a
+// tile; on a card each is shown at the size that fills the picture's frame, its shadow with it.
+void HelpCardScript::FitEnemyPicture() {
+    constexpr float Fill = 96;  // design units of the frame the picture fills
+    constexpr float Largest = 2;
+    const engine::Sprite* sprite = CardIcon->GetSprite();
+    const float side = sprite != nullptr ? std::max(sprite->size.x, sprite->size.y) : 0;
+    CardIcon->Object().SetLocalScale(side > 0 ? std::min(Fill / side, Largest) : 1);
 }
 
 void HelpCardScript::SetDescription(std::string_view term) {
@@ -287,6 +299,7 @@ void HelpCardScript::ShowEnemy(const Common::EnemyData& data, Utils::EnemyType t
         CardIcon->SetSprite(data.SpriteName);
         CardIcon->Color = Opaque;
         CardIcon->Object().SetActive(true);
+        FitEnemyPicture();
     }
     if (CardIconShadow) {
         CardIconShadow->Object().SetActive(data.ShadowName.has_value());

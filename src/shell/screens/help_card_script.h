@@ -102,6 +102,7 @@ class HelpCardScript : public engine::Component {
     void SetupForEnemy(bool hasSeen, Common::Utils::EnemyType type, int level, bool enemyTutorial);
     /// The enemy's name, figures and picture, its shadow set off below it when it flies.
     void ShowEnemy(const Common::EnemyData& data, Common::Utils::EnemyType type);
+    void FitEnemyPicture();
     void FillPicture(bool hasSeen, HelpBackType background, std::string_view iconName);
     void SetDescription(std::string_view term);
 

@@ -1,10 +1,18 @@
 #include "battle/backdrop/game_background_script.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "battle/hud/game_ui_script.h"
+#include "core/castle_designs.h"
 #include "core/game_state.h"
 #include "core/utils_state.h"
 #include "engine/sprite_animator.h"
 #include "engine/sprite_renderer.h"
+#include "engine/sprites.h"
 #include "shell/widgets/background_stars.h"
 #include "unit/battle/scenery_fixture.h"
+#include "unit/sprite_cover.h"
 
 namespace {
 
@@ -92,6 +100,30 @@ TEST_F(BackdropTest, StarsFadeFromNothingToTheirOwnBrightnessAndBack) {
     Frames(20);
     EXPECT_FLOAT_EQ(stars.Stars[0]->Color.a, 0.4f);
     EXPECT_FLOAT_EQ(stars.Stars[1]->Color.a, 1);
+}
+
+// With the view at its highest on the shortest screen, every castle's flags fly in sight: those
+// under the resource bar's span below its lower edge, the others below the view's top. The rows
+// stand where the castle's design puts them.
+TEST_F(BackdropTest, AtTheHighestViewEveryFlagFliesInSight) {
+    const char* content = std::getenv("VELLMOOR_CONTENT");
+    ASSERT_TRUE(engine::SpriteLibrary::Instance().Load(std::string(content) + "/atlas", "1x"));
+    constexpr float ViewTop = 160 + 480;
+    // The bar hangs 40 below the view's top; it runs from 10 in from the left edge to its right cap.
+    constexpr float BarBottom = ViewTop - 40 - Mox::GameUIScript::Height / 2;
+    constexpr float BarLeft = -290, BarRight = -300 + 204 + Mox::GameUIScript::CampaignWidth + 20;
+    // A flag's picture keeps a little room above its cloth for the waving.
+    constexpr float Room = 4;
+    for (int castle = 0; castle < 4; ++castle) {
+        SCOPED_TRACE(castle);
+        StartLevel(1, castle);
+        for (int i = 0; i < Mox::Common::GetCastleDesign(castle).towerCount; ++i) {
+            const test::Box flag =
+                test::Covered(*made.background->Flags[i]->Object().GetComponent<engine::SpriteRenderer>());
+            const bool underBar = flag.high.x > BarLeft && flag.low.x < BarRight;
+            EXPECT_LE(flag.high.y, (underBar ? BarBottom : ViewTop) + Room) << "flag " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/sprites.h"
 #include "unit/battle/tower_fixture.h"
+#include "unit/sprite_cover.h"
 
 namespace {
 
@@ -139,23 +140,8 @@ TEST_F(TowerStats, ExperienceShowsTheArrowOnceAndUpgradesKeepIt) {
     EXPECT_EQ(tower.XPRequirement_NextLevel, -1);
 }
 
-/// Where a sprite covers the world, by its atlas size, pivot and the object's scale.
-struct Box {
-    glm::vec2 low, high;
-    bool Overlaps(const Box& other) const {
-        return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
-    }
-};
-
-Box Covered(const engine::SpriteRenderer& renderer) {
-    const engine::Sprite* sprite = renderer.GetSprite();
-    const glm::vec2 size = renderer.Size.x > 0 ? renderer.Size : sprite->size;
-    const glm::vec2 pivot = sprite->pivot * (size / sprite->size);
-    const glm::vec2 scale = renderer.Object().LossyScale();
-    const glm::vec3 at = renderer.Object().Position();
-    return {{at.x - pivot.x * scale.x, at.y - (size.y - pivot.y) * scale.y},
-            {at.x + (size.x - pivot.x) * scale.x, at.y + pivot.y * scale.y}};
-}
+using test::Box;
+using test::Covered;
 
 // The upgrade arrow bobs over a tower that can be upgraded. Wherever it is in its bob it leaves
 // the power orb on the base in sight, on the small bases and the large ones, and it keeps to the

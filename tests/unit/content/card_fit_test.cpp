@@ -1,9 +1,11 @@
 // An enemy's card, in the encyclopedia and when a new enemy is met: the longest speed word of
-// every language fits beside its name on one line, at a size that can still be read.
+// every language fits beside its name on one line, at a size that can still be read. A tower's
+// card: its table of figures keeps its rows apart and stays inside the card's open height.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <glm/common.hpp>
 
@@ -13,6 +15,7 @@
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "engine/screen.h"
+#include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "scenes/shared_screens.h"
 #include "shell/screens/help_card_details.h"
@@ -66,6 +69,43 @@ TEST(Cards, EverySpeedWordFitsTheEnemyCardOnOneLineBesideItsName) {
                 EXPECT_LE(value.top - value.bottom, 30) << who << " breaks onto a second line";
                 EXPECT_GE(value.left, caption.right) << who << " runs into its name";
             }
+        }
+    }
+}
+
+TEST(Cards, TheTowerTableKeepsItsRowsApartInsideTheOpenCard) {
+    const test::GameText text(ContentFolder());
+    ASSERT_TRUE(text.Ready()) << text.Error();
+    engine::Screen::Set(600, 960);
+    constexpr float OpenHeight = 310, ClosedHeight = 130;
+    {
+        engine::World world;
+        engine::Scene& scene = world.CreateScene("s");
+        scene.Create("camera").AddComponent<engine::Camera>();
+        engine::SceneObject& holder = scene.Create("Cards");
+        Mox::HelpCardScript& card = scenes::BuildHelpCard(holder);
+        Mox::HelpCardTowerDetails& tower = card.Template_TowerDetails(*card.ExpandedArea);
+        world.FlushCreated();
+        engine::SceneObject& table = *tower.Damage[0]->Object().Parent();
+        for (const char* code : {"en-us", "de-de", "ru-ru", "tr-tr", "zh-cn"}) {
+            ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+            // The table's lines from the top: the level headings, then a line per figure.
+            std::vector<Span> lines;
+            for (engine::SceneObject* child : table.Children()) {
+                auto* label = child->GetComponent<engine::TextLabel>();
+                const bool firstHeading = child->Name() == "Level" && lines.empty();
+                if (label && (firstHeading || child->Name() == "RowName")) lines.push_back(TextSpan(*label));
+            }
+            ASSERT_EQ(lines.size(), 5u) << code;
+            for (std::size_t i = 1; i < lines.size(); ++i)
+                EXPECT_GE(lines[i - 1].bottom, lines[i].top)
+                    << code << ": line " << i << " runs into the one above";
+            // The lines stand in the table's own units, the table in the open part below the card's top.
+            const float halfTable = table.GetComponent<engine::SpriteRenderer>()->Size.y / 2;
+            EXPECT_LE(lines.front().top, halfTable) << code << ": the headings leave the table";
+            EXPECT_GE(lines.back().bottom, -halfTable) << code << ": the last line leaves the table";
+            EXPECT_GE(table.LocalPosition().y - halfTable - ClosedHeight, -OpenHeight)
+                << code << ": the table leaves the open card";
         }
     }
 }

@@ -171,6 +171,26 @@ TEST(TextCatalogues, TranslationsLeaveNoEnglishInPlace) {
     }
 }
 
+// The credits' list of libraries wraps only between names: the words inside a name and the
+// separator after it are held together by no-break spaces, so no line starts with a separator
+// or with half a name.
+TEST(TextCatalogues, TheLibrariesListBreaksOnlyBetweenNames) {
+    for (const char* code : kLanguages) {
+        const std::string& list = Catalogues().at(code).at("Credits/Libraries_Names");
+        std::size_t start = 0;
+        while (start < list.size()) {
+            const std::size_t space = list.find(' ', start);
+            const std::string piece = list.substr(start, space - start);
+            EXPECT_FALSE(piece.starts_with("\u00b7")) << code << ": a line could start with the separator";
+            if (space != std::string::npos) {
+                EXPECT_TRUE(piece.ends_with("\u00a0\u00b7"))
+                    << code << ": \"" << piece << "\" could end a line";
+            }
+            start = space == std::string::npos ? list.size() : space + 1;
+        }
+    }
+}
+
 struct FontCloser {
     void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/particles.h"
+#include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/time.h"
 
@@ -111,6 +112,38 @@ TEST(Particles, BurstsLiveTheirLifeInScaledTimeThenDie) {
         world.Frame(1.0 / 30);
     EXPECT_EQ(fx.ParticleCount(), 0u);
     EXPECT_FALSE(fx.IsAlive());
+}
+
+// Unseen particles live and die exactly as drawn ones do: a burst and a stream with lives drawn
+// at random, one effect played twice from the same seed, counted frame by frame.
+TEST(Particles, UnseenParticlesKeepTheSameLivesAndCounts) {
+    auto play = [](bool unseen) {
+        Time::Reset();
+        Random::SeedAll(11);
+        ParticleSystem::SetUnseen(unseen);
+        World world;
+        auto& fx = world.CreateScene("s").Create("fx").AddComponent<ParticleSystem>();
+        fx.Settings.sprites = {"Spark", "Ember"};
+        fx.Settings.burst = 12;
+        fx.Settings.rate = 40;
+        fx.Settings.duration = 0.6f;
+        fx.Settings.lifeMin = 0.1f;
+        fx.Settings.lifeMax = 0.9f;
+        fx.Settings.radius = 5;
+        world.FlushCreated();
+        std::vector<std::size_t> counts;
+        for (int i = 0; i < 50 && fx.IsAlive(); ++i) {
+            counts.push_back(fx.ParticleCount());
+            world.Frame(1.0 / 30);
+        }
+        counts.push_back(fx.IsAlive() ? 1000 : fx.ParticleCount());
+        ParticleSystem::SetUnseen(false);
+        return counts;
+    };
+    const std::vector<std::size_t> seen = play(false);
+    EXPECT_EQ(play(true), seen);
+    EXPECT_GT(seen.size(), 20u) << "the effect should play for most of a second";
+    EXPECT_EQ(seen.back(), 0u) << "and end";
 }
 
 }  // namespace

@@ -381,3 +381,80 @@ TEST_F(WorldTest, TriggersInACrowdReachEveryListenerOnce) {
         EXPECT_FALSE(expected.empty()) << crowd[i].name << " should meet someone in so thick a crowd";
     }
 }
+
+namespace {
+
+/// Tells every change into one shared list, so that the order across listeners shows.
+struct SharedTriggerLog : Component {
+    std::vector<std::string>* told = nullptr;
+    void OnTriggerEnter(Collider& other) override {
+        told->push_back(Object().Name() + " enter " + other.Object().Name());
+    }
+    void OnTriggerExit(Collider& other) override {
+        told->push_back(Object().Name() + " exit " + other.Object().Name());
+    }
+};
+
+}  // namespace
+
+// Ranges that stand still over a file of walkers stepping down the shaft: most pairs last from
+// frame to frame while some end and some begin. Each frame tells exactly the pairs that changed,
+// ends before beginnings, each group in the order the colliders were made, the earlier one's
+// object first.
+TEST_F(WorldTest, TriggersTellOnlyChangesInTheOrderTheCollidersWereMade) {
+    std::vector<Placed> crowd;
+    for (int i = 0; i < 5; ++i)
+        crowd.push_back({"range" + std::to_string(i), {(i % 2) * 60.0f, 150.0f * i}, 90, {}, true, true});
+    for (int i = 0; i < 30; ++i)
+        crowd.push_back(
+            {"walker" + std::to_string(i), {(i % 3) * 40.0f - 40, -25.0f * i}, 12, {}, false, false});
+    crowd.push_back({"gate", {0, 500}, 0, {200, 30}, true, true});
+
+    Scene& scene = world.CreateScene("s");
+    std::vector<std::string> told;
+    std::vector<SceneObject*> objects;
+    for (const Placed& p : crowd) {
+        auto& o = scene.Create(p.name);
+        o.SetLocalPosition({p.at.x, p.at.y, 0});
+        Collider& c = p.radius > 0 ? static_cast<Collider&>(o.AddComponent<CircleCollider>(p.radius))
+                                   : o.AddComponent<BoxCollider>(p.size);
+        c.IsTrigger = p.trigger;
+        if (p.heard) o.AddComponent<SharedTriggerLog>().told = &told;
+        objects.push_back(&o);
+    }
+    auto touching = [&crowd](std::size_t i, std::size_t j) {
+        return (crowd[i].trigger || crowd[j].trigger) && (crowd[i].heard || crowd[j].heard) &&
+               Touch(crowd[i], crowd[j]);
+    };
+    std::vector<std::vector<bool>> before(crowd.size(), std::vector<bool>(crowd.size(), false));
+    world.FlushCreated();
+    int lasting = 0, changes = 0;
+    for (int frame = 0; frame < 24; ++frame) {
+        told.clear();
+        world.Frame(Frame30);
+        std::vector<std::string> exits, enters;
+        std::vector<std::vector<bool>> now(crowd.size(), std::vector<bool>(crowd.size(), false));
+        for (std::size_t i = 0; i < crowd.size(); ++i)
+            for (std::size_t j = i + 1; j < crowd.size(); ++j) {
+                now[i][j] = touching(i, j);
+                if (now[i][j] == before[i][j]) {
+                    lasting += now[i][j];
+                    continue;
+                }
+                ++changes;
+                auto& list = now[i][j] ? enters : exits;
+                const char* way = now[i][j] ? " enter " : " exit ";
+                if (crowd[i].heard) list.push_back(crowd[i].name + way + crowd[j].name);
+                if (crowd[j].heard) list.push_back(crowd[j].name + way + crowd[i].name);
+            }
+        exits.insert(exits.end(), enters.begin(), enters.end());
+        EXPECT_EQ(told, exits) << "frame " << frame;
+        before = now;
+        for (std::size_t i = 5; i < 35; ++i) {
+            crowd[i].at.y += 40;
+            objects[i]->SetLocalPosition({crowd[i].at.x, crowd[i].at.y, 0});
+        }
+    }
+    EXPECT_GT(lasting, 100) << "most pairs should outlast a frame";
+    EXPECT_GT(changes, 50);
+}

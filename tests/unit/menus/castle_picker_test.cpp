@@ -1,18 +1,23 @@
 // The castle picker: paging round the four castles, the newest castle's first showing, and what
 // selecting a castle changes.
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/player_data.h"
 #include "core/player_save.h"
 #include "core/utils_castle.h"
 #include "core/utils_state.h"
 #include "engine/particles.h"
+#include "engine/sprite_animator.h"
 #include "engine/sprite_renderer.h"
+#include "engine/sprites.h"
 #include "engine/text_label.h"
 #include "menus/castles/build_screen.h"
 #include "scenes/menu_screens.h"
 #include "shell/widgets/popup_dialog.h"
 #include "unit/menus/menu_screens_fixture.h"
+#include "unit/sprite_cover.h"
 
 namespace {
 
@@ -125,6 +130,33 @@ TEST_F(CastlePickerTest, TheBackKeyClosesAnOpenPickerAndEveryCloseSaves) {
     Run(0.5);
     EXPECT_FALSE(screen->IsOpen());
     EXPECT_NE(store.GetString("PlayerSave").value_or("").find("<SeenBuildWelcome>true"), std::string::npos);
+}
+
+// Each castle stands whole inside the stage's frame, the tips of its flags included.
+TEST_F(CastlePickerTest, EveryCastleStandsInsideTheStage) {
+    const char* content = std::getenv("VELLMOOR_CONTENT");
+    ASSERT_NE(content, nullptr);
+    ASSERT_TRUE(engine::SpriteLibrary::Instance().Load(std::string(content) + "/atlas", "1x"));
+    ASSERT_TRUE(engine::ClipLibrary::Instance().Load(std::string(content) + "/clips.txt"));
+    Utils::playerSave->SeenBuildIceCastle = true;
+    Open();
+    Step();
+    const auto& sky = *Named("Sky").GetComponent<engine::SpriteRenderer>();
+    const test::Box frame = test::Covered(sky);
+    for (int page = 0; page < 4; ++page) {
+        SCOPED_TRACE(TitleTerm());
+        std::vector<engine::SpriteRenderer*> parts;
+        Named("CastleHolder").GetComponentsInChildren(parts);
+        for (const engine::SpriteRenderer* part : parts) {
+            if (part->GetSprite() == nullptr) continue;
+            const test::Box box = test::Covered(*part);
+            EXPECT_LE(box.high.y, frame.high.y) << part->SpriteName() << " rises above the frame";
+            EXPECT_GE(box.low.x, frame.low.x) << part->SpriteName();
+            EXPECT_LE(box.high.x, frame.high.x) << part->SpriteName();
+        }
+        Tap("Build_Next");
+        Step();
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -6,12 +8,14 @@
 #include "engine/button.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
+#include "engine/sprites.h"
 #include "engine/text_label.h"
 #include "scenes/shared_screens.h"
 #include "shell/screens/help_card_details.h"
 #include "shell/screens/help_card_script.h"
 #include "shell/screens/help_menu.h"
 #include "unit/shell/shell_fixture.h"
+#include "unit/sprite_cover.h"
 
 namespace {
 
@@ -139,6 +143,33 @@ TEST_F(EncyclopediaTest, TheNewEnemyCardStandsOpenOnItsOwn) {
     // A kind and level without a flag leave the card as it was.
     card.Setup(0, Utils::EnemyType::Weak, 3, false);
     EXPECT_EQ(card.CardTitle->Term(), "Enemy/Weak1_Name");
+}
+
+// Each enemy's picture fills the card's frame, from the smallest slime to the bosses wider than a
+// tile, and stays inside it.
+TEST_F(EncyclopediaTest, EveryEnemyFillsThePictureFrame) {
+    const char* content = std::getenv("VELLMOOR_CONTENT");
+    ASSERT_NE(content, nullptr);
+    ASSERT_TRUE(engine::SpriteLibrary::Instance().Load(std::string(content) + "/atlas", "1x"));
+    Card& card = scenes::BuildHelpCard(root);
+    world.FlushCreated();
+    Step();
+    const test::Box frame = test::Covered(*card.IconDirtBackground);
+    const float frameSide = frame.high.x - frame.low.x;
+    for (int kind = static_cast<int>(Utils::EnemyType::Weak);
+         kind <= static_cast<int>(Utils::EnemyType::Destroyer); ++kind) {
+        if (kind == static_cast<int>(Utils::EnemyType::IceBolt)) continue;
+        card.Setup(0, static_cast<Utils::EnemyType>(kind), 1, true);
+        SCOPED_TRACE(card.CardIcon->SpriteName());
+        ASSERT_TRUE(card.CardIcon->Object().ActiveSelf());
+        const test::Box picture = test::Covered(*card.CardIcon);
+        EXPECT_GE(picture.low.x, frame.low.x);
+        EXPECT_LE(picture.high.x, frame.high.x);
+        EXPECT_GE(picture.low.y, frame.low.y);
+        EXPECT_LE(picture.high.y, frame.high.y);
+        const float side = std::max(picture.high.x - picture.low.x, picture.high.y - picture.low.y);
+        EXPECT_GE(side, 0.75f * frameSide) << "lost in its frame";
+    }
 }
 
 }  // namespace
