@@ -60,8 +60,8 @@ constexpr double LevelTimeLimit = 40 * 60;  // game seconds before the bot gives
 // Crowd traps: how many strong enemies still to come keep one trap's crystal back (and how many
 // traps at most), and what a blast must take off, in blasts' worth of health, to be laid: on a
 // crowd, or on the last tiles of tunnel before the castle, where one enemy more costs a tower.
-constexpr int CrowdSize = 5;
-constexpr int MostTrapsKept = 6;
+constexpr int CrowdSize = 10;
+constexpr int MostTrapsKept = 3;
 constexpr double BlastsInACrowd = 2.25;
 constexpr int KillsInACrowd = 6;  // or a blast that fells this many weaklings
 constexpr int NearTheGates = 3;
@@ -151,6 +151,7 @@ class Player {
     std::map<const Mox::EnemyScript*, Tag> tags;
     WaveLog waves;
     int towersSeen = 0;
+    int towersMax = 0;  // the castle's towers when the level began
 
     Mox::Game* Battle() {
         engine::SceneObject* object = game.World().Find("Game");
@@ -187,10 +188,7 @@ class Player {
     bool TrapAhead(Mox::Game& battle, int at);
     bool TrapTheCrowd(Mox::Game& battle);
     int CrowdTrapsAhead() const;
-    int CrowdReserve(int trapPrice) const {
-        return approach.careless || approach.everyUpgrade || TauntsAhead() ? 0
-                                                                           : trapPrice * CrowdTrapsAhead();
-    }
+    int CrowdReserve(int trapPrice) const;
     bool TauntsAhead() const;
     bool TauntOnTheField() const;
     bool Orb(Mox::Game& battle);
@@ -527,6 +525,33 @@ bool Player::Dig(Mox::Game& battle) {
     return true;
 }
 
+// All the health an enemy brings onto the field: a splitter's halves come out whole when it
+// falls, and split again down to the smallest.
+double HealthWithHalves(const Mox::Common::EnemySpawnData& group) {
+    double health = 0;
+    for (int level = group.EnemyLevel, count = 1; level >= 1; --level, count *= 2) {
+        health += count * Mox::Common::EnemyDefinitions::GetEnemyData(group.EnemyType, level, false, true)
+                              .MaxHealth;
+        if (group.EnemyType != EnemyType::Splitter) break;
+    }
+    return health;
+}
+
+// From an empty save, when most of the health still to come belongs to enemies that take half
+// of every lightning hit, a lightning tower does half its work for its price.
+bool LightningHalvedAhead(const Mox::Common::GameState& level) {
+    double resistant = 0, total = 0;
+    for (const auto& group : level.LevelDefinition.EnemySpawns) {
+        if (group.EnemyCount <= 0) continue;
+        const double health = group.EnemyCount * HealthWithHalves(group);
+        total += health;
+        if (Mox::Common::EnemyDefinitions::GetEnemyData(group.EnemyType, group.EnemyLevel, false, true)
+                .IsLightningResist)
+            resistant += health;
+    }
+    return total > 0 && resistant * 2 > total;
+}
+
 // The elements in the order this try prefers them, starting after the last one built; elementals
 // still to come rule out the element they shrug off.
 std::vector<int> Player::Candidates(const Mox::Common::GameState& level) const {
@@ -538,6 +563,7 @@ std::vector<int> Player::Candidates(const Mox::Common::GameState& level) const {
         for (std::size_t e = 0; e < Elements.size(); ++e)
             if (group.EnemyType == Elements[e].immune) resisted[e] += group.EnemyCount;
     }
+    const bool lightningHalved = !approach.everyUpgrade && !approach.careless && LightningHalvedAhead(level);
     const auto& order = ElementOrders[static_cast<std::size_t>(approach.variant % 3)];
     std::vector<int> chosen;
     for (int i = 0; i < 4; ++i) {
@@ -545,6 +571,7 @@ std::vector<int> Player::Candidates(const Mox::Common::GameState& level) const {
         const auto at = static_cast<std::size_t>(e);
         if (elementRefused[at] || level.LevelDefinition.IsTowerLocked(Elements[at].type)) continue;
         if (upcoming > 0 && resisted[at] * 3 > upcoming) continue;
+        if (e == Lightning && lightningHalved) continue;
         // A new tower must answer to the wave at hand: none that a quarter of it shrugs off.
         // Without every upgrade armour in the wave counts as well: it stops most of a basic hit.
         if (ShruggedOffAhead(0.25, !approach.everyUpgrade && !approach.careless)[at]) continue;
@@ -850,6 +877,15 @@ int Player::CrowdTrapsAhead() const {
     return std::min(strong / CrowdSize, MostTrapsKept);
 }
 
+// The crystal kept back for the crowds still to come. Once the castle has begun to lose towers the
+// crowds are here: what was kept goes into supports and traps now.
+int Player::CrowdReserve(int trapPrice) const {
+    const auto& level = *Utils::gameState;
+    if (approach.careless || approach.everyUpgrade || TauntsAhead() || level.TowersRemaining < towersMax)
+        return 0;
+    return trapPrice * CrowdTrapsAhead();
+}
+
 // A damage trap where the crowd on the tunnel is thickest, once a blast there pays (see
 // BlastsInACrowd): a crowd worth more than two blasts or a pack of weaklings it fells, or a few
 // enemies right before the gates.
@@ -1134,7 +1170,7 @@ Outcome Player::Play(int number) {
     // (as the dice fall for a player who starts the level again).
     Utils::gameState->random = engine::Random(approach.seed);
     startGold = Utils::gameState->Gold();
-    towersSeen = Utils::gameState->TowersRemaining;
+    towersSeen = towersMax = Utils::gameState->TowersRemaining;
     Replan(*battle);
     startFrame = static_cast<int>(engine::Time::FrameCount());
     const int limit = static_cast<int>(LevelTimeLimit * FramesPerSecond / 1.5);
