@@ -530,8 +530,8 @@ bool Player::Dig(Mox::Game& battle) {
 double HealthWithHalves(const Mox::Common::EnemySpawnData& group) {
     double health = 0;
     for (int level = group.EnemyLevel, count = 1; level >= 1; --level, count *= 2) {
-        health += count * Mox::Common::EnemyDefinitions::GetEnemyData(group.EnemyType, level, false, true)
-                              .MaxHealth;
+        health += count *
+                  Mox::Common::EnemyDefinitions::GetEnemyData(group.EnemyType, level, false, true).MaxHealth;
         if (group.EnemyType != EnemyType::Splitter) break;
     }
     return health;
