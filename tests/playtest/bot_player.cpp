@@ -60,8 +60,8 @@ constexpr double LevelTimeLimit = 40 * 60;  // game seconds before the bot gives
 // Crowd traps: how many strong enemies still to come keep one trap's crystal back (and how many
 // traps at most), and what a blast must take off, in blasts' worth of health, to be laid: on a
 // crowd, or on the last tiles of tunnel before the castle, where one enemy more costs a tower.
-constexpr int CrowdSize = 10;
-constexpr int MostTrapsKept = 3;
+constexpr int CrowdSize = 5;
+constexpr int MostTrapsKept = 6;
 constexpr double BlastsInACrowd = 2.25;
 constexpr int KillsInACrowd = 6;  // or a blast that fells this many weaklings
 constexpr int NearTheGates = 3;
@@ -151,7 +151,8 @@ class Player {
     std::map<const Mox::EnemyScript*, Tag> tags;
     WaveLog waves;
     int towersSeen = 0;
-    int towersMax = 0;  // the castle's towers when the level began
+    int towersMax = 0;       // the castle's towers when the level began
+    bool splitters = false;  // three quarters of the level's health come in splitters, halves and all
 
     Mox::Game* Battle() {
         engine::SceneObject* object = game.World().Find("Game");
@@ -537,8 +538,8 @@ double HealthWithHalves(const Mox::Common::EnemySpawnData& group) {
     return health;
 }
 
-// From an empty save, when most of the health still to come belongs to enemies that take half
-// of every lightning hit, a lightning tower does half its work for its price.
+// From an empty save, when three quarters of the health still to come belongs to enemies that
+// take half of every lightning hit, a lightning tower does half its work for its price.
 bool LightningHalvedAhead(const Mox::Common::GameState& level) {
     double resistant = 0, total = 0;
     for (const auto& group : level.LevelDefinition.EnemySpawns) {
@@ -549,7 +550,7 @@ bool LightningHalvedAhead(const Mox::Common::GameState& level) {
                 .IsLightningResist)
             resistant += health;
     }
-    return total > 0 && resistant * 2 > total;
+    return total > 0 && resistant * 4 > total * 3;
 }
 
 // The elements in the order this try prefers them, starting after the last one built; elementals
@@ -877,13 +878,16 @@ int Player::CrowdTrapsAhead() const {
     return std::min(strong / CrowdSize, MostTrapsKept);
 }
 
-// The crystal kept back for the crowds still to come. Once the castle has begun to lose towers the
-// crowds are here: what was kept goes into supports and traps now.
+// The crystal kept back for the crowds still to come. Splitters count as strong enemies one by
+// one, so a level made mostly of them would keep every trap's crystal to the end while its first
+// waves already take towers: there half as much is kept, and once the castle has begun to lose
+// towers what was kept goes into supports and traps at once.
 int Player::CrowdReserve(int trapPrice) const {
     const auto& level = *Utils::gameState;
-    if (approach.careless || approach.everyUpgrade || TauntsAhead() || level.TowersRemaining < towersMax)
-        return 0;
-    return trapPrice * CrowdTrapsAhead();
+    if (approach.careless || approach.everyUpgrade || TauntsAhead()) return 0;
+    if (!splitters) return trapPrice * CrowdTrapsAhead();
+    if (level.TowersRemaining < towersMax) return 0;
+    return trapPrice * CrowdTrapsAhead() / 2;
 }
 
 // A damage trap where the crowd on the tunnel is thickest, once a blast there pays (see
@@ -1171,6 +1175,7 @@ Outcome Player::Play(int number) {
     Utils::gameState->random = engine::Random(approach.seed);
     startGold = Utils::gameState->Gold();
     towersSeen = towersMax = Utils::gameState->TowersRemaining;
+    splitters = LightningHalvedAhead(*Utils::gameState);
     Replan(*battle);
     startFrame = static_cast<int>(engine::Time::FrameCount());
     const int limit = static_cast<int>(LevelTimeLimit * FramesPerSecond / 1.5);
