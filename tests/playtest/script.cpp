@@ -310,7 +310,8 @@ bool Castle(Harness&, std::istream& in, const Line& where) {
     int castle = -1;
     if (!(in >> castle) || castle < 0 || castle > 3) return Fail(where, "castle takes a castle, 0 to 3");
     Mox::Common::Utils::SetSelectedCastle(castle);
-    if (Mox::Common::Utils::GetSelectedCastle() != castle) return Fail(where, "that castle cannot be chosen now");
+    if (Mox::Common::Utils::GetSelectedCastle() != castle)
+        return Fail(where, "that castle cannot be chosen now");
     return true;
 }
 
