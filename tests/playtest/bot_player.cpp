@@ -679,10 +679,14 @@ bool Player::Upgrade(Mox::Game& battle) {
         Mox::BuildMenu* menu = Menu();
         // Of an element's two advanced forms a try takes the first or the second by its number; a
         // heavy-hitting one takes the second (long bolt, charging, concussion) but fire's first.
+        // Where splitters bring most of the health, the forms that hit a crowd at once (fire
+        // bombs, earth's splash) take the halves as they come out.
+        const bool crowdForms = splitters && !approach.everyUpgrade;
         const bool second =
             approach.heavyHitters || (approach.leanOnCharging && Utils::IsLightningTowerType(tower->Type))
                 ? !Utils::IsFireTowerType(tower->Type)
-                : approach.variant % 2 != 0;
+            : crowdForms ? Utils::IsFireTowerType(tower->Type)
+                         : approach.variant % 2 != 0;
         const char* choices[] = {"BasicUpgradeButton", second ? "UpgradeTowerButton2" : "UpgradeTowerButton1",
                                  second ? "UpgradeTowerButton1" : "UpgradeTowerButton2"};
         for (const char* name : choices) {
