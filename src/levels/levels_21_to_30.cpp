@@ -241,7 +241,7 @@ constexpr CellRow kLevel26Rows[] = {
 };
 constexpr SpawnLine kLevel26Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak2",     12,    0.0f,     1.6f,    "LCR"},
+    {4,   "Weak2",     18,    0.0f,     2.8f,    "LCR"},
     {4,   "Fast1",     15,    50.0f,    2.0f,    "L-R"},
     {5,   "Weak2",     8,     0.0f,     1.6f,    "L--"},
     {5,   "Weak2",     8,     0.0f,     1.6f,    "--R"},
@@ -253,23 +253,23 @@ constexpr SpawnLine kLevel26Spawns[] = {
     {9,   "IE1",       2,     0.0f,     20.0f,   "-C-"},
     {9,   "Norm2",     6,     10.0f,    2.7f,    "LCR"},
     {10,  "Tough1",    2,     0.0f,     13.5f,   "-C-"},
-    {10,  "Fast2",     17,    8.0f,     0.8f,    "LCR"},
-    {11,  "Norm2",     12,    0.0f,     1.5f,    "L--"},
-    {11,  "Norm2",     12,    0.0f,     1.5f,    "--R"},
+    {10,  "Fast2",     17,    8.0f,     1.0f,    "LCR"},
+    {11,  "Norm2",     12,    0.0f,     2.2f,    "L--"},
+    {11,  "Norm2",     12,    0.0f,     2.2f,    "--R"},
     {11,  "Armor1",    4,     14.0f,    6.0f,    "-C-"},
-    {12,  "Fast3",     14,    0.0f,     0.7f,    "LCR"},
-    {12,  "Norm3",     12,    12.0f,    1.2f,    "L-R"},
+    {12,  "Fast3",     14,    0.0f,     1.0f,    "LCR"},
+    {12,  "Norm3",     12,    12.0f,    1.7f,    "L-R"},
     {13,  "Taunt1",    2,     0.0f,     20.0f,   "-C-"},
-    {13,  "Norm2",     24,    8.0f,     1.4f,    "LCR"},
+    {13,  "Norm1",     24,    8.0f,     1.4f,    "LCR"},
     {14,  "Tough1",    4,     0.0f,     14.0f,   "-C-"},
     {14,  "Armor2",    3,     10.0f,    7.0f,    "L--"},
     {14,  "Armor2",    3,     10.0f,    7.0f,    "--R"},
-    {14,  "Fast3",     30,    25.0f,    0.7f,    "LCR"},
+    {14,  "Fast3",     24,    25.0f,    1.0f,    "LCR"},
     {14,  "Norm3",     18,    45.0f,    1.8f,    "L-R"},
-    {14,  "Fast3",     22,    65.0f,    0.8f,    "LCR"},
+    {14,  "Fast2",     22,    65.0f,    0.8f,    "LCR"},
     {14,  "IE1",       4,     90.0f,    9.6f,    "-C-"},
     {14,  "Taunt1",    3,     105.0f,   20.0f,   "-C-"},
-    {14,  "Norm2",     24,    120.0f,   1.2f,    "LCR"},
+    {14,  "Norm1",     24,    120.0f,   1.2f,    "LCR"},
 };
 
 // Level 27: a storm of lightning elementals and nothing else, over open ground for towers anywhere
@@ -380,21 +380,21 @@ constexpr CellRow kLevel29Rows[] = {
 };
 constexpr SpawnLine kLevel29Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {5,   "Weak2",     16,    0.0f,     1.8f,    "LCR"},
+    {5,   "Weak2",     18,    0.0f,     1.8f,    "LCR"},
     {5,   "Fast1",     8,     30.0f,    1.5f,    "L-R"},
     {5,   "Norm1",     4,     45.0f,    2.0f,    "LCR"},
     {6,   "Fast1",     14,    0.0f,     1.4f,    "L--"},
     {6,   "Fast1",     14,    0.0f,     1.4f,    "--R"},
-    {7,   "Norm2",     14,    0.0f,     1.0f,    "LCR"},
+    {7,   "Norm2",     14,    0.0f,     1.3f,    "LCR"},
     {7,   "Armor1",    4,     12.0f,    3.0f,    "-C-"},
     {8,   "Armor1",    4,     0.0f,     5.0f,    "-C-"},
-    {8,   "Fast3",     12,    8.0f,     0.8f,    "L-R"},
-    {9,   "Norm2",     12,    0.0f,     1.0f,    "L--"},
-    {9,   "Norm2",     12,    0.0f,     1.0f,    "--R"},
-    {10,  "Tough1",    5,     0.0f,     5.0f,    "-C-"},
+    {8,   "Fast2",     12,    8.0f,     0.8f,    "L-R"},
+    {9,   "Norm2",     12,    0.0f,     1.3f,    "L--"},
+    {9,   "Norm2",     12,    0.0f,     1.3f,    "--R"},
+    {10,  "Tough1",    3,     0.0f,     5.0f,    "-C-"},
     {10,  "Fast2",     16,    8.0f,     0.7f,    "LCR"},
     {10,  "Armor2",    4,     20.0f,    4.0f,    "L-R"},
-    {11,  "Norm3",     18,    0.0f,     1.0f,    "LCR"},
+    {11,  "Norm2",     18,    0.0f,     1.0f,    "LCR"},
     {11,  "Taunt1",    2,     10.0f,    20.0f,   "-C-"},
     {12,  "Fast3",     16,    0.0f,     0.7f,    "LCR"},
     {12,  "Norm3",     12,    12.0f,    1.1f,    "L-R"},
@@ -425,9 +425,9 @@ constexpr CellRow kLevel30Rows[] = {
 };
 constexpr SpawnLine kLevel30Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {12,  "Weak2",     24,    0.0f,     0.8f,    "LCR"},
-    {12,  "Fast2",     20,    30.0f,    0.8f,    "L-R"},
-    {12,  "Norm2",     14,    55.0f,    1.3f,    "LCR"},
+    {12,  "Weak2",     24,    0.0f,     1.0f,    "LCR"},
+    {12,  "Fast1",     20,    30.0f,    0.8f,    "L-R"},
+    {12,  "Norm1",     14,    55.0f,    1.3f,    "LCR"},
     {12,  "Armor1",    4,     85.0f,    3.0f,    "L--"},
     {12,  "Armor1",    4,     85.0f,    3.0f,    "--R"},
     {12,  "EE1",       2,     205.0f,   40.0f,   "-C-"},

@@ -113,16 +113,16 @@ constexpr SpawnLine kLevel32Spawns[] = {
 // Level 33: old galleries wall off the left until the map is known, then lead to the diamond and relics
 constexpr CellRow kLevel33Rows[] = {
     {"D",      "D",      "D",      "X",      "D"},  // 0
-    {"D",      "D",      "D",      "D",      "D"},  // 1
+    {"D",      "G",      "D",      "D",      "D"},  // 1
     {"T^)",    "(T)",    "(T)",    "(T_",    "D"},  // 2
-    {"C",      "X",      "X",      "D",      "D"},  // 3
+    {"C",      "X",      "X",      "G",      "D"},  // 3
     {"D",      "X",      "D",      "G",      "(T_"},  // 4
     {"D",      "GS",     "D",      "T)_",    "(R1H^"},  // 5
     {"T^_",    "D",      "X",      "D",      "C"},  // 6
     {"T^)",    "D",      "CS",     "D",      "D"},  // 7
     {"D",      "(T)",    "(T)",    "(T^",    "G"},  // 8
-    {"G",      "X",      "X",      "D",      "G"},  // 9
-    {"CS",     "D",      "G",      "X",      "D"},  // 10
+    {"D",      "X",      "X",      "D",      "G"},  // 9
+    {"CS",     "D",      "D",      "X",      "D"},  // 10
     {"J",      "T^)",    "(R2S)",  "(T_",    "D"},  // 11
     {"D",      "X",      "C",      "D",      "M"},  // 12
     {"C",      "P",      "D",      "GS",     "X"},  // 13
@@ -131,46 +131,46 @@ constexpr CellRow kLevel33Rows[] = {
 };
 constexpr SpawnLine kLevel33Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {6,   "Norm1",     4,     0.0f,     1.5f,    "LCR"},
-    {6,   "Norm1",     3,     12.0f,    1.5f,    "LCR"},
-    {6,   "Norm1",     3,     24.0f,    1.5f,    "-C-"},
-    {6,   "Norm1",     2,     36.0f,    1.5f,    "L-R"},
-    {7,   "Taunt2",    2,     0.0f,     6.0f,    "-C-"},
-    {8,   "Norm1",     3,     0.0f,     1.2f,    "LCR"},
-    {8,   "Norm1",     3,     12.0f,    1.2f,    "LCR"},
-    {8,   "Norm1",     3,     24.0f,    2.2f,    "L-R"},
+    {6,   "Norm1",     4,     0.0f,     2.5f,    "LCR"},
+    {6,   "Norm1",     3,     12.0f,    2.5f,    "LCR"},
+    {6,   "Norm1",     3,     24.0f,    2.5f,    "-C-"},
+    {6,   "Norm1",     2,     36.0f,    3.0f,    "L-R"},
+    {7,   "Taunt2",    2,     0.0f,     12.0f,   "-C-"},
+    {8,   "Norm1",     6,     0.0f,     1.8f,    "LCR"},
+    {8,   "Norm1",     6,     12.0f,    1.8f,    "LCR"},
+    {8,   "Norm1",     5,     24.0f,    2.2f,    "L-R"},
     {8,   "Taunt2",    2,     40.0f,    10.0f,   "-C-"},
-    {9,   "Armor1",    4,     0.0f,     2.0f,    "L--"},
-    {9,   "Armor1",    4,     0.0f,     2.0f,    "--R"},
-    {9,   "Armor1",    5,     10.0f,    1.2f,    "LCR"},
+    {9,   "Armor1",    4,     0.0f,     3.0f,    "L--"},
+    {9,   "Armor1",    4,     0.0f,     3.0f,    "--R"},
+    {9,   "Armor1",    5,     10.0f,    2.0f,    "LCR"},
     {9,   "Armor1",    4,     20.0f,    3.0f,    "-C-"},
-    {10,  "Norm1",     9,     0.0f,     0.7f,    "LCR"},
+    {10,  "Norm1",     9,     0.0f,     1.0f,    "LCR"},
     {10,  "Armor1",    4,     6.0f,     2.0f,    "L-R"},
-    {10,  "Norm1",     9,     12.0f,    0.7f,    "LCR"},
+    {10,  "Norm1",     9,     12.0f,    1.0f,    "LCR"},
     {10,  "Armor1",    3,     18.0f,    3.0f,    "-C-"},
-    {10,  "Norm1",     9,     24.0f,    0.7f,    "LCR"},
+    {10,  "Norm1",     9,     24.0f,    1.0f,    "LCR"},
     {11,  "Armor2",    4,     0.0f,     8.0f,    "-C-"},
-    {11,  "Armor2",    4,     5.0f,     4.0f,    "L--"},
-    {11,  "Armor2",    4,     5.0f,     4.0f,    "--R"},
+    {11,  "Armor1",    4,     5.0f,     4.0f,    "L--"},
+    {11,  "Armor1",    4,     5.0f,     4.0f,    "--R"},
     {12,  "Armor2",    3,     0.0f,     7.0f,    "LCR"},
-    {12,  "Norm3",     6,     5.0f,     1.0f,    "LCR"},
-    {12,  "Armor2",    4,     10.0f,    2.0f,    "L-R"},
+    {12,  "Norm1",     6,     5.0f,     1.0f,    "LCR"},
+    {12,  "Armor1",    4,     10.0f,    2.0f,    "L-R"},
     {12,  "Taunt2",    2,     30.0f,    10.0f,   "-C-"},
-    {12,  "Norm3",     6,     20.0f,    1.0f,    "LCR"},
-    {13,  "Norm3",     7,     0.0f,     1.0f,    "LCR"},
+    {12,  "Norm1",     6,     20.0f,    1.0f,    "LCR"},
+    {13,  "Norm1",     7,     0.0f,     1.0f,    "LCR"},
     {13,  "Armor2",    3,     6.0f,     3.0f,    "L-R"},
-    {13,  "Armor2",    5,     12.0f,    2.0f,    "LCR"},
+    {13,  "Armor1",    5,     12.0f,    2.0f,    "LCR"},
     {13,  "Armor2",    3,     18.0f,    3.0f,    "-C-"},
-    {13,  "Norm3",     6,     24.0f,    1.0f,    "L-R"},
-    {14,  "Armor2",    5,     0.0f,     2.0f,    "LCR"},
+    {13,  "Norm1",     6,     24.0f,    1.0f,    "L-R"},
+    {14,  "Armor1",    5,     0.0f,     2.0f,    "LCR"},
     {14,  "Armor2",    4,     6.0f,     3.0f,    "L-R"},
-    {14,  "Norm3",     8,     12.0f,    1.2f,    "LCR"},
+    {14,  "Norm1",     8,     12.0f,    0.8f,    "LCR"},
     {14,  "Taunt2",    2,     20.0f,    10.0f,   "-C-"},
     {14,  "Armor2",    3,     30.0f,    3.0f,    "-C-"},
     {15,  "Taunt2",    3,     0.0f,     12.0f,   "-C-"},
     {15,  "Norm3",     8,     10.0f,    2.0f,    "L--"},
     {15,  "Norm3",     8,     10.0f,    2.0f,    "--R"},
-    {15,  "Norm3",     20,    30.0f,    1.5f,    "LCR"},
+    {15,  "Norm3",     12,    30.0f,    1.5f,    "LCR"},
     {15,  "Taunt2",    2,     48.0f,    10.0f,   "-C-"},
 };
 
@@ -190,23 +190,23 @@ constexpr CellRow kLevel34Rows[] = {
 };
 constexpr SpawnLine kLevel34Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {2,   "Weak1",     12,    0.0f,     2.5f,    "LCR"},
-    {3,   "Weak2",     12,    0.0f,     1.5f,    "LCR"},
+    {2,   "Weak1",     14,    0.0f,     2.5f,    "LCR"},
+    {3,   "Weak2",     12,    0.0f,     2.0f,    "LCR"},
     {4,   "Weak2",     10,    0.0f,     1.5f,    "LCR"},
     {4,   "Weak2",     10,    0.0f,     1.5f,    "LCR"},
     {5,   "Fast1",     14,    0.0f,     1.5f,    "LCR"},
     {5,   "Weak1",     10,    12.0f,    1.0f,    "L-R"},
     {6,   "Fast2",     12,    0.0f,     1.4f,    "LCR"},
-    {6,   "Fast2",     12,    20.0f,    1.4f,    "-C-"},
-    {7,   "EE1",       2,     0.0f,     20.0f,   "-C-"},
-    {7,   "EE1",       2,     35.0f,    15.0f,   "-C-"},
+    {6,   "Fast1",     12,    20.0f,    1.4f,    "-C-"},
+    {7,   "EE1",       1,     0.0f,     20.0f,   "-C-"},
+    {7,   "EE1",       1,     35.0f,    15.0f,   "-C-"},
     {8,   "Norm3",     4,     0.0f,     6.0f,    "-C-"},
-    {8,   "Fast3",     14,    10.0f,    1.2f,    "LCR"},
+    {8,   "Fast2",     14,    10.0f,    0.8f,    "LCR"},
     {9,   "Fast3",     12,    0.0f,     1.0f,    "LCR"},
     {9,   "Weak2",     15,    8.0f,     0.8f,    "L-R"},
-    {9,   "Fast3",     8,     20.0f,    0.8f,    "-C-"},
+    {9,   "Fast2",     8,     20.0f,    0.8f,    "-C-"},
     {10,  "EE1",       3,     0.0f,     20.0f,   "-C-"},
-    {10,  "Norm3",     10,    10.0f,    1.5f,    "L-R"},
+    {10,  "Norm3",     10,    10.0f,    2.5f,    "L-R"},
     {10,  "Fast2",     18,    60.0f,    0.7f,    "LCR"},
 };
 
@@ -231,15 +231,15 @@ constexpr CellRow kLevel35Rows[] = {
 constexpr SpawnLine kLevel35Spawns[] = {
     // row  enemy        count  start     every    lanes
     {4,   "Split1",    6,     0.0f,     6.0f,    "L-R"},
-    {5,   "Split1",    6,     0.0f,     4.0f,    "LCR"},
+    {5,   "Split1",    6,     0.0f,     6.8f,    "LCR"},
     {5,   "Split1",    4,     10.4f,    6.8f,    "-C-"},
     {6,   "Split2",    3,     0.0f,     13.5f,   "-C-"},
-    {7,   "Split1",    6,     0.0f,     3.0f,    "L--"},
-    {7,   "Split1",    6,     0.0f,     3.0f,    "--R"},
+    {7,   "Split1",    6,     0.0f,     4.5f,    "L--"},
+    {7,   "Split1",    6,     0.0f,     4.5f,    "--R"},
     {7,   "Split2",    2,     7.8f,     11.2f,   "-C-"},
     {8,   "Split1",    9,     0.0f,     4.5f,    "LCR"},
     {8,   "Split2",    4,     10.4f,    9.0f,    "LCR"},
-    {9,   "Split3",    3,     0.0f,     12.0f,   "-C-"},
+    {9,   "Split3",    3,     0.0f,     18.0f,   "-C-"},
     {10,  "Split1",    8,     0.0f,     3.3f,    "LCR"},
     {10,  "Split2",    4,     7.8f,     9.0f,    "L-R"},
     {10,  "Split1",    5,     15.6f,    4.5f,    "-C-"},
@@ -247,12 +247,12 @@ constexpr SpawnLine kLevel35Spawns[] = {
     {12,  "Split2",    4,     0.0f,     6.8f,    "L--"},
     {12,  "Split2",    4,     0.0f,     6.8f,    "--R"},
     {12,  "Split3",    3,     13.0f,    18.0f,   "LCR"},
-    {13,  "Split1",    10,    0.0f,     2.2f,    "LCR"},
+    {13,  "Split1",    12,    0.0f,     2.2f,    "LCR"},
     {13,  "Split1",    8,     10.4f,    2.2f,    "L-R"},
     {14,  "Split4",    1,     0.0f,     15.0f,   "-C-"},
     {14,  "Split4",    1,     20.0f,    15.0f,   "LCR"},
-    {14,  "Split4",    2,     40.0f,    15.0f,   "L-R"},
-    {14,  "Split4",    2,     60.0f,    15.0f,   "LCR"},
+    {14,  "Split4",    1,     40.0f,    15.0f,   "L-R"},
+    {14,  "Split4",    1,     60.0f,    15.0f,   "LCR"},
 };
 
 // Level 36: an orb mine: five power orbs, and after the map two health pieces sit between a pair of them
@@ -275,26 +275,26 @@ constexpr CellRow kLevel36Rows[] = {
 constexpr SpawnLine kLevel36Spawns[] = {
     // row  enemy        count  start     every    lanes
     {4,   "Split2",    4,     0.0f,     6.0f,    "-C-"},
-    {5,   "Norm1",     4,     0.0f,     1.8f,    "LCR"},
-    {5,   "Norm1",     5,     15.0f,    1.6f,    "L-R"},
+    {5,   "Norm1",     6,     0.0f,     1.8f,    "LCR"},
+    {5,   "Norm1",     8,     15.0f,    1.6f,    "L-R"},
     {6,   "IE1",       2,     0.0f,     10.2f,   "-C-"},
     {7,   "Norm2",     10,    0.0f,     1.4f,    "LCR"},
-    {7,   "Norm1",     5,     4.8f,     1.0f,    "LCR"},
-    {8,   "Fast2",     12,    0.0f,     0.6f,    "LCR"},
+    {7,   "Norm1",     6,     4.8f,     1.0f,    "LCR"},
+    {8,   "Fast2",     12,    0.0f,     0.8f,    "LCR"},
     {8,   "Split2",    4,     4.8f,     4.1f,    "-C-"},
     {9,   "Split3",    5,     0.0f,     6.1f,    "-C-"},
-    {10,  "Norm3",     6,     0.0f,     1.4f,    "L--"},
-    {10,  "Norm3",     6,     0.0f,     1.4f,    "--R"},
+    {10,  "Norm3",     6,     0.0f,     2.0f,    "L--"},
+    {10,  "Norm3",     6,     0.0f,     2.0f,    "--R"},
     {10,  "Fast2",     12,    6.0f,     0.8f,    "LCR"},
-    {11,  "Fast3",     14,    0.0f,     0.6f,    "LCR"},
+    {11,  "Fast3",     14,    0.0f,     0.8f,    "LCR"},
     {11,  "Split3",    5,     6.0f,     6.1f,    "-C-"},
-    {11,  "Norm3",     8,     9.6f,     1.2f,    "L-R"},
-    {12,  "Split4",    5,     0.0f,     8.2f,    "-C-"},
-    {12,  "Fast3",     14,    3.6f,     0.6f,    "LCR"},
+    {11,  "Norm2",     8,     9.6f,     1.2f,    "L-R"},
+    {12,  "Split4",    2,     0.0f,     8.2f,    "-C-"},
+    {12,  "Fast3",     14,    3.6f,     0.8f,    "LCR"},
     {12,  "Norm3",     10,    7.2f,     1.5f,    "LCR"},
     {12,  "Split2",    4,     10.8f,    5.1f,    "L-R"},
-    {13,  "IE1",       3,     0.0f,     4.0f,    "-C-"},
-    {13,  "Split4",    10,    20.0f,    5.0f,    "LCR"},
+    {13,  "IE1",       3,     0.0f,     10.0f,   "-C-"},
+    {13,  "Split4",    7,     20.0f,    7.0f,    "LCR"},
 };
 
 // Level 37: a stone fortress with eight power orbs walled into its cells: every orb costs a detour
@@ -314,20 +314,20 @@ constexpr CellRow kLevel37Rows[] = {
 };
 constexpr SpawnLine kLevel37Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {5,   "Fast1",     16,    0.0f,     1.2f,    "LCR"},
-    {5,   "Fast1",     10,    30.0f,    1.6f,    "L-R"},
-    {6,   "Tough1",    4,     0.0f,     10.0f,   "LCR"},
+    {5,   "Fast1",     24,    0.0f,     1.8f,    "LCR"},
+    {5,   "Fast1",     14,    30.0f,    1.6f,    "L-R"},
+    {6,   "Tough1",    2,     0.0f,     15.0f,   "LCR"},
     {7,   "FE1",       2,     0.0f,     20.0f,   "-C-"},
-    {8,   "Fast2",     10,    0.0f,     1.0f,    "LCR"},
-    {8,   "Fast2",     9,     25.0f,    1.0f,    "LCR"},
-    {8,   "Tough1",    4,     30.0f,    12.0f,   "-C-"},
-    {9,   "Fast3",     20,    0.0f,     0.8f,    "LCR"},
-    {9,   "Fast3",     14,    30.0f,    1.3f,    "L-R"},
-    {10,  "Split3",    6,     0.0f,     9.0f,    "-C-"},
-    {10,  "Fast3",     16,    8.0f,     1.0f,    "LCR"},
+    {8,   "Fast2",     10,    0.0f,     2.2f,    "LCR"},
+    {8,   "Fast2",     9,     25.0f,    2.0f,    "LCR"},
+    {8,   "Tough1",    2,     30.0f,    12.0f,   "-C-"},
+    {9,   "Fast3",     16,    0.0f,     2.0f,    "LCR"},
+    {9,   "Fast2",     14,    30.0f,    1.6f,    "L-R"},
+    {10,  "Split3",    4,     0.0f,     9.0f,    "-C-"},
+    {10,  "Fast2",     16,    8.0f,     1.6f,    "LCR"},
     {11,  "Taunt2",    2,     0.0f,     20.0f,   "-C-"},
-    {11,  "FE1",       4,     10.0f,    10.0f,   "-C-"},
-    {11,  "Fast3",     27,    30.0f,    1.0f,    "LCR"},
+    {11,  "FE1",       4,     10.0f,    14.4f,   "-C-"},
+    {11,  "Fast3",     25,    30.0f,    1.3f,    "LCR"},
     {11,  "Taunt2",    2,     60.0f,    20.0f,   "L-R"},
 };
 
@@ -360,17 +360,17 @@ constexpr SpawnLine kLevel38Spawns[] = {
     {8,   "LE1",       1,     0.0f,     20.0f,   "-C-"},
     {9,   "Norm2",     8,     0.0f,     3.5f,    "L--"},
     {9,   "Norm2",     8,     0.0f,     3.5f,    "--R"},
-    {9,   "Fast2",     20,    15.4f,    1.4f,    "LCR"},
-    {10,  "Armor2",    2,     0.0f,     6.0f,    "L--"},
-    {10,  "Armor2",    2,     0.0f,     6.0f,    "--R"},
+    {9,   "Fast1",     20,    15.4f,    1.8f,    "LCR"},
+    {10,  "Armor2",    2,     0.0f,     12.0f,   "L--"},
+    {10,  "Armor2",    2,     0.0f,     12.0f,   "--R"},
     {10,  "Norm2",     8,     15.4f,    3.0f,    "LCR"},
     {10,  "Norm3",     6,     24.6f,    5.0f,    "L-R"},
-    {11,  "Norm3",     10,    0.0f,     2.5f,    "LCR"},
-    {11,  "Norm3",     17,    12.3f,    2.0f,    "L-R"},
+    {11,  "Norm3",     10,    0.0f,     3.8f,    "LCR"},
+    {11,  "Norm1",     17,    12.3f,    2.5f,    "L-R"},
     {11,  "Split2",    5,     21.6f,    10.0f,   "-C-"},
     {12,  "Split3",    2,     0.0f,     15.0f,   "-C-"},
-    {12,  "Norm3",     10,    9.2f,     2.0f,    "L-R"},
-    {12,  "Fast2",     26,    18.5f,    1.2f,    "LCR"},
+    {12,  "Norm3",     10,    9.2f,     3.0f,    "L-R"},
+    {12,  "Fast1",     26,    18.5f,    1.8f,    "LCR"},
     {13,  "Taunt1",    3,     0.0f,     20.0f,   "-C-"},
     {13,  "LE1",       1,     15.4f,    20.0f,   "-C-"},
     {13,  "Split3",    3,     44.5f,    12.5f,   "LCR"},
@@ -381,52 +381,52 @@ constexpr CellRow kLevel39Rows[] = {
     {"X",      "D",      "D",      "X",      "X"},  // 0
     {"T)_",    "D",      "X",      "C",      "(T_"},  // 1
     {"T^)",    "G",      "X",      "T^_",    "D"},  // 2
-    {"C",      "D",      "(R1S_",  "D",      "C"},  // 3
-    {"X",      "D",      "T^)",    "D",      "X"},  // 4
+    {"C",      "G",      "(R1S_",  "D",      "C"},  // 3
+    {"X",      "G",      "T^)",    "D",      "X"},  // 4
     {"T)_",    "GS",     "X",      "D",      "(T_"},  // 5
     {"T^)",    "G",      "D",      "X",      "C"},  // 6
     {"X",      "D",      "(T)",    "(T)",    "P"},  // 7
     {"T)_",    "JS",     "X",      "X",      "G"},  // 8
-    {"T^)",    "G",      "X",      "JS",     "T^_"},  // 9
+    {"T^)",    "D",      "X",      "JS",     "T^_"},  // 9
     {"X",      "M",      "X",      "X",      "R2H^_"},  // 10
-    {"C",      "G",      "(T)",    "(T)",    "P"},  // 11
+    {"C",      "D",      "(T)",    "(T)",    "P"},  // 11
     {"T)_",    "C",      "X",      "X",      "GS"},  // 12
     {"T^)",    "P",      "C",      "G",      "(T^"},  // 13
     {"B",      "B",      "B",      "B",      "B"},  // 14
 };
 constexpr SpawnLine kLevel39Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Norm1",     5,     0.0f,     2.5f,    "LCR"},
+    {4,   "Norm1",     5,     0.0f,     4.0f,    "LCR"},
     {4,   "Norm1",     3,     30.0f,    5.0f,    "L-R"},
-    {5,   "Norm1",     4,     0.0f,     2.5f,    "L--"},
-    {5,   "Norm1",     4,     0.0f,     2.5f,    "--R"},
+    {5,   "Norm1",     4,     0.0f,     4.0f,    "L--"},
+    {5,   "Norm1",     4,     0.0f,     4.0f,    "--R"},
     {5,   "Norm1",     4,     25.0f,    2.5f,    "LCR"},
-    {6,   "Fast1",     12,    0.0f,     1.0f,    "LCR"},
+    {6,   "Fast1",     17,    0.0f,     1.4f,    "LCR"},
     {6,   "Fast1",     10,    12.0f,    1.2f,    "-C-"},
-    {7,   "Norm1",     10,    0.0f,     1.2f,    "LCR"},
+    {7,   "Norm1",     10,    0.0f,     1.8f,    "LCR"},
     {7,   "Fast1",     10,    8.0f,     1.2f,    "L-R"},
     {7,   "Norm1",     6,     16.0f,    1.5f,    "-C-"},
     {8,   "LE1",       2,     0.0f,     18.0f,   "-C-"},
-    {9,   "Fast1",     12,    0.0f,     0.9f,    "LCR"},
+    {9,   "Fast1",     12,    0.0f,     1.2f,    "LCR"},
     {9,   "LE1",       2,     6.0f,     18.0f,   "-C-"},
-    {9,   "Norm1",     11,    12.0f,    1.0f,    "LCR"},
-    {10,  "Fast2",     10,    0.0f,     0.8f,    "LCR"},
-    {10,  "Fast2",     10,    10.0f,    0.8f,    "L-R"},
-    {11,  "Norm1",     8,     0.0f,     1.2f,    "L--"},
-    {11,  "Norm1",     8,     0.0f,     1.2f,    "--R"},
+    {9,   "Norm1",     11,    12.0f,    1.5f,    "LCR"},
+    {10,  "Fast2",     10,    0.0f,     1.2f,    "LCR"},
+    {10,  "Fast2",     10,    10.0f,    1.0f,    "L-R"},
+    {11,  "Norm1",     8,     0.0f,     1.8f,    "L--"},
+    {11,  "Norm1",     8,     0.0f,     1.8f,    "--R"},
     {11,  "LE1",       2,     10.0f,    18.0f,   "-C-"},
-    {11,  "Fast2",     12,    14.0f,    0.9f,    "LCR"},
+    {11,  "Fast1",     12,    14.0f,    1.0f,    "LCR"},
     {12,  "Fast3",     10,    0.0f,     1.2f,    "LCR"},
-    {12,  "Fast3",     10,    10.0f,    1.0f,    "L-R"},
-    {12,  "Fast3",     12,    16.0f,    1.0f,    "LCR"},
-    {13,  "Fast3",     15,    0.0f,     0.9f,    "LCR"},
+    {12,  "Fast2",     10,    10.0f,    1.0f,    "L-R"},
+    {12,  "Norm1",     12,    16.0f,    1.5f,    "LCR"},
+    {13,  "Fast1",     10,    0.0f,     0.9f,    "LCR"},
     {13,  "LE1",       3,     8.0f,     15.0f,   "-C-"},
-    {14,  "LE1",       3,     0.0f,     5.0f,    "-C-"},
-    {14,  "LE1",       3,     4.0f,     5.0f,    "-C-"},
-    {14,  "LE1",       3,     9.0f,     5.0f,    "LCR"},
-    {14,  "LE1",       3,     19.0f,    5.0f,    "-C-"},
-    {14,  "LE1",       3,     30.0f,    5.0f,    "-C-"},
-    {14,  "LE1",       3,     49.0f,    5.0f,    "L-R"},
+    {14,  "LE1",       3,     0.0f,     8.0f,    "-C-"},
+    {14,  "LE1",       3,     4.0f,     8.0f,    "-C-"},
+    {14,  "LE1",       3,     9.0f,     8.0f,    "LCR"},
+    {14,  "LE1",       3,     19.0f,    8.0f,    "-C-"},
+    {14,  "LE1",       3,     30.0f,    8.0f,    "-C-"},
+    {14,  "LE1",       3,     49.0f,    8.0f,    "L-R"},
 };
 
 // Level 40: lava from the surface down the left; all three relics lie side by side above the boss row.
