@@ -164,7 +164,8 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
         // A run that replays the plans without recording them stops once a win has the stars the
         // plans earned when they were recorded: the other plans were tried for more stars then.
         const bool settled = campaign.keep.empty() && best != known.end() && outcome.stars >= best->second;
-        if (!everyTry && (hunt ? relic : outcome.won && (outcome.stars >= 3 || campaign.relics || settled))) break;
+        if (!everyTry && (hunt ? relic : outcome.won && (outcome.stars >= 3 || campaign.relics || settled)))
+            break;
     }
     if (hunt && !Found(level, seek)) tries.winner = -1;
     return tries;

@@ -4,14 +4,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
 #include "app/game_start.h"
+#include "battle/camera/mouse_rts.h"
 #include "battle/game.h"
 #include "battle/ground/ground_tile_script.h"
 #include "battle/ground/spawn_point_script.h"
+#include "core/battle_actors.h"
+#include "core/enemy_data.h"
 #include "core/game_state.h"
 #include "core/player_data.h"
 #include "core/player_save.h"
@@ -27,7 +31,9 @@
 #include "engine/picture_renderer.h"
 #include "engine/random.h"
 #include "engine/scene.h"
+#include "engine/scene_object.h"
 #include "engine/screen.h"
+#include "engine/screen_anchor.h"
 #include "engine/sprites.h"
 #include "engine/time.h"
 #include "platform/sdl_display.h"
@@ -146,6 +152,70 @@ engine::World& Harness::World() {
     return *world;
 }
 
+namespace {
+
+const Mox::Common::EnemyActor* BossOnTheField() {
+    const auto* level = Mox::Common::Utils::gameState.get();
+    if (!level) return nullptr;
+    using Kind = Mox::Common::Utils::EnemyType;
+    const auto boss = std::ranges::find_if(level->ActiveEnemies, [](const Mox::Common::EnemyActor* enemy) {
+        const Kind kind = enemy->Record().Type;
+        return kind == Kind::Destroyer || kind == Kind::FinalBoss || kind == Kind::Spawner;
+    });
+    return boss == level->ActiveEnemies.end() ? nullptr : *boss;
+}
+
+}  // namespace
+
+void Harness::WatchBosses() {
+    // VELLMOOR_BOSS_SHOTS=DIR: a picture every half second while a boss is out, and for three
+    // seconds after the last one has gone, to watch its walk, its attacks and its death.
+    static const char* const folder = std::getenv("VELLMOOR_BOSS_SHOTS");
+    if (folder == nullptr) return;
+    constexpr int Every = 15, After = 90, AtMost = 400;
+    const Mox::Common::EnemyActor* boss = BossOnTheField();
+    if (boss) bossY = boss->Position_World2D().y;
+
+    bossFramesLeft = boss ? After : std::max(0, bossFramesLeft - 1);
+    if (bossFramesLeft == 0 || engine::Time::FrameCount() % Every != 0 || bossShots >= AtMost) return;
+    // The picture is taken with the view on the boss, and the player's view is put back after.
+    engine::SceneObject* controller = engine::Find("Game");
+    auto* battle = controller ? controller->GetComponent<Mox::Game>() : nullptr;
+    Mox::MouseRts* view = battle ? battle->cameraScrollScript : nullptr;
+    const float playerY = view ? view->Object().Position().y : 0;
+    // The bars that hug the screen's edges follow the view only at the end of a frame.
+    std::vector<engine::ScreenAnchor*> anchors;
+    for (const auto& scene : world->Scenes())
+        for (engine::SceneObject* root : scene->Roots())
+            root->GetComponentsInChildren(anchors);
+    for (engine::SceneObject* root : world->Persistent().Roots())
+        root->GetComponentsInChildren(anchors);
+    auto placeAt = [&](float y) {
+        if (!view) return;
+        view->MoveToPositionInstant(y);
+        for (engine::ScreenAnchor* anchor : anchors)
+            anchor->Place();
+    };
+    placeAt(bossY);
+    const auto* level = Mox::Common::Utils::gameState.get();
+    char name[64];
+    std::snprintf(name, sizeof name, "/boss_%02d_%04d.png", level ? level->LevelDefinition.LevelNumber : 0,
+                  bossShots++);
+    std::string error;
+    Shot(folder + std::string(name), error);
+    placeAt(playerY);
+    // Beside the pictures, a line for each: which boss, its health and how high it stands.
+    if (FILE* notes = std::fopen((folder + std::string("/boss_shots.txt")).c_str(), "a")) {
+        if (boss)
+            std::fprintf(notes, "%s %s health %.0f of %.0f at y %.0f\n", name + 1,
+                         boss->Record().SpriteName.c_str(), boss->Record().Health, boss->Record().MaxHealth,
+                         bossY);
+        else
+            std::fprintf(notes, "%s gone\n", name + 1);
+        std::fclose(notes);
+    }
+}
+
 void Harness::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         const double seconds = BeforeFrame ? BeforeFrame() : FrameSeconds;
@@ -153,6 +223,7 @@ void Harness::Step(int frames) {
         game->services->Poll();
         world->Frame(seconds);
         if (AfterFrame) AfterFrame();
+        WatchBosses();
     }
 }
 

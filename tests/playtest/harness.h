@@ -69,7 +69,12 @@ class Harness {
     std::function<void(int)> OpenLevel;
 
   private:
+    void WatchBosses();
+
     Options options;
+    int bossFramesLeft = 0;
+    int bossShots = 0;
+    float bossY = 0;
     std::string dataFolder;
     bool ownData = false;
     std::unique_ptr<app::GameStart> game;

@@ -143,7 +143,8 @@ int main(int argc, char** argv) {
             return 2;
         }
         // Unless asked for pictures of its play, the bot draws nothing: particles need not fly.
-        engine::ParticleSystem::SetUnseen(!std::getenv("VELLMOOR_BOT_SHOTS"));
+        engine::ParticleSystem::SetUnseen(!std::getenv("VELLMOOR_BOT_SHOTS") &&
+                                          !std::getenv("VELLMOOR_BOSS_SHOTS"));
         if (survivalShafts > 0) return playtest::RunSurvival(options, survivalShafts) == 0 ? 0 : 1;
         return playtest::RunCampaign(options, campaignOptions) == 0 ? 0 : 1;
     }

@@ -14,6 +14,7 @@
 #include "core/player_save.h"
 #include "core/tower_upgrades.h"
 #include "core/utils_ads.h"
+#include "core/utils_castle.h"
 #include "core/utils_persistent.h"
 #include "core/utils_state.h"
 #include "engine/input.h"
@@ -304,6 +305,16 @@ bool Screen(Harness&, std::istream& in, const Line& where) {
     return true;
 }
 
+/// The castle chosen for the levels to come, 0 to 3, as the castle picker would set it.
+bool Castle(Harness&, std::istream& in, const Line& where) {
+    int castle = -1;
+    if (!(in >> castle) || castle < 0 || castle > 3) return Fail(where, "castle takes a castle, 0 to 3");
+    Mox::Common::Utils::SetSelectedCastle(castle);
+    if (Mox::Common::Utils::GetSelectedCastle() != castle)
+        return Fail(where, "that castle cannot be chosen now");
+    return true;
+}
+
 /// Stars and relics won and not yet spent.
 bool Stars(Harness&, std::istream& in, const Line& where) {
     int stars = 0, relics = 0;
@@ -380,6 +391,7 @@ constexpr Command Commands[] = {
     {"notice",         Notice},
     {"screen",         Screen},
     {"stars",          Stars},
+    {"castle",         Castle},
     {"owned",          Owned},
     {"tutorials-seen", TutorialsSeen},
     {"labels",         Labels},

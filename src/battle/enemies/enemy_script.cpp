@@ -95,6 +95,7 @@ void EnemyScript::Activate(std::unique_ptr<Common::EnemyData> data) {
     if (enemyGrowScript != nullptr) enemyGrowScript->GrowIn();
     SetUpBoss();
     ScaleEffectIcons();
+    KeepIconsOverHealthBar();
 }
 
 void EnemyScript::ShowBody() {
@@ -231,6 +232,27 @@ void EnemyScript::PlaceHealthBar() {
     const float top = std::max(EnemySprite->NaturalSize().y / 2, 16.0f);
     const glm::vec3 at = HealthBarBackground->Object().LocalPosition();
     HealthBarBackground->Object().SetLocalPosition({at.x, top + 4, at.z});
+}
+
+void EnemyScript::KeepIconsOverHealthBar() {
+    if (HealthBarBackground == nullptr || EffectScale == nullptr) return;
+    // A big body puts its bar as high as the row of status icons: the icons climb over the bar
+    // instead of hiding it. The final boss's armour sits on the body, not in the row.
+    constexpr float Gap = 2;
+    const glm::vec3 bar = HealthBarBackground->Object().LocalPosition();
+    const float barTop = bar.y + HealthBarBackground->NaturalSize().y / 2;
+    const glm::vec3 row = EffectScale->LocalPosition();
+    const float rowScale = EffectScale->LocalScale().y;
+    if (rowScale <= 0) return;
+    const bool armour = Data->Type == EnemyType::FinalBoss;
+    for (engine::SpriteRenderer* icon :
+         {FreezeSprite, ShieldSprite, IgniteSprite, SlowSprite, AcidSprite, StunSprite}) {
+        if (icon == nullptr || (armour && icon == ShieldSprite)) continue;
+        const glm::vec3 at = icon->Object().LocalPosition();
+        const float half = icon->NaturalSize().y * icon->Object().LocalScale().y / 2;
+        const float lowest = (barTop + Gap - row.y) / rowScale + half;
+        if (at.y < lowest) icon->Object().SetLocalPosition({at.x, lowest, at.z});
+    }
 }
 
 void EnemyScript::TurnBodyTo(float angle) {

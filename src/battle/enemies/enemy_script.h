@@ -156,6 +156,7 @@ class EnemyScript : public engine::Component, public Common::EnemyActor {
     void AttachIceBoltTrail();
     void ScaleEffectIcons();
     void PlaceHealthBar();
+    void KeepIconsOverHealthBar();
     void SetAlphaOfBody(float alpha);
     void TurnBodyTo(float angle);
 

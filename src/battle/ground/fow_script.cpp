@@ -1,6 +1,7 @@
 #include "battle/ground/fow_script.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/game_state.h"
 #include "core/utils_developer_switches.h"
@@ -75,7 +76,33 @@ void FOWScript::ShowPortalFog(float x, bool isBoss) {
     if (!IceFogPortal) return;
     glm::vec3 at = IceFogPortal->LocalPosition();
     IceFogPortal->SetLocalPosition({x, isBoss ? 10.0f : -20.0f, at.z});
+    DressPortalMist(isBoss || leftShaft);
     IceFogPortal->SetActive(true);
+}
+
+void FOWScript::DressPortalMist(bool inTheOpen) {
+    // Under the ice the white mist melts into the frost. In the dug cavern there is no ice about
+    // it, and the same white bank would lie on the dark floor like a smudge: there the bank is
+    // left out and only a faint violet breath of the portal drifts over the floor.
+    for (engine::SceneObject* child : IceFogPortal->Children())
+        if (child->Name() == "Bank") child->SetActive(!inTheOpen);
+    auto* mist = IceFogPortal->GetComponent<engine::ParticleSystem>();
+    if (!mist) return;
+    std::vector<engine::ParticleSettings*> emitters{&mist->Settings};
+    for (engine::ParticleSettings& layer : mist->Layers)
+        emitters.push_back(&layer);
+    if (mistColours.empty())
+        for (const engine::ParticleSettings* emitter : emitters)
+            mistColours.emplace_back(emitter->colorStart, emitter->colorEnd);
+    for (std::size_t i = 0; i < emitters.size() && i < mistColours.size(); ++i) {
+        auto [start, end] = mistColours[i];
+        if (inTheOpen) {
+            start = {PortalBreath.r, PortalBreath.g, PortalBreath.b, start.a * PortalBreath.a};
+            end = {PortalBreath.r, PortalBreath.g, PortalBreath.b, 0};
+        }
+        emitters[i]->colorStart = start;
+        emitters[i]->colorEnd = end;
+    }
 }
 
 void FOWScript::HidePortalFog() {

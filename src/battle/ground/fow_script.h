@@ -4,6 +4,11 @@
 /// frosted layer clears a little while the dig arrows are out, so the player can see where to dig,
 /// and it carries the mist that swirls about an open portal.
 
+#include <utility>
+#include <vector>
+
+#include <glm/vec4.hpp>
+
 #include "engine/component.h"
 
 namespace engine {
@@ -36,9 +41,15 @@ class FOWScript : public engine::Component {
     void HidePortalFog();
     /// Whether the ice has broken up and gone with the boss row's breakthrough.
     bool LeftTheShaft() const { return leftShaft; }
+    /// The colour of the portal's mist where no ice is about it, and the share of its opacity.
+    static constexpr glm::vec4 PortalBreath{0.5f, 0.36f, 0.8f, 0.35f};
 
   private:
     void FadeOutOfTheShaft(float dt);
+    void DressPortalMist(bool inTheOpen);
+
+    /// The mist's own colours, first and last, emitter by emitter, as its effect gives them.
+    std::vector<std::pair<glm::vec4, glm::vec4>> mistColours;
 
     float alpha = 0.8f;
     /// The boss row is dug: the ice's crust and veil fade from the cavern.

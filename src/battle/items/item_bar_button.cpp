@@ -55,10 +55,14 @@ void ItemBarButton::WritePrice() {
 
 void ItemBarButton::UpdateButton() {
     if (CostParent) CostParent->SetActive(!Locked);
-    if (BorderSprite)
-        BorderSprite->SetSprite(_selected ? "Interface_Items_Frame_Highlight" : "Interface_Items_Frame");
-    if (!IconSprite || !Definition) return;
     const bool ready = Enabled() && !CoolingDown();
+    if (BorderSprite) {
+        BorderSprite->SetSprite(_selected ? "Interface_Items_Frame_Highlight" : "Interface_Items_Frame");
+        // A chosen item that cannot be had now keeps its frame but loses the frame's gold glow,
+        // which otherwise promises that the next tap buys it.
+        BorderSprite->Color = _selected && !ready ? HeldBackFrame : glm::vec4(1);
+    }
+    if (!IconSprite || !Definition) return;
     if (Locked)
         IconSprite->SetSprite("Interface_Items_Locked");
     else if (_selected)

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include <glm/vec4.hpp>
+
 #include "core/item_definitions.h"
 #include "engine/component.h"
 
@@ -21,6 +23,8 @@ class ItemBarButton : public engine::Component {
   public:
     /// The shade is as wide as the slot's face and as high as the part of the cooldown left.
     static constexpr float ShadeSize = 50;
+    /// The tint of a chosen item's frame while the item cannot be bought.
+    static constexpr glm::vec4 HeldBackFrame{0.55f, 0.55f, 0.62f, 1};
 
     // Set by the scene's builder.
     engine::SpriteRenderer* BorderSprite = nullptr;

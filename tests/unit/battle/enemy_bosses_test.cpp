@@ -1,8 +1,12 @@
+#include <cstdlib>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/scene_object.h"
 #include "engine/sprite_animator.h"
 #include "engine/sprite_renderer.h"
+#include "engine/sprites.h"
 #include "unit/battle/enemy_fixture.h"
 
 namespace battle_test {
@@ -164,6 +168,37 @@ TEST_F(EnemyBosses, TheLightningDestroyerHurriesEveryoneButTheBosses) {
     EXPECT_EQ(other.Data->SpeedUpDuration, 0);
     EXPECT_EQ(destroyer.Data->SpeedUpDuration, 0);
     EXPECT_EQ(audio.speedUps, 1);
+}
+
+// A boss's bar stands as high as the status icons of a small enemy; the icons that light up over
+// a burning or frozen boss must stand clear above its bar, never on it.
+TEST_F(EnemyBosses, StatusIconsStandClearOfTheHealthBar) {
+    const char* content = std::getenv("VELLMOOR_CONTENT");
+    if (content == nullptr) GTEST_SKIP() << "VELLMOOR_CONTENT is not set";
+    ASSERT_TRUE(engine::SpriteLibrary::Instance().Load(std::string(content) + "/atlas", "1x"));
+    for (auto [kind, level] : {std::pair{E::Normal, 1},
+                               {E::Ogre, 3},
+                               {E::Destroyer, 1},
+                               {E::Destroyer, 2},
+                               {E::Destroyer, 3},
+                               {E::Destroyer, 4},
+                               {E::FinalBoss, 1},
+                               {E::Spawner, 2}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << " level " << level);
+        EnemyScript& enemy = Spawn(kind, level);
+        const engine::SpriteRenderer& bar = *enemy.HealthBarBackground;
+        ASSERT_GT(bar.NaturalSize().y, 0);
+        const float barTop = bar.Object().LocalPosition().y + bar.NaturalSize().y / 2;
+        const engine::SceneObject& row = *enemy.EffectScale;
+        for (const engine::SpriteRenderer* icon : {enemy.FreezeSprite, enemy.ShieldSprite, enemy.IgniteSprite,
+                                                   enemy.SlowSprite, enemy.AcidSprite, enemy.StunSprite}) {
+            if (kind == E::FinalBoss && icon == enemy.ShieldSprite) continue;  // its armour, on the body
+            const float half = icon->NaturalSize().y * icon->Object().LocalScale().y / 2;
+            const float bottom =
+                row.LocalPosition().y + (icon->Object().LocalPosition().y - half) * row.LocalScale().y;
+            EXPECT_GE(bottom, barTop) << icon->Object().Name();
+        }
+    }
 }
 
 }  // namespace

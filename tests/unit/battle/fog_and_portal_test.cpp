@@ -1,5 +1,9 @@
 // Where the ice stands as the digging goes down, and the portal a wave comes through.
 
+#include <vector>
+
+#include "battle/ground/fow_script.h"
+#include "engine/particles.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "unit/battle/battle_fixture.h"
@@ -59,6 +63,34 @@ TEST_F(BattleTest, WithoutWavesBelowTheIceRestsOnTheBossRow) {
     Frames(20);
     EXPECT_FALSE(game->FOW->Overlay_Ice->Object().ActiveInHierarchy());
     EXPECT_FALSE(game->FOW->Overlay_Mid->Object().ActiveInHierarchy());
+}
+
+// Under the ice the portal's mist is a white bank melting into the frost; in the dug cavern,
+// where there is no ice about it, it must not lie on the dark floor as a bright smudge.
+TEST_F(BattleTest, ThePortalsMistIsWhiteOnlyUnderTheIce) {
+    Open(1);
+    Mox::FOWScript& fog = *game->FOW;
+    auto& bank = *fog.IceFogPortal->FindDeep("Bank");
+    auto& mist = *fog.IceFogPortal->GetComponent<engine::ParticleSystem>();
+    const glm::vec4 white = mist.Settings.colorStart;
+    fog.ShowPortalFog(0, false);
+    EXPECT_TRUE(bank.ActiveSelf());
+    EXPECT_EQ(mist.Settings.colorStart, white);
+
+    fog.ShowPortalFog(0, true);
+    EXPECT_FALSE(bank.ActiveSelf());
+    std::vector<const engine::ParticleSettings*> emitters{&mist.Settings};
+    for (const engine::ParticleSettings& layer : mist.Layers)
+        emitters.push_back(&layer);
+    for (const engine::ParticleSettings* emitter : emitters) {
+        const glm::vec4 c = emitter->colorStart;
+        EXPECT_LT((c.r + c.g + c.b) / 3 * c.a, 0.2f);
+        EXPECT_EQ(emitter->colorEnd.a, 0);
+    }
+    // A later portal under the ice has its white mist again.
+    fog.ShowPortalFog(0, false);
+    EXPECT_TRUE(bank.ActiveSelf());
+    EXPECT_EQ(mist.Settings.colorStart, white);
 }
 
 TEST_F(BattleTest, APortalOpensAfterASecondAndGoesAwayForGoodWhenClosed) {

@@ -113,10 +113,16 @@ TEST_F(ItemBarTest, AttacksWaitForEnemiesAndTheRepairForALoss) {
         EXPECT_TRUE(Slot(attack).forcedDisabled);
         Tap(attack);
         Tap(attack);
+        // Chosen, it must not look ready: the grey tick in a frame without its glow.
+        EXPECT_EQ(Icon(attack), "Interface_Items_Tick_Grey");
+        EXPECT_EQ(Slot(attack).BorderSprite->Color, ItemBarButton::HeldBackFrame);
     }
     EXPECT_EQ(Diamonds(), 5000);
+    // The chosen fireball brightens the moment a wave is on its way.
     OpenWave();
     EXPECT_FALSE(Slot("Item_Missile").forcedDisabled);
+    EXPECT_EQ(Icon("Item_Fireball"), "Interface_Items_Tick");
+    EXPECT_EQ(Slot("Item_Fireball").BorderSprite->Color, glm::vec4(1));
 
     // The castle whole, the repair is held back; with one tower down it rebuilds only that one.
     EXPECT_TRUE(Slot("Item_Repair").forcedDisabled);
