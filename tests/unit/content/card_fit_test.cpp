@@ -40,18 +40,22 @@ Span TextSpan(engine::TextLabel& label) {
     return {at.x + lo.x, at.x + hi.x, at.y + lo.y, at.y + hi.y};
 }
 
+// A help card built as the game builds it, in a scene of its own with a camera.
+struct CardBench {
+    engine::World world;
+    engine::Scene& scene = world.CreateScene("s");
+    engine::Camera& camera = scene.Create("camera").AddComponent<engine::Camera>();
+    Mox::HelpCardScript& card = scenes::BuildHelpCard(scene.Create("Cards"));
+};
+
 TEST(Cards, EverySpeedWordFitsTheEnemyCardOnOneLineBesideItsName) {
     const test::GameText text(ContentFolder());
     ASSERT_TRUE(text.Ready()) << text.Error();
     engine::Screen::Set(600, 960);
     {
-        engine::World world;
-        engine::Scene& scene = world.CreateScene("s");
-        scene.Create("camera").AddComponent<engine::Camera>();
-        engine::SceneObject& holder = scene.Create("Cards");
-        Mox::HelpCardScript& card = scenes::BuildHelpCard(holder);
-        Mox::HelpCardEnemyDetails& enemy = card.Template_EnemyDetails(*card.ExpandedArea);
-        world.FlushCreated();
+        CardBench bench;
+        Mox::HelpCardEnemyDetails& enemy = bench.card.Template_EnemyDetails(*bench.card.ExpandedArea);
+        bench.world.FlushCreated();
         auto& speed = *enemy.Speed;
         auto& name = *speed.Object().Parent()->Find("SpeedName")->GetComponent<engine::TextLabel>();
         for (const char* code :
@@ -79,13 +83,9 @@ TEST(Cards, TheTowerTableKeepsItsRowsApartInsideTheOpenCard) {
     engine::Screen::Set(600, 960);
     constexpr float OpenHeight = 310, ClosedHeight = 130;
     {
-        engine::World world;
-        engine::Scene& scene = world.CreateScene("s");
-        scene.Create("camera").AddComponent<engine::Camera>();
-        engine::SceneObject& holder = scene.Create("Cards");
-        Mox::HelpCardScript& card = scenes::BuildHelpCard(holder);
-        Mox::HelpCardTowerDetails& tower = card.Template_TowerDetails(*card.ExpandedArea);
-        world.FlushCreated();
+        CardBench bench;
+        Mox::HelpCardTowerDetails& tower = bench.card.Template_TowerDetails(*bench.card.ExpandedArea);
+        bench.world.FlushCreated();
         engine::SceneObject& table = *tower.Damage[0]->Object().Parent();
         for (const char* code : {"en-us", "de-de", "ru-ru", "tr-tr", "zh-cn"}) {
             ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;

@@ -331,6 +331,16 @@ bool Touch(const Placed& a, const Placed& b) {
     return lo(a).x < hi(b).x && lo(b).x < hi(a).x && lo(a).y < hi(b).y && lo(b).y < hi(a).y;
 }
 
+// The object of one placed collider, standing where it was placed.
+SceneObject& Put(Scene& scene, const Placed& p) {
+    auto& o = scene.Create(p.name);
+    o.SetLocalPosition({p.at.x, p.at.y, 0});
+    Collider& c = p.radius > 0 ? static_cast<Collider&>(o.AddComponent<CircleCollider>(p.radius))
+                               : o.AddComponent<BoxCollider>(p.size);
+    c.IsTrigger = p.trigger;
+    return o;
+}
+
 }  // namespace
 
 // A shaft of listening ranges, silent walkers and silent triggers, some sharing a near edge:
@@ -358,11 +368,7 @@ TEST_F(WorldTest, TriggersInACrowdReachEveryListenerOnce) {
     Scene& scene = world.CreateScene("s");
     std::vector<TriggerLog*> logs;
     for (const Placed& p : crowd) {
-        auto& o = scene.Create(p.name);
-        o.SetLocalPosition({p.at.x, p.at.y, 0});
-        Collider& c = p.radius > 0 ? static_cast<Collider&>(o.AddComponent<CircleCollider>(p.radius))
-                                   : o.AddComponent<BoxCollider>(p.size);
-        c.IsTrigger = p.trigger;
+        SceneObject& o = Put(scene, p);
         logs.push_back(p.heard ? &o.AddComponent<TriggerLog>() : nullptr);
     }
     world.FlushCreated();
@@ -414,11 +420,7 @@ TEST_F(WorldTest, TriggersTellOnlyChangesInTheOrderTheCollidersWereMade) {
     std::vector<std::string> told;
     std::vector<SceneObject*> objects;
     for (const Placed& p : crowd) {
-        auto& o = scene.Create(p.name);
-        o.SetLocalPosition({p.at.x, p.at.y, 0});
-        Collider& c = p.radius > 0 ? static_cast<Collider&>(o.AddComponent<CircleCollider>(p.radius))
-                                   : o.AddComponent<BoxCollider>(p.size);
-        c.IsTrigger = p.trigger;
+        SceneObject& o = Put(scene, p);
         if (p.heard) o.AddComponent<SharedTriggerLog>().told = &told;
         objects.push_back(&o);
     }
