@@ -26,6 +26,7 @@
 #include "core/tower_tables.h"
 #include "core/utils_state.h"
 #include "core/utils_towers.h"
+#include "engine/camera.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
@@ -277,28 +278,75 @@ void Player::Replan(Mox::Game& battle) {
     }
 }
 
+// The bot looks at the shaft through the view every screen shows, 600 by 960 design units
+// about the camera, and drags by design units, not pixels: on a bigger screen it drags and taps
+// as on the smallest, and its levels take the same frames. (A screen of another shape still sees
+// more, and the camera follows the fighting less far.) Places are rounded to a hundredth of a
+// unit, so that a tile whose centre lies on the view's edge is in it at any size.
+constexpr float ViewHalfWidth = 300;
+constexpr float ViewHalfHeight = 480;
+constexpr float LongestDrag = 300;
+
+// Where a screen point stands in that view, in design units from its centre (downwards positive,
+// as the screen's rows go).
+glm::vec2 InView(glm::vec2 pixel, glm::vec2 screen, float zoom) {
+    const glm::vec2 units = (pixel - screen / 2.0f) / zoom;
+    return {std::round(units.x * 100) / 100, std::round(units.y * 100) / 100};
+}
+
+// What the bot sees of a thing on the ground: whether it can be tapped in the view, and if not,
+// whether a drag would bring it there.
+struct Sight {
+    bool tappable = false;
+    bool dragTowards = false;
+    glm::vec2 at{0, 0};  // the screen point to tap
+    glm::vec2 place{0, 0};
+    float zoom = 1;
+    std::string why;
+};
+
+Sight Look(Harness& game, const std::string& name) {
+    Sight sight;
+    const glm::vec2 screen{static_cast<float>(game.GetOptions().width),
+                           static_cast<float>(game.GetOptions().height)};
+    const bool seen = game.Locate(name, sight.at, sight.why);
+    const bool offScreen = sight.why.find("off the screen") != std::string::npos;
+    const bool covered = sight.why.find("covered by") != std::string::npos;
+    if (!seen && !offScreen && !covered) return sight;
+    const engine::SceneObject* object = game.World().Find(name);
+    const engine::Camera* camera = engine::Camera::ForLayer(object->Layer());
+    sight.zoom = camera->PixelsPerUnit();
+    sight.place = InView(sight.at, screen, sight.zoom);
+    const bool inView = std::abs(sight.place.x) <= ViewHalfWidth && sight.place.y >= -ViewHalfHeight &&
+                        sight.place.y < ViewHalfHeight;
+    if (inView && !covered) {
+        // On the view's edge the point may round a hair off the screen.
+        sight.at = {std::clamp(sight.at.x, 0.0f, screen.x - 1), std::clamp(sight.at.y, 0.0f, screen.y - 1)};
+        sight.tappable = true;
+        return sight;
+    }
+    // Out of the view, or under a bar along an edge (the item bar, the resources).
+    sight.dragTowards = !inView || std::abs(sight.place.y) > ViewHalfHeight * 0.6f;
+    return sight;
+}
+
 // Brings the object into view by dragging the ground, then taps it.
 bool Player::TapInView(const std::string& name) {
     for (int attempt = 0; attempt < 8; ++attempt) {
-        glm::vec2 at{0, 0};
-        std::string why;
-        if (game.Locate(name, at, why)) {
-            game.TapAt(at);
+        const Sight sight = Look(game, name);
+        if (sight.tappable) {
+            game.TapAt(sight.at);
             game.Step(6);
             return true;
         }
-        // Off the screen, or under a bar along an edge (the item bar, the resources): drag it
-        // towards the middle.
-        const float middle = static_cast<float>(game.GetOptions().height) / 2;
-        const bool underBar =
-            why.find("covered by") != std::string::npos && std::abs(at.y - middle) > middle * 0.6f;
-        if (why.find("off the screen") == std::string::npos && !underBar) {
-            if (Tracing()) std::fprintf(stderr, "tap: %s\n", why.c_str());
+        if (!sight.dragTowards) {
+            if (Tracing()) std::fprintf(stderr, "tap: %s\n", sight.why.c_str());
             return false;
         }
-        const float shift = std::clamp(middle - at.y, -300.0f, 300.0f);
-        const float column = static_cast<float>(game.GetOptions().width) / 2;
-        game.Drag({column, middle}, {column, middle + shift});
+        const float shift = std::clamp(-sight.place.y, -LongestDrag, LongestDrag) * sight.zoom;
+        const glm::vec2 middle{static_cast<float>(game.GetOptions().width) / 2,
+                               static_cast<float>(game.GetOptions().height) / 2};
+        game.Drag(middle, middle + glm::vec2{0, shift});
         game.Step(20);
     }
     return false;
@@ -1165,8 +1213,7 @@ Outcome Player::Play(int number) {
         game.StartLevel(number);
     }
     std::string why;
-    glm::vec2 at;
-    for (int frame = 0; frame < 60 * FramesPerSecond && !game.Locate("DigModeButton", at, why); ++frame)
+    for (int frame = 0; frame < 60 * FramesPerSecond && !Look(game, "DigModeButton").tappable; ++frame)
         game.Step(1);
     Mox::Game* battle = Battle();
     if (!battle || !Utils::gameState) {
