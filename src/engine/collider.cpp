@@ -147,24 +147,6 @@ Collider* Physics::Pick(const Camera& camera, glm::vec2 screenPixel, unsigned la
     return best;
 }
 
-void Physics::OverlapCircle(glm::vec2 centre, float radius, unsigned layerMask, std::vector<Collider*>& out) {
-    out.clear();
-    for (Collider* c : Colliders().Items()) {
-        if (!((layerMask >> c->Object().Layer()) & 1u)) continue;
-        glm::vec2 lo, hi;
-        c->Bounds(lo, hi);
-        glm::vec2 nearest{std::clamp(centre.x, lo.x, hi.x), std::clamp(centre.y, lo.y, hi.y)};
-        glm::vec2 d = centre - nearest;
-        if (d.x * d.x + d.y * d.y > radius * radius) continue;
-        if (auto* circle = dynamic_cast<CircleCollider*>(c)) {
-            glm::vec2 e = centre - circle->WorldCentre();
-            float r = radius + circle->WorldRadius();
-            if (e.x * e.x + e.y * e.y > r * r) continue;
-        }
-        out.push_back(c);
-    }
-}
-
 namespace {
 
 /// One collider's place in this step's trigger check, measured once: its bounds, and for a
