@@ -308,6 +308,8 @@ class Game : public engine::Component {
     void HandleGuiButton(const std::string& name);
     void BuildSidePieces();
     void BuildFourStoneMasks();
+    /// The boss row is grid row `row`: the cavern stands there, and the view scrolls down to it.
+    void PlaceBossCavern(int row);
     void AddTunnelBlends();
     void RefreshDigGrid();
     void FirstFind(bool& seen, std::string_view screen);
