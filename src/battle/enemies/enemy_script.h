@@ -99,7 +99,9 @@ class EnemyScript : public engine::Component, public Common::EnemyActor {
 
     // Health.
     bool Hit(const Common::ProjectileData& pd) override;
-    void Heal(double percentage);
+    /// Gives back this share of full health (0.05 is a twentieth), never past full; the final
+    /// boss and the destroyers are never healed.
+    void Heal(double share);
     void ShowDeathEffect();
     void UpdateHealthBar();
     void SpeedUpAllEnemies(float duration);

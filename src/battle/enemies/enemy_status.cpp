@@ -29,6 +29,9 @@ namespace {
 constexpr float GhostCooldown = 0.5f;
 constexpr float TauntReach = 100;
 constexpr float TauntShieldTime = 0.25f;
+/// An earth elemental heals this share of its full health every this many seconds.
+constexpr double EarthHealShare = 0.05;
+constexpr float EarthHealEvery = 10;
 
 /// The tint that each effect adds to the body, the first running one winning.
 constexpr glm::vec3 BurnTint{0.25f, 0, 0};
@@ -201,8 +204,8 @@ void EnemyScript::RunStatusTimers() {
     if (ed.Type == EnemyType::EarthElemental) {
         ed.HealthTickCounter -= dt;
         if (ed.HealthTickCounter <= 0) {
-            ed.HealthTickCounter += 10;
-            Heal(0.05);
+            ed.HealthTickCounter += EarthHealEvery;
+            Heal(EarthHealShare);
         }
     }
     if (RunsOut(ed.StickyDuration, dt)) SetEffectColor();
