@@ -340,6 +340,8 @@ class Game : public engine::Component {
     void AfterTowerBuilt(TowerScript& tower, GroundTileScript& tile);
     /// The first levels' lessons that wait for a tower to be built go on to their next step.
     void MoveLessonOnAfterBuilding(TowerScript& tower);
+    /// What every sale shows on its tile: the dust, the price paid back, and the sound.
+    void ShowSale(const GroundTileScript& tile, ResourceLabel paid, int price);
     void SellBuilding(GroundTileScript& tile);
     void ReturnTutorialArrow();
     void CheckMaxUpgradeAchievements();

@@ -69,6 +69,13 @@ void LogAction(std::string_view parameter, std::string_view value) {
     Utils::LogEvent(ActionsEvent(false), parameter, value, false, true);
 }
 
+/// The first four buildings of each sort also go into the level's build order.
+void LogBuildOrder(std::string_view built, int count, std::string_view name) {
+    if (count <= 4)
+        Utils::LogEvent(ActionsEvent(true), std::string(built) + " " + std::to_string(count), name, false,
+                        true);
+}
+
 std::string TowerAtLevel(TowerType type, int level) {
     return std::string(Utils::TowerTypeName(type)) + ": L" + std::to_string(level);
 }
@@ -310,10 +317,7 @@ void Game::AfterTowerBuilt(TowerScript& tower, GroundTileScript& tile) {
     Common::GameState& level = *Utils::gameState;
     const TowerType type = tower.Type;
     LogAction("Tower Built", TowerAtLevel(type, 1));
-    const int count = level.GeTowerCount();
-    if (count <= 4)
-        Utils::LogEvent(ActionsEvent(true), "Tower Built " + std::to_string(count),
-                        Utils::TowerTypeName(type), false, true);
+    LogBuildOrder("Tower Built", level.GeTowerCount(), Utils::TowerTypeName(type));
     if (Utils::playerData) Utils::playerData->IncrementTowersBuilt(type);
     UpdateLabels();
     UpdateBridges(tile, true);
@@ -378,10 +382,7 @@ void Game::BuySupport(SupportType type) {
     UpdateLabels();
     UpdateBridges(tile, true);
     LogAction("Support Built", Utils::GetTowerSupportName(type));
-    const int count = level.GetSupportCount();
-    if (count <= 4)
-        Utils::LogEvent(ActionsEvent(true), "Support Built " + std::to_string(count),
-                        Utils::GetTowerSupportName(type), false, true);
+    LogBuildOrder("Support Built", level.GetSupportCount(), Utils::GetTowerSupportName(type));
     if (Utils::playerData) Utils::playerData->IncrementSupportBuilt();
     allSupport.push_back(&support);
     CheckBuildAchievements(false, false, true, false);
@@ -434,15 +435,18 @@ void Game::SellTower() {
     SellBuilding(*buildMenu->SelectedTile);
 }
 
+void Game::ShowSale(const GroundTileScript& tile, ResourceLabel paid, int price) {
+    ShowBuildDust(tile);
+    Rest().ShowResourceLabel(paid, price, 0, tile.Object().LocalPosition());
+    Rest().PlayGameSound("Sell");
+}
+
 void Game::SellBuilding(GroundTileScript& tile) {
     Common::GameState& level = *Utils::gameState;
     const int sell = buildMenu->Sell;
-    const glm::vec3 at = tile.Object().LocalPosition();
     if (TowerScript* tower = tile.CurrentTower) {
         LogAction("Tower Sold", TowerAtLevel(tower->Type, tower->Level));
-        ShowBuildDust(tile);
-        Rest().ShowResourceLabel(ResourceLabel::Gold, sell, 0, at);
-        Rest().PlayGameSound("Sell");
+        ShowSale(tile, ResourceLabel::Gold, sell);
         UpdateBridges(tile, false);
         level.SellTower(tower->Type, sell);
         std::erase(allTowers, tower);
@@ -454,9 +458,7 @@ void Game::SellBuilding(GroundTileScript& tile) {
         UpdateStackingBonuses();
     } else if (SupportScript* support = tile.CurrentSupport) {
         LogAction("Support Sold", Utils::GetTowerSupportName(support->Type));
-        ShowBuildDust(tile);
-        Rest().ShowResourceLabel(ResourceLabel::Crystal, sell, 0, at);
-        Rest().PlayGameSound("Sell");
+        ShowSale(tile, ResourceLabel::Crystal, sell);
         UpdateBridges(tile, false);
         level.SellSupportTower(support->Type, sell);
         std::erase(allSupport, support);
@@ -467,9 +469,7 @@ void Game::SellBuilding(GroundTileScript& tile) {
         UpdateLabels();
     } else if (MineScript* mine = tile.CurrentMine) {
         LogAction("Mine Sold", MineName(mine->CurrentType));
-        ShowBuildDust(tile);
-        Rest().ShowResourceLabel(ResourceLabel::Crystal, sell, 0, at);
-        Rest().PlayGameSound("Sell");
+        ShowSale(tile, ResourceLabel::Crystal, sell);
         UpdateCrystal(sell, false);
         tile.CurrentMine = nullptr;
         DeselectAll();
