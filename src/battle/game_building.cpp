@@ -127,18 +127,8 @@ void Game::ShowBuildDust(const GroundTileScript& tile) {
 void Game::SelectTile(GroundTileScript& tile) {
     Common::GameState& level = *Utils::gameState;
     if (level.tutorial01_ShowDigHelp) return DeselectAll();
-    struct Step {
-        bool pending;
-        int x, y;
-    };
-    const Step steps[] = {{level.tutorial01_BuildIceTower, 2, 2}, {level.tutorial01_BuildFireTower, 2, 4},
-                          {level.tutorial03_BuildIce, 3, 2},      {level.tutorial03_BuildLightning, 2, 3},
-                          {level.tutorial03_BuildRange, 3, 3},    {level.tutorial05_BuildTrap, 2, 1}};
-    for (const Step& step : steps) {
-        if (!step.pending) continue;
-        if (tile.X != step.x || tile.Y != step.y) return DeselectAll();
-        break;
-    }
+    if (const auto lesson = WaitingLessonTile(level); lesson && (tile.X != lesson->x || tile.Y != lesson->y))
+        return DeselectAll();
     if (&tile == selectedTile || &tile == ActiveEndTile) return DeselectAll();
 
     selectedTile = &tile;
@@ -216,21 +206,10 @@ void Game::DeselectTiles() {
 void Game::ReturnTutorialArrow() {
     const Common::GameState& level = *Utils::gameState;
     if (TutorialArrow) SetTutorialArrowReach(*TutorialArrow, 0);
-    if (level.tutorial01_BuildIceTower) {
-        PointTutorialArrowAt(2, 2, ArrowOnTile);
-    } else if (level.tutorial01_BuildFireTower) {
-        PointTutorialArrowAt(2, 4, ArrowOnTile);
-    } else if (level.tutorial02_UpgradeATower) {
+    if (const auto lesson = WaitingLessonTile(level))
+        PointTutorialArrowAt(lesson->x, lesson->y, ArrowOnTile);
+    else if (level.tutorial02_UpgradeATower)
         MoveTutorialArrow(level.tutorial02_UpgradeATowerPosition, ArrowOnTower.x, ArrowOnTower.y, true);
-    } else if (level.tutorial03_BuildIce) {
-        PointTutorialArrowAt(3, 2, ArrowOnTile);
-    } else if (level.tutorial03_BuildRange) {
-        PointTutorialArrowAt(3, 3, ArrowOnTile);
-    } else if (level.tutorial03_BuildLightning) {
-        PointTutorialArrowAt(2, 3, ArrowOnTile);
-    } else if (level.tutorial05_BuildTrap) {
-        PointTutorialArrowAt(2, 1, ArrowOnTile);
-    }
 }
 
 // ---- The ring's buttons ----
@@ -338,10 +317,11 @@ void Game::MoveLessonOnAfterBuilding(TowerScript& tower) {
     if (level.tutorial01_BuildIceTower) {
         level.tutorial01_BuildIceTower = false;
         level.tutorial01_BuildFireTower = true;
-        PointTutorialArrowAt(2, 4, ArrowOnTile);
+        ReturnTutorialArrow();
         Rest().ShowTutorialScreen("Level_01_FireTower");
-        if (GroundTileScript* next = GetTile(2, 4); next && cameraScrollScript)
-            cameraScrollScript->AutoScroll(next->Object().Position().y, 0.5f);
+        const auto next = WaitingLessonTile(level);
+        if (GroundTileScript* tile = next ? GetTile(next->x, next->y) : nullptr; tile && cameraScrollScript)
+            cameraScrollScript->AutoScroll(tile->Object().Position().y, 0.5f);
     } else if (level.tutorial01_BuildFireTower) {
         level.tutorial01_BuildFireTower = false;
         level.tutorial01_DigEnemies = true;
@@ -356,7 +336,7 @@ void Game::MoveLessonOnAfterBuilding(TowerScript& tower) {
     } else if (level.tutorial03_BuildIce) {
         level.tutorial03_BuildIce = false;
         level.tutorial03_BuildRange = true;
-        PointTutorialArrowAt(3, 3, ArrowOnTile);
+        ReturnTutorialArrow();
         Rest().ShowTutorialScreen("Level_03_BuildRange");
     } else if (level.tutorial03_BuildLightning) {
         level.tutorial03_BuildLightning = false;
@@ -392,7 +372,7 @@ void Game::BuySupport(SupportType type) {
     if (level.tutorial03_BuildRange) {
         level.tutorial03_BuildRange = false;
         level.tutorial03_BuildLightning = true;
-        PointTutorialArrowAt(2, 3, ArrowOnTile);
+        ReturnTutorialArrow();
         Rest().ShowTutorialScreen("Level_03_BuildEarth");
     }
 }
