@@ -122,6 +122,10 @@ class EnemyScript : public engine::Component, public Common::EnemyActor {
 
     // Status effects (enemy_status.cpp).
     void RunStatusTimers();
+    /// One burn tick a second of game time for as long as the fire lasts; true when a tick killed.
+    bool RunBurn(float dt);
+    /// Counts the shield down and takes it away once it has run out.
+    void RunShield(float dt);
     void RunGhostCounters();
     void ShieldNeighbours();
     void FadeTint();

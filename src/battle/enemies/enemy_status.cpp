@@ -187,19 +187,7 @@ void EnemyScript::RunStatusTimers() {
         ShowIcon(AcidSprite, false);
         SetEffectColor();
     }
-    if (ed.IgniteDuration > 0) {
-        // One burn tick a second of game time for as long as the fire lasts.
-        ed.BurnTickCounter -= dt;
-        if (ed.BurnTickCounter <= 0) {
-            ed.BurnTickCounter += 1;
-            if (Hit(Common::Utils::BurnProjectileData)) return;
-        }
-        if (RunsOut(ed.IgniteDuration, dt)) {
-            ed.BurnTickCounter = 1;
-            ShowIcon(IgniteSprite, false);
-            SetEffectColor();
-        }
-    }
+    if (ed.IgniteDuration > 0 && RunBurn(dt)) return;
     if (RunsOut(ed.FirebombGlowDuration, dt)) SetEffectColor();
     if (ed.Type == EnemyType::EarthElemental) {
         ed.HealthTickCounter -= dt;
@@ -211,19 +199,37 @@ void EnemyScript::RunStatusTimers() {
     if (RunsOut(ed.StickyDuration, dt)) SetEffectColor();
     if (RunsOut(ed.SpeedUpDuration, dt) && EnemySpeedTrail != nullptr)
         EnemySpeedTrail->Object().SetActive(false);
-    if (ed.ShieldCounter > 0) {
-        ed.ShieldCounter -= dt;
-        if (ed.ShieldCounter <= 0) {
-            ed.ShieldCounter = 0;
-            if (shieldGrowScript != nullptr)
-                shieldGrowScript->ShrinkOut();
-            else
-                ShowIcon(ShieldSprite, false);
-        }
-    }
+    if (ed.ShieldCounter > 0) RunShield(dt);
     if (ed.FireballImmuneCounter > 0)
         ed.FireballImmuneCounter = std::max(0.0f, ed.FireballImmuneCounter - dt);
     if (fadeColor) FadeTint();
+}
+
+bool EnemyScript::RunBurn(float dt) {
+    Common::EnemyData& ed = *Data;
+    ed.BurnTickCounter -= dt;
+    if (ed.BurnTickCounter <= 0) {
+        ed.BurnTickCounter += 1;
+        if (Hit(Common::Utils::BurnProjectileData)) return true;
+    }
+    if (RunsOut(ed.IgniteDuration, dt)) {
+        ed.BurnTickCounter = 1;
+        ShowIcon(IgniteSprite, false);
+        SetEffectColor();
+    }
+    return false;
+}
+
+void EnemyScript::RunShield(float dt) {
+    Common::EnemyData& ed = *Data;
+    ed.ShieldCounter -= dt;
+    if (ed.ShieldCounter <= 0) {
+        ed.ShieldCounter = 0;
+        if (shieldGrowScript != nullptr)
+            shieldGrowScript->ShrinkOut();
+        else
+            ShowIcon(ShieldSprite, false);
+    }
 }
 
 void EnemyScript::FadeTint() {
