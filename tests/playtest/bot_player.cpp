@@ -624,8 +624,8 @@ bool Player::Build(Mox::Game& battle) {
                 if (std::any_of(plan.begin(), plan.end(),
                                 [&](const Step& s) { return s.x == x && s.y == y; }))
                     continue;
-                const double cover = splitting ? CoverageTowardsThePortal(tunnel, x, y, reach)
-                                               : Coverage(tunnel, x, y, reach);
+                const double cover =
+                    splitting ? CoverageTowardsThePortal(tunnel, x, y, reach) : Coverage(tunnel, x, y, reach);
                 if (cover > bestCover && LeavesAWayDown(battle, shaft, x, y)) {
                     bestCover = cover;
                     bestX = x;
