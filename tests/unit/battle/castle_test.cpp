@@ -102,8 +102,8 @@ TEST_F(CastleTest, LostTowersExplodeFromTheTopAndSmokeWhereTheRuinsAllowIt) {
 }
 
 // A fallen tower's blast stands over its top, and part of it bursts within the height the tower
-// is drawn to (or just over its tip), so that a squat one (the royal keep) is seen to go up in its own fire and not in
-// the sky above it.
+// is drawn to (or just over its tip), so that a squat one (the royal keep) is seen to go up in
+// its own fire and not in the sky above it.
 TEST_F(CastleTest, EveryFallenTowerBurstsWithinItsOwnHeight) {
     const char* content = std::getenv("VELLMOOR_CONTENT");
     ASSERT_NE(content, nullptr);
