@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "core/utils_screen.h"
 #include "engine/content.h"
 #include "engine/localization.h"
 #include "engine/log.h"
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "playtest: --size takes WIDTHxHEIGHT\n");
         return 2;
     }
+    Mox::Common::Utils::FitScreenShape(options.width, options.height);  // as the game's window does
 
     if (*gallery) return playtest::RunGallery(options, galleryFolder) == 0 ? 0 : 1;
     if (*campaign) {
