@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     playtest::Options options;
     std::string size = "600x960";
     cli.add_option("--seed", options.seed, "Seed of every random generator");
-    cli.add_option("--size", size, "Screen size WIDTHxHEIGHT");
+    cli.add_option("--size", size, "Screen size WIDTHxHEIGHT (fitted to the game's shapes)");
     cli.add_option("--language", options.language, "Language code, for example EN-US or DE-DE");
     cli.add_option("--data", options.data, "Use and keep the saved game in this folder");
     cli.require_subcommand(1);
