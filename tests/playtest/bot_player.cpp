@@ -581,6 +581,20 @@ std::vector<int> Player::Candidates(const Mox::Common::GameState& level) const {
     return chosen;
 }
 
+// A splitter felled near the gates drops its halves there, with no tunnel left for the towers to
+// take them on, and the pair walks in. On a level of splitters a tower's worth is the tunnel it
+// reaches weighed by how far each tile lies from the gates (nothing at the gates, one at the
+// tunnel's planned end), so the towers gather towards the portal, where a split comes early.
+double CoverageTowardsThePortal(const std::vector<std::array<int, 2>>& tunnel, int x, int y, double reach) {
+    double covered = 0;
+    const double length = static_cast<double>(std::max<std::size_t>(tunnel.size(), 1));
+    for (std::size_t along = 0; along < tunnel.size(); ++along) {
+        const double dx = tunnel[along][0] - x, dy = tunnel[along][1] - y;
+        if (std::sqrt(dx * dx + dy * dy) <= reach) covered += static_cast<double>(along) / length;
+    }
+    return covered;
+}
+
 bool Player::Build(Mox::Game& battle) {
     Mox::BuildMenu* menu = Menu();
     auto& level = *Utils::gameState;
@@ -588,6 +602,7 @@ bool Player::Build(Mox::Game& battle) {
     const Shaft shaft = ReadShaft(battle);
     const auto tunnel = Tunnel(battle);
     const int deepest = std::min(level.NextEnemySpawnGroundLevel, level.BossY - 1);
+    const bool splitting = splitters && !approach.everyUpgrade && !approach.careless;
     std::vector<int> candidates = Candidates(level);
     if (approach.leanOnCharging) {
         std::stable_partition(candidates.begin(), candidates.end(), [](int e) { return e == Lightning; });
@@ -609,7 +624,8 @@ bool Player::Build(Mox::Game& battle) {
                 if (std::any_of(plan.begin(), plan.end(),
                                 [&](const Step& s) { return s.x == x && s.y == y; }))
                     continue;
-                const double cover = Coverage(tunnel, x, y, reach);
+                const double cover =
+                    splitting ? CoverageTowardsThePortal(tunnel, x, y, reach) : Coverage(tunnel, x, y, reach);
                 if (cover > bestCover && LeavesAWayDown(battle, shaft, x, y)) {
                     bestCover = cover;
                     bestX = x;
@@ -884,16 +900,13 @@ int Player::CrowdTrapsAhead() const {
 
 // The crystal kept back for the crowds still to come (with every upgrade, only in the tries that
 // keep it for them). Splitters count as strong enemies one by one, so a level made mostly of them
-// would keep every trap's crystal to the end while its first waves already take towers: there half
-// as much is kept, and once the castle has begun to lose towers what was kept goes into supports
-// and traps at once.
+// would keep every trap's crystal to the end while its first waves already take towers: there none
+// is kept, and the crystal goes into supports and traps as it comes.
 int Player::CrowdReserve(int trapPrice) const {
-    const auto& level = *Utils::gameState;
-    if (approach.careless || (approach.everyUpgrade && !approach.trapsForTheStrong) || TauntsAhead())
+    if (approach.careless || (approach.everyUpgrade && !approach.trapsForTheStrong) || TauntsAhead() ||
+        splitters)
         return 0;
-    if (!splitters) return trapPrice * CrowdTrapsAhead();
-    if (level.TowersRemaining < towersMax) return 0;
-    return trapPrice * CrowdTrapsAhead() / 2;
+    return trapPrice * CrowdTrapsAhead();
 }
 
 // A damage trap where the crowd on the tunnel is thickest, once a blast there pays (see
