@@ -895,15 +895,17 @@ int Player::CrowdTrapsAhead() const {
         if (group.GroundLevel > level.EnemySpawnGroundLevel) count(group);
     for (const auto* group : level.CurrentEnemySpawnData)
         if (group) count(*group);
-    return std::min(strong / CrowdSize, MostTrapsKept);
+    return approach.trapsForTheStrong ? strong / CrowdSize : std::min(strong / CrowdSize, MostTrapsKept);
 }
 
-// The crystal kept back for the crowds still to come. Splitters count as strong enemies one by
-// one, so a level made mostly of them would keep every trap's crystal to the end while its first
-// waves already take towers: there none is kept, and the crystal goes into supports and traps as
-// it comes.
+// The crystal kept back for the crowds still to come (with every upgrade, only in the tries that
+// keep it for them). Splitters count as strong enemies one by one, so a level made mostly of them
+// would keep every trap's crystal to the end while its first waves already take towers: there none
+// is kept, and the crystal goes into supports and traps as it comes.
 int Player::CrowdReserve(int trapPrice) const {
-    if (approach.careless || approach.everyUpgrade || TauntsAhead() || splitters) return 0;
+    if (approach.careless || (approach.everyUpgrade && !approach.trapsForTheStrong) || TauntsAhead() ||
+        splitters)
+        return 0;
     return trapPrice * CrowdTrapsAhead();
 }
 
@@ -1093,6 +1095,10 @@ Player::Tag& Player::TagOf(Mox::EnemyScript& enemy) {
     tag.wave = std::max(Utils::gameState->WaveNumber, 1);
     tag.kind = enemy.Data ? KindName(enemy.Data->Type) : "Unknown";
     waves.Seen(tag.wave, tag.kind);
+    if (Tracing() && enemy.Data)
+        std::fprintf(stderr, "seen %s %d in wave %d: health %.0f of %.0f, speed %.1f, armour %.0f\n",
+                     tag.kind.c_str(), enemy.Data->Level, tag.wave, enemy.Data->Health, enemy.Data->MaxHealth,
+                     enemy.Data->Speed, enemy.Data->Armor);
     tag.killed.disconnect();
     tag.escaped.disconnect();
     tag.killed =
@@ -1143,8 +1149,17 @@ void Player::Watch(Mox::Game&) {
     }
 }
 
-// One line of the towers standing (kind, level, tile, experience, F while frozen) and of the final
-// boss's health and place on the tunnel.
+// One line of the towers standing (kind, level, tile, experience, F while frozen, then the damage
+// of a shot before bonuses, its support and stacking bonus, the seconds between shots, the reach
+// and the orb) and of the final boss's health and place on the tunnel.
+std::string Numbers(const Mox::TowerScript& tower) {
+    char text[96];
+    std::snprintf(text, sizeof text, "[%.1f-%.1f+%.2f/%.3fs r%.0f%s]", tower.DamageLow(), tower.DamageHigh(),
+                  tower.CurrentDamageBonus() + tower.StackingBonusPercentage, tower.CoolDownTime,
+                  tower.ModifiedRange(), tower.HasPowerCrystal() ? " orb" : "");
+    return text;
+}
+
 void Player::TraceTowers(Mox::Game& battle) const {
     const auto& level = *Utils::gameState;
     std::string line;
@@ -1152,7 +1167,8 @@ void Player::TraceTowers(Mox::Game& battle) const {
         if (tower && tower->IsActive() && tower->GroundTile)
             line += " " + std::to_string(static_cast<int>(tower->Type)) + "L" + std::to_string(tower->Level) +
                     "@" + std::to_string(tower->GroundTile->X) + "," + std::to_string(tower->GroundTile->Y) +
-                    "x" + std::to_string(static_cast<int>(tower->XP)) + (tower->IsFrozen() ? "F" : "");
+                    "x" + std::to_string(static_cast<int>(tower->XP)) + (tower->IsFrozen() ? "F" : "") +
+                    Numbers(*tower);
     for (const auto* actor : level.ActiveEnemies)
         if (const auto* enemy = dynamic_cast<const Mox::EnemyScript*>(actor);
             enemy && enemy->Data && enemy->Data->Type == EnemyType::FinalBoss)
