@@ -629,6 +629,20 @@ std::vector<int> Player::Candidates(const Mox::Common::GameState& level) const {
     return chosen;
 }
 
+// A splitter felled near the gates drops its halves there, with no tunnel left for the towers to
+// take them on, and the pair walks in. On a level of splitters a tower's worth is the tunnel it
+// reaches weighed by how far each tile lies from the gates (nothing at the gates, one at the
+// tunnel's planned end), so the towers gather towards the portal, where a split comes early.
+double CoverageTowardsThePortal(const std::vector<std::array<int, 2>>& tunnel, int x, int y, double reach) {
+    double covered = 0;
+    const double length = static_cast<double>(std::max<std::size_t>(tunnel.size(), 1));
+    for (std::size_t along = 0; along < tunnel.size(); ++along) {
+        const double dx = tunnel[along][0] - x, dy = tunnel[along][1] - y;
+        if (std::sqrt(dx * dx + dy * dy) <= reach) covered += static_cast<double>(along) / length;
+    }
+    return covered;
+}
+
 bool Player::Build(Mox::Game& battle) {
     Mox::BuildMenu* menu = Menu();
     auto& level = *Utils::gameState;
@@ -636,6 +650,7 @@ bool Player::Build(Mox::Game& battle) {
     const Shaft shaft = ReadShaft(battle);
     const auto tunnel = Tunnel(battle);
     const int deepest = std::min(level.NextEnemySpawnGroundLevel, level.BossY - 1);
+    const bool splitting = splitters && !approach.everyUpgrade && !approach.careless;
     std::vector<int> candidates = Candidates(level);
     if (approach.leanOnCharging) {
         std::stable_partition(candidates.begin(), candidates.end(), [](int e) { return e == Lightning; });
@@ -657,7 +672,8 @@ bool Player::Build(Mox::Game& battle) {
                 if (std::any_of(plan.begin(), plan.end(),
                                 [&](const Step& s) { return s.x == x && s.y == y; }))
                     continue;
-                const double cover = Coverage(tunnel, x, y, reach);
+                const double cover =
+                    splitting ? CoverageTowardsThePortal(tunnel, x, y, reach) : Coverage(tunnel, x, y, reach);
                 if (cover > bestCover && LeavesAWayDown(battle, shaft, x, y)) {
                     bestCover = cover;
                     bestX = x;
@@ -927,19 +943,18 @@ int Player::CrowdTrapsAhead() const {
         if (group.GroundLevel > level.EnemySpawnGroundLevel) count(group);
     for (const auto* group : level.CurrentEnemySpawnData)
         if (group) count(*group);
-    return std::min(strong / CrowdSize, MostTrapsKept);
+    return approach.trapsForTheStrong ? strong / CrowdSize : std::min(strong / CrowdSize, MostTrapsKept);
 }
 
-// The crystal kept back for the crowds still to come. Splitters count as strong enemies one by
-// one, so a level made mostly of them would keep every trap's crystal to the end while its first
-// waves already take towers: there half as much is kept, and once the castle has begun to lose
-// towers what was kept goes into supports and traps at once.
+// The crystal kept back for the crowds still to come (with every upgrade, only in the tries that
+// keep it for them). Splitters count as strong enemies one by one, so a level made mostly of them
+// would keep every trap's crystal to the end while its first waves already take towers: there none
+// is kept, and the crystal goes into supports and traps as it comes.
 int Player::CrowdReserve(int trapPrice) const {
-    const auto& level = *Utils::gameState;
-    if (approach.careless || approach.everyUpgrade || TauntsAhead()) return 0;
-    if (!splitters) return trapPrice * CrowdTrapsAhead();
-    if (level.TowersRemaining < towersMax) return 0;
-    return trapPrice * CrowdTrapsAhead() / 2;
+    if (approach.careless || (approach.everyUpgrade && !approach.trapsForTheStrong) || TauntsAhead() ||
+        splitters)
+        return 0;
+    return trapPrice * CrowdTrapsAhead();
 }
 
 // A damage trap where the crowd on the tunnel is thickest, once a blast there pays (see
@@ -1128,6 +1143,10 @@ Player::Tag& Player::TagOf(Mox::EnemyScript& enemy) {
     tag.wave = std::max(Utils::gameState->WaveNumber, 1);
     tag.kind = enemy.Data ? KindName(enemy.Data->Type) : "Unknown";
     waves.Seen(tag.wave, tag.kind);
+    if (Tracing() && enemy.Data)
+        std::fprintf(stderr, "seen %s %d in wave %d: health %.0f of %.0f, speed %.1f, armour %.0f\n",
+                     tag.kind.c_str(), enemy.Data->Level, tag.wave, enemy.Data->Health, enemy.Data->MaxHealth,
+                     enemy.Data->Speed, enemy.Data->Armor);
     tag.killed.disconnect();
     tag.escaped.disconnect();
     tag.killed =
@@ -1178,8 +1197,17 @@ void Player::Watch(Mox::Game&) {
     }
 }
 
-// One line of the towers standing (kind, level, tile, experience, F while frozen) and of the final
-// boss's health and place on the tunnel.
+// One line of the towers standing (kind, level, tile, experience, F while frozen, then the damage
+// of a shot before bonuses, its support and stacking bonus, the seconds between shots, the reach
+// and the orb) and of the final boss's health and place on the tunnel.
+std::string Numbers(const Mox::TowerScript& tower) {
+    char text[96];
+    std::snprintf(text, sizeof text, "[%.1f-%.1f+%.2f/%.3fs r%.0f%s]", tower.DamageLow(), tower.DamageHigh(),
+                  tower.CurrentDamageBonus() + tower.StackingBonusPercentage, tower.CoolDownTime,
+                  tower.ModifiedRange(), tower.HasPowerCrystal() ? " orb" : "");
+    return text;
+}
+
 void Player::TraceTowers(Mox::Game& battle) const {
     const auto& level = *Utils::gameState;
     std::string line;
@@ -1187,7 +1215,8 @@ void Player::TraceTowers(Mox::Game& battle) const {
         if (tower && tower->IsActive() && tower->GroundTile)
             line += " " + std::to_string(static_cast<int>(tower->Type)) + "L" + std::to_string(tower->Level) +
                     "@" + std::to_string(tower->GroundTile->X) + "," + std::to_string(tower->GroundTile->Y) +
-                    "x" + std::to_string(static_cast<int>(tower->XP)) + (tower->IsFrozen() ? "F" : "");
+                    "x" + std::to_string(static_cast<int>(tower->XP)) + (tower->IsFrozen() ? "F" : "") +
+                    Numbers(*tower);
     for (const auto* actor : level.ActiveEnemies)
         if (const auto* enemy = dynamic_cast<const Mox::EnemyScript*>(actor);
             enemy && enemy->Data && enemy->Data->Type == EnemyType::FinalBoss)
