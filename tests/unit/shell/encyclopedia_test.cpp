@@ -123,7 +123,8 @@ TEST_F(EncyclopediaTest, TappedCardsGrowOpenInTheirOwnTimeAndUnknownOnesStayShut
 TEST_F(EncyclopediaTest, EachListScrollsJustFarEnoughToShowItsLastCardAtTheFootOfTheWindow) {
     Utils::playerSave->SeenDestroyer2 = true;
     const std::pair<const char*, const Mox::HelpMenu::CardList*> lists[] = {
-        {"Help_Towers", &help.TowerHelpCards}, {"Help_Enemies", &help.EnemyHelpCards},
+        {"Help_Towers", &help.TowerHelpCards},
+        {"Help_Enemies", &help.EnemyHelpCards},
         {"Help_Items", &help.ItemHelpCards}};
     Mox::MenuScroll& scroll = *help.MenuScrollScript;
     for (auto [category, cards] : lists) {
