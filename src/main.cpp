@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/game_start.h"
+#include "core/utils_screen.h"
 #include "engine/app.h"
 #include "engine/content.h"
 #include "engine/localization.h"
@@ -55,8 +56,14 @@ int main(int argc, char** argv) {
     }
 
     platform::DisplayOptions display;
-    if (!size.empty() && !ParseSize(size, display.width, display.height))
-        return Fail("--size takes WIDTHxHEIGHT, for example 600x960");
+    if (!size.empty()) {
+        if (!ParseSize(size, display.width, display.height))
+            return Fail("--size takes WIDTHxHEIGHT, for example 600x960");
+        // The window takes the size asked for; the screen is the upright part of it the game fills.
+        display.windowWidth = display.width;
+        display.windowHeight = display.height;
+        Mox::Common::Utils::FitScreenShape(display.width, display.height);
+    }
 
     std::string content = engine::ContentFolder(argv[0]);
     if (content.empty()) return Fail("cannot find the game's content beside the program");

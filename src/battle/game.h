@@ -308,6 +308,8 @@ class Game : public engine::Component {
     void HandleGuiButton(const std::string& name);
     void BuildSidePieces();
     void BuildFourStoneMasks();
+    /// The boss row is grid row `row`: the cavern stands there, and the view scrolls down to it.
+    void PlaceBossCavern(int row);
     void AddTunnelBlends();
     void RefreshDigGrid();
     void FirstFind(bool& seen, std::string_view screen);
@@ -338,6 +340,8 @@ class Game : public engine::Component {
     void AfterTowerBuilt(TowerScript& tower, GroundTileScript& tile);
     /// The first levels' lessons that wait for a tower to be built go on to their next step.
     void MoveLessonOnAfterBuilding(TowerScript& tower);
+    /// What every sale shows on its tile: the dust, the price paid back, and the sound.
+    void ShowSale(const GroundTileScript& tile, ResourceLabel paid, int price);
     void SellBuilding(GroundTileScript& tile);
     void ReturnTutorialArrow();
     void CheckMaxUpgradeAchievements();

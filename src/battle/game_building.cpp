@@ -69,6 +69,13 @@ void LogAction(std::string_view parameter, std::string_view value) {
     Utils::LogEvent(ActionsEvent(false), parameter, value, false, true);
 }
 
+/// The first four buildings of each sort also go into the level's build order.
+void LogBuildOrder(std::string_view built, int count, std::string_view name) {
+    if (count <= 4)
+        Utils::LogEvent(ActionsEvent(true), std::string(built) + " " + std::to_string(count), name, false,
+                        true);
+}
+
 std::string TowerAtLevel(TowerType type, int level) {
     return std::string(Utils::TowerTypeName(type)) + ": L" + std::to_string(level);
 }
@@ -120,18 +127,8 @@ void Game::ShowBuildDust(const GroundTileScript& tile) {
 void Game::SelectTile(GroundTileScript& tile) {
     Common::GameState& level = *Utils::gameState;
     if (level.tutorial01_ShowDigHelp) return DeselectAll();
-    struct Step {
-        bool pending;
-        int x, y;
-    };
-    const Step steps[] = {{level.tutorial01_BuildIceTower, 2, 2}, {level.tutorial01_BuildFireTower, 2, 4},
-                          {level.tutorial03_BuildIce, 3, 2},      {level.tutorial03_BuildLightning, 2, 3},
-                          {level.tutorial03_BuildRange, 3, 3},    {level.tutorial05_BuildTrap, 2, 1}};
-    for (const Step& step : steps) {
-        if (!step.pending) continue;
-        if (tile.X != step.x || tile.Y != step.y) return DeselectAll();
-        break;
-    }
+    if (const auto lesson = WaitingLessonTile(level); lesson && (tile.X != lesson->x || tile.Y != lesson->y))
+        return DeselectAll();
     if (&tile == selectedTile || &tile == ActiveEndTile) return DeselectAll();
 
     selectedTile = &tile;
@@ -209,21 +206,10 @@ void Game::DeselectTiles() {
 void Game::ReturnTutorialArrow() {
     const Common::GameState& level = *Utils::gameState;
     if (TutorialArrow) SetTutorialArrowReach(*TutorialArrow, 0);
-    if (level.tutorial01_BuildIceTower) {
-        PointTutorialArrowAt(2, 2, ArrowOnTile);
-    } else if (level.tutorial01_BuildFireTower) {
-        PointTutorialArrowAt(2, 4, ArrowOnTile);
-    } else if (level.tutorial02_UpgradeATower) {
+    if (const auto lesson = WaitingLessonTile(level))
+        PointTutorialArrowAt(lesson->x, lesson->y, ArrowOnTile);
+    else if (level.tutorial02_UpgradeATower)
         MoveTutorialArrow(level.tutorial02_UpgradeATowerPosition, ArrowOnTower.x, ArrowOnTower.y, true);
-    } else if (level.tutorial03_BuildIce) {
-        PointTutorialArrowAt(3, 2, ArrowOnTile);
-    } else if (level.tutorial03_BuildRange) {
-        PointTutorialArrowAt(3, 3, ArrowOnTile);
-    } else if (level.tutorial03_BuildLightning) {
-        PointTutorialArrowAt(2, 3, ArrowOnTile);
-    } else if (level.tutorial05_BuildTrap) {
-        PointTutorialArrowAt(2, 1, ArrowOnTile);
-    }
 }
 
 // ---- The ring's buttons ----
@@ -310,10 +296,7 @@ void Game::AfterTowerBuilt(TowerScript& tower, GroundTileScript& tile) {
     Common::GameState& level = *Utils::gameState;
     const TowerType type = tower.Type;
     LogAction("Tower Built", TowerAtLevel(type, 1));
-    const int count = level.GeTowerCount();
-    if (count <= 4)
-        Utils::LogEvent(ActionsEvent(true), "Tower Built " + std::to_string(count),
-                        Utils::TowerTypeName(type), false, true);
+    LogBuildOrder("Tower Built", level.GeTowerCount(), Utils::TowerTypeName(type));
     if (Utils::playerData) Utils::playerData->IncrementTowersBuilt(type);
     UpdateLabels();
     UpdateBridges(tile, true);
@@ -334,10 +317,11 @@ void Game::MoveLessonOnAfterBuilding(TowerScript& tower) {
     if (level.tutorial01_BuildIceTower) {
         level.tutorial01_BuildIceTower = false;
         level.tutorial01_BuildFireTower = true;
-        PointTutorialArrowAt(2, 4, ArrowOnTile);
+        ReturnTutorialArrow();
         Rest().ShowTutorialScreen("Level_01_FireTower");
-        if (GroundTileScript* next = GetTile(2, 4); next && cameraScrollScript)
-            cameraScrollScript->AutoScroll(next->Object().Position().y, 0.5f);
+        const auto next = WaitingLessonTile(level);
+        if (GroundTileScript* tile = next ? GetTile(next->x, next->y) : nullptr; tile && cameraScrollScript)
+            cameraScrollScript->AutoScroll(tile->Object().Position().y, 0.5f);
     } else if (level.tutorial01_BuildFireTower) {
         level.tutorial01_BuildFireTower = false;
         level.tutorial01_DigEnemies = true;
@@ -352,7 +336,7 @@ void Game::MoveLessonOnAfterBuilding(TowerScript& tower) {
     } else if (level.tutorial03_BuildIce) {
         level.tutorial03_BuildIce = false;
         level.tutorial03_BuildRange = true;
-        PointTutorialArrowAt(3, 3, ArrowOnTile);
+        ReturnTutorialArrow();
         Rest().ShowTutorialScreen("Level_03_BuildRange");
     } else if (level.tutorial03_BuildLightning) {
         level.tutorial03_BuildLightning = false;
@@ -378,10 +362,7 @@ void Game::BuySupport(SupportType type) {
     UpdateLabels();
     UpdateBridges(tile, true);
     LogAction("Support Built", Utils::GetTowerSupportName(type));
-    const int count = level.GetSupportCount();
-    if (count <= 4)
-        Utils::LogEvent(ActionsEvent(true), "Support Built " + std::to_string(count),
-                        Utils::GetTowerSupportName(type), false, true);
+    LogBuildOrder("Support Built", level.GetSupportCount(), Utils::GetTowerSupportName(type));
     if (Utils::playerData) Utils::playerData->IncrementSupportBuilt();
     allSupport.push_back(&support);
     CheckBuildAchievements(false, false, true, false);
@@ -391,7 +372,7 @@ void Game::BuySupport(SupportType type) {
     if (level.tutorial03_BuildRange) {
         level.tutorial03_BuildRange = false;
         level.tutorial03_BuildLightning = true;
-        PointTutorialArrowAt(2, 3, ArrowOnTile);
+        ReturnTutorialArrow();
         Rest().ShowTutorialScreen("Level_03_BuildEarth");
     }
 }
@@ -434,15 +415,18 @@ void Game::SellTower() {
     SellBuilding(*buildMenu->SelectedTile);
 }
 
+void Game::ShowSale(const GroundTileScript& tile, ResourceLabel paid, int price) {
+    ShowBuildDust(tile);
+    Rest().ShowResourceLabel(paid, price, 0, tile.Object().LocalPosition());
+    Rest().PlayGameSound("Sell");
+}
+
 void Game::SellBuilding(GroundTileScript& tile) {
     Common::GameState& level = *Utils::gameState;
     const int sell = buildMenu->Sell;
-    const glm::vec3 at = tile.Object().LocalPosition();
     if (TowerScript* tower = tile.CurrentTower) {
         LogAction("Tower Sold", TowerAtLevel(tower->Type, tower->Level));
-        ShowBuildDust(tile);
-        Rest().ShowResourceLabel(ResourceLabel::Gold, sell, 0, at);
-        Rest().PlayGameSound("Sell");
+        ShowSale(tile, ResourceLabel::Gold, sell);
         UpdateBridges(tile, false);
         level.SellTower(tower->Type, sell);
         std::erase(allTowers, tower);
@@ -454,9 +438,7 @@ void Game::SellBuilding(GroundTileScript& tile) {
         UpdateStackingBonuses();
     } else if (SupportScript* support = tile.CurrentSupport) {
         LogAction("Support Sold", Utils::GetTowerSupportName(support->Type));
-        ShowBuildDust(tile);
-        Rest().ShowResourceLabel(ResourceLabel::Crystal, sell, 0, at);
-        Rest().PlayGameSound("Sell");
+        ShowSale(tile, ResourceLabel::Crystal, sell);
         UpdateBridges(tile, false);
         level.SellSupportTower(support->Type, sell);
         std::erase(allSupport, support);
@@ -467,9 +449,7 @@ void Game::SellBuilding(GroundTileScript& tile) {
         UpdateLabels();
     } else if (MineScript* mine = tile.CurrentMine) {
         LogAction("Mine Sold", MineName(mine->CurrentType));
-        ShowBuildDust(tile);
-        Rest().ShowResourceLabel(ResourceLabel::Crystal, sell, 0, at);
-        Rest().PlayGameSound("Sell");
+        ShowSale(tile, ResourceLabel::Crystal, sell);
         UpdateCrystal(sell, false);
         tile.CurrentMine = nullptr;
         DeselectAll();

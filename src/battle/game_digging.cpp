@@ -61,16 +61,7 @@ void Game::InitializeTiles() {
             tile.Setup(*GroundParentTransform, TileAt(c, b), c, b, stoneZ);
             GroundTiles[c][b] = &tile;
         }
-        if (b >= 1 && b - 1 < rows && definition.IsBossRow(b - 1)) {
-            level.BossY = b;
-            if (bossTile) {
-                bossTile->SetY(b);
-                const glm::vec3 at = bossTile->Position();
-                bossTile->SetPosition({at.x, TopRowY - TileSize * b - 150, at.z});
-                if (cameraScrollScript)
-                    cameraScrollScript->MaxYPosition = bossTile->Object().Position().y - 200;
-            }
-        }
+        if (b >= 1 && b - 1 < rows && definition.IsBossRow(b - 1)) PlaceBossCavern(b);
     }
 
     // The entry under the castle gate: invisible, never built on, the path's first step.
@@ -93,6 +84,15 @@ void Game::InitializeTiles() {
     BuildSidePieces();
     SetActiveEndTile(GroundTiles[2][1], false);
     BuildFourStoneMasks();
+}
+
+void Game::PlaceBossCavern(int row) {
+    Utils::gameState->BossY = row;
+    if (!bossTile) return;
+    bossTile->SetY(row);
+    const glm::vec3 at = bossTile->Position();
+    bossTile->SetPosition({at.x, TopRowY - TileSize * row - 150, at.z});
+    if (cameraScrollScript) cameraScrollScript->MaxYPosition = bossTile->Object().Position().y - 200;
 }
 
 void Game::AddTunnelBlends() {

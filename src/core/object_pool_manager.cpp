@@ -43,6 +43,8 @@ void ObjectPoolManager::Awake() {
     ED_Destroyer2 = {Template_ED_Destroyer2, EnemyDeathTransformParent, 1};
     ED_FinalBoss = {Template_ED_FinalBoss, EnemyDeathTransformParent, 1};
     ArmourBreak = {Template_ArmourBreak, EnemyDeathTransformParent, 1};
+    BossWreck_Storm = {Template_BossWreck_Storm, EnemyDeathTransformParent, 1};
+    BossWreck_Frost = {Template_BossWreck_Frost, EnemyDeathTransformParent, 1};
     CastleGate_Explosion = {Template_CastleGate_Explosion, DigEffectTransformParent, 2};
     CastleGate_Smoke = {Template_CastleGate_Smoke, DigEffectTransformParent, 3};
     Tower_Unfreeze = {Template_Tower_Unfreeze, DigEffectTransformParent, 5};
@@ -158,6 +160,13 @@ ManagedCollectionPool* ObjectPoolManager::DeathPoolOf(Utils::EnemyType type, int
     }
 }
 
+ManagedCollectionPool* ObjectPoolManager::WreckPoolOf(Utils::EnemyType type, int level) {
+    if (type != Utils::EnemyType::Destroyer) return nullptr;
+    if (level == 3) return &BossWreck_Storm;
+    if (level == 4) return &BossWreck_Frost;
+    return nullptr;
+}
+
 void ObjectPoolManager::Play(engine::SceneObject& effect) {
     effect.SetActive(true);
     if (auto* particles = effect.GetComponentInChildren<PooledEffect>()) particles->Play();
@@ -187,11 +196,14 @@ void ObjectPoolManager::ShowWorldParticleEffect(EffectType type, float x, float 
 }
 
 void ObjectPoolManager::ShowEnemyDeathEffect(Utils::EnemyType type, int level, glm::vec3 localPosition) {
-    ManagedCollectionPool* pool = Instantiated ? DeathPoolOf(type, level) : nullptr;
-    engine::SceneObject* effect = pool != nullptr ? pool->GetAvailable() : nullptr;
-    if (effect == nullptr) return;
-    effect->SetLocalPosition({localPosition.x, localPosition.y, 0});
-    Play(*effect);
+    if (!Instantiated) return;
+    // The wreck goes first, so that the element's burst is drawn over it.
+    for (ManagedCollectionPool* pool : {WreckPoolOf(type, level), DeathPoolOf(type, level)}) {
+        engine::SceneObject* effect = pool != nullptr ? pool->GetAvailable() : nullptr;
+        if (effect == nullptr) continue;
+        effect->SetLocalPosition({localPosition.x, localPosition.y, 0});
+        Play(*effect);
+    }
 }
 
 }  // namespace Mox::Common

@@ -78,6 +78,9 @@ class ObjectPoolManager : public engine::Component {
     TemplateBuilder Template_ED_IE, Template_ED_FE, Template_ED_LE, Template_ED_EE;
     TemplateBuilder Template_ED_Destroyer1, Template_ED_Destroyer2, Template_ED_FinalBoss,
         Template_ArmourBreak;
+    /// The storm and frost destroyers die in the burst of their element, as the elementals do;
+    /// these are the beasts themselves breaking up, at a boss's size, under that burst.
+    TemplateBuilder Template_BossWreck_Storm, Template_BossWreck_Frost;
     TemplateBuilder Template_CastleGate_Explosion, Template_CastleGate_Smoke, Template_Tower_Unfreeze;
     TemplateBuilder Template_Firebomb_Explosion, Template_Earth_Explosion;
     TemplateBuilder Template_Splash_Explosion_Small, Template_Splash_Explosion_Large,
@@ -108,6 +111,7 @@ class ObjectPoolManager : public engine::Component {
     void SetZIndex(engine::SceneObject& burnTile);
     ManagedCollectionPool* PoolOf(EffectType type);
     ManagedCollectionPool* DeathPoolOf(Utils::EnemyType type, int level);
+    ManagedCollectionPool* WreckPoolOf(Utils::EnemyType type, int level);
     static void Play(engine::SceneObject& effect);
 
     ManagedCollectionPool Projectile, TextEffect, BurnTile;
@@ -115,6 +119,7 @@ class ObjectPoolManager : public engine::Component {
     ManagedCollectionPool ED_Fast1, ED_Fast2, ED_Fast3, ED_Fast4, ED_Green1, ED_Blue1, ED_Grey1, ED_Pink1,
         ED_Pink2;
     ManagedCollectionPool ED_IE, ED_FE, ED_LE, ED_EE, ED_Destroyer1, ED_Destroyer2, ED_FinalBoss, ArmourBreak;
+    ManagedCollectionPool BossWreck_Storm, BossWreck_Frost;
     ManagedCollectionPool CastleGate_Explosion, CastleGate_Smoke, Tower_Unfreeze, Upgrade_Effect,
         PowerOrb_Effect;
     ManagedCollectionPool Firebomb_Explosion, Earth_Explosion, Splash_Explosion, Concussion_Explosion;

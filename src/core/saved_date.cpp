@@ -61,6 +61,46 @@ int DaysInMonth(int year, int month) {
     return month == 2 && leap ? 29 : Days[month - 1];
 }
 
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\n' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+/// The fraction of a second that starts with the point at `at`, in ticks; `at` moves past its
+/// digits. Digits past the seventh are read and dropped. None when the point has no digit.
+std::optional<std::int64_t> ReadFraction(std::string_view text, std::size_t& at) {
+    std::int64_t fraction = 0;
+    int digits = 0;
+    for (++at; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++digits) {
+        if (digits < 7) fraction = fraction * 10 + (text[at] - '0');
+    }
+    if (digits == 0) return std::nullopt;
+    for (int d = digits; d < 7; ++d)
+        fraction *= 10;
+    return fraction;
+}
+
+/// The zone after the time: none, "Z" for UTC, or an offset such as "+02:00". False for
+/// anything else.
+bool ReadZone(std::string_view zone, SavedDate& date) {
+    int zoneHours, zoneMinutes;
+    if (zone.empty()) {
+        date.Kind = SavedDate::Zone::None;
+    } else if (zone == "Z") {
+        date.Kind = SavedDate::Zone::Utc;
+    } else if (zone.size() == 6 && (zone[0] == '+' || zone[0] == '-') && ReadDigits(zone, 1, 2, zoneHours) &&
+               zone[3] == ':' && ReadDigits(zone, 4, 2, zoneMinutes)) {
+        date.Kind = SavedDate::Zone::Local;
+        date.OffsetMinutes = (zoneHours * 60 + zoneMinutes) * (zone[0] == '-' ? -1 : 1);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 SavedDate SavedDate::FromLocal(std::chrono::system_clock::time_point moment) {
@@ -120,10 +160,7 @@ std::string SavedDate::Format() const {
 }
 
 std::optional<SavedDate> SavedDate::Parse(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\n' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\t'))
-        text.remove_suffix(1);
+    text = Trimmed(text);
     int year, month, day, hour, minute, second;
     if (!ReadDigits(text, 0, 4, year) || text.size() < 19 || text[4] != '-' ||
         !ReadDigits(text, 5, 2, month) || text[7] != '-' || !ReadDigits(text, 8, 2, day) || text[10] != 'T' ||
@@ -140,29 +177,11 @@ std::optional<SavedDate> SavedDate::Parse(std::string_view text) {
                  (hour * 3600 + minute * 60 + second) * TicksPerSecond;
     std::size_t at = 19;
     if (at < text.size() && text[at] == '.') {
-        std::int64_t fraction = 0;
-        int digits = 0;
-        for (++at; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++digits) {
-            if (digits < 7) fraction = fraction * 10 + (text[at] - '0');
-        }
-        if (digits == 0) return std::nullopt;
-        for (int d = digits; d < 7; ++d)
-            fraction *= 10;
-        date.Ticks += fraction;
+        const std::optional<std::int64_t> fraction = ReadFraction(text, at);
+        if (!fraction) return std::nullopt;
+        date.Ticks += *fraction;
     }
-    const std::string_view zone = text.substr(at);
-    int zoneHours, zoneMinutes;
-    if (zone.empty()) {
-        date.Kind = Zone::None;
-    } else if (zone == "Z") {
-        date.Kind = Zone::Utc;
-    } else if (zone.size() == 6 && (zone[0] == '+' || zone[0] == '-') && ReadDigits(zone, 1, 2, zoneHours) &&
-               zone[3] == ':' && ReadDigits(zone, 4, 2, zoneMinutes)) {
-        date.Kind = Zone::Local;
-        date.OffsetMinutes = (zoneHours * 60 + zoneMinutes) * (zone[0] == '-' ? -1 : 1);
-    } else {
-        return std::nullopt;
-    }
+    if (!ReadZone(text.substr(at), date)) return std::nullopt;
     return date;
 }
 

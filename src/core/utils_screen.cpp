@@ -28,4 +28,11 @@ void SetScreenSizeAndRatio(float reportedWidth, float reportedHeight) {
     }
 }
 
+void FitScreenShape(int& width, int& height) {
+    if (height * 3 < width * 4)
+        width = height * 3 / 4;
+    else if (height * 3 > width * 7)
+        height = width * 7 / 3;
+}
+
 }  // namespace Mox::Common::Utils

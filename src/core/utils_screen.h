@@ -17,4 +17,9 @@ extern float AdjustedScreenHeight;
 /// Fits the design frame to a screen reported either way round.
 void SetScreenSizeAndRatio(float reportedWidth, float reportedHeight);
 
+/// Narrows a window's size, in pixels, to the largest upright screen inside it that the scenery
+/// fills: no squarer than 3:4 and no taller than 3:7. A desktop window may be any shape; what lies
+/// outside the screen stays dark.
+void FitScreenShape(int& width, int& height);
+
 }  // namespace Mox::Common::Utils

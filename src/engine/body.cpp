@@ -41,6 +41,16 @@ struct BodyWorld {
         static BodyWorld instance;
         return instance;
     }
+    // The simulation that a new body joins. Once every body has left it, it starts anew: what it
+    // kept of the bodies gone (the order in which it pairs and solves them) would otherwise make a
+    // level's remains fall otherwise after another level than as its first.
+    b2World& Fresh() {
+        if (world->GetBodyCount() == 0) {
+            const b2Vec2 gravity = world->GetGravity();
+            world = std::make_unique<b2World>(gravity);
+        }
+        return *world;
+    }
     void Hook(World& w) {
         if (hookedTo == &w && step.connected()) return;
         step.disconnect();
@@ -73,7 +83,7 @@ void RigidBody::OnEnable() {
     def.gravityScale = GravityScale;
     def.linearDamping = LinearDamping;
     def.angularDamping = AngularDamping;
-    body = bw.world->CreateBody(&def);
+    body = bw.Fresh().CreateBody(&def);
     b2CircleShape circle;
     circle.m_radius = Radius / UnitsPerMetre;
     b2PolygonShape box;
@@ -121,7 +131,7 @@ void StaticBody::OnEnable() {
     def.type = b2_staticBody;
     def.position.Set(at.x / UnitsPerMetre, at.y / UnitsPerMetre);
     def.angle = Object().Rotation() / Degrees;
-    body = bw.world->CreateBody(&def);
+    body = bw.Fresh().CreateBody(&def);
     b2PolygonShape box;
     glm::vec2 scale = Object().LossyScale();
     box.SetAsBox(std::abs(Size.x * scale.x) / 2 / UnitsPerMetre,

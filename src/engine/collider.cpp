@@ -147,24 +147,6 @@ Collider* Physics::Pick(const Camera& camera, glm::vec2 screenPixel, unsigned la
     return best;
 }
 
-void Physics::OverlapCircle(glm::vec2 centre, float radius, unsigned layerMask, std::vector<Collider*>& out) {
-    out.clear();
-    for (Collider* c : Colliders().Items()) {
-        if (!((layerMask >> c->Object().Layer()) & 1u)) continue;
-        glm::vec2 lo, hi;
-        c->Bounds(lo, hi);
-        glm::vec2 nearest{std::clamp(centre.x, lo.x, hi.x), std::clamp(centre.y, lo.y, hi.y)};
-        glm::vec2 d = centre - nearest;
-        if (d.x * d.x + d.y * d.y > radius * radius) continue;
-        if (auto* circle = dynamic_cast<CircleCollider*>(c)) {
-            glm::vec2 e = centre - circle->WorldCentre();
-            float r = radius + circle->WorldRadius();
-            if (e.x * e.x + e.y * e.y > r * r) continue;
-        }
-        out.push_back(c);
-    }
-}
-
 namespace {
 
 /// One collider's place in this step's trigger check, measured once: its bounds, and for a
@@ -262,18 +244,10 @@ void SortFromLastOrder(std::vector<Edge>& edges, std::vector<Edge>& added) {
     std::inplace_merge(edges.begin(), edges.begin() + middle, edges.end());
 }
 
-/// Every pair of colliders that overlap now, at least one of them a trigger, in no set order.
-/// The lists are kept from step to step, so that a step allocates nothing once they have grown.
-const std::vector<Met>& OverlappingPairs(const std::vector<Collider*>& all) {
-    // Sweep and prune along the longer side of the field (a shaft is tall and narrow): sort by
-    // the near edge and compare each collider only with those that reach across it.
-    // A pair whose objects have no component that hears triggers would tell nobody: such
-    // colliders go on a list of their own and are only compared with those that hear, which
-    // spares the crowds of enemies in a tunnel even walking past one another.
-    static std::vector<TriggerEntry> measured, heard, unheard;
-    static std::vector<Met> now;
+/// Measures every collider and returns the axis of the sweep: the longer side of the field
+/// (a shaft is tall and narrow), 1 for y and 0 for x.
+int MeasureAll(const std::vector<Collider*>& all, std::vector<TriggerEntry>& measured) {
     measured.clear();
-    now.clear();
     glm::vec2 fieldLo{0, 0}, fieldHi{0, 0};
     bool first = true;
     for (Collider* c : all) {
@@ -286,12 +260,17 @@ const std::vector<Met>& OverlappingPairs(const std::vector<Collider*>& all) {
         fieldLo = glm::min(fieldLo, e.lo);
         fieldHi = glm::max(fieldHi, e.hi);
     }
-    const int along = fieldHi.y - fieldLo.y > fieldHi.x - fieldLo.x ? 1 : 0;
-    const int across = 1 - along;
-    // Sorted as short keys and then laid out in order, which moves far less than sorting the
-    // entries themselves. Each list starts in the order of the last check, where most colliders
-    // stand where they stood, so that an insertion sort has only the few that passed a neighbour
-    // to put right; colliders new to the list are sorted apart and merged in.
+    return fieldHi.y - fieldLo.y > fieldHi.x - fieldLo.x ? 1 : 0;
+}
+
+/// Lays the measured colliders out in two lists by their near edge along the sweep: those whose
+/// objects hear triggers and those whose objects do not, and remembers the order for next time.
+/// Sorted as short keys and then laid out in order, which moves far less than sorting the
+/// entries themselves. Each list starts in the order of the last check, where most colliders
+/// stand where they stood, so that an insertion sort has only the few that passed a neighbour
+/// to put right; colliders new to the list are sorted apart and merged in.
+void SortForSweep(const std::vector<TriggerEntry>& measured, int along, std::vector<TriggerEntry>& heard,
+                  std::vector<TriggerEntry>& unheard) {
     static std::vector<Edge> heardEdges, unheardEdges;
     static std::vector<std::uint32_t> byLastPlace;
     static std::vector<Edge> heardNew, unheardNew;
@@ -331,11 +310,20 @@ const std::vector<Met>& OverlappingPairs(const std::vector<Collider*>& all) {
         heard.push_back(measured[e.at]);
     for (const Edge& e : unheardEdges)
         unheard.push_back(measured[e.at]);
+}
+
+/// Sweeps the two sorted lists and adds to `now` every pair that overlaps, at least one of them a
+/// trigger. Each pair once: among those that hear, the later of the two in the sweep's order
+/// meets the earlier; across the lists, an unheard collider is met from the heard one whose near
+/// edge is not past its own, and the heard ones whose near edge is past it from the unheard one.
+/// Both lists are in order, so where each search of the other list starts only moves on.
+void SweepPairs(const std::vector<TriggerEntry>& heard, const std::vector<TriggerEntry>& unheard, int along,
+                std::vector<Met>& now) {
+    const int across = 1 - along;
     auto byNearEdge = [along](const TriggerEntry& a, const TriggerEntry& b) {
         return a.lo[along] < b.lo[along];
     };
-
-    auto consider = [across](const TriggerEntry& a, const TriggerEntry& b) {
+    auto consider = [across, &now](const TriggerEntry& a, const TriggerEntry& b) {
         if (!a.trigger && !b.trigger) return;
         if (a.object == b.object) return;
         if (a.lo[across] >= b.hi[across] || b.lo[across] >= a.hi[across]) return;
@@ -345,10 +333,6 @@ const std::vector<Met>& OverlappingPairs(const std::vector<Collider*>& all) {
         else
             now.push_back(Met{b.serial, a.serial, b.c, a.c});
     };
-    // Each pair once: among those that hear, the later of the two in the sweep's order meets the
-    // earlier; across the lists, an unheard collider is met from the heard one whose near edge is
-    // not past its own, and the heard ones whose near edge is past it from the unheard one.
-    // Both lists are in order, so where each search of the other list starts only moves on.
     auto firstUnheard = unheard.begin();
     for (std::size_t i = 0; i < heard.size(); ++i) {
         const TriggerEntry& h = heard[i];
@@ -366,6 +350,21 @@ const std::vector<Met>& OverlappingPairs(const std::vector<Collider*>& all) {
         for (auto h = firstHeard; h != heard.end() && h->lo[along] <= u.hi[along]; ++h)
             consider(*h, u);
     }
+}
+
+/// Every pair of colliders that overlap now, at least one of them a trigger, in no set order.
+/// The lists are kept from step to step, so that a step allocates nothing once they have grown.
+/// Sweep and prune: sort by the near edge and compare each collider only with those that reach
+/// across it. A pair whose objects have no component that hears triggers would tell nobody: such
+/// colliders go on a list of their own and are only compared with those that hear, which spares
+/// the crowds of enemies in a tunnel even walking past one another.
+const std::vector<Met>& OverlappingPairs(const std::vector<Collider*>& all) {
+    static std::vector<TriggerEntry> measured, heard, unheard;
+    static std::vector<Met> now;
+    now.clear();
+    const int along = MeasureAll(all, measured);
+    SortForSweep(measured, along, heard, unheard);
+    SweepPairs(heard, unheard, along, now);
     return now;
 }
 

@@ -63,9 +63,6 @@ class Physics {
     /// The collider under a screen point as the camera sees it, on the layers of the mask; the
     /// one nearest the viewer wins; triggers are passed over. Null when nothing is there.
     static Collider* Pick(const Camera& camera, glm::vec2 screenPixel, unsigned layerMask);
-    /// Every collider whose shape overlaps the circle, on the layers of the mask.
-    static void OverlapCircle(glm::vec2 centre, float radius, unsigned layerMask,
-                              std::vector<Collider*>& out);
     /// Compares the overlaps of trigger colliders with the last check and reports the changes.
     static void UpdateTriggers();
     static void Reset();

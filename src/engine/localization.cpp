@@ -186,8 +186,8 @@ std::string Localization::Upper(std::string_view text, std::string_view language
         } else if (c == 0xFF) {
             c = 0x178;
         } else if (c >= 0x100 && c <= 0x17F && c != 0x131 && c != 0x138 && c != 0x149) {
-            // Latin Extended-A pairs: even upper, odd lower, with a shifted run from 0x139 to 0x148 and 0x179
-            // on.
+            // Latin Extended-A pairs: even upper, odd lower, except in the shifted runs 0x139-0x148
+            // and from 0x179 on, where the odd one is upper.
             bool shifted = (c >= 0x139 && c <= 0x148) || c >= 0x179;
             if (shifted ? (c % 2 == 0) : (c % 2 == 1)) c -= 1;
         } else if (c >= 0x430 && c <= 0x44F) {

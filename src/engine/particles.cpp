@@ -28,7 +28,7 @@ bool ParseEmitter(const toml::table& t, ParticleSettings& s, std::string& error)
     static const char* known[] = {
         "sprites",   "burst",    "rate",        "duration", "loop",  "life",        "speed", "direction",
         "spread",    "radius",   "gravity",     "drag",     "size",  "size_jitter", "spin",  "color_start",
-        "color_end", "additive", "world_space", "rotation", "align", "delay"};
+        "color_end", "additive", "world_space", "rotation", "align", "delay",       "offset"};
     for (auto& entry : t) {
         std::string_view key = entry.first.str();
         if (std::find(std::begin(known), std::end(known), key) == std::end(known)) {
@@ -66,6 +66,7 @@ bool ParseEmitter(const toml::table& t, ParticleSettings& s, std::string& error)
     s.spread = t["spread"].value_or(s.spread);
     s.radius = t["radius"].value_or(s.radius);
     pair("gravity", s.gravity.x, s.gravity.y);
+    pair("offset", s.offset.x, s.offset.y);
     s.drag = t["drag"].value_or(s.drag);
     pair("size", s.sizeStart, s.sizeEnd);
     s.sizeJitter = t["size_jitter"].value_or(s.sizeJitter);
@@ -240,7 +241,7 @@ void ParticleSystem::Emit(std::size_t layer, int count) {
     const ParticleSettings& s = Layer(layer);
     if (s.sprites.empty()) return;
     auto& particles = runs[layer].particles;
-    glm::vec2 origin = s.worldSpace ? glm::vec2(Object().Position()) : glm::vec2(0, 0);
+    glm::vec2 origin = (s.worldSpace ? glm::vec2(Object().Position()) : glm::vec2(0, 0)) + s.offset;
     for (int i = 0; i < count; ++i) {
         float angle = glm::radians(s.direction + random.Range(-s.spread / 2, s.spread / 2));
         float speed = random.Range(s.speedMin, s.speedMax);

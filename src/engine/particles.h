@@ -26,6 +26,7 @@ struct ParticleSettings {
     float speedMin = 50, speedMax = 150;  // design units a second
     float direction = 90, spread = 360;   // degrees
     float radius = 0;                     // particles start within this distance
+    glm::vec2 offset{0, 0};               // ... of this point, away from the effect's centre
     glm::vec2 gravity{0, 0};
     float drag = 0;                            // share of speed lost a second
     float sizeStart = 1, sizeEnd = 1;          // scale of the sprite

@@ -48,6 +48,35 @@ bool SpriteLibrary::Load(const std::string& atlasFolder, const std::string& setN
     return true;
 }
 
+namespace {
+
+/// The rest of an atlas's sprite line: its name, page, place on the page in pixels, pivot and
+/// slice borders, turned into the page's texture coordinates and the set's units. None when a
+/// field is missing or the page was not declared before it.
+std::optional<Sprite> ReadSprite(std::istringstream& fields,
+                                 const std::vector<std::pair<int, int>>& pageSizes, float unitsPerPixel) {
+    Sprite s;
+    int x, y, w, h;
+    float px, py, l, t, r, b;
+    if (!(fields >> s.name >> s.page >> x >> y >> w >> h >> px >> py >> l >> t >> r >> b))
+        return std::nullopt;
+    if (s.page < 0 || s.page >= static_cast<int>(pageSizes.size())) return std::nullopt;
+    auto [pw, ph] = pageSizes[s.page];
+    s.u0 = static_cast<float>(x) / pw;
+    s.v0 = static_cast<float>(y) / ph;
+    s.u1 = static_cast<float>(x + w) / pw;
+    s.v1 = static_cast<float>(y + h) / ph;
+    s.size = glm::vec2(w, h) * unitsPerPixel;
+    s.pivot = glm::vec2(px, py) * unitsPerPixel;
+    s.left = l * unitsPerPixel;
+    s.top = t * unitsPerPixel;
+    s.right = r * unitsPerPixel;
+    s.bottom = b * unitsPerPixel;
+    return s;
+}
+
+}  // namespace
+
 bool SpriteLibrary::LoadAtlas(const std::string& path, const std::string& groupName) {
     std::ifstream in(path);
     if (!in) {
@@ -80,24 +109,10 @@ bool SpriteLibrary::LoadAtlas(const std::string& path, const std::string& groupN
             group.pageFiles.push_back(file);
             pageSizes.emplace_back(w, h);
         } else if (kind == "sprite") {
-            Sprite s;
-            int x, y, w, h;
-            float px, py, l, t, r, b;
-            if (!(fields >> s.name >> s.page >> x >> y >> w >> h >> px >> py >> l >> t >> r >> b))
-                return bad();
-            if (s.page < 0 || s.page >= static_cast<int>(pageSizes.size())) return bad();
-            auto [pw, ph] = pageSizes[s.page];
+            std::optional<Sprite> read = ReadSprite(fields, pageSizes, unitsPerPixel);
+            if (!read) return bad();
+            Sprite s = std::move(*read);
             s.group = groupIndex;
-            s.u0 = static_cast<float>(x) / pw;
-            s.v0 = static_cast<float>(y) / ph;
-            s.u1 = static_cast<float>(x + w) / pw;
-            s.v1 = static_cast<float>(y + h) / ph;
-            s.size = glm::vec2(w, h) * unitsPerPixel;
-            s.pivot = glm::vec2(px, py) * unitsPerPixel;
-            s.left = l * unitsPerPixel;
-            s.top = t * unitsPerPixel;
-            s.right = r * unitsPerPixel;
-            s.bottom = b * unitsPerPixel;
             std::string name = s.name;
             if (!sprites.emplace(name, std::move(s)).second) {
                 LogError(path + ": sprite " + name + " is defined twice");

@@ -189,7 +189,8 @@ void TextLabel::Refresh() {
     text = translated;
 }
 
-bool TextLabel::LayoutAt(int size, float ppu, std::vector<Line>& out, float& height) {
+bool TextLabel::LayoutAt(int size, float ppu, std::vector<Line>& out, float& height, float wrapWidth) {
+    if (wrapWidth < 0) wrapWidth = Box.x;
     Fonts* fonts = Fonts::Instance();
     out.clear();
     height = 0;
@@ -199,7 +200,7 @@ bool TextLabel::LayoutAt(int size, float ppu, std::vector<Line>& out, float& hei
         if (c != U'\n' && !fonts->Covers(c)) fit.missingGlyph = true;
 
     bool fits = true;
-    for (auto [from, to] : WrapLines(all, Box.x, *fonts, ppu, fits)) {
+    for (auto [from, to] : WrapLines(all, wrapWidth, *fonts, ppu, fits)) {
         while (to > from && all.IsSpace(to - 1))
             --to;  // trailing spaces and breaks do not count
         Line line;
@@ -215,7 +216,7 @@ bool TextLabel::LayoutAt(int size, float ppu, std::vector<Line>& out, float& hei
         line.height = fonts->LineHeight(px) / ppu * LineSpacing;
         line.ascent = fonts->Ascent(px) / ppu;
         height += line.height;
-        if (Box.x > 0 && line.width > Box.x + 1e-3f) fits = false;
+        if (wrapWidth > 0 && line.width > wrapWidth + 1e-3f) fits = false;
         out.push_back(std::move(line));
     }
     if (Box.y > 0 && height > Box.y + 1e-3f) fits = false;
@@ -238,10 +239,29 @@ void TextLabel::Layout(float ppu) {
     }
     fit.fontSize = size;
     fit.overflows = !fits;
+    if (fits && Horizontal == HAlign::Center && Box.x > 0 && lines.size() >= 2) Balance(size, ppu);
     float width = 0;
     for (auto& line : lines)
         width = std::max(width, line.width);
     fit.size = {width, height};
+}
+
+void TextLabel::Balance(int size, float ppu) {
+    // The narrowest wrap that keeps the same number of lines, found by halving: the lines come
+    // out about as long as each other, at the same size and height.
+    const std::size_t count = lines.size();
+    float narrow = 0, wide = Box.x;
+    for (int step = 0; step < 7; ++step) {
+        const float width = (narrow + wide) / 2;
+        std::vector<Line> trial;
+        float height = 0;
+        if (LayoutAt(size, ppu, trial, height, width) && trial.size() == count) {
+            wide = width;
+            lines = std::move(trial);
+        } else {
+            narrow = width;
+        }
+    }
 }
 
 const TextLabel::Fit& TextLabel::LastFit() {

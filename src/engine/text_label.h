@@ -32,7 +32,8 @@ class TextLabel : public Drawable {
     glm::vec4 Color{1, 1, 1, 1};
     HAlign Horizontal = HAlign::Center;
     VAlign Vertical = VAlign::Middle;
-    /// The box, centred on the object; zero width means one line without wrapping.
+    /// The box, centred on the object; zero width means one line without wrapping. Centred text
+    /// that wraps is spread evenly over its lines, so that no word is left alone on the last.
     glm::vec2 Box{0, 0};
     bool ShrinkToFit = true;
     bool UpperCase = false;
@@ -72,7 +73,9 @@ class TextLabel : public Drawable {
     };
     void Refresh();
     void Layout(float pixelsPerUnit);
-    bool LayoutAt(int size, float pixelsPerUnit, std::vector<Line>& out, float& height);
+    /// Lays the text out at one size, wrapping at wrapWidth (the box's width when negative).
+    bool LayoutAt(int size, float pixelsPerUnit, std::vector<Line>& out, float& height, float wrapWidth = -1);
+    void Balance(int size, float pixelsPerUnit);
 
     std::string text;
     std::string term;

@@ -40,18 +40,54 @@ constexpr std::chrono::seconds LongestStill{1};
 // How long after the last atlas page was loaded the heap's free memory goes back to the system.
 constexpr std::chrono::seconds TrimAfterLoad{3};
 
+using Clock = std::chrono::steady_clock;
+
+/// Shows each frame's picture unless it looks as the one on the screen and that one is less than
+/// a second old.
+class Presenter {
+  public:
+    void Frame(SdlDisplay& display, const engine::DrawList& list, Clock::time_point now) {
+        const bool still = presented && !display.MustRedraw() && now - lastPresent < LongestStill &&
+                           engine::LooksAlike(display.Shown(), list, StillPixels, StillShades);
+        if (still) return;
+        display.Present(list);
+        lastPresent = now;
+        if (!presented) LogFirstPicture();
+        presented = true;
+    }
+
+  private:
+    bool presented = false;
+    Clock::time_point lastPresent;
+};
+
+/// Gives the heap's free memory back to the system once no atlas page has loaded for a while.
+class MemoryTrim {
+  public:
+    void Frame(Clock::time_point now) {
+        if (const int loads = engine::SpriteLibrary::Instance().GroupLoads(); loads != groupLoads) {
+            groupLoads = loads;
+            due = now + TrimAfterLoad;
+        } else if (now >= due) {
+            GiveBackFreeMemory();
+            due = Clock::time_point::max();
+        }
+    }
+
+  private:
+    int groupLoads = 0;
+    Clock::time_point due = Clock::time_point::max();
+};
+
 }  // namespace
 
 int RunGameLoop(SdlDisplay& display, engine::World& world, engine::Fonts& fonts, const LoopOptions& options) {
-    using Clock = std::chrono::steady_clock;
     engine::DrawList list;
+    Presenter presenter;
+    MemoryTrim trim;
     auto last = Clock::now();
-    auto lastPresent = last;
-    int groupLoads = 0;
-    auto trimDue = Clock::time_point::max();
     long long frames = 0;
     bool bootFrame = true;
-    bool presented = false;
     while (!engine::App::QuitRequested()) {
         const auto frameLength =
             std::chrono::duration<double>(1.0 / std::max(1, engine::App::TargetFrameRate));
@@ -71,24 +107,11 @@ int RunGameLoop(SdlDisplay& display, engine::World& world, engine::Fonts& fonts,
             const bool skip = bootFrame && list.batches.empty();
             bootFrame = false;
             if (skip) continue;
-            const bool still = presented && !display.MustRedraw() && now - lastPresent < LongestStill &&
-                               engine::LooksAlike(display.Shown(), list, StillPixels, StillShades);
-            if (!still) {
-                display.Present(list);
-                lastPresent = now;
-                if (!presented) LogFirstPicture();
-                presented = true;
-            }
+            presenter.Frame(display, list, now);
             fonts.EndFrame();
             if (options.afterFrame) options.afterFrame(frames);
         }
-        if (const int loads = engine::SpriteLibrary::Instance().GroupLoads(); loads != groupLoads) {
-            groupLoads = loads;
-            trimDue = now + TrimAfterLoad;
-        } else if (now >= trimDue) {
-            GiveBackFreeMemory();
-            trimDue = Clock::time_point::max();
-        }
+        trim.Frame(now);
         ++frames;
         if (options.maxFrames > 0 && frames >= options.maxFrames) break;
         // Sleep until the next frame is due; longer while hidden.

@@ -18,6 +18,8 @@ struct DisplayOptions {
     int width = 0;  // 0: the largest 10:16 screen that fits the desktop
     int height = 0;
     std::string title = "Vellmoor";
+    int windowWidth = 0;  // 0: the window opens at the screen's size
+    int windowHeight = 0;
 };
 
 class SdlDisplay final : public engine::Renderer {

@@ -85,6 +85,39 @@ std::vector<std::pair<int, std::string>> Runs(std::string_view utf8, FaceOf face
     }
     return runs;
 }
+
+/// One run drawn by its face, white on clear, and how far its top stands above the baseline.
+struct Piece {
+    SDL_Surface* surface;
+    int ascent;
+};
+
+/// Lays the runs side by side on one baseline, `ascent` below the top, into one picture.
+engine::Image Compose(const std::vector<Piece>& pieces, int width, int height, int ascent, int outline) {
+    engine::Image image;
+    image.width = width;
+    image.height = height;
+    image.pixels.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    int x = 0;
+    for (const auto& p : pieces) {
+        int top = ascent - p.ascent;
+        SDL_LockSurface(p.surface);
+        for (int row = 0; row < p.surface->h; ++row) {
+            int y = top + row;
+            if (y < 0 || y >= height) continue;
+            auto* src = static_cast<const std::uint8_t*>(p.surface->pixels) + row * p.surface->pitch;
+            auto* dst = image.pixels.data() + (static_cast<std::size_t>(y) * width + x) * 4;
+            // Every run is white, so where two overlap the stronger coverage wins.
+            const int bytes = std::min(p.surface->w, width - x) * 4;
+            for (int i = 0; i < bytes; ++i)
+                dst[i] = std::max(dst[i], src[i]);
+        }
+        SDL_UnlockSurface(p.surface);
+        x += p.surface->w - 2 * outline;
+    }
+    return image;
+}
+
 }  // namespace
 
 float TtfFonts::Width(std::string_view utf8, int pixelSize) {
@@ -124,10 +157,6 @@ engine::Fonts::Line TtfFonts::Render(std::string_view utf8, int pixelSize, int o
         return it->second.line;
     }
     // Each run is drawn by its face, on one baseline, into one image.
-    struct Piece {
-        SDL_Surface* surface;
-        int ascent;
-    };
     std::vector<Piece> pieces;
     int width = 0, ascent = 0, descent = 0;
     for (auto& [face, text] : Runs(utf8, [this](char32_t c) { return FaceFor(c); })) {
@@ -147,30 +176,8 @@ engine::Fonts::Line TtfFonts::Render(std::string_view utf8, int pixelSize, int o
         descent = std::max(descent, rgba->h - a);
     }
     Line line{0, width, ascent + descent};
-    if (renderer && width > 0 && line.height > 0) {
-        engine::Image image;
-        image.width = width;
-        image.height = line.height;
-        image.pixels.assign(static_cast<std::size_t>(width) * line.height * 4, 0);
-        int x = 0;
-        for (auto& p : pieces) {
-            int top = ascent - p.ascent;
-            SDL_LockSurface(p.surface);
-            for (int row = 0; row < p.surface->h; ++row) {
-                int y = top + row;
-                if (y < 0 || y >= line.height) continue;
-                auto* src = static_cast<const std::uint8_t*>(p.surface->pixels) + row * p.surface->pitch;
-                auto* dst = image.pixels.data() + (static_cast<std::size_t>(y) * width + x) * 4;
-                // Every run is white, so where two overlap the stronger coverage wins.
-                const int bytes = std::min(p.surface->w, width - x) * 4;
-                for (int i = 0; i < bytes; ++i)
-                    dst[i] = std::max(dst[i], src[i]);
-            }
-            SDL_UnlockSurface(p.surface);
-            x += p.surface->w - 2 * outline;
-        }
-        line.texture = renderer->CreateTexture(image);
-    }
+    if (renderer && width > 0 && line.height > 0)
+        line.texture = renderer->CreateTexture(Compose(pieces, width, line.height, ascent, outline));
     for (auto& p : pieces)
         SDL_FreeSurface(p.surface);
     // The engine places a line by the main face's ascent; report the size it was laid out for.

@@ -87,6 +87,8 @@ void SetTemplates(Pool& pool) {
     pool.Template_ED_Destroyer2 = Burst("ED_Destroyer2");
     pool.Template_ED_FinalBoss = Burst("ED_FinalBoss");
     pool.Template_ArmourBreak = Burst("ArmourBreak");
+    pool.Template_BossWreck_Storm = Burst("BossWreck_Storm");
+    pool.Template_BossWreck_Frost = Burst("BossWreck_Frost");
     pool.Template_CastleGate_Explosion = Burst("CastleGate_Explosion");
     pool.Template_CastleGate_Smoke = Burst("CastleGate_Smoke");
     pool.Template_Tower_Unfreeze = Burst("Tower_Unfreeze");

@@ -73,9 +73,11 @@ std::uint64_t TrySeed(const Options& options, int level, int plan) {
 // next with the one of eight towers that blasts and stuns the crowd at its door after every
 // enemy that gets in, which holds a pack that would take the rest of the castle with it, and with
 // damage traps laid before the thickest crowds; the third as the second, leaning on charging
-// towers (the final boss of level 60 falls to them).
+// towers (the final boss of level 60 falls to them); the fourth as the second, keeping its crystal
+// for those traps while strong enemies are still to come (on the levels the others lose, it fells
+// the most enemies).
 constexpr int PlanFamily = 24;
-constexpr std::array<int, 3> FamilyCastles{0, 1, 1};
+constexpr std::array<int, 4> FamilyCastles{0, 1, 1, 1};
 
 // The tries at one level, and the best of them.
 struct Tries {
@@ -134,7 +136,8 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
             approach.variant = plan % PlanFamily;
             approach.castle = FamilyCastles[family];
             approach.crowdTraps = family > 0;
-            approach.leanOnCharging = family > 1;
+            approach.leanOnCharging = family == 2;
+            approach.trapsForTheStrong = family == 3;
         }
         approach.careless = campaign.careless;
         approach.relics = campaign.relics || seek == Seek::Relic;

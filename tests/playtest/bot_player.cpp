@@ -26,6 +26,7 @@
 #include "core/tower_tables.h"
 #include "core/utils_state.h"
 #include "core/utils_towers.h"
+#include "engine/camera.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
@@ -277,28 +278,75 @@ void Player::Replan(Mox::Game& battle) {
     }
 }
 
+// The bot looks at the shaft through the view every screen shows, 600 by 960 design units
+// about the camera, and drags by design units, not pixels: on a bigger screen it drags and taps
+// as on the smallest, and its levels take the same frames. (A screen of another shape still sees
+// more, and the camera follows the fighting less far.) Places are rounded to a hundredth of a
+// unit, so that a tile whose centre lies on the view's edge is in it at any size.
+constexpr float ViewHalfWidth = 300;
+constexpr float ViewHalfHeight = 480;
+constexpr float LongestDrag = 300;
+
+// Where a screen point stands in that view, in design units from its centre (downwards positive,
+// as the screen's rows go).
+glm::vec2 InView(glm::vec2 pixel, glm::vec2 screen, float zoom) {
+    const glm::vec2 units = (pixel - screen / 2.0f) / zoom;
+    return {std::round(units.x * 100) / 100, std::round(units.y * 100) / 100};
+}
+
+// What the bot sees of a thing on the ground: whether it can be tapped in the view, and if not,
+// whether a drag would bring it there.
+struct Sight {
+    bool tappable = false;
+    bool dragTowards = false;
+    glm::vec2 at{0, 0};  // the screen point to tap
+    glm::vec2 place{0, 0};
+    float zoom = 1;
+    std::string why;
+};
+
+Sight Look(Harness& game, const std::string& name) {
+    Sight sight;
+    const glm::vec2 screen{static_cast<float>(game.GetOptions().width),
+                           static_cast<float>(game.GetOptions().height)};
+    const bool seen = game.Locate(name, sight.at, sight.why);
+    const bool offScreen = sight.why.find("off the screen") != std::string::npos;
+    const bool covered = sight.why.find("covered by") != std::string::npos;
+    if (!seen && !offScreen && !covered) return sight;
+    const engine::SceneObject* object = game.World().Find(name);
+    const engine::Camera* camera = engine::Camera::ForLayer(object->Layer());
+    sight.zoom = camera->PixelsPerUnit();
+    sight.place = InView(sight.at, screen, sight.zoom);
+    const bool inView = std::abs(sight.place.x) <= ViewHalfWidth && sight.place.y >= -ViewHalfHeight &&
+                        sight.place.y < ViewHalfHeight;
+    if (inView && !covered) {
+        // On the view's edge the point may round a hair off the screen.
+        sight.at = {std::clamp(sight.at.x, 0.0f, screen.x - 1), std::clamp(sight.at.y, 0.0f, screen.y - 1)};
+        sight.tappable = true;
+        return sight;
+    }
+    // Out of the view, or under a bar along an edge (the item bar, the resources).
+    sight.dragTowards = !inView || std::abs(sight.place.y) > ViewHalfHeight * 0.6f;
+    return sight;
+}
+
 // Brings the object into view by dragging the ground, then taps it.
 bool Player::TapInView(const std::string& name) {
     for (int attempt = 0; attempt < 8; ++attempt) {
-        glm::vec2 at{0, 0};
-        std::string why;
-        if (game.Locate(name, at, why)) {
-            game.TapAt(at);
+        const Sight sight = Look(game, name);
+        if (sight.tappable) {
+            game.TapAt(sight.at);
             game.Step(6);
             return true;
         }
-        // Off the screen, or under a bar along an edge (the item bar, the resources): drag it
-        // towards the middle.
-        const float middle = static_cast<float>(game.GetOptions().height) / 2;
-        const bool underBar =
-            why.find("covered by") != std::string::npos && std::abs(at.y - middle) > middle * 0.6f;
-        if (why.find("off the screen") == std::string::npos && !underBar) {
-            if (Tracing()) std::fprintf(stderr, "tap: %s\n", why.c_str());
+        if (!sight.dragTowards) {
+            if (Tracing()) std::fprintf(stderr, "tap: %s\n", sight.why.c_str());
             return false;
         }
-        const float shift = std::clamp(middle - at.y, -300.0f, 300.0f);
-        const float column = static_cast<float>(game.GetOptions().width) / 2;
-        game.Drag({column, middle}, {column, middle + shift});
+        const float shift = std::clamp(-sight.place.y, -LongestDrag, LongestDrag) * sight.zoom;
+        const glm::vec2 middle{static_cast<float>(game.GetOptions().width) / 2,
+                               static_cast<float>(game.GetOptions().height) / 2};
+        game.Drag(middle, middle + glm::vec2{0, shift});
         game.Step(20);
     }
     return false;
@@ -581,6 +629,20 @@ std::vector<int> Player::Candidates(const Mox::Common::GameState& level) const {
     return chosen;
 }
 
+// A splitter felled near the gates drops its halves there, with no tunnel left for the towers to
+// take them on, and the pair walks in. On a level of splitters a tower's worth is the tunnel it
+// reaches weighed by how far each tile lies from the gates (nothing at the gates, one at the
+// tunnel's planned end), so the towers gather towards the portal, where a split comes early.
+double CoverageTowardsThePortal(const std::vector<std::array<int, 2>>& tunnel, int x, int y, double reach) {
+    double covered = 0;
+    const double length = static_cast<double>(std::max<std::size_t>(tunnel.size(), 1));
+    for (std::size_t along = 0; along < tunnel.size(); ++along) {
+        const double dx = tunnel[along][0] - x, dy = tunnel[along][1] - y;
+        if (std::sqrt(dx * dx + dy * dy) <= reach) covered += static_cast<double>(along) / length;
+    }
+    return covered;
+}
+
 bool Player::Build(Mox::Game& battle) {
     Mox::BuildMenu* menu = Menu();
     auto& level = *Utils::gameState;
@@ -588,6 +650,7 @@ bool Player::Build(Mox::Game& battle) {
     const Shaft shaft = ReadShaft(battle);
     const auto tunnel = Tunnel(battle);
     const int deepest = std::min(level.NextEnemySpawnGroundLevel, level.BossY - 1);
+    const bool splitting = splitters && !approach.everyUpgrade && !approach.careless;
     std::vector<int> candidates = Candidates(level);
     if (approach.leanOnCharging) {
         std::stable_partition(candidates.begin(), candidates.end(), [](int e) { return e == Lightning; });
@@ -609,7 +672,8 @@ bool Player::Build(Mox::Game& battle) {
                 if (std::any_of(plan.begin(), plan.end(),
                                 [&](const Step& s) { return s.x == x && s.y == y; }))
                     continue;
-                const double cover = Coverage(tunnel, x, y, reach);
+                const double cover =
+                    splitting ? CoverageTowardsThePortal(tunnel, x, y, reach) : Coverage(tunnel, x, y, reach);
                 if (cover > bestCover && LeavesAWayDown(battle, shaft, x, y)) {
                     bestCover = cover;
                     bestX = x;
@@ -879,19 +943,18 @@ int Player::CrowdTrapsAhead() const {
         if (group.GroundLevel > level.EnemySpawnGroundLevel) count(group);
     for (const auto* group : level.CurrentEnemySpawnData)
         if (group) count(*group);
-    return std::min(strong / CrowdSize, MostTrapsKept);
+    return approach.trapsForTheStrong ? strong / CrowdSize : std::min(strong / CrowdSize, MostTrapsKept);
 }
 
-// The crystal kept back for the crowds still to come. Splitters count as strong enemies one by
-// one, so a level made mostly of them would keep every trap's crystal to the end while its first
-// waves already take towers: there half as much is kept, and once the castle has begun to lose
-// towers what was kept goes into supports and traps at once.
+// The crystal kept back for the crowds still to come (with every upgrade, only in the tries that
+// keep it for them). Splitters count as strong enemies one by one, so a level made mostly of them
+// would keep every trap's crystal to the end while its first waves already take towers: there none
+// is kept, and the crystal goes into supports and traps as it comes.
 int Player::CrowdReserve(int trapPrice) const {
-    const auto& level = *Utils::gameState;
-    if (approach.careless || approach.everyUpgrade || TauntsAhead()) return 0;
-    if (!splitters) return trapPrice * CrowdTrapsAhead();
-    if (level.TowersRemaining < towersMax) return 0;
-    return trapPrice * CrowdTrapsAhead() / 2;
+    if (approach.careless || (approach.everyUpgrade && !approach.trapsForTheStrong) || TauntsAhead() ||
+        splitters)
+        return 0;
+    return trapPrice * CrowdTrapsAhead();
 }
 
 // A damage trap where the crowd on the tunnel is thickest, once a blast there pays (see
@@ -1080,6 +1143,10 @@ Player::Tag& Player::TagOf(Mox::EnemyScript& enemy) {
     tag.wave = std::max(Utils::gameState->WaveNumber, 1);
     tag.kind = enemy.Data ? KindName(enemy.Data->Type) : "Unknown";
     waves.Seen(tag.wave, tag.kind);
+    if (Tracing() && enemy.Data)
+        std::fprintf(stderr, "seen %s %d in wave %d: health %.0f of %.0f, speed %.1f, armour %.0f\n",
+                     tag.kind.c_str(), enemy.Data->Level, tag.wave, enemy.Data->Health, enemy.Data->MaxHealth,
+                     enemy.Data->Speed, enemy.Data->Armor);
     tag.killed.disconnect();
     tag.escaped.disconnect();
     tag.killed =
@@ -1130,8 +1197,17 @@ void Player::Watch(Mox::Game&) {
     }
 }
 
-// One line of the towers standing (kind, level, tile, experience, F while frozen) and of the final
-// boss's health and place on the tunnel.
+// One line of the towers standing (kind, level, tile, experience, F while frozen, then the damage
+// of a shot before bonuses, its support and stacking bonus, the seconds between shots, the reach
+// and the orb) and of the final boss's health and place on the tunnel.
+std::string Numbers(const Mox::TowerScript& tower) {
+    char text[96];
+    std::snprintf(text, sizeof text, "[%.1f-%.1f+%.2f/%.3fs r%.0f%s]", tower.DamageLow(), tower.DamageHigh(),
+                  tower.CurrentDamageBonus() + tower.StackingBonusPercentage, tower.CoolDownTime,
+                  tower.ModifiedRange(), tower.HasPowerCrystal() ? " orb" : "");
+    return text;
+}
+
 void Player::TraceTowers(Mox::Game& battle) const {
     const auto& level = *Utils::gameState;
     std::string line;
@@ -1139,7 +1215,8 @@ void Player::TraceTowers(Mox::Game& battle) const {
         if (tower && tower->IsActive() && tower->GroundTile)
             line += " " + std::to_string(static_cast<int>(tower->Type)) + "L" + std::to_string(tower->Level) +
                     "@" + std::to_string(tower->GroundTile->X) + "," + std::to_string(tower->GroundTile->Y) +
-                    "x" + std::to_string(static_cast<int>(tower->XP)) + (tower->IsFrozen() ? "F" : "");
+                    "x" + std::to_string(static_cast<int>(tower->XP)) + (tower->IsFrozen() ? "F" : "") +
+                    Numbers(*tower);
     for (const auto* actor : level.ActiveEnemies)
         if (const auto* enemy = dynamic_cast<const Mox::EnemyScript*>(actor);
             enemy && enemy->Data && enemy->Data->Type == EnemyType::FinalBoss)
@@ -1165,8 +1242,7 @@ Outcome Player::Play(int number) {
         game.StartLevel(number);
     }
     std::string why;
-    glm::vec2 at;
-    for (int frame = 0; frame < 60 * FramesPerSecond && !game.Locate("DigModeButton", at, why); ++frame)
+    for (int frame = 0; frame < 60 * FramesPerSecond && !Look(game, "DigModeButton").tappable; ++frame)
         game.Step(1);
     Mox::Game* battle = Battle();
     if (!battle || !Utils::gameState) {

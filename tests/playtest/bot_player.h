@@ -32,6 +32,11 @@ struct Approach {
     // (long bolt, charging, concussion), or fire's rapid tower: what lasts in survival's long
     // waves of armour and toughs.
     bool heavyHitters = false;
+    // Crystal stays for damage traps on the crowds while strong enemies are still to come, as it
+    // does from an empty save, and with no limit on the traps kept: with every upgrade a blast
+    // takes 400 off everything within its reach, more than a support adds to its towers before a
+    // file of heavy walkers has gone by.
+    bool trapsForTheStrong = false;
 };
 
 struct Outcome {

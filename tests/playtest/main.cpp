@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "core/utils_screen.h"
 #include "engine/content.h"
 #include "engine/localization.h"
 #include "engine/log.h"
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
     playtest::Options options;
     std::string size = "600x960";
     cli.add_option("--seed", options.seed, "Seed of every random generator");
-    cli.add_option("--size", size, "Screen size WIDTHxHEIGHT");
+    cli.add_option("--size", size, "Screen size WIDTHxHEIGHT (fitted to the game's shapes)");
     cli.add_option("--language", options.language, "Language code, for example EN-US or DE-DE");
     cli.add_option("--data", options.data, "Use and keep the saved game in this folder");
     cli.require_subcommand(1);
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "playtest: --size takes WIDTHxHEIGHT\n");
         return 2;
     }
+    Mox::Common::Utils::FitScreenShape(options.width, options.height);  // as the game's window does
 
     if (*gallery) return playtest::RunGallery(options, galleryFolder) == 0 ? 0 : 1;
     if (*campaign) {

@@ -51,10 +51,12 @@ void MouseRts::Update() {
         UserIsScrolling = false;
         return;
     }
-    if (engine::Input::PointerHeld() && !autoScrollLocked)
+    if (engine::Input::PointerHeld() && !autoScrollLocked) {
         Drag();
-    else
-        Release();
+        return;
+    }
+    LetGo();
+    MoveUnheld();
 }
 
 void MouseRts::Drag() {
@@ -85,7 +87,7 @@ void MouseRts::Drag() {
     UpdatePositionAndParallaxToDesiredPosition();
 }
 
-void MouseRts::Release() {
+void MouseRts::LetGo() {
     const bool fling =
         previousYPosition && std::all_of(slipperyScrollSamples.begin(), slipperyScrollSamples.end(),
                                          [](float s) { return s != 0; });
@@ -104,6 +106,9 @@ void MouseRts::Release() {
     holdTime = 0;
     previousYPosition.reset();
     UserIsScrolling = false;
+}
+
+void MouseRts::MoveUnheld() {
     const glm::vec3 at = Object().Position();
     const float dt = engine::Time::DeltaTime();
     if (autoScroll) {

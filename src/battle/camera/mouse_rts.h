@@ -73,7 +73,11 @@ class MouseRts : public engine::Component, public CastleCamera {
 
   private:
     void Drag();
-    void Release();
+    /// Each frame the pointer is up: a drag that was still moving when it ended flings the view
+    /// on, and any drag is over.
+    void LetGo();
+    /// Moves the view while no finger holds it: along an asked-for scroll, else in a fling's glide.
+    void MoveUnheld();
     void UpdatePositionAndParallaxToDesiredPosition();
 
     std::optional<float> previousYPosition;

@@ -144,11 +144,11 @@ void EnemyScript::Die(const ProjectileData& pd) {
     Deactivate();
 }
 
-void EnemyScript::Heal(double percentage) {
+void EnemyScript::Heal(double share) {
     if (!Data) return;
     Common::EnemyData& ed = *Data;
     if (ed.Health <= 0 || ed.Type == EnemyType::FinalBoss || ed.Type == EnemyType::Destroyer) return;
-    ed.Health += ed.MaxHealth * percentage;
+    ed.Health += ed.MaxHealth * share;
     if (ed.Health >= ed.MaxHealth) {
         ed.Health = ed.MaxHealth;
         if (HealthBarBackground != nullptr) HealthBarBackground->Object().SetActive(false);

@@ -99,7 +99,9 @@ class EnemyScript : public engine::Component, public Common::EnemyActor {
 
     // Health.
     bool Hit(const Common::ProjectileData& pd) override;
-    void Heal(double percentage);
+    /// Gives back this share of full health (0.05 is a twentieth), never past full; the final
+    /// boss and the destroyers are never healed.
+    void Heal(double share);
     void ShowDeathEffect();
     void UpdateHealthBar();
     void SpeedUpAllEnemies(float duration);
@@ -120,6 +122,10 @@ class EnemyScript : public engine::Component, public Common::EnemyActor {
 
     // Status effects (enemy_status.cpp).
     void RunStatusTimers();
+    /// One burn tick a second of game time for as long as the fire lasts; true when a tick killed.
+    bool RunBurn(float dt);
+    /// Counts the shield down and takes it away once it has run out.
+    void RunShield(float dt);
     void RunGhostCounters();
     void ShieldNeighbours();
     void FadeTint();

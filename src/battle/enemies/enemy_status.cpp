@@ -29,6 +29,9 @@ namespace {
 constexpr float GhostCooldown = 0.5f;
 constexpr float TauntReach = 100;
 constexpr float TauntShieldTime = 0.25f;
+/// An earth elemental heals this share of its full health every this many seconds.
+constexpr double EarthHealShare = 0.05;
+constexpr float EarthHealEvery = 10;
 
 /// The tint that each effect adds to the body, the first running one winning.
 constexpr glm::vec3 BurnTint{0.25f, 0, 0};
@@ -184,43 +187,49 @@ void EnemyScript::RunStatusTimers() {
         ShowIcon(AcidSprite, false);
         SetEffectColor();
     }
-    if (ed.IgniteDuration > 0) {
-        // One burn tick a second of game time for as long as the fire lasts.
-        ed.BurnTickCounter -= dt;
-        if (ed.BurnTickCounter <= 0) {
-            ed.BurnTickCounter += 1;
-            if (Hit(Common::Utils::BurnProjectileData)) return;
-        }
-        if (RunsOut(ed.IgniteDuration, dt)) {
-            ed.BurnTickCounter = 1;
-            ShowIcon(IgniteSprite, false);
-            SetEffectColor();
-        }
-    }
+    if (ed.IgniteDuration > 0 && RunBurn(dt)) return;
     if (RunsOut(ed.FirebombGlowDuration, dt)) SetEffectColor();
     if (ed.Type == EnemyType::EarthElemental) {
         ed.HealthTickCounter -= dt;
         if (ed.HealthTickCounter <= 0) {
-            ed.HealthTickCounter += 10;
-            Heal(0.05);
+            ed.HealthTickCounter += EarthHealEvery;
+            Heal(EarthHealShare);
         }
     }
     if (RunsOut(ed.StickyDuration, dt)) SetEffectColor();
     if (RunsOut(ed.SpeedUpDuration, dt) && EnemySpeedTrail != nullptr)
         EnemySpeedTrail->Object().SetActive(false);
-    if (ed.ShieldCounter > 0) {
-        ed.ShieldCounter -= dt;
-        if (ed.ShieldCounter <= 0) {
-            ed.ShieldCounter = 0;
-            if (shieldGrowScript != nullptr)
-                shieldGrowScript->ShrinkOut();
-            else
-                ShowIcon(ShieldSprite, false);
-        }
-    }
+    if (ed.ShieldCounter > 0) RunShield(dt);
     if (ed.FireballImmuneCounter > 0)
         ed.FireballImmuneCounter = std::max(0.0f, ed.FireballImmuneCounter - dt);
     if (fadeColor) FadeTint();
+}
+
+bool EnemyScript::RunBurn(float dt) {
+    Common::EnemyData& ed = *Data;
+    ed.BurnTickCounter -= dt;
+    if (ed.BurnTickCounter <= 0) {
+        ed.BurnTickCounter += 1;
+        if (Hit(Common::Utils::BurnProjectileData)) return true;
+    }
+    if (RunsOut(ed.IgniteDuration, dt)) {
+        ed.BurnTickCounter = 1;
+        ShowIcon(IgniteSprite, false);
+        SetEffectColor();
+    }
+    return false;
+}
+
+void EnemyScript::RunShield(float dt) {
+    Common::EnemyData& ed = *Data;
+    ed.ShieldCounter -= dt;
+    if (ed.ShieldCounter <= 0) {
+        ed.ShieldCounter = 0;
+        if (shieldGrowScript != nullptr)
+            shieldGrowScript->ShrinkOut();
+        else
+            ShowIcon(ShieldSprite, false);
+    }
 }
 
 void EnemyScript::FadeTint() {

@@ -39,8 +39,6 @@ class FOWScript : public engine::Component {
     void ExitDigMode();
     void ShowPortalFog(float x, bool isBoss);
     void HidePortalFog();
-    /// Whether the ice has broken up and gone with the boss row's breakthrough.
-    bool LeftTheShaft() const { return leftShaft; }
     /// The colour of the portal's mist where no ice is about it, and the share of its opacity.
     static constexpr glm::vec4 PortalBreath{0.5f, 0.36f, 0.8f, 0.35f};
 

@@ -298,13 +298,23 @@ void GroundTileScript::DisplayTileType() {
         Show(crater, IsStoneOrTunnel() ? "Effects_Scorched_Stone" : "Effects_Scorched_Dirt-" + LorD());
     }
 
-    GroundSprite->SetEnabled(true);
-    GroundSprite->Color = {1, 1, 1, 1};
-    GroundSprite->SetSprite("Dirt_Dirt-" + LorD());
-
+    DrawGround();
     const bool resource = TileType == TileType::Gold || TileType == TileType::GoldSmall ||
                           TileType == TileType::Crystal || TileType == TileType::CrystalSmall ||
                           TileType == TileType::Diamond || TileType == TileType::DiamondSmall;
+    if (hasSpecialPowerOrb && TileType != TileType::Power) ShowPowerOrb();
+    ShowSparkle(resource && !Dug);
+
+    // The texture stays only on undug dirt and what lies in it.
+    const bool textured = !Dug && (TileType == TileType::Dirt || TileType == TileType::Map || resource);
+    if (DirtTexture) DirtTexture->Object().SetActive(textured);
+    UpdatePhysicsWalls();
+}
+
+void GroundTileScript::DrawGround() {
+    GroundSprite->SetEnabled(true);
+    GroundSprite->Color = {1, 1, 1, 1};
+    GroundSprite->SetSprite("Dirt_Dirt-" + LorD());
     const bool tunnel = IsRelicOrTunnelTileType();
     if (TileType == TileType::None) {
         GroundSprite->SetEnabled(false);
@@ -330,13 +340,6 @@ void GroundTileScript::DisplayTileType() {
         else
             texture.SetSprite("Dirt_Texture-" + BinaryVary() + "-" + LorD());
     }
-    if (hasSpecialPowerOrb && TileType != TileType::Power) ShowPowerOrb();
-    ShowSparkle(resource && !Dug);
-
-    // The texture stays only on undug dirt and what lies in it.
-    const bool textured = !Dug && (TileType == TileType::Dirt || TileType == TileType::Map || resource);
-    if (DirtTexture) DirtTexture->Object().SetActive(textured);
-    UpdatePhysicsWalls();
 }
 
 void GroundTileScript::ShowPowerOrb() {

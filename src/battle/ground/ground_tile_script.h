@@ -118,6 +118,9 @@ class GroundTileScript : public engine::Component, public Common::GroundTile {
     std::string BinaryVary() const;
     std::string DugShape() const;
     std::string StoneTunnelPiece();
+    /// The ground's own picture by the tile's kind and whether it is dug: dirt, a deposit, stone,
+    /// the tunnel, or nothing.
+    void DrawGround();
     void DrawRelicPiece();
     void DrawTunnelBlends();
     void ShowPowerOrb();

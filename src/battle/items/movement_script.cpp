@@ -178,23 +178,26 @@ void MovementScript::SetDestination() {
     }
 
     const glm::vec3 c = path[PathIndex]->Position();
-    glm::vec3 next;
-    if (PathIndex < last) {
-        next = path[PathIndex + 1]->Position();
-    } else {
-        // The tunnel's end: aim half a tile on in the heading, so the item stops at the centre.
-        // With the cavern open below, the cavern takes the place of a next tile, so the item
-        // turns down through the floor of the last tile instead of doubling back to its centre.
-        next = c;
-        if (state->BossTileDug)
-            next.y -= Common::Utils::GroundTileSize;
-        else if (CurrentDirection == MovementDirection::South)
-            next.y -= Radius;
-        else
-            next.x += CurrentDirection == MovementDirection::East ? Radius : -Radius;
-    }
+    glm::vec3 next = PathIndex < last ? path[PathIndex + 1]->Position() : PastTheEnd(c, state->BossTileDug);
     next.z = c.z;
+    HeadFor(c, next);
+}
 
+glm::vec3 MovementScript::PastTheEnd(glm::vec3 c, bool cavernOpen) const {
+    // Aim half a tile on in the heading, so the item stops at the centre. With the cavern open
+    // below, the cavern takes the place of a next tile, so the item turns down through the floor
+    // of the last tile instead of doubling back to its centre.
+    glm::vec3 next = c;
+    if (cavernOpen)
+        next.y -= Common::Utils::GroundTileSize;
+    else if (CurrentDirection == MovementDirection::South)
+        next.y -= Radius;
+    else
+        next.x += CurrentDirection == MovementDirection::East ? Radius : -Radius;
+    return next;
+}
+
+void MovementScript::HeadFor(glm::vec3 c, glm::vec3 next) {
     const float r = Radius;
     if (next.x > c.x) {
         if (CurrentDirection == MovementDirection::South)

@@ -68,6 +68,11 @@ class MovementScript : public engine::Component {
     void MoveCircular(float distance);
     void StepTowardsDestination(float distance);
     void SetDestination();
+    /// Where the item heads from the tunnel's last tile, centred on `c`.
+    glm::vec3 PastTheEnd(glm::vec3 c, bool cavernOpen) const;
+    /// Sets off from the centre `c` towards the next centre, rounding a corner first where the
+    /// heading turns.
+    void HeadFor(glm::vec3 c, glm::vec3 next);
     void StartCorner(glm::vec3 pivot, float from, float to, bool clockwise);
     void PlaceOnCorner();
     void ApplyTransform();

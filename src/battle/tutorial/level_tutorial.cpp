@@ -90,7 +90,28 @@ constexpr glm::vec3 WordBesideTail{90, 72, -0.001f};
 /// clear of the hint at the bottom of the screen.
 constexpr float FirstRowsLessonY = -100;
 
+/// The building lessons' steps and their tiles. Each step follows the one before it, so at most
+/// one waits at a time.
+struct LessonStep {
+    bool Common::GameState::*waiting;
+    LessonTile tile;
+};
+constexpr LessonStep LessonSteps[] = {
+    {&Common::GameState::tutorial01_BuildIceTower, {2, 2}},
+    {&Common::GameState::tutorial01_BuildFireTower, {2, 4}},
+    {&Common::GameState::tutorial03_BuildIce, {3, 2}},
+    {&Common::GameState::tutorial03_BuildLightning, {2, 3}},
+    {&Common::GameState::tutorial03_BuildRange, {3, 3}},
+    {&Common::GameState::tutorial05_BuildTrap, {2, 1}},
+};
+
 }  // namespace
+
+std::optional<LessonTile> WaitingLessonTile(const Common::GameState& level) {
+    for (const LessonStep& step : LessonSteps)
+        if (level.*step.waiting) return step.tile;
+    return std::nullopt;
+}
 
 void SetTutorialArrowReach(engine::SceneObject& arrow, float reach, bool fromLeft) {
     auto* bounce = arrow.GetComponentInChildren<BounceScript>(true);
@@ -220,7 +241,7 @@ void LevelTutorial::CloseTutorialScreen() {
         case S::Level_01_Towers:
             level.tutorial01_BuildIceTower = true;
             popup->ShowScreen(S::Level_01_IceTower);
-            PointArrowAt(2, 2);
+            PointArrowAtLessonTile();
             ForcedScroll(view ? view->Object().Position().y : 0, FirstRowsLessonY);
             break;
         case S::Level_01_Gold:
@@ -238,14 +259,14 @@ void LevelTutorial::CloseTutorialScreen() {
         case S::Level_03_Startup:
             level.tutorial03_BuildIce = true;
             popup->ShowScreen(S::Level_03_BuildIce);
-            PointArrowAt(3, 2);
+            PointArrowAtLessonTile();
             ForcedScroll(0, FirstRowsLessonY);
             break;
         case S::Level_05_Startup:
             level.tutorial05_BuildTrap = true;
             GiveCrystalForTrap();
             popup->ShowScreen(S::Level_05_BuildTrap);
-            PointArrowAt(2, 1);
+            PointArrowAtLessonTile();
             ForcedScroll(0, FirstRowsLessonY);
             break;
         case S::Level_08_Startup:
@@ -329,9 +350,11 @@ engine::Routine LevelTutorial::ShowFreeItemTutorial(TutorialScreen screen, float
     parts->MakeItemFree(Items[item - 1]);
 }
 
-void LevelTutorial::PointArrowAt(int column, int row) {
-    if (!game) return;
-    if (const GroundTileScript* tile = game->GetTile(column, row))
+void LevelTutorial::PointArrowAtLessonTile() {
+    if (!game || !Utils::gameState) return;
+    const std::optional<LessonTile> lesson = WaitingLessonTile(*Utils::gameState);
+    if (!lesson) return;
+    if (const GroundTileScript* tile = game->GetTile(lesson->x, lesson->y))
         PointArrow(tile->Object().Position(), ArrowOnTile);
 }
 

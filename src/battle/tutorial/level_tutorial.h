@@ -8,6 +8,7 @@
 /// controller refuses other tiles and buildings while a step waits). This piece starts each
 /// lesson, moves it on when its screens close, and serves the lessons that follow the digging.
 
+#include <optional>
 #include <string_view>
 
 #include <glm/vec3.hpp>
@@ -20,8 +21,9 @@ namespace engine {
 class SceneObject;
 }
 namespace Mox::Common {
+class GameState;
 class PlayerSave;
-}
+}  // namespace Mox::Common
 
 namespace Mox {
 
@@ -36,6 +38,14 @@ inline constexpr glm::vec3 ArrowOnTower{20, 20, 0};
 /// `fromLeft` turns the arrow to come down from the upper left, head and word with it: for a ring
 /// button whose upper right neighbour would lie under the head.
 void SetTutorialArrowReach(engine::SceneObject& arrow, float reach, bool fromLeft = false);
+
+/// A ground tile by its column and row.
+struct LessonTile {
+    int x, y;
+};
+/// The tile that the building lesson now waiting asks for: only that tile opens the build ring,
+/// and the arrow points at it. None while no building lesson waits.
+std::optional<LessonTile> WaitingLessonTile(const Common::GameState& level);
 
 /// What the lessons of the first `won` levels leave in a save: the unlocks of each level opened,
 /// the crystal lesson's supports, and the first finds whose screens have been shown.
@@ -71,7 +81,7 @@ class LevelTutorial : public engine::Component {
   private:
     void SetStartupScreen(int levelNumber, TutorialScreen screen);
     bool LevelWon(int levelNumber) const;
-    void PointArrowAt(int column, int row);
+    void PointArrowAtLessonTile();
     void PointArrow(glm::vec3 world, glm::vec3 offset);
     void ForcedScroll(float from, float to);
     void GiveCrystalForTrap();

@@ -162,6 +162,36 @@ TEST_F(Building, SellingPaysTheSaleValueAndLowersTheNextPrice) {
     EXPECT_EQ(menu->GetBuyPrice(TowerType::Earth), 120);
 }
 
+// The level's log keeps every build and sale, and its build order the first four of each sort.
+TEST_F(Building, TheBuildOrderTakesTheFirstFourOfEachSort) {
+    OpenRich();
+    for (int x = 0; x < 5; ++x)
+        Tower(x == 4 ? TowerType::Earth : TowerType::IceBolt, x, 2);
+    for (int x = 0; x < 5; ++x)
+        Support(SupportType::Range, x, 3);
+    Sell(4, 2);
+    auto parameters = [&](std::string_view event) {
+        std::vector<std::pair<std::string, std::string>> all;
+        for (const auto& e : sessionSink.events)
+            if (e.name == event) all.insert(all.end(), e.parameters.begin(), e.parameters.end());
+        return all;
+    };
+    using Line = std::pair<std::string, std::string>;
+    const auto order = parameters("Game - Campaign Build Order");
+    EXPECT_EQ(order, (std::vector<Line>{{"Tower Built 1", "IceBolt"},
+                                        {"Tower Built 2", "IceBolt"},
+                                        {"Tower Built 3", "IceBolt"},
+                                        {"Tower Built 4", "IceBolt"},
+                                        {"Support Built 1", "Range"},
+                                        {"Support Built 2", "Range"},
+                                        {"Support Built 3", "Range"},
+                                        {"Support Built 4", "Range"}}));
+    const auto actions = parameters("Game - Campaign Actions");
+    ASSERT_EQ(actions.size(), 11u);
+    EXPECT_EQ(actions[4], (Line{"Tower Built", "Earth: L1"}));
+    EXPECT_EQ(actions.back(), (Line{"Tower Sold", "Earth: L1"}));
+}
+
 TEST_F(Building, SupportPricesRiseByKind) {
     struct Case {
         bool reduced;

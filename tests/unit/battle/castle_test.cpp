@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,9 @@
 #include "core/game_state.h"
 #include "core/player_save.h"
 #include "core/utils_state.h"
+#include "engine/particles.h"
 #include "engine/sprite_renderer.h"
+#include "engine/sprites.h"
 #include "unit/battle/scenery_fixture.h"
 
 namespace {
@@ -96,6 +99,41 @@ TEST_F(CastleTest, LostTowersExplodeFromTheTopAndSmokeWhereTheRuinsAllowIt) {
     EXPECT_EQ(Utils::gameState->TowersRemaining, 0);
     EXPECT_TRUE(Standing().empty());
     EXPECT_EQ(Smoking(), (std::vector{0, 1, 2, 3}));
+}
+
+// A fallen tower's blast stands over its top, and part of it bursts within the height the tower
+// is drawn to (or just over its tip), so that a squat one (the royal keep) is seen to go up in
+// its own fire and not in the sky above it.
+TEST_F(CastleTest, EveryFallenTowerBurstsWithinItsOwnHeight) {
+    const char* content = std::getenv("VELLMOOR_CONTENT");
+    ASSERT_NE(content, nullptr);
+    ASSERT_TRUE(engine::SpriteLibrary::Instance().Load(std::string(content) + "/atlas", "1x"));
+    for (int castle = 0; castle < 4; ++castle) {
+        StartLevel(1, castle);
+        Utils::gameState->TowersRemaining = 0;
+        made.castle->UpdateTowersRemaining(true);
+        for (int i = 0; i < Utils::gameState->TowersRemainingMax; ++i) {
+            const auto& tower = *made.castle->Towers[i];
+            SCOPED_TRACE(tower.SpriteName());
+            const engine::Sprite* drawn = tower.GetSprite();
+            ASSERT_NE(drawn, nullptr);
+            const glm::vec3 at = tower.Object().LocalPosition();
+            const float top = at.y + drawn->pivot.y;
+            const float base = top - drawn->size.y;
+            const engine::SceneObject* blast = nullptr;
+            for (const engine::SceneObject* child : tower.Object().Parent()->Children())
+                if (child->Name() == "TowerExplosion" && child->LocalPosition().x == at.x) blast = child;
+            ASSERT_NE(blast, nullptr);
+            const auto* fx = blast->GetComponentInChildren<engine::ParticleSystem>(true);
+            ASSERT_NE(fx, nullptr);
+            std::vector<float> starts{blast->LocalPosition().y + fx->Settings.offset.y};
+            for (const engine::ParticleSettings& layer : fx->Layers)
+                starts.push_back(blast->LocalPosition().y + layer.offset.y);
+            EXPECT_TRUE(std::any_of(starts.begin(), starts.end(),
+                                    [&](float y) { return y >= base && y <= top + 20; }))
+                << "drawn from " << base << " to " << top << ", the blast from " << starts.front();
+        }
+    }
 }
 
 TEST_F(CastleTest, AFallenTowerLeavesItsOwnRuinWhereItStoodUntilRepaired) {

@@ -54,10 +54,7 @@ class SceneryTest : public core_test::CoreTest {
         CoreTest::SetUp();
         Start();
         engine::Time::Reset();
-        const char* content = std::getenv("VELLMOOR_CONTENT");
-        ASSERT_NE(content, nullptr);
-        ASSERT_TRUE(engine::ClipLibrary::Instance().Load(std::string(content) + "/clips.txt"));
-        ASSERT_TRUE(engine::EffectLibrary::Instance().Load(std::string(content) + "/effects"));
+        LoadClipsAndEffects();
         Mox::Common::Utils::HasCastle1 = Mox::Common::Utils::HasCastle2 = Mox::Common::Utils::HasCastle3 =
             true;
     }

@@ -20,6 +20,7 @@
 #include "engine/camera.h"
 #include "engine/text_label.h"
 #include "unit/battle/battle_fixture.h"
+#include "unit/game_text.h"
 
 namespace battle_test {
 namespace {
@@ -262,6 +263,36 @@ TEST_F(TutorialTest, TheBackKeyInThePauseScreenResumesAndLeavesTheHint) {
     popup->Close();
     EXPECT_TRUE(Level().Paused);
     EXPECT_TRUE(game->Parts->PauseScreenOpen());
+}
+
+// A note's words stay in its dark box at a readable size in every language: the gallery sees
+// only the notes its pictures happen to reach.
+TEST_F(TutorialTest, EveryNoteFitsItsWordsInEveryLanguage) {
+    const test::GameText text(test::GameText::Folder());
+    ASSERT_TRUE(text.Ready()) << text.Error();
+    OpenReal(17);
+    Frames(120);  // past the opening flight
+    for (const char* code :
+         {"en-us", "fr-fr", "de-de", "es-es", "pt-br", "it-it", "tr-tr", "ru-ru", "zh-cn", "zh-tw"}) {
+        ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+        for (const Mox::TutorialScreenInfo& info : Mox::TutorialScreens()) {
+            if (info.screen == TutorialScreen::None) continue;
+            if (info.kind != Mox::TutorialKind::FieldHint && info.kind != Mox::TutorialKind::ResourceHint &&
+                info.kind != Mox::TutorialKind::ItemHint)
+                continue;
+            popup->ShowScreen(info.screen);
+            Frames(1);
+            const engine::SceneObject* note = nullptr;
+            for (engine::SceneObject* root : game->Object().GetScene().Roots())
+                if ((note = root->FindDeep(info.name))) break;
+            ASSERT_NE(note, nullptr) << info.name;
+            auto* words = note->Find("Text")->GetComponent<engine::TextLabel>();
+            ASSERT_NE(words, nullptr) << info.name;
+            EXPECT_FALSE(words->LastFit().overflows) << code << " " << info.name << ": " << words->Text();
+            popup->Close();
+            Seconds(0.5f);
+        }
+    }
 }
 
 TEST_F(TutorialTest, NotesStandClearOfTheOpenBuildRing) {

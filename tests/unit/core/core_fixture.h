@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "engine/device.h"
 #include "engine/log.h"
 #include "engine/memory_preferences.h"
+#include "engine/particles.h"
+#include "engine/sprite_animator.h"
 
 namespace core_test {
 
@@ -76,6 +79,15 @@ class CoreTest : public ::testing::Test {
         services.screenWidth = 1080;
         services.screenHeight = 1920;
         Mox::Common::Utils::Setup(services);
+    }
+
+    /// Loads the built game's animation clips and particle effects, for tests of scenery that
+    /// plays them.
+    void LoadClipsAndEffects() {
+        const char* content = std::getenv("VELLMOOR_CONTENT");
+        ASSERT_NE(content, nullptr);
+        ASSERT_TRUE(engine::ClipLibrary::Instance().Load(std::string(content) + "/clips.txt"));
+        ASSERT_TRUE(engine::EffectLibrary::Instance().Load(std::string(content) + "/effects"));
     }
 
     bool Logged(std::string_view line) const {

@@ -89,4 +89,41 @@ TEST_F(ObjectPools, EffectsComeFromTheirPools) {
     EXPECT_FLOAT_EQ(depths[2], -0.10003f);
 }
 
+// The storm and frost destroyers die in their element's burst, with the wreck of a boss under it;
+// the elementals of those elements get the burst alone.
+TEST_F(ObjectPools, StormAndFrostDestroyersBreakUpUnderTheirElementsBurst) {
+    auto& manager = scene.Create("GameObjectPool").AddComponent<ObjectPoolManager>();
+    manager.Template_ED_IE = Template("ice burst");
+    manager.Template_ED_LE = Template("lightning burst");
+    manager.Template_BossWreck_Frost = Template("frost wreck");
+    manager.Template_BossWreck_Storm = Template("storm wreck");
+    manager.EnemyDeathTransformParent = &parent;
+    world.FlushCreated();
+    using E = Utils::EnemyType;
+    struct Case {
+        E type;
+        int level;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {E::Destroyer, 4, {"frost wreck", "ice burst"}},
+        {E::Destroyer, 3, {"lightning burst", "storm wreck"}},
+        {E::IceElemental, 1, {"ice burst"}},
+        {E::LightningElemental, 1, {"lightning burst"}},
+    };
+    for (const Case& c : cases) {
+        for (engine::SceneObject* child : parent.Children())
+            child->SetActive(false);
+        manager.ShowEnemyDeathEffect(c.type, c.level, {40, 50, 7});
+        std::vector<std::string> shown;
+        for (engine::SceneObject* child : parent.Children()) {
+            if (!child->ActiveSelf()) continue;
+            shown.push_back(child->Name());
+            EXPECT_EQ(child->LocalPosition(), glm::vec3(40, 50, 0)) << child->Name();
+        }
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(shown, c.shown) << static_cast<int>(c.type) << " " << c.level;
+    }
+}
+
 }  // namespace

@@ -42,6 +42,27 @@ TEST_F(SharedState, ScreenMetricsFitTheDesignFrame) {
     }
 }
 
+// A desktop window of any shape gets an upright screen inside it whose view the scenery fills
+// (720 by 960 at the squarest, 600 by 1400 at the tallest); phone shapes keep the window whole.
+TEST_F(SharedState, WindowsOfEveryShapeGetAScreenTheSceneryFills) {
+    struct Case {
+        int width, height, fittedWidth, fittedHeight;
+    };
+    for (const Case& c : {Case{600, 960, 600, 960}, Case{1080, 2400, 1080, 2400}, Case{720, 1600, 720, 1600},
+                          Case{1536, 2048, 1536, 2048}, Case{1100, 700, 525, 700}, Case{900, 1000, 750, 1000},
+                          Case{700, 700, 525, 700}, Case{400, 1200, 400, 933}, Case{120, 2000, 120, 280}}) {
+        int w = c.width, h = c.height;
+        Utils::FitScreenShape(w, h);
+        EXPECT_EQ(w, c.fittedWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(h, c.fittedHeight) << c.width << "x" << c.height;
+        Utils::SetScreenSizeAndRatio(static_cast<float>(w), static_cast<float>(h));
+        EXPECT_LE(Utils::AdjustedScreenWidth, 720.01f) << c.width << "x" << c.height;
+        EXPECT_LE(Utils::AdjustedScreenHeight, 1400.01f) << c.width << "x" << c.height;
+        EXPECT_GE(Utils::AdjustedScreenWidth, 600 - 0.01f) << c.width << "x" << c.height;
+        EXPECT_GE(Utils::AdjustedScreenHeight, 960 - 0.01f) << c.width << "x" << c.height;
+    }
+}
+
 TEST_F(SharedState, TextHelpers) {
     EXPECT_EQ(Utils::ZeroPadInt(7, 3), "007");
     EXPECT_EQ(Utils::ZeroPadInt(1234, 3), "1234");

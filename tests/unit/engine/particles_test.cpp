@@ -24,6 +24,9 @@ TEST(Particles, TablesParseStrictly) {
         << error;
     EXPECT_FLOAT_EQ(upright.rotationMin, -10);
     EXPECT_TRUE(upright.align);
+    ParticleSettings lower;
+    EXPECT_TRUE(EffectLibrary::Parse("sprites = ['Blast']\noffset = [0, -60]\n", lower, error)) << error;
+    EXPECT_EQ(lower.offset, glm::vec2(0, -60));
     ParticleSettings t;
     EXPECT_FALSE(EffectLibrary::Parse("sprites = ['Spark']\nbrust = 12\n", t, error));
     EXPECT_NE(error.find("brust"), std::string::npos) << "a misspelt key is named";

@@ -106,6 +106,18 @@ TEST_F(UiTest, LabelsWrapShrinkAndFollowMarkup) {
     EXPECT_FALSE(label.LastFit().overflows);
     EXPECT_NEAR(label.LastFit().size.x, 90, 1e-3) << "two words on the first line, the third wrapped";
 
+    // Centred words spread evenly over their lines rather than leave one alone on the last;
+    // text set to the left fills each line in turn.
+    label.SetText("aaaa bbbb c");
+    const float twoLines = label.LastFit().size.y;
+    EXPECT_NEAR(label.LastFit().size.x, 60, 1e-3) << "\"aaaa\" over \"bbbb c\"";
+    label.SetText("aaaa bbbb cccc");
+    EXPECT_NEAR(label.LastFit().size.y, twoLines, 1e-3) << "still two lines, as high as before";
+    label.Horizontal = HAlign::Left;
+    label.SetText("aaaa bbbb c");
+    EXPECT_NEAR(label.LastFit().size.x, 90, 1e-3) << "\"aaaa bbbb\" over \"c\"";
+    label.Horizontal = HAlign::Center;
+
     label.SetText("aaaaaaaaaaaaaaaaaaaa");  // one word of 20: too wide until size 10
     EXPECT_EQ(label.LastFit().fontSize, 100);
     EXPECT_FALSE(label.LastFit().overflows);

@@ -24,10 +24,7 @@ class MenuBackdropTest : public core_test::CoreTest {
         CoreTest::SetUp();
         Start();
         engine::Time::Reset();
-        const char* content = std::getenv("VELLMOOR_CONTENT");
-        ASSERT_NE(content, nullptr);
-        ASSERT_TRUE(engine::ClipLibrary::Instance().Load(std::string(content) + "/clips.txt"));
-        ASSERT_TRUE(engine::EffectLibrary::Instance().Load(std::string(content) + "/effects"));
+        LoadClipsAndEffects();
         Utils::HasCastle1 = Utils::HasCastle2 = Utils::HasCastle3 = true;
         Utils::SetSelectedCastle(0);
     }

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <png.h>
 
 #include <atomic>
 #include <chrono>
@@ -27,6 +26,7 @@
 #include "platform/png_decoder.h"
 #include "shell/services/app_services.h"
 #include "unit/core/core_fixture.h"
+#include "unit/png_file.h"
 
 namespace news_test {
 
@@ -45,17 +45,8 @@ inline std::string EncodePng(int width, int height) {
             p[3] = 255;
         }
     }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr);
-    std::string file(size, '\0');
-    png_image_write_to_memory(&image, file.data(), &size, 0, rgba.data(), 0, nullptr);
-    file.resize(size);
-    return file;
+    const std::vector<unsigned char> file = test::PngFile(width, height, rgba);
+    return {file.begin(), file.end()};
 }
 
 /// One item of the host's XML file; empty fields are left out, as the defaults read back.

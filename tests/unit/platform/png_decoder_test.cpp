@@ -1,10 +1,11 @@
 #include "platform/png_decoder.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdint>
 #include <vector>
+
+#include "unit/png_file.h"
 
 namespace {
 
@@ -12,17 +13,7 @@ std::vector<unsigned char> EncodePng(int width, int height) {
     std::vector<unsigned char> rgba(static_cast<std::size_t>(width * height * 4));
     for (std::size_t i = 0; i < rgba.size(); ++i)
         rgba[i] = static_cast<unsigned char>(i * 7);
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr);
-    std::vector<unsigned char> file(size);
-    png_image_write_to_memory(&image, file.data(), &size, 0, rgba.data(), 0, nullptr);
-    file.resize(size);
-    return file;
+    return test::PngFile(width, height, rgba);
 }
 
 std::uint32_t Crc32(const unsigned char* data, std::size_t size) {
