@@ -312,12 +312,12 @@ constexpr CellRow kLevel57Rows[] = {
 };
 constexpr SpawnLine kLevel57Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {2,   "Fast1",     7,     0.0f,     3.0f,    "LCR"},
+    {2,   "Fast1",     10,    0.0f,     3.0f,    "LCR"},
     {2,   "Fast1",     4,     18.0f,    2.5f,    "L-R"},
     {3,   "Ghost1",    2,     0.0f,     8.0f,    "-C-"},
     {4,   "Fast1",     9,     0.0f,     3.0f,    "L--"},
     {4,   "Fast1",     9,     0.0f,     3.0f,    "--R"},
-    {4,   "Fast1",     6,     6.0f,     2.5f,    "-C-"},
+    {4,   "Fast1",     8,     6.0f,     2.5f,    "-C-"},
     {5,   "Fast2",     8,     0.0f,     2.5f,    "L-R"},
     {5,   "Fast1",     12,    12.0f,    2.0f,    "-C-"},
     {5,   "Ghost1",    2,     6.0f,     4.0f,    "L-R"},
@@ -325,11 +325,11 @@ constexpr SpawnLine kLevel57Spawns[] = {
     {6,   "LE1",       3,     0.0f,     15.0f,   "--R"},
     {7,   "Ghost2",    3,     0.0f,     9.0f,    "-C-"},
     {7,   "Fast1",     14,    22.0f,    2.5f,    "LCR"},
-    {7,   "Ghost2",    3,     20.0f,    8.0f,    "L-R"},
-    {8,   "Fast3",     14,    0.0f,     1.8f,    "L-R"},
+    {7,   "Ghost2",    2,     20.0f,    8.0f,    "L-R"},
+    {8,   "Fast3",     12,    0.0f,     1.8f,    "L-R"},
     {8,   "Fast1",     10,    14.0f,    0.6f,    "L--"},
     {8,   "Fast1",     9,     10.0f,    0.6f,    "--R"},
-    {9,   "Ghost2",    4,     0.0f,     6.0f,    "-C-"},
+    {9,   "Ghost2",    2,     0.0f,     6.0f,    "-C-"},
     {9,   "LE1",       2,     10.0f,    8.0f,    "-C-"},
     {9,   "Fast3",     20,    35.0f,    1.8f,    "LCR"},
 };
