@@ -36,8 +36,8 @@ constexpr glm::vec2 ButtonSize{210, 84};
 // What the heads-up display keeps of the view's top and foot while a window is up: the resource
 // bar, 58 high with its centre 40 below the top, and the item bar, 104 high with its centre 62
 // above the foot, each with a little air.
-constexpr float TopBand = 40 + 58 / 2 + 6;
-constexpr float FootBand = 62 + 104 / 2 + 6;
+constexpr float TopBand = 40 + 58.0f / 2 + 6;
+constexpr float FootBand = 62 + 104.0f / 2 + 6;
 // How far a window's title ribbon stands above its frame, and its frame's shadow below it.
 constexpr float RibbonAbove = 36;
 constexpr float ShadowBelow = 6;
