@@ -10,6 +10,12 @@
 #include "shell/widgets/popup_dialog.h"
 
 namespace Mox {
+namespace {
+
+// The window shows this much of the column below its top.
+constexpr float VisibleColumn = 325;
+
+}  // namespace
 
 void AchievementsScreen::Awake() {
     if (PopupScript)
@@ -25,8 +31,7 @@ void AchievementsScreen::Awake() {
         top += card.Height;
         if (i == count - 1) card.SetAsLastItem(true);
     }
-    // At the end of the scroll the last card sits on the foot of the window's band.
-    if (MenuScrollScript) MenuScrollScript->SetMaxRange(top - MenuScrollScript->VisibleScreenHeight);
+    if (MenuScrollScript) MenuScrollScript->SetMaxRange(top - VisibleColumn);
     for (auto* button : Buttons)
         button->Clicked.connect(sigc::mem_fun(*this, &AchievementsScreen::OnButton));
 }

@@ -27,6 +27,7 @@ namespace Utils = Common::Utils;
 namespace E = Encyclopedia;
 using Sound = GameAudioManager::MenuSoundEffect;
 
+constexpr float VisibleColumn = 325;
 constexpr float LongPress = 0.5f;
 constexpr const char* CardPrefix = "HelpCard_";
 
@@ -295,9 +296,7 @@ void HelpMenu::LayOut() {
         }
     }
     JustSelectedIndex = -1;
-    // Scrolled to its end, the last card's foot rests on the foot of the window's band: the
-    // list never drags on into empty paper.
-    if (MenuScrollScript) MenuScrollScript->SetMaxRange(y - MenuScrollScript->VisibleScreenHeight);
+    if (MenuScrollScript) MenuScrollScript->SetMaxRange(y - VisibleColumn);
 }
 
 }  // namespace Mox

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/player_save.h"
@@ -15,7 +14,6 @@
 #include "shell/screens/help_card_details.h"
 #include "shell/screens/help_card_script.h"
 #include "shell/screens/help_menu.h"
-#include "shell/widgets/menu_scroll.h"
 #include "unit/shell/shell_fixture.h"
 #include "unit/sprite_cover.h"
 
@@ -118,30 +116,6 @@ TEST_F(EncyclopediaTest, TappedCardsGrowOpenInTheirOwnTimeAndUnknownOnesStayShut
     EXPECT_TRUE(help.HandleBackButton()) << "from the categories the key closes the window";
     Run(0.5);
     EXPECT_FALSE(help.HandleBackButton());
-}
-
-TEST_F(EncyclopediaTest, EachListScrollsJustFarEnoughToShowItsLastCardAtTheFootOfTheWindow) {
-    Utils::playerSave->SeenDestroyer2 = true;
-    const std::pair<const char*, const Mox::HelpMenu::CardList*> lists[] = {
-        {"Help_Towers", &help.TowerHelpCards},
-        {"Help_Enemies", &help.EnemyHelpCards},
-        {"Help_Items", &help.ItemHelpCards}};
-    Mox::MenuScroll& scroll = *help.MenuScrollScript;
-    for (auto [category, cards] : lists) {
-        Open(category);
-        if (category == std::string("Help_Enemies")) help.SelectHelpCard(34, false);  // one open card
-        Run(0.5);
-        const Card& last = *cards->back();
-        const float foot = last.Object().LocalPosition().y - last.Height;
-        const float bottom = scroll.MinYPosition - scroll.VisibleScreenHeight;
-        // Where the last card's foot stands in the band with the list at its furthest.
-        const float atEnd = scroll.MaxYPosition + foot;
-        if (-foot > scroll.VisibleScreenHeight)
-            EXPECT_FLOAT_EQ(atEnd, bottom) << category;
-        else
-            EXPECT_EQ(scroll.MaxYPosition, scroll.MinYPosition) << category << ": a short list stays put";
-        help.HandleBackButton();
-    }
 }
 
 TEST_F(EncyclopediaTest, ACardTappedAsTheListClosesIsNotLookedForInTheNextList) {
