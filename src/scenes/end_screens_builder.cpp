@@ -2,6 +2,7 @@
 // survival result with its score; each with the tip line and the diamonds badge. They hang under
 // the camera in front of the heads-up display, on the layer the controller picks its buttons on.
 
+#include <algorithm>
 #include <string>
 
 #include "battle/end/defeat_screen.h"
@@ -31,6 +32,30 @@ namespace {
 constexpr float OverlayDepth = -60;
 constexpr float Front = -0.001f;
 constexpr glm::vec2 ButtonSize{210, 84};
+
+// What the heads-up display keeps of the view's top and foot while a window is up: the resource
+// bar, 58 high with its centre 40 below the top, and the item bar, 104 high with its centre 62
+// above the foot, each with a little air.
+constexpr float TopBand = 40 + 58.0f / 2 + 6;
+constexpr float FootBand = 62 + 104.0f / 2 + 6;
+// How far a window's title ribbon stands above its frame, and its frame's shadow below it.
+constexpr float RibbonAbove = 36;
+constexpr float ShadowBelow = 6;
+
+/// Shrinks a window of this height, with its ribbon, into the room the two bars leave in a view
+/// `viewHalfHeight` above and below its centre, and centres it there; a tall view leaves it its
+/// full size.
+void FitBetweenBars(engine::SceneObject& root, float windowHeight, float viewHalfHeight) {
+    const float above = windowHeight / 2 + RibbonAbove;
+    const float below = windowHeight / 2 + ShadowBelow;
+    const float room = 2 * viewHalfHeight - TopBand - FootBand;
+    const float scale = std::min(1.0f, room / (above + below));
+    const float roomCentre = (FootBand - TopBand) / 2;
+    const float windowCentre = (above - below) / 2 * scale;
+    root.SetLocalScale(scale);
+    const glm::vec3 at = root.LocalPosition();
+    root.SetLocalPosition({at.x, roomCentre - windowCentre, at.z});
+}
 
 engine::ParticleSystem& Effect(engine::SceneObject& parent, const char* name, const char* table, glm::vec2 at,
                                float z = 5 * Front) {
@@ -117,7 +142,7 @@ void OnButtonLayer(engine::SceneObject& root) {
     root.SetLayerRecursively(engine::Layers::Get("GUIButton"));
 }
 
-Mox::VictoryScreen& BuildVictory(engine::SceneObject& overlay) {
+Mox::VictoryScreen& BuildVictory(engine::SceneObject& overlay, float viewHalfHeight) {
     constexpr glm::vec2 size{540, 800};
     auto& root = ScreenRoot(overlay, "VictoryScreen");
     auto& screen = root.AddComponent<Mox::VictoryScreen>();
@@ -165,10 +190,11 @@ Mox::VictoryScreen& BuildVictory(engine::SceneObject& overlay) {
     screen.AboveSlotRow = {window.Find("Title"), &shield, &screen.GameOverDiamonds->Object()};
     screen.BelowSlotRow = {&screen.GameOverTip->Object(), screen.MenuButton, screen.ReplayButton};
     OnButtonLayer(root);
+    FitBetweenBars(root, size.y, viewHalfHeight);
     return screen;
 }
 
-Mox::DefeatScreen& BuildDefeat(engine::SceneObject& overlay) {
+Mox::DefeatScreen& BuildDefeat(engine::SceneObject& overlay, float viewHalfHeight) {
     constexpr glm::vec2 size{540, 660};
     auto& root = ScreenRoot(overlay, "DefeatScreen");
     auto& screen = root.AddComponent<Mox::DefeatScreen>();
@@ -179,10 +205,11 @@ Mox::DefeatScreen& BuildDefeat(engine::SceneObject& overlay) {
     screen.GameOverDiamonds = &BuildBadge(window, {190, 180});
     Buttons(window, -252, "DS_MainMenu", "DS_Restart", "Battle/TryAgain");
     OnButtonLayer(root);
+    FitBetweenBars(root, size.y, viewHalfHeight);
     return screen;
 }
 
-Mox::SurvivalScreen& BuildSurvival(engine::SceneObject& overlay) {
+Mox::SurvivalScreen& BuildSurvival(engine::SceneObject& overlay, float viewHalfHeight) {
     constexpr glm::vec2 size{540, 820};
     auto& root = ScreenRoot(overlay, "SurvivalScreen");
     auto& screen = root.AddComponent<Mox::SurvivalScreen>();
@@ -211,6 +238,7 @@ Mox::SurvivalScreen& BuildSurvival(engine::SceneObject& overlay) {
     kit::TextButton(board, "SS_LeaderboardButton", "Battle/Leaderboard", kit::Colour::Blue, {300, 56});
     Buttons(window, -334, "SS_MainMenu", "SS_Restart", "Battle/TryAgain");
     OnButtonLayer(root);
+    FitBetweenBars(root, size.y, viewHalfHeight);
     return screen;
 }
 
@@ -221,9 +249,10 @@ void BuildEndScreens(engine::Camera& camera, Mox::Game& game, Mox::GameParts& pa
     parts.game = &game;
     parts.OverlayScreens = &overlay;
     parts.screenCamera = &camera;
-    parts.victoryScreen = &BuildVictory(overlay);
-    parts.defeatScreen = &BuildDefeat(overlay);
-    parts.survivalScreen = &BuildSurvival(overlay);
+    const float viewHalfHeight = camera.HalfExtents().y;
+    parts.victoryScreen = &BuildVictory(overlay, viewHalfHeight);
+    parts.defeatScreen = &BuildDefeat(overlay, viewHalfHeight);
+    parts.survivalScreen = &BuildSurvival(overlay, viewHalfHeight);
     parts.gameCompleteTemplate = BuildGameComplete;
 }
 

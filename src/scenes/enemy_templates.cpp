@@ -26,9 +26,10 @@ constexpr float BarDepth = -0.02f;
 constexpr float TrailDepth = 0.005f;
 constexpr float ShadowDepth = 0.01f;
 
-/// How the remains of a killed enemy are drawn: its own picture darkened towards the tunnel's
-/// brown, and shrunk a little as a body lies crumpled.
-constexpr glm::vec4 RemainsColour{0.5f, 0.42f, 0.38f, 1};
+/// How the remains of a killed enemy are drawn: its own picture sunk towards the tunnel's brown and
+/// half seen through, so that the floor shows through a heap of them and the armour's blues and
+/// greys go to earth; shrunk a little as a body lies crumpled.
+constexpr glm::vec4 RemainsColour{0.42f, 0.3f, 0.25f, 0.6f};
 constexpr float RemainsScale = 0.9f;
 
 /// Towers see an enemy by this small circle; every unit here adds to every tower's reach.

@@ -44,6 +44,9 @@ engine::SceneObject& BuildTextEffect(engine::SceneObject& parent) {
     label.EffectSprite->Object().SetLocalScale(0.75f);
     auto& amount = kit::Label(object, "EffectText", "", 300, {110, 40}, true);
     amount.Horizontal = engine::HAlign::Left;
+    // A heavier rim than the kit's, so that an amount still reads when it rises over a boss, a
+    // lightning bolt or a crowd.
+    amount.Outline = 4.5f;
     amount.Object().SetLocalPosition({62, 0, -0.002f});
     label.EffectText = &amount;
     label.CrystalSprite =

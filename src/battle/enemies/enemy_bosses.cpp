@@ -2,6 +2,7 @@
 // timed abilities (releasing enemies, hurrying the others along, shooting towers down).
 
 #include <algorithm>
+#include <string_view>
 
 #include "battle/enemies/enemy_armour_drop_script.h"
 #include "battle/enemies/enemy_audio.h"
@@ -86,6 +87,9 @@ constexpr float TowerFreezeInterval = 5;
 /// Releases come three at a time.
 constexpr int BurstSize = 3;
 
+/// The common health bar's width as a share of its picture's.
+constexpr float CrowdBarWidth = 0.7f;
+
 bool IsBoss(EnemyType type) {
     return type == EnemyType::Destroyer || type == EnemyType::FinalBoss;
 }
@@ -96,6 +100,13 @@ void EnemyScript::SetUpBoss() {
     Common::EnemyData& ed = *Data;
     const BarSprites bars = BarOf(ed.Type, ed.Level);
     SetHealthBarSprites(bars.background, bars.bar);
+    // The common bar is drawn narrower than its picture, so that in a crowd walking abreast each
+    // bar keeps a gap to the next instead of all of them running together into one long line.
+    // The bosses' own bars keep their full width.
+    if (HealthBarBackground != nullptr) {
+        const bool plain = std::string_view(bars.background) == PlainBar.background;
+        HealthBarBackground->Object().SetLocalScale({plain ? CrowdBarWidth : 1.0f, 1, 1});
+    }
     if (!IsBoss(ed.Type)) return;
 
     if (HealthBarBackground != nullptr) {

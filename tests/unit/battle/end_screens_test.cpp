@@ -12,13 +12,19 @@
 #include "battle/end/survival_screen.h"
 #include "battle/end/victory_screen.h"
 #include "battle/game_parts.h"
+#include "battle/hud/game_ui_script.h"
+#include "battle/items/item_bar_script.h"
 #include "core/level_data.h"
+#include "core/utils_screen.h"
 #include "engine/button.h"
+#include "engine/camera.h"
 #include "engine/collider.h"
 #include "engine/fonts.h"
 #include "engine/input.h"
 #include "engine/localization.h"
 #include "engine/scene_object.h"
+#include "engine/screen.h"
+#include "engine/screen_anchor.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "shell/services/ad_manager.h"
@@ -89,6 +95,48 @@ TEST_F(EndScreens, TheVictoryWindowRevealsTheStarsEarnedFromAResultAlreadySaved)
 
 // The map and relic row shows while either slot has something to wait for; a win with neither
 // closes the window round the stars and the tip, keeping its middle.
+TEST_F(EndScreens, TheEndWindowsStandClearOfTheResourceAndItemBarsOnShortAndTallScreens) {
+    // Heights are measured from the centre of the view that shows each part.
+    const auto fromViewCentre = [](const engine::SceneObject& object, float y) {
+        const engine::SceneObject* view = &object;
+        while (view && !view->GetComponent<engine::Camera>())
+            view = view->Parent();
+        if (!view) {
+            const auto* pin = object.GetComponent<engine::ScreenAnchor>();
+            view = pin && pin->ViewCamera ? &pin->ViewCamera->Object() : nullptr;
+        }
+        return y - (view ? view->Position().y : 0);
+    };
+    for (glm::ivec2 screen : {glm::ivec2{600, 960}, glm::ivec2{1080, 2400}}) {
+        engine::Screen::Set(screen.x, screen.y);
+        Utils::SetScreenSizeAndRatio(static_cast<float>(screen.x), static_cast<float>(screen.y));
+        OpenLevel(1);
+        Seconds(8);  // the view's flight up the shaft over, so that the pinned bars stand still
+        const engine::SceneObject& resources = *world.Find("ResourcesAnchor");
+        const float barFoot = fromViewCentre(
+            resources, world.Find("ResourcesBackground")->Position().y - Mox::GameUIScript::Height / 2);
+        const engine::SceneObject& itemBar = *world.Find("ItemBar");
+        const auto& items = *itemBar.GetComponent<Mox::ItemBarScript>();
+        const float itemsTop =
+            fromViewCentre(itemBar, world.Find("ItemBarOrigin")->Position().y + items.showPosition.y +
+                                        items.Background->GetComponent<engine::SpriteRenderer>()->Size.y / 2);
+        for (const char* name : {"VictoryPopup", "DefeatPopup", "SurvivalPopup"}) {
+            const engine::SceneObject& popup = *world.Find(name);
+            const glm::vec2 size = popup.Find("Window")->GetComponent<engine::SpriteRenderer>()->Size;
+            const engine::SceneObject& ribbon = *popup.Find("Window/Title");
+            const float ribbonHalf = ribbon.GetComponent<engine::SpriteRenderer>()->Size.y / 2;
+            const auto& place = popup.WorldTransform();
+            const float ribbonTop =
+                fromViewCentre(popup, place.Apply({0, ribbon.LocalPosition().y + ribbonHalf}).y);
+            const float frameFoot = fromViewCentre(popup, place.Apply({0, -size.y / 2}).y);
+            EXPECT_LT(ribbonTop, barFoot) << name << " on a screen " << screen.y << " high";
+            EXPECT_GT(frameFoot, itemsTop) << name << " on a screen " << screen.y << " high";
+        }
+    }
+    engine::Screen::Set(600, 960);
+    Utils::SetScreenSizeAndRatio(600, 960);
+}
+
 TEST_F(EndScreens, AWinWithNoSlotToFillLeavesTheSlotRowOut) {
     struct Layout {
         float height, shield, tip, buttons;
