@@ -152,6 +152,9 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
                 "  try %d plan %d: %s wave %d/%d towers %d time %.0fs furthest %.2f killed %d boss %.2f\n",
                 tries.count, plan, played.won ? "won" : "lost", played.wave, played.waveCount,
                 played.towersLeft, played.gameSeconds, played.furthest, played.killed, played.bossLeft);
+        // A lost try also tells which wave broke the castle and how far each came.
+        if (everyTry && !played.won && !played.waves.empty())
+            std::fprintf(stderr, "    %s\n", played.waves.c_str());
         if (played.closed) {
             outcome = played;
             break;

@@ -177,7 +177,7 @@ class Player {
     bool TutorialPending() const;
     bool Dig(Mox::Game& battle);
     bool SellTheWayOpen(Mox::Game& battle);
-    std::array<bool, 4> ShruggedOffAhead(double share, bool armour = false) const;
+    std::array<bool, 4> ShruggedOffAhead(double share, bool armour = false, bool lastOut = false) const;
     bool SellForTheWaveAhead(Mox::Game& battle);
     bool LeavesAWayDown(Mox::Game& battle, const Shaft& shaft, int x, int y) const;
     bool Build(Mox::Game& battle);
@@ -489,13 +489,15 @@ bool OfElement(TowerType type, std::size_t element) {
     }
 }
 
-// The elements that at least the given share of the next wave's enemies shrugs off.
-std::array<bool, 4> Player::ShruggedOffAhead(double share, bool armour) const {
+// The elements that at least the given share of the next wave's enemies shrugs off (or, with
+// `lastOut`, the wave let out last).
+std::array<bool, 4> Player::ShruggedOffAhead(double share, bool armour, bool lastOut) const {
     const auto& level = *Utils::gameState;
+    const int wave = level.EnemySpawnGroundLevel + (lastOut ? 0 : 1);
     std::array<int, 4> immune{};
     int total = 0;
     for (const auto& group : level.LevelDefinition.EnemySpawns) {
-        if (group.GroundLevel != level.EnemySpawnGroundLevel + 1 || group.EnemyCount <= 0) continue;
+        if (group.GroundLevel != wave || group.EnemyCount <= 0) continue;
         total += group.EnemyCount;
         const double plates = armour ? Mox::Common::EnemyDefinitions::GetEnemyData(
                                            group.EnemyType, group.EnemyLevel, false, true)
@@ -613,6 +615,7 @@ std::vector<int> Player::Candidates(const Mox::Common::GameState& level) const {
             if (group.EnemyType == Elements[e].immune) resisted[e] += group.EnemyCount;
     }
     const bool lightningHalved = !approach.everyUpgrade && !approach.careless && LightningHalvedAhead(level);
+    const bool lastWaveOut = !approach.everyUpgrade && !approach.careless && !WaveAhead();
     const auto& order = ElementOrders[static_cast<std::size_t>(approach.variant % 3)];
     std::vector<int> chosen;
     for (int i = 0; i < 4; ++i) {
@@ -624,6 +627,9 @@ std::vector<int> Player::Candidates(const Mox::Common::GameState& level) const {
         // A new tower must answer to the wave at hand: none that a quarter of it shrugs off.
         // Without every upgrade armour in the wave counts as well: it stops most of a basic hit.
         if (ShruggedOffAhead(0.25, !approach.everyUpgrade && !approach.careless)[at]) continue;
+        // From an empty save, with no wave waiting to be let out, a tower bought in the midst of the
+        // one on the field must answer to it: gold is short then, and a tower it shrugs off is lost.
+        if (lastWaveOut && ShruggedOffAhead(0.25, true, true)[at]) continue;
         chosen.push_back(e);
     }
     return chosen;
