@@ -187,6 +187,9 @@ class Player {
     bool Trap(Mox::Game& battle);
     bool TrapTheTaunt(Mox::Game& battle);
     bool TrapTheGhost(Mox::Game& battle);
+    bool TrapTheBoss(Mox::Game& battle);
+    const Mox::EnemyScript* BossToHold() const;
+    int BossReserve();
     bool TrapAhead(Mox::Game& battle, int at);
     bool TrapTheCrowd(Mox::Game& battle);
     int CrowdTrapsAhead() const;
@@ -798,7 +801,7 @@ bool Player::Support(Mox::Game& battle) {
     // While taunts are to come, three traps' worth of crystal stays for them; crystal for the
     // crowds still to come is kept as well.
     const int trap = menu->GetBuyPrice(Utils::MineType::Damage);
-    const int reserve = std::max(TauntsAhead() ? 3 * trap : 0, CrowdReserve(trap));
+    const int reserve = std::max(TauntsAhead() ? 3 * trap : 0, CrowdReserve(trap)) + BossReserve();
     struct Kind {
         Utils::SupportType type;
         const char* button;
@@ -877,7 +880,8 @@ bool Player::Trap(Mox::Game& battle) {
     if (level.LevelDefinition.IsMineLocked(freeze ? Utils::MineType::Freeze : Utils::MineType::Damage))
         return false;
     const int price = menu->GetBuyPrice(freeze ? Utils::MineType::Freeze : Utils::MineType::Damage);
-    if (level.Crystal() < price + CrowdReserve(menu->GetBuyPrice(Utils::MineType::Damage))) return false;
+    if (level.Crystal() < price + CrowdReserve(menu->GetBuyPrice(Utils::MineType::Damage)) + BossReserve())
+        return false;
     if (Quiet() && !WaveAhead()) return false;
     Mox::GroundTileScript* best = nullptr;
     double bestScore = 0;
@@ -975,7 +979,7 @@ bool Player::TrapTheCrowd(Mox::Game& battle) {
     const auto kind = Utils::MineType::Damage;
     // While taunts are to come, the crystal of their traps stays.
     const int price = menu->GetBuyPrice(kind);
-    const int keep = TauntsAhead() ? 3 * price : 0;
+    const int keep = (TauntsAhead() ? 3 * price : 0) + BossReserve();
     if (level.LevelDefinition.IsMineLocked(kind) || level.Crystal() < price + keep) return false;
     const int tiles = static_cast<int>(level.Path.size());
     int best = -1;
@@ -1081,6 +1085,61 @@ bool Player::TrapTheGhost(Mox::Game& battle) {
         if (!ghost || enemy->Data->PathIndex < ghost->Data->PathIndex) ghost = enemy;
     }
     return ghost && TrapAhead(battle, ghost->Data->PathIndex);
+}
+
+// The final boss shrugs off freezing, slowing and acid, but not sticky ground, where it crawls at
+// a third of its pace. From an empty save the towers cannot take its health in one pass, so every
+// crystal goes into sticky traps laid on the tile it walks into next, one patch at a time: a new
+// one only once it has left the last. While it is out, the crystal of the next patch is kept from
+// supports and the other traps.
+const Mox::EnemyScript* Player::BossToHold() const {
+    if (approach.careless || approach.everyUpgrade) return nullptr;
+    for (auto* actor : Utils::gameState->ActiveEnemies)
+        if (const auto* enemy = dynamic_cast<const Mox::EnemyScript*>(actor);
+            enemy && enemy->IsActive() && enemy->Data && enemy->Data->Type == EnemyType::FinalBoss)
+            return enemy;
+    return nullptr;
+}
+
+int Player::BossReserve() {
+    Mox::BuildMenu* menu = Menu();
+    const auto kind = Utils::MineType::Sticky;
+    if (!menu || trapsRefused || !BossToHold() || Utils::gameState->LevelDefinition.IsMineLocked(kind)) return 0;
+    return menu->GetBuyPrice(kind);
+}
+
+bool Player::TrapTheBoss(Mox::Game& battle) {
+    Mox::BuildMenu* menu = Menu();
+    auto& level = *Utils::gameState;
+    if (!menu || trapsRefused) return false;
+    const auto kind = Utils::MineType::Sticky;
+    if (level.LevelDefinition.IsMineLocked(kind) || level.Crystal() < menu->GetBuyPrice(kind)) return false;
+    const Mox::EnemyScript* boss = BossToHold();
+    if (!boss || boss->Data->BossPathIndex >= 0 || boss->Data->StickyDuration > 0) return false;
+    const int at = boss->Data->PathIndex;
+    const int tiles = static_cast<int>(level.Path.size());
+    if (at <= 0 || at >= tiles) return false;
+    for (int ahead = std::min(at + 1, tiles - 1); ahead >= at - 1; --ahead) {
+        const auto* cell = level.Path[static_cast<std::size_t>(ahead)];
+        const Mox::GroundTileScript* tile = cell ? battle.GetTile(cell->X, cell->Y) : nullptr;
+        if (tile && tile->CurrentMine && tile->CurrentMine->IsActive() &&
+            Utils::IsActiveMineType(tile->CurrentMine->CurrentType))
+            return false;
+    }
+    // A tile keeps its spent trap, so the patch goes on the first free one in the boss's way.
+    Mox::GroundTileScript* tile = nullptr;
+    for (int ahead = at; ahead >= std::max(at - 1, 0) && !tile; --ahead) {
+        const auto* cell = level.Path[static_cast<std::size_t>(ahead)];
+        Mox::GroundTileScript* free = cell ? battle.GetTile(cell->X, cell->Y) : nullptr;
+        if (free && !free->CurrentMine && !free->IsLava() && free != battle.ActiveEndTile) tile = free;
+    }
+    if (!tile || !TapTile(tile->X, tile->Y)) return false;
+    if (const auto* shown = menu->Button("StickyMineButton"); shown && !shown->Locked)
+        TapTwice("StickyMineButton");
+    if (Tracing()) std::fprintf(stderr, "boss trap at %d,%d\n", tile->X, tile->Y);
+    if (tile->CurrentMine) return true;
+    CloseRing(tile->X, tile->Y);
+    return false;
 }
 
 // A trap on the tile the taunt walks into (see TrapAhead).
@@ -1276,7 +1335,8 @@ Outcome Player::Play(int number) {
         if (fast && !level.speedMode && game.Tap("GameMenu_SpeedButton", why)) game.Step(2);
         bool acted = TutorialPending()
                          ? Tutorial(*battle)
-                         : TrapTheTaunt(*battle) || TrapTheGhost(*battle) || TrapTheCrowd(*battle) ||
+                         : TrapTheBoss(*battle) || TrapTheTaunt(*battle) || TrapTheGhost(*battle) ||
+                               TrapTheCrowd(*battle) ||
                                Upgrade(*battle) || (!SavingToAdvance(*battle) && Build(*battle)) ||
                                Support(*battle) || Orb(*battle);
         // Crystal left over once nothing else could be done goes into traps at once.
