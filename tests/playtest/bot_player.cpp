@@ -1104,7 +1104,8 @@ const Mox::EnemyScript* Player::BossToHold() const {
 int Player::BossReserve() {
     Mox::BuildMenu* menu = Menu();
     const auto kind = Utils::MineType::Sticky;
-    if (!menu || trapsRefused || !BossToHold() || Utils::gameState->LevelDefinition.IsMineLocked(kind)) return 0;
+    if (!menu || trapsRefused || !BossToHold() || Utils::gameState->LevelDefinition.IsMineLocked(kind))
+        return 0;
     return menu->GetBuyPrice(kind);
 }
 
@@ -1336,9 +1337,9 @@ Outcome Player::Play(int number) {
         bool acted = TutorialPending()
                          ? Tutorial(*battle)
                          : TrapTheBoss(*battle) || TrapTheTaunt(*battle) || TrapTheGhost(*battle) ||
-                               TrapTheCrowd(*battle) ||
-                               Upgrade(*battle) || (!SavingToAdvance(*battle) && Build(*battle)) ||
-                               Support(*battle) || Orb(*battle);
+                               TrapTheCrowd(*battle) || Upgrade(*battle) ||
+                               (!SavingToAdvance(*battle) && Build(*battle)) || Support(*battle) ||
+                               Orb(*battle);
         // Crystal left over once nothing else could be done goes into traps at once.
         if (!acted) acted = Trap(*battle);
         const bool dug = Dig(*battle);
