@@ -11,7 +11,8 @@ void FadeUnderWindows::Start() {
     // The colours as built are the colours at rest; the fade only ever scales their alpha.
     std::vector<engine::SpriteRenderer*> foundSprites;
     Object().GetComponentsInChildren(foundSprites, true);
-    for (auto* sprite : foundSprites) sprites.push_back({sprite, sprite->Color.a});
+    for (auto* sprite : foundSprites)
+        sprites.push_back({sprite, sprite->Color.a});
     std::vector<engine::TextLabel*> foundLabels;
     Object().GetComponentsInChildren(foundLabels, true);
     for (auto* label : foundLabels)
@@ -27,7 +28,8 @@ void FadeUnderWindows::LateUpdate() {
 void FadeUnderWindows::Apply(float visibility) {
     if (visibility == shown) return;
     shown = visibility;
-    for (auto& part : sprites) part.sprite->Color.a = part.alpha * visibility;
+    for (auto& part : sprites)
+        part.sprite->Color.a = part.alpha * visibility;
     for (auto& part : labels) {
         part.label->Color.a = part.alphas.x * visibility;
         part.label->OutlineColor.a = part.alphas.y * visibility;
