@@ -11,6 +11,7 @@
 #include "scenes/kit.h"
 #include "scenes/menu_builders.h"
 #include "shell/widgets/bounce_script.h"
+#include "shell/widgets/fade_under_windows.h"
 
 namespace scenes {
 
@@ -78,6 +79,8 @@ void TopBar(engine::SceneObject& menuRoot, Mox::MenuScreen& menu) {
     auto& anchor = bar.AddComponent<engine::ScreenAnchor>();
     anchor.Anchor = {0, 1};
     anchor.Offset = {0, -48};
+    // A window's title ribbon reaches up among the counters; they fade away while it is open.
+    bar.AddComponent<Mox::FadeUnderWindows>();
     Counter(bar, "Stars", "UI_Star_Full", -190, menu.StarsLabel, menu.StarsLabelOutline);
     Counter(bar, "Relics", "Menu_Upgrade_Icon_Relic", 0, menu.RelicsLabel, menu.RelicsLabelOutline);
     Counter(bar, "Diamonds", "Interface_Resources_Diamond", 190, menu.DiamondsLabel,

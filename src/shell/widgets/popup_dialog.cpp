@@ -1,5 +1,8 @@
 #include "shell/widgets/popup_dialog.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/utils_persistent.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
@@ -13,9 +16,29 @@ void PlaySound(GameAudioManager::MenuSoundEffect sound) {
     if (Common::Utils::gameAudioManager) Common::Utils::gameAudioManager->PlayMenuSound(sound);
 }
 
+/// Every window alive in the loaded scenes, so that DeepestCover can look over them.
+std::vector<const PopupDialog*>& LiveWindows() {
+    static std::vector<const PopupDialog*> windows;
+    return windows;
+}
+
 }  // namespace
 
+float PopupDialog::DeepestCover() {
+    float cover = 0;
+    for (const PopupDialog* window : LiveWindows())
+        if (window->IsActive() && window->MainBackground->ActiveInHierarchy())
+            cover = std::max(cover, window->scale);
+    return std::clamp(cover, 0.0f, 1.0f);
+}
+
+void PopupDialog::OnDestroy() {
+    auto& windows = LiveWindows();
+    windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
+}
+
 void PopupDialog::Awake() {
+    LiveWindows().push_back(this);
     // Windows are laid out centred across the screen whatever the builder put in x.
     glm::vec3 at = Object().LocalPosition();
     Object().SetLocalPosition({0, at.y, at.z});

@@ -37,8 +37,12 @@ class PopupDialog : public engine::Component {
     /// events at the end; without it vanishes at once and raises nothing.
     void Hide(bool animate);
     bool IsActive() const;
+    /// How far the most open window on show has grown, 0 (none) to 1 (one stands at full size).
+    /// Things that would peek out around a window read it to step aside.
+    static float DeepestCover();
 
     void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     void Update() override;
 

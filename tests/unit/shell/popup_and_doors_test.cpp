@@ -5,7 +5,9 @@
 #include "core/utils_persistent.h"
 #include "core/utils_state.h"
 #include "engine/sprite_renderer.h"
+#include "engine/text_label.h"
 #include "shell/screens/loading_screen.h"
+#include "shell/widgets/fade_under_windows.h"
 #include "shell/widgets/popup_dialog.h"
 #include "unit/shell/shell_fixture.h"
 
@@ -170,3 +172,39 @@ TEST_F(ShellTest, TipsTakeTurnsExceptForLevelEightAndTheThirdStartInARow) {
 }
 
 }  // namespace
+
+// The menu's counters fade with the window that opens over them and come back when it is gone.
+TEST_F(PopupTest, ThingsUnderAWindowFadeAsItGrowsAndReturnWhenItCloses) {
+    auto& bar = scene.Create("bar");
+    bar.AddComponent<Mox::FadeUnderWindows>();
+    auto& icon = scene.Create("icon", &bar).AddComponent<engine::SpriteRenderer>();
+    icon.Color.a = 0.8f;
+    auto& value = scene.Create("value", &bar).AddComponent<engine::TextLabel>();
+    world.FlushCreated();
+    Run(0.05);
+    EXPECT_FLOAT_EQ(icon.Color.a, 0.8f);
+
+    popup.Show(true);
+    Run(0.1);
+    const float cover = window.LocalScale().x;
+    ASSERT_GT(cover, 0.2f);
+    ASSERT_LT(cover, 1);
+    EXPECT_NEAR(icon.Color.a, 0.8f * (1 - cover), 1e-4f);
+    Run(0.3);
+    EXPECT_EQ(icon.Color.a, 0);
+    EXPECT_EQ(value.Color.a, 0);
+    EXPECT_EQ(value.OutlineColor.a, 0);
+
+    popup.Hide(true);
+    Run(0.4);
+    EXPECT_FALSE(popup.IsActive());
+    EXPECT_FLOAT_EQ(icon.Color.a, 0.8f);
+    EXPECT_FLOAT_EQ(value.Color.a, 1);
+    EXPECT_FLOAT_EQ(value.ShadowColor.a, 0.55f);
+
+    // A window inside a hidden screen covers nothing.
+    popup.Show(false);
+    root.SetActive(false);
+    Run(0.05);
+    EXPECT_FLOAT_EQ(icon.Color.a, 0.8f);
+}
