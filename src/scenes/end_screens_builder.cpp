@@ -12,6 +12,7 @@
 #include "battle/end/victory_screen.h"
 #include "battle/game.h"
 #include "battle/game_parts.h"
+#include "battle/hud/game_ui_script.h"
 #include "engine/button.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
@@ -21,6 +22,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "scenes/battle_end_builders.h"
+#include "scenes/hud_bars.h"
 #include "scenes/kit.h"
 #include "scenes/scenery_parts.h"
 
@@ -34,10 +36,10 @@ constexpr float Front = -0.001f;
 constexpr glm::vec2 ButtonSize{210, 84};
 
 // What the heads-up display keeps of the view's top and foot while a window is up: the resource
-// bar, 58 high with its centre 40 below the top, and the item bar, 104 high with its centre 62
-// above the foot, each with a little air.
-constexpr float TopBand = 40 + 58.0f / 2 + 6;
-constexpr float FootBand = 62 + 104.0f / 2 + 6;
+// bar and the item bar, each with a little air.
+constexpr float BarAir = 6;
+constexpr float TopBand = hud_bars::ResourceBarCentreBelowTop + Mox::GameUIScript::Height / 2 + BarAir;
+constexpr float FootBand = hud_bars::ItemBarShownCentre + hud_bars::ItemBarSize.y / 2 + BarAir;
 // How far a window's title ribbon stands above its frame, and its frame's shadow below it.
 constexpr float RibbonAbove = 36;
 constexpr float ShadowBelow = 6;

@@ -15,6 +15,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "scenes/builders.h"
+#include "scenes/hud_bars.h"
 #include "scenes/kit.h"
 #include "scenes/scenery_parts.h"
 
@@ -142,7 +143,8 @@ void BuildHud(engine::Scene& scene, engine::Camera& camera, Mox::Game& game) {
     auto& ui = scene.Create("GameUI").AddComponent<Mox::GameUIScript>();
     // The bar's own positions are relative to this point; its rounded left end sits 10 units
     // in from the screen's edge.
-    BuildResourceBar(Anchored(scene, camera, "ResourcesAnchor", {-1, 1}, {204, -40}), ui);
+    BuildResourceBar(
+        Anchored(scene, camera, "ResourcesAnchor", {-1, 1}, {204, -hud_bars::ResourceBarCentreBelowTop}), ui);
     BuildMenuButtons(Anchored(scene, camera, "MenuButtonsAnchor", {1, 1}, {-44, -44}), ui);
 
     auto& banners = Anchored(scene, camera, "BannersAnchor", {0, 0}, {0, 200});

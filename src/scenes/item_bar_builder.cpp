@@ -11,6 +11,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "scenes/builders.h"
+#include "scenes/hud_bars.h"
 #include "scenes/kit.h"
 
 namespace scenes {
@@ -21,9 +22,9 @@ namespace {
 constexpr float BarDepth = -50;
 constexpr float Above = -0.001f;
 
-constexpr glm::vec2 BarSize{540, 104};
+constexpr glm::vec2 BarSize = hud_bars::ItemBarSize;
 /// The bar's centre stands this far above the anchor when shown; it slides from below the screen.
-constexpr float ShownCentre = 62;
+constexpr float ShownCentre = hud_bars::ItemBarShownCentre;
 constexpr float SlotSpacing = 80;
 constexpr float FirstSlotX = -115;
 constexpr float SlotY = 10;
