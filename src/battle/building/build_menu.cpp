@@ -10,6 +10,7 @@
 #include "battle/ground/ground_tile_script.h"
 #include "battle/towers/tower_card_script.h"
 #include "battle/towers/tower_script.h"
+#include "battle/tutorial/level_tutorial.h"
 #include "core/game_state.h"
 #include "core/player_save.h"
 #include "core/utils_screen.h"
@@ -668,25 +669,15 @@ bool BuildMenu::ShowingSellInfo() const {
 }
 
 bool BuildMenu::CanBuild(TowerType type) const {
-    const Common::GameState& s = *Utils::gameState;
-    return !((s.tutorial01_BuildIceTower && type != TowerType::IceBolt) ||
-             (s.tutorial01_BuildFireTower && type != TowerType::Fire) ||
-             (s.tutorial03_BuildIce && type != TowerType::IceBolt) || s.tutorial03_BuildRange ||
-             (s.tutorial03_BuildLightning && type != TowerType::Lightning) || s.tutorial05_BuildTrap);
+    return LessonsAllow(*Utils::gameState, {.tower = type});
 }
 
 bool BuildMenu::CanBuild(SupportType type) const {
-    const Common::GameState& s = *Utils::gameState;
-    return !(s.tutorial01_BuildIceTower || s.tutorial01_BuildFireTower || s.tutorial03_BuildIce ||
-             s.tutorial03_BuildLightning || s.tutorial05_BuildTrap ||
-             (s.tutorial03_BuildRange && type != SupportType::Range));
+    return LessonsAllow(*Utils::gameState, {.support = type});
 }
 
 bool BuildMenu::CanBuild(MineType type) const {
-    const Common::GameState& s = *Utils::gameState;
-    return !(s.tutorial01_BuildIceTower || s.tutorial01_BuildFireTower || s.tutorial03_BuildIce ||
-             s.tutorial03_BuildLightning || s.tutorial03_BuildRange ||
-             (s.tutorial05_BuildTrap && type != MineType::Damage));
+    return LessonsAllow(*Utils::gameState, {.mine = type});
 }
 
 TowerType BuildMenu::GetUpgradeType(int upgradeNumber) const {
