@@ -59,5 +59,7 @@ class AlClip : public engine::AudioClip {
 /// Interleaved float samples to the 16-bit form every OpenAL accepts.
 std::vector<ALshort> ToPcm16(const std::vector<float>& samples);
 ALenum FormatFor(int channels);
+/// A new source for the flat game: every sound plays at the listener, unpanned and unattenuated.
+ALuint NewFlatSource();
 
 }  // namespace platform

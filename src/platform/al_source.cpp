@@ -4,13 +4,7 @@
 
 namespace platform {
 
-AlSource::AlSource(std::shared_ptr<AlDevice> device) : device(std::move(device)) {
-    alGenSources(1, &source);
-    // The game is flat: every sound plays at the listener, unpanned and unattenuated.
-    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSource3f(source, AL_POSITION, 0, 0, 0);
-    alSourcef(source, AL_ROLLOFF_FACTOR, 0);
-}
+AlSource::AlSource(std::shared_ptr<AlDevice> device) : device(std::move(device)), source(NewFlatSource()) {}
 
 AlSource::~AlSource() {
     alDeleteSources(1, &source);  // first, so that the clip's buffer is no longer in use

@@ -8,11 +8,7 @@
 namespace platform {
 
 AlStream::AlStream(std::shared_ptr<AlDevice> device, std::filesystem::path audioDir)
-    : device(std::move(device)), audioDir(std::move(audioDir)) {
-    alGenSources(1, &source);
-    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSource3f(source, AL_POSITION, 0, 0, 0);
-    alSourcef(source, AL_ROLLOFF_FACTOR, 0);
+    : device(std::move(device)), audioDir(std::move(audioDir)), source(NewFlatSource()) {
     alGenBuffers(BufferCount, buffers);
     freeBuffers.assign(std::begin(buffers), std::end(buffers));
     this->device->streams.push_back(this);

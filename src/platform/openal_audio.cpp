@@ -71,6 +71,15 @@ ALenum FormatFor(int channels) {
     return channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
 }
 
+ALuint NewFlatSource() {
+    ALuint source = 0;
+    alGenSources(1, &source);
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(source, AL_POSITION, 0, 0, 0);
+    alSourcef(source, AL_ROLLOFF_FACTOR, 0);
+    return source;
+}
+
 std::unique_ptr<OpenAlAudio> OpenAlAudio::OpenDevice(std::filesystem::path contentDir,
                                                      const char* deviceName) {
     auto device = MakeContext(alcOpenDevice(deviceName), nullptr, false);
