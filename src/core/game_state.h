@@ -4,6 +4,12 @@
 /// and their path, the end state, pause and speed, and the relic bonuses that make this play's
 /// enemies stronger. Built afresh for every start of a level; the battle reads and writes its
 /// fields directly.
+///
+/// The state owns none of the things its pointers name: the enemies, the tunnel's tiles and the
+/// pools are objects of the battle scene, and the spawn groups belong to `LevelDefinition`. An
+/// enemy leaves `ActiveEnemies` (and `FinalBoss`) as it dies or escapes. The state itself lasts
+/// until the short scene between the battle and the next one drops it, so once the battle's
+/// scene has gone its pointers are not to be followed.
 
 #include <chrono>
 #include <vector>
