@@ -63,6 +63,8 @@ class GameState {
     void SellTower(Utils::TowerType type, int sellPrice);
     void SellSupportTower(Utils::SupportType type, int sellPrice);
     int GeTowerCount() const;
+    /// The towers of an element now standing: 0 ice, 1 fire, 2 lightning, 3 earth.
+    int TowersStanding(int element) const;
     int GetSupportCount() const;
     double GetStackingBonusPercentage(Utils::TowerType type) const;
     /// Each enemy activated later is drawn in front of all before it.

@@ -41,6 +41,8 @@ bool CanUpgrade(TowerType type, int level, double currentXP);
 /// The price of reaching the level of the kind.
 int GetTowerUpgradeCost(TowerType towerType, int level);
 
+/// The element tree of the kind: 0 ice, 1 fire, 2 lightning, 3 earth; -1 for none.
+int TowerElement(TowerType type);
 bool IsIceTowerType(TowerType type);
 bool IsFireTowerType(TowerType type);
 bool IsLightningTowerType(TowerType type);
