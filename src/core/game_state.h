@@ -130,6 +130,9 @@ class GameState {
     bool FinalBossMode = false;
     bool OfferingVideoAd = false;
     bool PowerOrbMode = false;
+    /// Each relic piece dug in this play makes the enemies of its kind this much more: more of
+    /// them, sooner and faster, tougher, or paying this much less gold.
+    static constexpr double RelicBonusStep = 0.25;
     int skullEnemyCountBonus = 0;
     int skullEnemySpeedBonus = 0;
     int skullEnemyHPBonus = 0;
