@@ -243,6 +243,9 @@ class Game : public engine::Component {
     void GiveTowersPowerOrbXP();
     std::string UpdateRelics(Common::Utils::TileType type, Common::Utils::RelicType relicType,
                              int relicNumber);
+    /// Makes this play's enemies one step stronger in the relic's way and queues its banner; the
+    /// banner's text key, empty for no relic.
+    std::string StrengthenEnemies(Common::Utils::RelicType relicType);
     void UpdateResourceUIElements();
 
     // Releasing enemies (game_spawning.cpp).
