@@ -31,6 +31,13 @@ ProjectileType GetProjectileType(TowerType type);
 std::string GetTowerLocaliseKey(TowerType type);
 int GetTowerSaleValue(TowerType type, int level);
 int GetTowerSupportSaleValue(SupportType type);
+
+/// The crystal a trap costs, and with the relic upgrade of its kind; the ring and the
+/// encyclopedia both show it.
+inline constexpr int TrapPrice = 40;
+inline constexpr int UpgradedTrapPrice = 30;
+/// The crystal the first support of a kind costs in a level.
+inline constexpr int BaseSupportPrice = 100;
 std::string GetTowerSupportName(SupportType type);
 
 /// The experience span of a level; both -1 at the top.

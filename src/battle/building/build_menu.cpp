@@ -39,12 +39,8 @@ constexpr float SmallCircle = 0.6f;
 
 constexpr int BaseTowerPrice = 100;
 constexpr int TowerInflation = 20;
-constexpr int BaseSupportPrice = 100;
 constexpr int SupportInflation = 20;
 constexpr int ReducedSupportInflation = 10;
-constexpr int TrapPrice = 40;
-constexpr int UpgradedTrapPrice = 30;
-constexpr int SupportSale = 50;
 constexpr int XPSupportBonusSale = 90;
 
 const char* TowerGhostOf(TowerType type) {
@@ -157,10 +153,10 @@ void BuildMenu::UpdateCosts() {
     lightningCost = BaseTowerPrice + TowerInflation * level.lightningBuilt;
     earthCost = BaseTowerPrice + TowerInflation * level.earthBuilt;
     const int inflation = save.ReducedSupportInflation ? ReducedSupportInflation : SupportInflation;
-    damageCost = BaseSupportPrice + inflation * level.damageBuilt;
-    xpCost = BaseSupportPrice + inflation * level.XPBuilt;
-    rangeCost = BaseSupportPrice + inflation * level.rangeBuilt;
-    goldCost = BaseSupportPrice + inflation * level.goldBuilt;
+    damageCost = Utils::BaseSupportPrice + inflation * level.damageBuilt;
+    xpCost = Utils::BaseSupportPrice + inflation * level.XPBuilt;
+    rangeCost = Utils::BaseSupportPrice + inflation * level.rangeBuilt;
+    goldCost = Utils::BaseSupportPrice + inflation * level.goldBuilt;
     UpdateMineCosts();
     IceButton->SetCost(iceCost, false);
     FireButton->SetCost(fireCost, false);
@@ -181,7 +177,9 @@ void BuildMenu::UpdateCosts() {
 void BuildMenu::UpdateMineCosts() {
     const Common::PlayerSave& save = *Utils::playerSave;
     const bool free = save.FreeFirstTrap && Utils::gameState->trapsBuilt == 0;
-    auto price = [&](bool upgraded) { return free ? 0 : upgraded ? UpgradedTrapPrice : TrapPrice; };
+    auto price = [&](bool upgraded) {
+        return free ? 0 : upgraded ? Utils::UpgradedTrapPrice : Utils::TrapPrice;
+    };
     damageMineCost = price(save.DamageTrapUpgrade);
     freezeMineCost = price(save.FreezeTrapUpgrade);
     stickyMineCost = price(save.StickyTrapUpgrade);
@@ -331,7 +329,7 @@ void BuildMenu::SetupForUpgrades() {
         if (XPBarParent) XPBarParent->SetActive(false);
         Sell = SelectedSupport->Type == SupportType::XP && Utils::playerSave->XPSupportSellBonus
                    ? XPSupportBonusSale
-                   : SupportSale;
+                   : Utils::GetTowerSupportSaleValue(SelectedSupport->Type);
         for (TowerButtonScript* b : {BasicUpgradeButton, UpgradeTowerButton1, UpgradeTowerButton2})
             b->Hide();
     } else if (tile && tile->CurrentMine && tile->CurrentMine->IsActive()) {
