@@ -10,6 +10,7 @@
 #include "battle/towers/ground_tile_effect_script.h"
 #include "core/battle_actors.h"
 #include "core/game_state.h"
+#include "core/mathfx.h"
 #include "core/object_pool_manager.h"
 #include "core/player_save.h"
 #include "core/utils_state.h"
@@ -39,7 +40,7 @@ constexpr std::array<ShotLook, 9> ShotLooks{{
     {ProjectileType::Concussion, "Effects_Earth_Concussion_Projectile"},
 }};
 
-constexpr float RadiansToDegrees = 57.29577951308232f;
+using Common::Mathfx::RadiansToDegrees;
 
 float GameTime() {
     const Common::GameState* state = Common::Utils::gameState.get();
