@@ -123,6 +123,8 @@ class Game : public engine::Component {
 
     bool showSpawn = true;
     bool loadMenuNext = true;
+    /// The towers and supports standing, in the order they were built. The scene owns them; each
+    /// leaves its list when it is sold or shot down, before its object goes.
     std::vector<TowerScript*> allTowers;
     std::vector<SupportScript*> allSupport;
 
