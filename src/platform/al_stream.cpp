@@ -23,13 +23,11 @@ AlStream::~AlStream() {
 }
 
 void AlStream::SetVolume(float v) {
-    volume = std::clamp(v, 0.0f, 1.0f);
-    alSourcef(source, AL_GAIN, volume);
+    volume = SetSourceGain(source, v);
 }
 
 void AlStream::SetPitch(float p) {
-    pitch = std::max(p, 0.01f);
-    alSourcef(source, AL_PITCH, pitch);
+    pitch = SetSourcePitch(source, p);
 }
 
 bool AlStream::Open(std::string_view name) {
@@ -131,7 +129,7 @@ void AlStream::Feed() {
         return;
     }
     // Starved by a long frame: the source stopped with buffers still queued.
-    if (SourceState() != AL_PLAYING) alSourcePlay(source);
+    if (SourceState(source) != AL_PLAYING) alSourcePlay(source);
 }
 
 void AlStream::ClearQueue() {
@@ -190,12 +188,6 @@ bool AlStream::DecodeInto(ALuint buffer) {
     alBufferData(buffer, FormatFor(reader->Channels()), pcm.data(),
                  static_cast<ALsizei>(pcm.size() * sizeof(ALshort)), reader->SampleRate());
     return true;
-}
-
-ALint AlStream::SourceState() const {
-    ALint state = AL_INITIAL;
-    alGetSourcei(source, AL_SOURCE_STATE, &state);
-    return state;
 }
 
 }  // namespace platform

@@ -80,6 +80,24 @@ ALuint NewFlatSource() {
     return source;
 }
 
+float SetSourceGain(ALuint source, float volume) {
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    alSourcef(source, AL_GAIN, volume);
+    return volume;
+}
+
+float SetSourcePitch(ALuint source, float pitch) {
+    pitch = std::max(pitch, 0.01f);
+    alSourcef(source, AL_PITCH, pitch);
+    return pitch;
+}
+
+ALint SourceState(ALuint source) {
+    ALint state = AL_INITIAL;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state;
+}
+
 std::unique_ptr<OpenAlAudio> OpenAlAudio::OpenDevice(std::filesystem::path contentDir,
                                                      const char* deviceName) {
     auto device = MakeContext(alcOpenDevice(deviceName), nullptr, false);
