@@ -14,11 +14,6 @@ namespace Mox {
 
 namespace {
 
-float GameTime() {
-    const Common::GameState* state = Common::Utils::gameState.get();
-    return engine::Time::DeltaTime() * (state != nullptr ? state->SpeedModifier() : 1.0f);
-}
-
 bool Paused() {
     const Common::GameState* state = Common::Utils::gameState.get();
     return state == nullptr || state->Paused;
@@ -124,7 +119,7 @@ void GroundTileEffectScript::Show(const char* sprite, bool burning) {
 
 void GroundTileEffectScript::Update() {
     if (Paused()) return;
-    const float gameTime = GameTime();
+    const float gameTime = Common::Utils::LevelFrameTime();
     if (fadeWaitCounter > 0) {
         fadeWaitCounter -= gameTime;
         Tick(gameTime);
@@ -182,7 +177,7 @@ void GroundTileEffectScript_IceFog::Deactivate() {
 
 void GroundTileEffectScript_IceFog::Update() {
     if (Paused()) return;
-    effectCounter += GameTime();
+    effectCounter += Common::Utils::LevelFrameTime();
     if (effectCounter < effectTime) return;
     HitEnemiesInRange(EnemiesInRange, projectileData);
     effectCounter -= effectTime;

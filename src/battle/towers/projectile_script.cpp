@@ -16,7 +16,6 @@
 #include "core/utils_state.h"
 #include "engine/collider.h"
 #include "engine/scene_object.h"
-#include "engine/time.h"
 
 namespace Mox {
 
@@ -41,11 +40,6 @@ constexpr std::array<ShotLook, 9> ShotLooks{{
 }};
 
 using Common::Mathfx::RadiansToDegrees;
-
-float GameTime() {
-    const Common::GameState* state = Common::Utils::gameState.get();
-    return engine::Time::DeltaTime() * (state != nullptr ? state->SpeedModifier() : 1.0f);
-}
 
 Common::ObjectPoolManager* Pool() {
     Common::GameState* state = Common::Utils::gameState.get();
@@ -113,7 +107,7 @@ void ProjectileScript::ChooseSprite() {
 void ProjectileScript::Update() {
     const Common::GameState* state = Common::Utils::gameState.get();
     if (state == nullptr || state->Paused) return;
-    const float gameTime = GameTime();
+    const float gameTime = Common::Utils::LevelFrameTime();
     if (Data.TargetEnemy != nullptr && target.Get() == nullptr) Data.TargetEnemy = nullptr;
     if (!Data.UpdateDestination()) {
         // The target is gone: fly on to where it was, fading, and hit nothing.
