@@ -64,6 +64,7 @@ constexpr double LevelTimeLimit = 40 * 60;  // game seconds before the bot gives
 constexpr int CrowdSize = 5;
 constexpr int MostTrapsKept = 6;
 constexpr double BlastsInACrowd = 2.25;
+constexpr double BlastsInABigCrowd = 3.5;
 constexpr int KillsInACrowd = 6;  // or a blast that fells this many weaklings
 constexpr int NearTheGates = 3;
 constexpr double BlastsNearTheGates = 0.5;
@@ -223,7 +224,7 @@ Shaft Player::ReadShaft(Mox::Game& battle) const {
             cell.closedEast = tile->BlockedEast;
             cell.closedSouth = tile->BlockedSouth;
             cell.closedWest = tile->BlockedWest;
-            cell.worth = Worth(tile->TileType, approach.relics, approach.map);
+            cell.worth = Worth(tile->TileType, approach.relics && !approach.leaveRelics, approach.map);
         }
     }
     return shaft;
@@ -1004,7 +1005,9 @@ bool Player::TrapTheCrowd(Mox::Game& battle) {
         const auto* cell = level.Path[static_cast<std::size_t>(index)];
         const Mox::GroundTileScript* tile = cell ? battle.GetTile(cell->X, cell->Y) : nullptr;
         if (!tile || tile->CurrentMine || tile->IsLava() || tile == battle.ActiveEndTile) continue;
-        const double need = BlastDamage() * (index < NearTheGates ? BlastsNearTheGates : BlastsInACrowd);
+        const double need = BlastDamage() * (index < NearTheGates    ? BlastsNearTheGates
+                                             : approach.biggerCrowds ? BlastsInABigCrowd
+                                                                     : BlastsInACrowd);
         int kills = 0;
         const double worth = CrowdAt(battle, index, kills);
         const double margin = std::max(worth / need, static_cast<double>(kills) / KillsInACrowd);
