@@ -111,10 +111,11 @@ void TextEffectScript::HideAll() {
 }
 
 void TextEffectScript::SetTransparencyColor() {
+    // A label draws its rim at its own colour's alpha, so the rim fades with the amount; fading
+    // the rim's colour as well would take it away twice as fast, and a fading amount over a boss
+    // or a crowd would lose its rim first and wash out.
     for (auto* label : {GeneralText, EffectText, SubText})
         if (label) label->Color = {label->Color.r, label->Color.g, label->Color.b, transparencyColor.a};
-    for (auto* label : {GeneralText, EffectText, SubText})
-        if (label) label->OutlineColor.a = transparencyColor.a;
     for (auto* sprite : {LargeSprite, EffectSprite, CrystalSprite})
         if (sprite) sprite->Color = transparencyColor;
 }
