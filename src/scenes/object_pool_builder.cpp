@@ -88,12 +88,25 @@ void SetTemplates(Pool& pool) {
 
 }  // namespace
 
+namespace {
+
+/// A dark copy of an icon just behind it and a little larger, its rim over a busy picture.
+engine::SpriteRenderer& IconRim(engine::SpriteRenderer& icon, const char* sprite) {
+    auto& rim = kit::Picture(icon.Object(), "Rim", sprite, {0, 0}, 0.0005f);
+    rim.Object().SetLocalScale(1.15f);
+    rim.Color = {0.169f, 0.102f, 0.122f, 1};
+    return rim;
+}
+
+}  // namespace
+
 engine::SceneObject& BuildTextEffect(engine::SceneObject& parent) {
     auto& object = parent.GetScene().Create("TextEffect", &parent);
     auto& label = object.AddComponent<Mox::TextEffectScript>();
     // The icon stands left of the amount; a second amount (crystal beside gold) hangs below.
     label.EffectSprite = &kit::Picture(object, "EffectSprite", "Interface_Resources_Gold", {-24, 0}, -0.001f);
     label.EffectSprite->Object().SetLocalScale(0.75f);
+    label.EffectSpriteRim = &IconRim(*label.EffectSprite, "Interface_Resources_Gold");
     auto& amount = kit::Label(object, "EffectText", "", 300, {110, 40}, true);
     amount.Horizontal = engine::HAlign::Left;
     // A heavier rim than the kit's and a soft shadow under it, so that an amount still reads when
@@ -105,6 +118,7 @@ engine::SceneObject& BuildTextEffect(engine::SceneObject& parent) {
     label.CrystalSprite =
         &kit::Picture(object, "CrystalSprite", "Interface_Resources_Crystal", {-24, -34}, -0.001f);
     label.CrystalSprite->Object().SetLocalScale(0.6f);
+    label.CrystalSpriteRim = &IconRim(*label.CrystalSprite, "Interface_Resources_Crystal");
     auto& crystal = kit::Label(object, "SubText", "", 240, {100, 32}, true);
     crystal.Horizontal = engine::HAlign::Left;
     crystal.Object().SetLocalPosition({56, -34, -0.002f});
