@@ -258,7 +258,9 @@ void EnemyScript::StaggerHealthBar(float angle) {
     // are apart in height already.
     const float lift = HealthBarStaggerReach() * std::fabs(std::cos(angle * std::numbers::pi_v<float> / 180));
     const glm::vec3 at = HealthBarBackground->Object().LocalPosition();
-    HealthBarBackground->Object().SetLocalPosition({at.x, *healthBarRestY + lift, at.z});
+    // On a straight leg it stays put: the bar is left alone rather than moved to where it is.
+    if (at.y != *healthBarRestY + lift)
+        HealthBarBackground->Object().SetLocalPosition({at.x, *healthBarRestY + lift, at.z});
 }
 
 void EnemyScript::KeepIconsOverHealthBar() {
