@@ -5,6 +5,8 @@
 #include "core/utils_diamonds.h"
 #include "core/utils_persistent.h"
 #include "engine/app.h"
+#include "engine/button.h"
+#include "engine/input.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "engine/time.h"
@@ -90,7 +92,7 @@ TEST_F(MenuTest, PagesWrapAroundAndSlideOneAtATime) {
     EXPECT_EQ(sessionSink.events.size(), events) << "the page on show is not shown again";
 }
 
-TEST_F(MenuTest, ArrowsStopAtLockedPages) {
+TEST_F(MenuTest, ArrowsAndTheWheelStopAtLockedPages) {
     ColdStart([this] { Won(20); });
     Mox::MenuScreen& menu = *Menu();
     Play();
@@ -98,6 +100,30 @@ TEST_F(MenuTest, ArrowsStopAtLockedPages) {
     auto* next = menu.NextLevelPageButton->Object().GetComponent<engine::Button>();
     EXPECT_FALSE(next->Enabled()) << "page 3 is locked";
     EXPECT_EQ(menu.NextLevelPageButton->SpriteName(), "Menu_LS_Nav_Locked");
+
+    // The wheel turns a page a notch as the arrows do, and no further than they go.
+    auto wheel = [&](float notches) {
+        engine::Input::QueueWheel(notches);
+        Step();
+    };
+    wheel(-1);
+    EXPECT_EQ(menu.currentLevelPage, 2);
+    wheel(0.5f);
+    EXPECT_EQ(menu.currentLevelPage, 2) << "half a notch is not yet a page";
+    wheel(0.5f);
+    EXPECT_EQ(menu.currentLevelPage, 1);
+    wheel(-1);
+    EXPECT_EQ(menu.currentLevelPage, 1) << "not while a page slides in";
+    Run(0.6);
+    Tap("MM_Achievements");
+    Run(1);
+    wheel(-1);
+    EXPECT_EQ(menu.currentLevelPage, 1) << "nor under a window";
+    Tap("Achievements_Close");
+    Run(1);
+    wheel(-1);
+    EXPECT_EQ(menu.currentLevelPage, 2);
+    Run(0.6);
     Tap("MM_Page0");
     Run(0.6);
     EXPECT_FALSE(menu.PrevLevelPageButton->Object().GetComponent<engine::Button>()->Enabled())

@@ -120,7 +120,10 @@ TEST_F(WidgetTest, RewardLabelsSayWhatWasWonAndGoBackToThePoolAfterFading) {
     Run(1);
     EXPECT_GT(label.Object().LocalPosition().y, 20);
     EXPECT_EQ(label.Alpha(), 1);
-    Run(1.6);
+    Run(0.75);
+    EXPECT_NEAR(text.Color.a, 0.5f, 0.05f);
+    EXPECT_FLOAT_EQ(text.Color.a * text.OutlineColor.a, text.Color.a) << "the rim fades as the amount does";
+    Run(0.85);
     EXPECT_FALSE(label.Object().ActiveSelf());
 
     // A label the pool grows and shows in one step, before its first step has run, stays up.
