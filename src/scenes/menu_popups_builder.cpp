@@ -123,8 +123,13 @@ Mox::InfoScreen& BuildInfoScreen(engine::SceneObject& parent) {
         }
     }
     float x = -150;
-    for (const char* name : {"Info_Facebook", "Info_Twitter", "Info_TwitterAnselm", "Info_TwitterTamsin"}) {
-        auto& button = kit::IconButton(window, name, "Menu_Icon_Share");
+    // Each link shows where it leads: the studio's page, its news, and two of the team.
+    constexpr std::pair<const char*, const char*> Pages[] = {{"Info_Facebook", "Menu_Icon_Link_StudioPage"},
+                                                             {"Info_Twitter", "Menu_Icon_Link_StudioNews"},
+                                                             {"Info_TwitterAnselm", "Menu_Icon_Link_Anselm"},
+                                                             {"Info_TwitterTamsin", "Menu_Icon_Link_Tamsin"}};
+    for (const auto& [name, sprite] : Pages) {
+        auto& button = kit::IconButton(window, name, sprite);
         button.Object().SetTag("InfoButton");
         button.Object().SetLocalPosition({x, -342, Above});
         x += 100;
