@@ -48,9 +48,11 @@ void BuildMenuPopups(engine::SceneObject& parent, Mox::MenuScreen& menu) {
         popup.Object().SetLocalPosition({0, 0, -3.2f});
         menu.RateMeScreen = &popup;
         Text(window, "RateMeText", "Menu/RateMe_Text", 130, {440, 120});
-        Answer(window, "RateMe_OK", "Menu/RateMe_OK", kit::Colour::Green, {0, 10}, {300, 80});
-        Answer(window, "RateMe_Later", "Menu/RateMe_Later", kit::Colour::Blue, {0, -90}, {300, 80});
-        Answer(window, "RateMe_Never", "Menu/RateMe_Never", kit::Colour::Grey, {0, -190}, {300, 80});
+        kit::MatchCaptions(
+            window,
+            {&Answer(window, "RateMe_OK", "Menu/RateMe_OK", kit::Colour::Green, {0, 10}, {300, 80}),
+             &Answer(window, "RateMe_Later", "Menu/RateMe_Later", kit::Colour::Blue, {0, -90}, {300, 80}),
+             &Answer(window, "RateMe_Never", "Menu/RateMe_Never", kit::Colour::Grey, {0, -190}, {300, 80})});
         kit::CloseButton(window, "RateMe_Close", size).Object().SetTag("MainMenuButton");
     }
     {
@@ -59,8 +61,10 @@ void BuildMenuPopups(engine::SceneObject& parent, Mox::MenuScreen& menu) {
         popup.Object().SetLocalPosition({0, 0, -3.4f});
         menu.QuitScreen = &popup;
         Text(window, "QuitText", "Menu/Quit_Question", 40, {420, 140});
-        Answer(window, "QuitScreen_Yes", "Menu/Quit_Yes", kit::Colour::Red, {-115, -110}, {200, 80});
-        Answer(window, "QuitScreen_No", "Menu/Quit_No", kit::Colour::Green, {115, -110}, {200, 80});
+        kit::MatchCaptions(
+            window,
+            {&Answer(window, "QuitScreen_Yes", "Menu/Quit_Yes", kit::Colour::Red, {-115, -110}, {200, 80}),
+             &Answer(window, "QuitScreen_No", "Menu/Quit_No", kit::Colour::Green, {115, -110}, {200, 80})});
         kit::CloseButton(window, "QuitScreen_Close", size).Object().SetTag("MainMenuButton");
     }
 }

@@ -6,7 +6,10 @@
 #include "core/utils_persistent.h"
 #include "engine/app.h"
 #include "engine/button.h"
+#include "engine/camera.h"
+#include "engine/drawable.h"
 #include "engine/input.h"
+#include "engine/render.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "engine/time.h"
@@ -14,7 +17,9 @@
 #include "menus/news/news_screen.h"
 #include "menus/settings/settings_screen.h"
 #include "shell/screens/loading_screen.h"
+#include "unit/battle/picture_display.h"
 #include "unit/menus/menu_fixture.h"
+#include "unit/sprite_cover.h"
 
 namespace {
 
@@ -129,6 +134,55 @@ TEST_F(MenuTest, ArrowsAndTheWheelStopAtLockedPages) {
     EXPECT_FALSE(menu.PrevLevelPageButton->Object().GetComponent<engine::Button>()->Enabled())
         << "page 0 wraps back only to an open page 5";
     EXPECT_FALSE(menu.LevelPageButtons[4]->Object().GetComponent<engine::Button>()->Enabled());
+}
+
+// The gold ring of the page on show must be seen round the survival page's shield, which
+// stands on its dot, as round the numbers of the others.
+TEST_F(MenuTest, TheSurvivalPageDotShowsItsRingWhenThatPageIsOnShow) {
+    battle_pictures::PictureDisplay picture;
+    const std::string why = picture.Open("page dots");
+    ASSERT_FALSE(picture.ContentFailed()) << why;
+    if (!why.empty()) GTEST_SKIP() << why;
+    ColdStart([this] {
+        Won(60);
+        Save().Unlocked_Survival = true;
+    });
+    Mox::MenuScreen& menu = *Menu();
+    Play();
+    // Level with the shield's middle, from just inside its picture's edge to a little past it,
+    // on either side: where the ring shows if it stands round the shield.
+    const engine::SpriteRenderer& dot = *menu.LevelPageButtons[0];
+    const test::Box shield =
+        test::Covered(*dot.Object().Find("Icon")->GetComponent<engine::SpriteRenderer>());
+    const float y = (shield.low.y + shield.high.y) / 2;
+    auto sidesWithGold = [&] {
+        engine::DrawList list;
+        engine::BuildDrawList(list);
+        picture.Display().Present(list);
+        engine::Image image;
+        if (!picture.Display().Capture(image)) return -1;
+        auto gold = [&](float x) {
+            const glm::vec2 at = menu.MainCamera->WorldToScreen({x, y});
+            const auto* p =
+                &image.pixels[(static_cast<int>(at.y) * image.width + static_cast<int>(at.x)) * 4];
+            return p[0] > 200 && p[1] > 110 && p[1] < 220 && p[2] < 90;
+        };
+        int sides = 0;
+        for (float edge : {shield.low.x, shield.high.x}) {
+            const float outwards = edge < shield.high.x ? -1.0f : 1.0f;
+            bool found = false;
+            for (float d = -1.5f; d <= 4 && !found; d += 0.5f)
+                found = gold(edge + outwards * d);
+            sides += found ? 1 : 0;
+        }
+        return sides;
+    };
+    Tap("MM_Page0");
+    Run(0.6);
+    EXPECT_EQ(sidesWithGold(), 2) << "on the survival page";
+    Tap("MM_Page1");
+    Run(0.6);
+    EXPECT_EQ(sidesWithGold(), 0) << "on page 1";
 }
 
 TEST_F(MenuTest, SurvivalPanelFollowsItsLockAndItsScores) {
