@@ -196,6 +196,9 @@ void Game::HandleLoadingFinishedAnimating() {
 void Game::HandleAppPaused(bool paused) {
     Utils::gameState->LogSecondsPlayed(paused);
     Utils::LogSecondsPlayed(paused);
+    // A phone stops a game it puts away, but a minimised or hidden window runs on: the level
+    // stops behind its pause screen instead, so that no castle falls while the player is away.
+    if (paused && !loadingNextScene) Rest().Pause();
     if (Utils::playerData && Utils::playerData->PlayMusic) Rest().AppPaused(paused);
 }
 

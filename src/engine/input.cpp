@@ -1,19 +1,22 @@
 #include "engine/input.h"
 
+#include <cmath>
 #include <deque>
 #include <string>
 
 namespace engine {
 namespace {
 
-enum class Kind { Press, Release, Move, Back, Key };
+enum class Kind { Press, Release, Move, Back, Key, Wheel };
 struct Event {
     Kind kind;
     glm::vec2 at;
     char letter = 0;
+    float notches = 0;
 };
 struct State {
     bool pressed = false, released = false, held = false, back = false;
+    float wheel = 0;
     std::string letters;  // the letter keys that went down this frame
     glm::vec2 position{-1, -1};
     std::deque<Event> queue;
@@ -40,6 +43,9 @@ bool Input::BackPressed() {
 bool Input::KeyPressed(char letter) {
     return state.letters.find(letter) != std::string::npos;
 }
+float Input::Wheel() {
+    return state.wheel;
+}
 
 void Input::QueuePress(glm::vec2 at) {
     state.queue.push_back({Kind::Press, at});
@@ -62,8 +68,16 @@ void Input::QueueKey(char letter) {
     if (letter >= 'a' && letter <= 'z') state.queue.push_back({Kind::Key, {}, letter});
 }
 
+void Input::QueueWheel(float notches) {
+    // A wheel event that is not a number (a broken driver) or says nothing is dropped here, so
+    // that nothing that scrolls by it ever sees one.
+    if (!std::isfinite(notches) || notches == 0) return;
+    state.queue.push_back({Kind::Wheel, {}, 0, notches});
+}
+
 void Input::BeginFrame() {
     state.pressed = state.released = state.back = false;
+    state.wheel = 0;
     state.letters.clear();
     bool changedButton = false;
     while (!state.queue.empty()) {
@@ -92,6 +106,10 @@ void Input::BeginFrame() {
                 break;
             case Kind::Key:
                 state.letters += e.letter;
+                break;
+            case Kind::Wheel:
+                // All the turns that came since the last frame add up.
+                state.wheel += e.notches;
                 break;
         }
     }

@@ -21,6 +21,9 @@ class Input {
     static bool BackPressed();
     /// A letter key ('a' to 'z') went down this frame; only the developer's tools read them.
     static bool KeyPressed(char letter);
+    /// Notches the mouse wheel turned this frame, positive away from the player (to see what lies
+    /// above), negative towards them; 0 on a touch screen. A fine wheel gives parts of a notch.
+    static float Wheel();
 
     // Feeding input: screen pixels.
     static void QueuePress(glm::vec2 at);
@@ -28,6 +31,7 @@ class Input {
     static void QueueMove(glm::vec2 to);
     static void QueueBack();
     static void QueueKey(char letter);
+    static void QueueWheel(float notches);
 
     /// Takes this frame's input from the queue. Called by the frame loop only.
     static void BeginFrame();

@@ -270,6 +270,17 @@ const TextLabel::Fit& TextLabel::LastFit() {
     return fit;
 }
 
+std::vector<std::string> TextLabel::LineTexts() {
+    LastFit();
+    std::vector<std::string> texts;
+    for (const Line& line : lines) {
+        std::string& text = texts.emplace_back();
+        for (const Run& run : line.runs)
+            text += run.utf8;
+    }
+    return texts;
+}
+
 void TextLabel::Bounds(glm::vec2& min, glm::vec2& max) {
     const Fit& f = LastFit();
     float top = Vertical == VAlign::Top      ? (Box.y > 0 ? Box.y / 2 : 0)

@@ -56,6 +56,8 @@ class TextLabel : public Drawable {
     const Fit& LastFit();
     /// The laid-out text's rectangle in the object's local units.
     void Bounds(glm::vec2& min, glm::vec2& max);
+    /// The text of each laid-out line, markup taken out: where the wrapping broke it.
+    std::vector<std::string> LineTexts();
 
     void Awake() override;
     void Draw(DrawContext& context) override;

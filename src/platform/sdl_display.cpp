@@ -354,6 +354,13 @@ void SdlDisplay::PumpEvents() {
             case SDL_MOUSEMOTION:
                 engine::Input::QueueMove(ToScreen(e.motion.x, e.motion.y));
                 break;
+            case SDL_MOUSEWHEEL: {
+                // The wheel acts on what lies under the pointer. Its turns come already the way
+                // round the desktop is set to scroll ("natural" or not), so they are kept as given.
+                engine::Input::QueueMove(ToScreen(e.wheel.mouseX, e.wheel.mouseY));
+                engine::Input::QueueWheel(e.wheel.preciseY);
+                break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {

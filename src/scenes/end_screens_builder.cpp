@@ -131,6 +131,7 @@ void Buttons(engine::SceneObject& window, float y, const char* menu, const char*
     homeButton.Object().SetLocalPosition({-118, y, 2 * Front});
     auto& retry = kit::TextButton(window, again, againTerm, kit::Colour::Green, ButtonSize);
     retry.Object().SetLocalPosition({118, y, 2 * Front});
+    kit::MatchCaptions(window, {&homeButton, &retry});
     if (replay) *replay = &retry.Object();
     if (home) *home = &homeButton.Object();
 }

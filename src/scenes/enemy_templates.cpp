@@ -20,9 +20,15 @@ namespace scenes {
 
 namespace {
 
-/// Depths inside an enemy, front to back: icons, health bar, body, speed trail, shadow.
-constexpr float IconsDepth = -0.03f;
-constexpr float BarDepth = -0.02f;
+/// Depths inside an enemy, front to back: icons, health bar, body, speed trail, shadow. Each enemy
+/// comes out a little in front of the one before it (half a thousandth), and the flyers a quarter
+/// unit in front of the walkers. The bar and the icons stand further forward than that whole
+/// spread, so that in a crowd no body, walking or flying, covers another's bar.
+constexpr float IconsDepth = -0.61f;
+constexpr float BarDepth = -0.6f;
+/// The fill lies on its own frame, closer than the next enemy's bar: each bar is drawn whole, the
+/// later one over the earlier, instead of one bar's green running over its neighbour's frame.
+constexpr float BarFillDepth = -0.0001f;
 constexpr float TrailDepth = 0.005f;
 constexpr float ShadowDepth = 0.01f;
 
@@ -96,7 +102,7 @@ void AddHealthBar(engine::SceneObject& enemy, Mox::EnemyScript& script) {
     script.HealthBarBackground =
         &Sprite(enemy, "HealthBarBackground", "Effects_Enemies_Health_Empty", {0, HealthBarHeight, BarDepth});
     script.HealthBar = &Sprite(script.HealthBarBackground->Object(), "HealthBar",
-                               "Effects_Enemies_Health_Full", {0, 0, -0.001f});
+                               "Effects_Enemies_Health_Full", {0, 0, BarFillDepth});
     script.HealthBar->Mode = engine::SpriteMode::Filled;
     script.HealthBar->Origin = engine::FillOrigin::Left;
     script.HealthBarBackground->Object().SetActive(false);

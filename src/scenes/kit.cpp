@@ -8,6 +8,7 @@
 #include "engine/scene.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
+#include "shell/widgets/matched_captions.h"
 #include "shell/widgets/menu_scroll.h"
 #include "shell/widgets/popup_dialog.h"
 #include "shell/widgets/pressed_caption.h"
@@ -105,6 +106,15 @@ engine::Button& TextButton(engine::SceneObject& parent, std::string_view name, s
     sink.Target = &button;
     sink.Caption = &caption.Object();
     return button;
+}
+
+void MatchCaptions(engine::SceneObject& holder, std::initializer_list<engine::Button*> buttons) {
+    auto* rule = holder.GetComponent<Mox::MatchedCaptions>();
+    if (!rule) rule = &holder.AddComponent<Mox::MatchedCaptions>();
+    for (engine::Button* button : buttons) {
+        engine::SceneObject* caption = button ? button->Object().Find("Caption") : nullptr;
+        if (auto* label = caption ? caption->GetComponent<engine::TextLabel>() : nullptr) rule->Add(*label);
+    }
 }
 
 engine::Button& IconButton(engine::SceneObject& parent, std::string_view name, std::string_view sprite) {

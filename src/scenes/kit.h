@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <initializer_list>
 #include <string_view>
 
 namespace engine {
@@ -50,6 +51,9 @@ engine::TextLabel& InkLabel(engine::SceneObject& parent, std::string_view name, 
 /// A coloured button with a caption; its object has the given name, so that taps dispatch on it.
 engine::Button& TextButton(engine::SceneObject& parent, std::string_view name, std::string_view term,
                            Colour colour, glm::vec2 size = {220, 80});
+/// Text buttons that stand side by side show their captions at one size, the largest at which
+/// each still fits its button; the holder carries the rule.
+void MatchCaptions(engine::SceneObject& holder, std::initializer_list<engine::Button*> buttons);
 /// A button that is a single picture, for example a close cross; it sinks when pressed.
 engine::Button& IconButton(engine::SceneObject& parent, std::string_view name, std::string_view sprite);
 

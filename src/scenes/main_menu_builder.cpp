@@ -171,8 +171,14 @@ engine::SpriteRenderer& PageDot(engine::SceneObject& nav, int page, float x) {
     auto& button = MenuButton(kit::IconButton(nav, name, "Menu_LS_Nav_Page"));
     button.Object().SetLocalPosition({x, 0, Above});
     if (page == 0) {
+        // The shield would hide a dot of the others' size, and with it the gold ring that marks
+        // the page on show; this dot is drawn larger so that its ring stands round the shield,
+        // while its finger target stays the size of its neighbours'.
+        constexpr float DotScale = 1.6f;
+        button.Object().SetLocalScale(DotScale);
+        if (auto* target = button.Object().GetComponent<engine::BoxCollider>()) target->Size /= DotScale;
         auto& icon = kit::Picture(button.Object(), "Icon", "Menu_Survival_Shield_Small", {0, 0}, Above);
-        icon.Object().SetLocalScale(0.45f);
+        icon.Object().SetLocalScale(0.45f / DotScale);
     } else {
         auto& number = kit::Label(button.Object(), "Number", std::to_string(page), 260, {40, 32}, true);
         number.Object().SetLocalPosition({0, 1, Above});

@@ -48,9 +48,11 @@ void BuildMenuPopups(engine::SceneObject& parent, Mox::MenuScreen& menu) {
         popup.Object().SetLocalPosition({0, 0, -3.2f});
         menu.RateMeScreen = &popup;
         Text(window, "RateMeText", "Menu/RateMe_Text", 130, {440, 120});
-        Answer(window, "RateMe_OK", "Menu/RateMe_OK", kit::Colour::Green, {0, 10}, {300, 80});
-        Answer(window, "RateMe_Later", "Menu/RateMe_Later", kit::Colour::Blue, {0, -90}, {300, 80});
-        Answer(window, "RateMe_Never", "Menu/RateMe_Never", kit::Colour::Grey, {0, -190}, {300, 80});
+        kit::MatchCaptions(
+            window,
+            {&Answer(window, "RateMe_OK", "Menu/RateMe_OK", kit::Colour::Green, {0, 10}, {300, 80}),
+             &Answer(window, "RateMe_Later", "Menu/RateMe_Later", kit::Colour::Blue, {0, -90}, {300, 80}),
+             &Answer(window, "RateMe_Never", "Menu/RateMe_Never", kit::Colour::Grey, {0, -190}, {300, 80})});
         kit::CloseButton(window, "RateMe_Close", size).Object().SetTag("MainMenuButton");
     }
     {
@@ -59,8 +61,10 @@ void BuildMenuPopups(engine::SceneObject& parent, Mox::MenuScreen& menu) {
         popup.Object().SetLocalPosition({0, 0, -3.4f});
         menu.QuitScreen = &popup;
         Text(window, "QuitText", "Menu/Quit_Question", 40, {420, 140});
-        Answer(window, "QuitScreen_Yes", "Menu/Quit_Yes", kit::Colour::Red, {-115, -110}, {200, 80});
-        Answer(window, "QuitScreen_No", "Menu/Quit_No", kit::Colour::Green, {115, -110}, {200, 80});
+        kit::MatchCaptions(
+            window,
+            {&Answer(window, "QuitScreen_Yes", "Menu/Quit_Yes", kit::Colour::Red, {-115, -110}, {200, 80}),
+             &Answer(window, "QuitScreen_No", "Menu/Quit_No", kit::Colour::Green, {115, -110}, {200, 80})});
         kit::CloseButton(window, "QuitScreen_Close", size).Object().SetTag("MainMenuButton");
     }
 }
@@ -119,8 +123,13 @@ Mox::InfoScreen& BuildInfoScreen(engine::SceneObject& parent) {
         }
     }
     float x = -150;
-    for (const char* name : {"Info_Facebook", "Info_Twitter", "Info_TwitterAnselm", "Info_TwitterTamsin"}) {
-        auto& button = kit::IconButton(window, name, "Menu_Icon_Share");
+    // Each link shows where it leads: the studio's page, its news, and two of the team.
+    constexpr std::pair<const char*, const char*> Pages[] = {{"Info_Facebook", "Menu_Icon_Link_StudioPage"},
+                                                             {"Info_Twitter", "Menu_Icon_Link_StudioNews"},
+                                                             {"Info_TwitterAnselm", "Menu_Icon_Link_Anselm"},
+                                                             {"Info_TwitterTamsin", "Menu_Icon_Link_Tamsin"}};
+    for (const auto& [name, sprite] : Pages) {
+        auto& button = kit::IconButton(window, name, sprite);
         button.Object().SetTag("InfoButton");
         button.Object().SetLocalPosition({x, -342, Above});
         x += 100;

@@ -23,6 +23,9 @@ namespace {
 using Pool = Mox::Common::ObjectPoolManager;
 using Mox::Common::TemplateBuilder;
 
+/// How far the soft shadow of a floating amount falls below and to the right of it.
+constexpr float AmountShadow = 3;
+
 /// A template of one pooled burst of the named effect table, asleep until the pool plays it.
 TemplateBuilder Burst(std::string effect) {
     return [effect](engine::SceneObject& parent) -> engine::SceneObject& {
@@ -34,34 +37,6 @@ TemplateBuilder Burst(std::string effect) {
         object.SetActive(false);
         return object;
     };
-}
-
-engine::SceneObject& BuildTextEffect(engine::SceneObject& parent) {
-    auto& object = parent.GetScene().Create("TextEffect", &parent);
-    auto& label = object.AddComponent<Mox::TextEffectScript>();
-    // The icon stands left of the amount; a second amount (crystal beside gold) hangs below.
-    label.EffectSprite = &kit::Picture(object, "EffectSprite", "Interface_Resources_Gold", {-24, 0}, -0.001f);
-    label.EffectSprite->Object().SetLocalScale(0.75f);
-    auto& amount = kit::Label(object, "EffectText", "", 300, {110, 40}, true);
-    amount.Horizontal = engine::HAlign::Left;
-    // A heavier rim than the kit's, so that an amount still reads when it rises over a boss, a
-    // lightning bolt or a crowd.
-    amount.Outline = 4.5f;
-    amount.Object().SetLocalPosition({62, 0, -0.002f});
-    label.EffectText = &amount;
-    label.CrystalSprite =
-        &kit::Picture(object, "CrystalSprite", "Interface_Resources_Crystal", {-24, -34}, -0.001f);
-    label.CrystalSprite->Object().SetLocalScale(0.6f);
-    auto& crystal = kit::Label(object, "SubText", "", 240, {100, 32}, true);
-    crystal.Horizontal = engine::HAlign::Left;
-    crystal.Object().SetLocalPosition({56, -34, -0.002f});
-    label.SubText = &crystal;
-    label.LargeSprite = &kit::Picture(object, "LargeSprite", "Interface_Resources_Map", {0, 0}, -0.001f);
-    auto& general = kit::Label(object, "GeneralText", "", 280, {220, 40}, true);
-    general.Object().SetLocalPosition({0, 0, -0.002f});
-    label.GeneralText = &general;
-    object.SetActive(false);
-    return object;
 }
 
 void SetTemplates(Pool& pool) {
@@ -112,6 +87,51 @@ void SetTemplates(Pool& pool) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A dark copy of an icon just behind it and a little larger, its rim over a busy picture.
+engine::SpriteRenderer& IconRim(engine::SpriteRenderer& icon, const char* sprite) {
+    auto& rim = kit::Picture(icon.Object(), "Rim", sprite, {0, 0}, 0.0005f);
+    rim.Object().SetLocalScale(1.15f);
+    rim.Color = {0.169f, 0.102f, 0.122f, 1};
+    return rim;
+}
+
+}  // namespace
+
+engine::SceneObject& BuildTextEffect(engine::SceneObject& parent) {
+    auto& object = parent.GetScene().Create("TextEffect", &parent);
+    auto& label = object.AddComponent<Mox::TextEffectScript>();
+    // The icon stands left of the amount; a second amount (crystal beside gold) hangs below.
+    label.EffectSprite = &kit::Picture(object, "EffectSprite", "Interface_Resources_Gold", {-24, 0}, -0.001f);
+    label.EffectSprite->Object().SetLocalScale(0.75f);
+    label.EffectSpriteRim = &IconRim(*label.EffectSprite, "Interface_Resources_Gold");
+    auto& amount = kit::Label(object, "EffectText", "", 300, {110, 40}, true);
+    amount.Horizontal = engine::HAlign::Left;
+    // A heavier rim than the kit's and a soft shadow under it, so that an amount still reads when
+    // it rises over a boss, a lightning bolt or a crowd.
+    amount.Outline = 4.5f;
+    amount.Shadow = AmountShadow;
+    amount.Object().SetLocalPosition({62, 0, -0.002f});
+    label.EffectText = &amount;
+    label.CrystalSprite =
+        &kit::Picture(object, "CrystalSprite", "Interface_Resources_Crystal", {-24, -34}, -0.001f);
+    label.CrystalSprite->Object().SetLocalScale(0.6f);
+    label.CrystalSpriteRim = &IconRim(*label.CrystalSprite, "Interface_Resources_Crystal");
+    auto& crystal = kit::Label(object, "SubText", "", 240, {100, 32}, true);
+    crystal.Horizontal = engine::HAlign::Left;
+    crystal.Object().SetLocalPosition({56, -34, -0.002f});
+    crystal.Shadow = AmountShadow;
+    label.SubText = &crystal;
+    label.LargeSprite = &kit::Picture(object, "LargeSprite", "Interface_Resources_Map", {0, 0}, -0.001f);
+    auto& general = kit::Label(object, "GeneralText", "", 280, {220, 40}, true);
+    general.Object().SetLocalPosition({0, 0, -0.002f});
+    general.Shadow = AmountShadow;
+    label.GeneralText = &general;
+    object.SetActive(false);
+    return object;
+}
 
 Pool& BuildObjectPool(engine::Scene& scene, engine::SceneObject& ground, Mox::Game& game) {
     // Layers over the ground, in its frame: burning ground on the tunnel floor, deaths over the

@@ -78,10 +78,11 @@ void BuildLeaveButtons(engine::SceneObject& buttons) {
         button.Object().SetLocalPosition({x, y, Above});
     };
     place(kit::TextButton(buttons, "PS_Resume", "Pause/Resume", kit::Colour::Green, {320, 92}), 0, ResumeY);
-    place(kit::TextButton(buttons, "PS_Restart", "Pause/Restart", kit::Colour::Blue, {210, 80}), -115,
-          LeaveY);
-    place(kit::TextButton(buttons, "PS_MainMenu", "Pause/MainMenu", kit::Colour::Red, {210, 80}), 115,
-          LeaveY);
+    auto& restart = kit::TextButton(buttons, "PS_Restart", "Pause/Restart", kit::Colour::Blue, {210, 80});
+    place(restart, -115, LeaveY);
+    auto& leave = kit::TextButton(buttons, "PS_MainMenu", "Pause/MainMenu", kit::Colour::Red, {210, 80});
+    place(leave, 115, LeaveY);
+    kit::MatchCaptions(buttons, {&restart, &leave});
 }
 
 }  // namespace

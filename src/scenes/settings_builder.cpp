@@ -57,6 +57,7 @@ void ResetQuestion(engine::SceneObject& root, Mox::SettingsScreen& screen) {
     auto& cancel = kit::TextButton(window, "Settings_Reset_Cancel", "Settings/Reset_Cancel",
                                    kit::Colour::Grey, {260, 70});
     cancel.Object().SetLocalPosition({0, -168, Front});
+    kit::MatchCaptions(window, {&ok, &cancel});
     auto& close = kit::CloseButton(window, "Settings_Reset_Close", ResetSize);
     for (engine::Button* button : {&ok, &cancel, &close}) {
         button->Object().SetTag("SettingsButton");

@@ -58,8 +58,8 @@ Mox::TitleScreen& BuildTitleScreen(engine::SceneObject& parent, glm::vec2 half) 
     title.SettingsSprite = &TitleIcon(root, "TS_Settings", "Menu_Icon_Settings", {half.x - 70, low});
     title.InfoSprite = &TitleIcon(root, "TS_Info", "Menu_Icon_Info", {-half.x + 70, low});
     title.NewsSprite = &TitleIcon(root, "TS_News", "Menu_News_Banner", {-half.x + 70, low + 90});
-    title.FacebookSprite = &TitleIcon(root, "TS_Facebook", "Menu_Icon_Share", {-half.x + 150, low});
-    title.TwitterSprite = &TitleIcon(root, "TS_Twitter", "Menu_Icon_Share", {-half.x + 230, low});
+    title.FacebookSprite = &TitleIcon(root, "TS_Facebook", "Menu_Icon_Link_StudioPage", {-half.x + 150, low});
+    title.TwitterSprite = &TitleIcon(root, "TS_Twitter", "Menu_Icon_Link_StudioNews", {-half.x + 230, low});
 
     title.BetaLabel = &kit::Label(root, "BetaLabel", "Title/Beta", 300, {200, 40});
     title.BetaLabel->Object().SetLocalPosition({150, 170, -0.12f});

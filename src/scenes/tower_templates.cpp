@@ -133,7 +133,7 @@ engine::SceneObject& BuildGroundAreaTemplate(engine::SceneObject& parent) {
 engine::SceneObject& BuildIceFogTemplate(engine::SceneObject& parent) {
     engine::SceneObject& root = Child(parent, "IceFog");
     auto& fog = root.AddComponent<Mox::GroundTileEffectScript_IceFog>();
-    auto& mist = root.AddComponent<engine::SpriteRenderer>("Effects_Trap_Freeze_Pulse");
+    auto& mist = root.AddComponent<engine::SpriteRenderer>("Effects_IceFog_Mist");
     mist.Color = {0.85f, 0.95f, 1, 0.55f};
     root.SetLocalScale(1.6f);
     fog.triggerCollider = &root.AddComponent<engine::CircleCollider>(45.0f);

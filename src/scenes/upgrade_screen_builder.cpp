@@ -254,6 +254,7 @@ void UpgradePanel(engine::SceneObject& window, Mox::UpgradeScreen& screen) {
     yes.Object().SetLocalPosition({-110, -92, Front});
     auto& no = kit::TextButton(question, "US_MultiUndoNo", "Label/No", kit::Colour::Grey, {190, 72});
     no.Object().SetLocalPosition({110, -92, Front});
+    kit::MatchCaptions(question, {&yes, &no});
     screen.MultiUndoYesButton = &yes;
     screen.MultiUndoNoButton = &no;
 }

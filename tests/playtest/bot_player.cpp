@@ -64,6 +64,7 @@ constexpr double LevelTimeLimit = 40 * 60;  // game seconds before the bot gives
 constexpr int CrowdSize = 5;
 constexpr int MostTrapsKept = 6;
 constexpr double BlastsInACrowd = 2.25;
+constexpr double BlastsInABigCrowd = 3.5;
 constexpr int KillsInACrowd = 6;  // or a blast that fells this many weaklings
 constexpr int NearTheGates = 3;
 constexpr double BlastsNearTheGates = 0.5;
@@ -223,7 +224,7 @@ Shaft Player::ReadShaft(Mox::Game& battle) const {
             cell.closedEast = tile->BlockedEast;
             cell.closedSouth = tile->BlockedSouth;
             cell.closedWest = tile->BlockedWest;
-            cell.worth = Worth(tile->TileType, approach.relics, approach.map);
+            cell.worth = Worth(tile->TileType, approach.relics && !approach.leaveRelics, approach.map);
         }
     }
     return shaft;
@@ -524,7 +525,8 @@ bool Player::SellForTheWaveAhead(Mox::Game& battle) {
     const std::array<bool, 4> shrugged = ShruggedOffAhead(0.6);
     for (std::size_t e = 0; e < Elements.size(); ++e) {
         if (!shrugged[e]) continue;
-        for (Mox::TowerScript* tower : battle.allTowers) {
+        for (std::size_t i = 0; i < battle.allTowers.size(); ++i) {
+            Mox::TowerScript* tower = battle.allTowers[i];
             if (!tower || !tower->IsActive() || !tower->GroundTile || !OfElement(tower->Type, e)) continue;
             const int x = tower->GroundTile->X, y = tower->GroundTile->Y;
             if (!TapTile(x, y)) continue;
@@ -713,6 +715,12 @@ bool Player::Build(Mox::Game& battle) {
     return false;
 }
 
+// Whether the tower still stands: a tower shot down is gone from the battle's list, and its
+// object with it.
+bool Standing(Mox::Game& battle, const Mox::TowerScript* tower) {
+    return std::find(battle.allTowers.begin(), battle.allTowers.end(), tower) != battle.allTowers.end();
+}
+
 // A basic tower at its best that has earned its advanced form.
 bool ReadyToAdvance(const Mox::TowerScript& tower) {
     return Utils::IsBasicTowerType(tower.Type) && tower.Level >= 3 && tower.XPRequirement_NextLevel > 0 &&
@@ -738,7 +746,10 @@ bool Player::SavingToAdvance(Mox::Game& battle) const {
 bool Player::Upgrade(Mox::Game& battle) {
     auto& level = *Utils::gameState;
     const bool saving = SavingToAdvance(battle);
-    for (Mox::TowerScript* tower : battle.allTowers) {
+    // The battle goes on while the bot taps: a destroyer may shoot a tower down meanwhile, which
+    // takes it out of the list, so the list is walked by place and each tower looked for again.
+    for (std::size_t i = 0; i < battle.allTowers.size(); ++i) {
+        Mox::TowerScript* tower = battle.allTowers[i];
         if (!tower || !tower->IsActive() || !tower->GroundTile) continue;
         if (tower->XPRequirement_NextLevel <= 0 || tower->XP < tower->XPRequirement_NextLevel) continue;
         if (saving && !ReadyToAdvance(*tower)) continue;
@@ -749,6 +760,10 @@ bool Player::Upgrade(Mox::Game& battle) {
             known != upgradePrice.end() && level.Gold() < known->second)
             continue;
         if (!TapTile(x, y)) continue;
+        if (!Standing(battle, tower)) {
+            CloseRing(x, y);
+            continue;
+        }
         Mox::BuildMenu* menu = Menu();
         // Of an element's two advanced forms a try takes the first or the second by its number; a
         // heavy-hitting one takes the second (long bolt, charging, concussion) but fire's first.
@@ -773,6 +788,7 @@ bool Player::Upgrade(Mox::Game& battle) {
             }
             game.TapAt(at);
             game.Step(3);
+            if (!Standing(battle, tower)) break;
             if (menu) upgradePrice[tower->Serial()] = menu->Cost;
             if (Tracing() && menu) std::fprintf(stderr, "upgrade %s costs %d\n", name, menu->Cost);
             if (menu && level.Gold() < menu->Cost) break;
@@ -780,10 +796,11 @@ bool Player::Upgrade(Mox::Game& battle) {
             game.Step(3);
             break;
         }
-        const bool upgraded = tower->Level != before;
+        const bool standing = Standing(battle, tower);
+        const bool upgraded = standing && tower->Level != before;
         if (Tracing())
-            std::fprintf(stderr, "upgrade at %d,%d level %d -> %d gold %.0f\n", x, y, before, tower->Level,
-                         level.Gold());
+            std::fprintf(stderr, "upgrade at %d,%d level %d -> %d gold %.0f\n", x, y, before,
+                         standing ? tower->Level : -1, level.Gold());
         CloseRing(x, y);
         if (upgraded) return true;
     }
@@ -988,7 +1005,9 @@ bool Player::TrapTheCrowd(Mox::Game& battle) {
         const auto* cell = level.Path[static_cast<std::size_t>(index)];
         const Mox::GroundTileScript* tile = cell ? battle.GetTile(cell->X, cell->Y) : nullptr;
         if (!tile || tile->CurrentMine || tile->IsLava() || tile == battle.ActiveEndTile) continue;
-        const double need = BlastDamage() * (index < NearTheGates ? BlastsNearTheGates : BlastsInACrowd);
+        const double need = BlastDamage() * (index < NearTheGates    ? BlastsNearTheGates
+                                             : approach.biggerCrowds ? BlastsInABigCrowd
+                                                                     : BlastsInACrowd);
         int kills = 0;
         const double worth = CrowdAt(battle, index, kills);
         const double margin = std::max(worth / need, static_cast<double>(kills) / KillsInACrowd);

@@ -37,6 +37,13 @@ struct Approach {
     // takes 400 off everything within its reach, more than a support adds to its towers before a
     // file of heavy walkers has gone by.
     bool trapsForTheStrong = false;
+    // The relic pieces stay in the ground even where the run seeks them: a tunnel bent towards
+    // them leaves the gold beside them and the room for towers, and a piece dug makes every enemy
+    // after it stronger or faster.
+    bool leaveRelics = false;
+    // A crowd trap waits for a crowd worth more blasts (see BlastsInACrowd), so that the crystal
+    // kept for the strong goes off under the thickest packs of them.
+    bool biggerCrowds = false;
 };
 
 struct Outcome {

@@ -56,7 +56,22 @@ void MouseRts::Update() {
         return;
     }
     LetGo();
+    FollowWheel();
     MoveUnheld();
+}
+
+void MouseRts::FollowWheel() {
+    const float notches = engine::Input::Wheel();
+    if (notches == 0 || autoScrollLocked) return;
+    slipperyScroll = false;
+    // Turned away from the player the view climbs towards the castle. Notches in quick
+    // succession go on from where the last was heading.
+    const float from = autoScroll ? autoScrollEndY : Object().Position().y;
+    autoScrollStartY = Object().Position().y;
+    autoScrollEndY = std::clamp(from + notches * WheelNotchDistance, MaxYPosition, MinYPosition);
+    autoScrollSpeed = WheelGlideSeconds;
+    autoScrollDistance = 0;
+    autoScroll = true;
 }
 
 void MouseRts::Drag() {

@@ -1,7 +1,7 @@
 #pragma once
 /// The camera rig of the battle. The shaft is tall and the screen upright, so the view only moves
-/// up and down: a vertical drag scrolls it, a fling glides on and slows, points of interest are
-/// eased into view, scripted flights lock the player's input until they end, and the view stays
+/// up and down: a vertical drag or the mouse wheel scrolls it, a fling glides on and slows, points of
+/// interest are eased into view, scripted flights lock the player's input until they end, and the view stays
 /// between its two limits. The scenery and the castle walls follow at their own rates.
 
 #include <array>
@@ -35,6 +35,9 @@ class MouseRts : public engine::Component, public CastleCamera {
     float MaxYPosition = -800;
     float ScrollTimeThreshold = 1;
     float ScrollMoveThreshold = 10;
+    /// How far one notch of the mouse wheel moves the view, and how long it takes to glide there.
+    float WheelNotchDistance = 120;
+    float WheelGlideSeconds = 0.2f;
     bool locked = true;
     std::array<ParallaxLayer, 4> Parallax{};
     std::array<ParallaxLayer, 4> WallParallax{};
@@ -73,6 +76,8 @@ class MouseRts : public engine::Component, public CastleCamera {
 
   private:
     void Drag();
+    /// Eases the view along by the wheel's turns, within its limits; not during a scripted flight.
+    void FollowWheel();
     /// Each frame the pointer is up: a drag that was still moving when it ended flings the view
     /// on, and any drag is over.
     void LetGo();

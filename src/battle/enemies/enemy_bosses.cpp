@@ -116,7 +116,9 @@ void EnemyScript::SetUpBoss() {
     if (ed.Type == EnemyType::FinalBoss && ShieldSprite != nullptr) {
         // The final boss wears its armour where others show a shield; it cannot be shielded.
         ShieldSprite->SetSprite("Enemies_Boss-Final-Shield");
-        ShieldSprite->Object().SetLocalPosition({0, 0, 0.02f});
+        // On the body, just in front of it, wherever the row of icons stands.
+        const float row = EffectScale != nullptr ? EffectScale->LocalPosition().z : 0;
+        ShieldSprite->Object().SetLocalPosition({0, 0, -0.01f - row});
         ShieldSprite->Object().SetLocalScale(1);
         ShieldSprite->Object().SetActive(true);
     }

@@ -1,6 +1,8 @@
 #include "battle/enemies/enemy_script.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "battle/enemies/enemy_audio.h"
 #include "battle/enemies/enemy_grow.h"
@@ -39,6 +41,13 @@ class GameEnemyAudio final : public EnemyAudio {
 };
 
 GameEnemyAudio gameEnemyAudio;
+
+/// The outer lanes lie 12 to 15 units either side of the middle one, give or take a few units of
+/// jitter, and the middle lane up to 4 either side of the centre line.
+constexpr float OuterLaneFrom = 6;
+/// How much higher the middle lane's health bars stand than the outer lanes': a bar's height with
+/// its rim and a unit to spare. The two outer lanes are too far apart for their bars to meet.
+constexpr float MiddleLaneBarLift = 10;
 
 }  // namespace
 
@@ -83,6 +92,7 @@ void EnemyScript::Activate(std::unique_ptr<Common::EnemyData> data) {
     PlaceOnPath();
 
     SetShown(HealthBarBackground, false);
+    healthBarRestY.reset();
     PlaceHealthBar();
     Object().SetActive(true);
     UpdateHealthBar();
@@ -94,6 +104,8 @@ void EnemyScript::Activate(std::unique_ptr<Common::EnemyData> data) {
     if (EnemySpeedTrail != nullptr) EnemySpeedTrail->Object().SetActive(false);
     if (enemyGrowScript != nullptr) enemyGrowScript->GrowIn();
     SetUpBoss();
+    if (HealthBarBackground != nullptr) healthBarRestY = HealthBarBackground->Object().LocalPosition().y;
+    StaggerHealthBar(Data->CurrentAngle);
     ScaleEffectIcons();
     KeepIconsOverHealthBar();
 }
@@ -234,13 +246,31 @@ void EnemyScript::PlaceHealthBar() {
     HealthBarBackground->Object().SetLocalPosition({at.x, top + 4, at.z});
 }
 
+float EnemyScript::HealthBarStaggerReach() const {
+    // The bosses' bars stay where they were put; they are wide and seldom walk abreast.
+    if (!Data || Data->Type == EnemyType::Destroyer || Data->Type == EnemyType::FinalBoss) return 0;
+    return std::fabs(Data->MovementOffset) < OuterLaneFrom ? MiddleLaneBarLift : 0.0f;
+}
+
+void EnemyScript::StaggerHealthBar(float angle) {
+    if (!healthBarRestY || HealthBarBackground == nullptr) return;
+    // Facing up the shaft (0) the lanes stand side by side; facing along a row (90, 270) they
+    // are apart in height already.
+    const float lift = HealthBarStaggerReach() * std::fabs(std::cos(angle * std::numbers::pi_v<float> / 180));
+    const glm::vec3 at = HealthBarBackground->Object().LocalPosition();
+    // On a straight leg it stays put: the bar is left alone rather than moved to where it is.
+    if (at.y != *healthBarRestY + lift)
+        HealthBarBackground->Object().SetLocalPosition({at.x, *healthBarRestY + lift, at.z});
+}
+
 void EnemyScript::KeepIconsOverHealthBar() {
     if (HealthBarBackground == nullptr || EffectScale == nullptr) return;
     // A big body puts its bar as high as the row of status icons: the icons climb over the bar
     // instead of hiding it. The final boss's armour sits on the body, not in the row.
     constexpr float Gap = 2;
     const glm::vec3 bar = HealthBarBackground->Object().LocalPosition();
-    const float barTop = bar.y + HealthBarBackground->NaturalSize().y / 2;
+    const float barTop =
+        healthBarRestY.value_or(bar.y) + HealthBarStaggerReach() + HealthBarBackground->NaturalSize().y / 2;
     const glm::vec3 row = EffectScale->LocalPosition();
     const float rowScale = EffectScale->LocalScale().y;
     if (rowScale <= 0) return;
@@ -258,6 +288,7 @@ void EnemyScript::KeepIconsOverHealthBar() {
 void EnemyScript::TurnBodyTo(float angle) {
     if (EnemySprite != nullptr) EnemySprite->Object().SetLocalRotation(angle);
     if (ShadowSprite != nullptr) ShadowSprite->Object().SetLocalRotation(angle);
+    StaggerHealthBar(angle);
 }
 
 void EnemyScript::SetAlphaOfBody(float alpha) {

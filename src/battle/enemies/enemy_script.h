@@ -162,6 +162,12 @@ class EnemyScript : public engine::Component, public Common::EnemyActor {
     void AttachIceBoltTrail();
     void ScaleEffectIcons();
     void PlaceHealthBar();
+    /// In a crowd walking up the tunnel abreast, the middle lane's bars stand higher than the
+    /// outer lanes', so that neighbours' bars do not run together; on a level leg the lanes lie
+    /// one above the other already, and the bar eases back round a turn.
+    void StaggerHealthBar(float angle);
+    /// How far the stagger lifts this enemy's bar at most.
+    float HealthBarStaggerReach() const;
     void KeepIconsOverHealthBar();
     void SetAlphaOfBody(float alpha);
     void TurnBodyTo(float angle);
@@ -173,6 +179,8 @@ class EnemyScript : public engine::Component, public Common::EnemyActor {
     bool fadeColor = false;
     engine::SpriteRenderer* FadeSpriteList[8] = {};
     bool phaseHooked = false;
+    /// Where the bar stands with no stagger; none until the bar has been placed.
+    std::optional<float> healthBarRestY;
 };
 
 }  // namespace Mox

@@ -1,6 +1,7 @@
 #include "menus/menu/menu_screen.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <sigc++/adaptors/hide.h>
 
@@ -298,7 +299,23 @@ void MenuScreen::Update() {
         if (auto* social = Social()) social->LoginToGameHub(false, false, false);
     }
     SlideStep(engine::Time::DeltaTime());
+    TurnPageByWheel();
     if (engine::Input::BackPressed()) HandleBackButton();
+}
+
+void MenuScreen::TurnPageByWheel() {
+    wheelTurned += engine::Input::Wheel();
+    if (std::fabs(wheelTurned) < 1) return;
+    // Turned towards the player it goes on to the next page, as a list goes on down.
+    const bool next = wheelTurned < 0;
+    wheelTurned = 0;
+    if (!MainMenu || MainMenu->LocalPosition().x == OffScreen || PopupDialog::DeepestCover() > 0 ||
+        LSAnimation_Counter > 0)
+        return;
+    engine::SpriteRenderer* arrow = next ? NextLevelPageButton : PrevLevelPageButton;
+    const auto* button = arrow ? arrow->Object().GetComponent<engine::Button>() : nullptr;
+    if (!button || !button->Enabled()) return;  // that way is locked
+    HandleMainMenuButton(next ? "MM_NextLevelPage" : "MM_PreviousLevelPage");
 }
 
 void MenuScreen::SlideStep(float dt) {

@@ -193,11 +193,16 @@ class MenuScreen : public engine::Component {
     void ShowResultPopups();
     void StartWaitingButton(float delay);
     void SlideStep(float dt);
+    /// On a desktop the mouse wheel turns the level pages as their arrows do, a page a notch,
+    /// while the main menu shows with no window over it.
+    void TurnPageByWheel();
     bool RateMeDue() const;
     void SaveSoon();
     void OnPopupClosed() { PopupScript_PopupClosed_ReadyToAnimateLevelButton(); }
 
     std::array<LevelButton*, LevelCount + 1> levelButtons{};
+    /// The wheel's turns not yet a whole notch (a fine wheel or a touchpad gives parts of one).
+    float wheelTurned = 0;
     bool loadingLevel = false;
 };
 

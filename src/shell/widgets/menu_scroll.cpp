@@ -119,6 +119,7 @@ void MenuScroll::Update() {
     if (locked) return;
 
     FollowPointer();
+    FollowWheel();
     if (autoScroll)
         StepAutoScroll();
     else if (slipperyScroll)
@@ -161,6 +162,22 @@ void MenuScroll::FollowPointer() {
     holdTime = 0;
     previousYPosition.reset();
     UserIsScrolling = false;
+}
+
+void MenuScroll::FollowWheel() {
+    const float notches = engine::Input::Wheel();
+    if (notches == 0 || engine::Input::PointerHeld() || !PointerInGrabArea()) return;
+    // Like a finger laid on the column, the wheel stops the credits' roll and a fling. Notches in
+    // quick succession add up: each goes on from where the last was heading.
+    autoScroll = false;
+    slipperyScroll = false;
+    const float from = quickScrollCounter > 0 ? quickScrollEndY : Y();
+    // Turned away from the player it shows what lies above, so the column goes down.
+    const float to =
+        std::clamp(from - notches * WheelNotchDistance, MinYPosition, std::max(MinYPosition, MaxYPosition));
+    quickScrollStartY = Y();
+    quickScrollEndY = to;
+    quickScrollCounter = 1;
 }
 
 void MenuScroll::StepAutoScroll() {

@@ -1,8 +1,8 @@
 #pragma once
 /// Lets the player drag a tall column (cards, buttons, text) up and down inside its window. A
-/// quick flick carries on and slows to rest within half a second; the column never leaves its
-/// bounds. Tells taps from drags so that the lists ignore a tap that was really a drag. Runs on
-/// real time, so it scrolls while a level is paused.
+/// quick flick carries on and slows to rest within half a second; on a desktop the mouse wheel
+/// glides it by a notch at a time. The column never leaves its bounds. Tells taps from drags so that the
+/// lists ignore a tap that was really a drag. Runs on real time, so it scrolls while a level is paused.
 
 #include <optional>
 
@@ -31,6 +31,8 @@ class MenuScroll : public engine::Component {
 
     float ScrollTimeThreshold = 0.8f;
     float ScrollMoveThreshold = 10;
+    /// How far one notch of the mouse wheel moves the column.
+    float WheelNotchDistance = 100;
 
     void Reset();
     void ClearScrollingData();
@@ -59,6 +61,8 @@ class MenuScroll : public engine::Component {
     bool PointerInGrabArea() const;
     /// Drags the column with a finger held down, and on release starts a fling if it was quick.
     void FollowPointer();
+    /// A turn of the wheel over the grab area eases the column along, within its bounds.
+    void FollowWheel();
     // The three motions that carry on without a finger, at most one a frame.
     void StepAutoScroll();
     void StepFling();

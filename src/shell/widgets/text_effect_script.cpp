@@ -19,9 +19,11 @@ void ShowLabel(engine::TextLabel* label, std::string_view text) {
     label->Object().SetActive(true);
 }
 
-void ShowSprite(engine::SpriteRenderer* sprite, std::string_view name) {
+void ShowSprite(engine::SpriteRenderer* sprite, std::string_view name,
+                engine::SpriteRenderer* rim = nullptr) {
     if (!sprite || name.empty()) return;
     sprite->SetSprite(name);
+    if (rim) rim->SetSprite(name);
     sprite->Object().SetActive(true);
 }
 
@@ -111,16 +113,19 @@ void TextEffectScript::HideAll() {
 }
 
 void TextEffectScript::SetTransparencyColor() {
+    // A label draws its rim at its own colour's alpha, so the rim fades with the amount; fading
+    // the rim's colour as well would take it away twice as fast, and a fading amount over a boss
+    // or a crowd would lose its rim first and wash out.
     for (auto* label : {GeneralText, EffectText, SubText})
         if (label) label->Color = {label->Color.r, label->Color.g, label->Color.b, transparencyColor.a};
-    for (auto* label : {GeneralText, EffectText, SubText})
-        if (label) label->OutlineColor.a = transparencyColor.a;
     for (auto* sprite : {LargeSprite, EffectSprite, CrystalSprite})
         if (sprite) sprite->Color = transparencyColor;
+    for (auto* rim : {EffectSpriteRim, CrystalSpriteRim})
+        if (rim) rim->Color.a = transparencyColor.a;
 }
 
 void TextEffectScript::SetEffectSprite(std::string_view name) {
-    ShowSprite(EffectSprite, name);
+    ShowSprite(EffectSprite, name, EffectSpriteRim);
 }
 
 void TextEffectScript::SetLargeSprite(std::string_view name) {
@@ -137,7 +142,7 @@ void TextEffectScript::SetGeneralText(std::string_view text) {
 
 void TextEffectScript::SetCrystalLabel(int value) {
     ShowLabel(SubText, Plus(value));
-    ShowSprite(CrystalSprite, "Interface_Resources_Crystal");
+    ShowSprite(CrystalSprite, "Interface_Resources_Crystal", CrystalSpriteRim);
 }
 
 void TextEffectScript::Update() {

@@ -39,6 +39,10 @@ class TextEffectScript : public engine::Component {
     engine::SpriteRenderer* LargeSprite = nullptr;
     engine::SpriteRenderer* EffectSprite = nullptr;
     engine::SpriteRenderer* CrystalSprite = nullptr;
+    /// Dark copies of the two small icons just behind them and a little larger: a rim that keeps
+    /// an icon apart from a busy picture beneath it, such as the final boss's own crystals.
+    engine::SpriteRenderer* EffectSpriteRim = nullptr;
+    engine::SpriteRenderer* CrystalSpriteRim = nullptr;
 
     void Show(EffectType type, int value1, engine::SceneObject& parent, glm::vec3 position,
               bool useZIndex = false);

@@ -121,4 +121,27 @@ TEST_F(CameraTest, AForcedScrollLocksInputAndReportsItsEndOnce) {
     EXPECT_NEAR(Y(), 0, 1);
 }
 
+TEST_F(CameraTest, TheWheelGlidesTheViewWithinItsLimitsButNotDuringAForcedFlight) {
+    auto wheel = [&](float notches) {
+        engine::Input::QueueWheel(notches);
+        Frames(1);
+    };
+    rts.MoveToPositionInstant(-500);
+    wheel(-1);  // towards the player: down the shaft
+    wheel(-1);
+    Frames(10);
+    EXPECT_NEAR(Y(), -500 - 2 * rts.WheelNotchDistance, 1e-3);
+    wheel(-30);
+    Frames(10);
+    EXPECT_EQ(Y(), -1000);
+    wheel(30);
+    Frames(10);
+    EXPECT_EQ(Y(), 160);
+
+    rts.ForcedAutoScroll(160, -400, 0.5f);
+    wheel(-5);
+    Frames(30);
+    EXPECT_NEAR(Y(), -400, 1) << "a scripted flight keeps its course";
+}
+
 }  // namespace

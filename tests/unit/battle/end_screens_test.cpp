@@ -334,7 +334,8 @@ Rect TextRect(engine::TextLabel& label) {
     return InWorld(label.Object(), lo, hi);
 }
 
-// Last in the file: it leaves the English texts loaded, where the tests above read terms.
+// Last in the file: it leaves the English texts loaded, where the tests above read terms. The
+// window's two buttons are checked here too, as their captions are laid out in each language.
 TEST_F(EndScreens, TheTipsHeadingMessageAndButtonStandApartInTheirBoxInEveryLanguage) {
     const std::string root = test::GameText::Folder();
     if (root.empty()) GTEST_SKIP() << "VELLMOOR_CONTENT is not set";
@@ -362,9 +363,23 @@ TEST_F(EndScreens, TheTipsHeadingMessageAndButtonStandApartInTheirBoxInEveryLang
     const Rect buttonRect = InWorld(*tip.TipButton, -button.Size / 2.0f, button.Size / 2.0f);
     EXPECT_TRUE(buttonRect.Inside(inside));
 
+    // The window's two buttons side by side, whose captions keep one size.
+    auto caption = [&](const char* button) -> engine::TextLabel& {
+        return *parts.victoryScreen->Object()
+                    .FindDeep(button)
+                    ->Find("Caption")
+                    ->GetComponent<engine::TextLabel>();
+    };
+    engine::TextLabel& home = caption("VS_MainMenu");
+    engine::TextLabel& again = caption("VS_Restart");
+
     for (const char* code :
          {"en-us", "fr-fr", "de-de", "es-es", "pt-br", "it-it", "tr-tr", "ru-ru", "zh-cn", "zh-tw"}) {
         ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+        Frames(1);
+        EXPECT_EQ(home.LastFit().fontSize, again.LastFit().fontSize)
+            << code << ": \"" << home.Text() << "\" and \"" << again.Text() << "\" at two sizes";
+        EXPECT_FALSE(home.LastFit().overflows || again.LastFit().overflows) << code;
         heading.SetTerm("Label/Tip");
         const Rect title = TextRect(heading);
         EXPECT_TRUE(title.Inside(inside)) << code << ": the heading leaves its box";

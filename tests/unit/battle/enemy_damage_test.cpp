@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/player_save.h"
 #include "core/utils_setup.h"
 #include "engine/scene_object.h"
@@ -77,6 +79,43 @@ TEST_F(EnemyDamage, AShieldedEnemyStillFreezes) {
     EXPECT_EQ(enemy.Data->Health, enemy.Data->MaxHealth);
     EXPECT_EQ(enemy.Data->FreezeDuration, 3);
     EXPECT_TRUE(enemy.FreezeSprite->Object().ActiveSelf());
+}
+
+TEST_F(EnemyDamage, ACrowdsHealthBarsAreEachDrawnWholeInFrontOfEveryBodyAndApart) {
+    // Walkers three abreast up the tunnel, twice, with a flyer (drawn over the walkers) among
+    // them, and a few dozen enemies out before them so that the crowd's depths spread.
+    for (int i = 0; i < 60; ++i)
+        Spawn(E::Weak, 1).Object().SetActive(false);
+    std::vector<EnemyScript*> crowd;
+    for (float lane : {-14.0f, 0.0f, 14.0f, -10.0f, 4.0f, 18.0f})
+        crowd.push_back(&Spawn(E::Normal, 1, lane));
+    crowd.push_back(&Spawn(E::Fast, 1, 0));
+    for (EnemyScript* enemy : crowd)
+        enemy->Data->Speed = 30;
+    Run(3);  // out of the portal and onto their lanes
+
+    const auto z = [](const engine::Component* part) { return part->Object().Position().z; };
+    for (EnemyScript* enemy : crowd) {
+        const float frame = z(enemy->HealthBarBackground), fill = z(enemy->HealthBar);
+        ASSERT_LT(fill, frame) << "the fill on its frame";
+        for (EnemyScript* other : crowd) {
+            EXPECT_LT(frame, z(other->EnemySprite)) << "a bar in front of every body";
+            if (other == enemy) continue;
+            for (const engine::Component* part : {other->HealthBarBackground, other->HealthBar})
+                EXPECT_FALSE(z(part) > fill && z(part) < frame)
+                    << "nothing of another bar between a bar's frame and fill";
+        }
+    }
+    // Side by side (the first three, and the next three) neighbours' bars stand clear of each
+    // other: a bar and its rim are 25 units wide (at the crowd's width) and 9 high.
+    for (std::size_t a = 0; a < 6; ++a)
+        for (std::size_t b = a + 1; b < 6; ++b) {
+            if (a / 3 != b / 3) continue;
+            const glm::vec3 p = crowd[a]->HealthBarBackground->Object().Position();
+            const glm::vec3 q = crowd[b]->HealthBarBackground->Object().Position();
+            EXPECT_TRUE(std::fabs(p.x - q.x) >= 25 || std::fabs(p.y - q.y) >= 9)
+                << "lanes " << crowd[a]->Data->MovementOffset << " and " << crowd[b]->Data->MovementOffset;
+        }
 }
 
 TEST_F(EnemyDamage, HealsUpToFullAndNeverTheBosses) {

@@ -2,6 +2,8 @@
 // Runs only when VELLMOOR_PICTURES names a folder to write into (with the built content in
 // VELLMOOR_CONTENT); otherwise it is skipped.
 
+#include <SDL_ttf.h>
+
 #include <cstdlib>
 #include <string>
 #include <tuple>
@@ -12,7 +14,10 @@
 #include "engine/render.h"
 #include "engine/sprites.h"
 #include "platform/sdl_display.h"
+#include "platform/ttf_fonts.h"
+#include "scenes/battle_end_builders.h"
 #include "scenes/builders.h"
+#include "shell/widgets/text_effect_script.h"
 #include "unit/battle/enemy_fixture.h"
 #include "unit/battle/picture_display.h"
 
@@ -37,11 +42,11 @@ class EnemyPicture : public EnemyFixture {
         return "Dirt_Tunnel-" + sides + (path[i]->Y % 2 == 0 ? "-L" : "-D");
     }
     /// Opens an offscreen display and loads the built content; false when pictures are not asked for.
-    bool OpenDisplay() {
+    bool OpenDisplay(int width = 600, int height = 960) {
         const char* content = std::getenv("VELLMOOR_CONTENT");
         folder = std::getenv("VELLMOOR_PICTURES");
         if (folder == nullptr || content == nullptr) return false;
-        const std::string why = picture.Open("enemies");
+        const std::string why = picture.Open("enemies", width, height);
         EXPECT_TRUE(why.empty()) << why;
         if (!why.empty()) return false;
         engine::EffectLibrary::Instance().Load(std::string(content) + "/effects");
@@ -68,6 +73,54 @@ class EnemyPicture : public EnemyFixture {
             tunnel.SetLocalPosition(State().Path[i]->Position() + glm::vec3(0, 0, 0.4f));
             tunnel.AddComponent<engine::SpriteRenderer>(TunnelSprite(i));
         }
+    }
+
+    /// A wave of the small fry three abreast, up a long straight and round a bend, every third
+    /// one wounded: the crowd whose health bars must still be told apart.
+    void MarchACrowd() {
+        Dig({{2, 0}, {2, 1}, {2, 2}, {2, 3}, {3, 3}, {4, 3}, {4, 4}, {4, 5}, {4, 6}, {4, 7}, {4, 8}});
+        DrawGround(8);
+        const E kinds[] = {E::Weak, E::Normal, E::Fast, E::Tough};
+        const float lanes[] = {0, 14, -14};
+        for (int i = 0; i < 36; ++i) {
+            EnemyScript& enemy = Spawn(kinds[i % 4], 1 + i % 3, lanes[i % 3] + static_cast<float>(i % 5 - 2));
+            enemy.Data->Speed = 60;
+            if (i % 3 != 1) enemy.Hit(Shot(enemy.Data->MaxHealth * (0.15 + 0.2 * (i % 4)), P::Fire));
+            Run(0.3);
+        }
+        Run(0.5);
+    }
+
+    /// The final boss out on the tunnel with the crystal of the ice bolts it released rising over
+    /// it, as the level shows them: one amount just come, one half way up, one fading.
+    void CrystalOverTheBoss(const std::string& name) {
+        DigStraight(8);
+        DrawGround(8);
+        // The amounts in the game's own fonts, drawn by this display.
+        std::string error;
+        auto fonts = platform::TtfFonts::Open(std::string(std::getenv("VELLMOOR_CONTENT")) + "/fonts", error);
+        ASSERT_NE(fonts, nullptr) << error;
+        fonts->SetRenderer(&picture.Display());
+        engine::Fonts* before = engine::Fonts::Instance();
+        engine::Fonts::SetInstance(fonts.get());
+        EnemyScript& boss = Spawn(E::FinalBoss, 1, 0);
+        boss.Data->Speed = 100;
+        Run(3);
+        boss.Data->Speed = 0;
+        auto& labels = scene.Create("TextEffectParent", &ground);
+        labels.SetLocalPosition({0, 0, -8});
+        const glm::vec3 at = boss.Position() - glm::vec3(ground.LocalPosition().x, 0, 0);
+        const glm::vec3 offsets[] = {{-30, -10, 0}, {25, 20, 0}, {-5, -40, 0}};
+        for (const glm::vec3& offset : offsets) {
+            auto* label = scenes::BuildTextEffect(labels).GetComponent<Mox::TextEffectScript>();
+            world.FlushCreated();
+            label->Show(Mox::TextEffectScript::EffectType::Crystal, 10, labels, at + offset);
+            Run(0.9);
+        }
+        Snap(name);
+        engine::Fonts::SetInstance(before);
+        fonts.reset();
+        TTF_Quit();
     }
 
     void Snap(const std::string& name) {
@@ -172,6 +225,28 @@ TEST_F(EnemyPicture, TheBossesAtWork) {
     destroyer.Hit(Shot(destroyer.Data->MaxHealth * 0.4, P::Fire));
     Run(0.4);
     Snap("bosses.png");
+}
+
+TEST_F(EnemyPicture, CrystalRisingOverTheFinalBoss) {
+    if (!OpenDisplay()) GTEST_SKIP() << "VELLMOOR_PICTURES is not set";
+    CrystalOverTheBoss("boss_crystal.png");
+}
+
+TEST_F(EnemyPicture, CrystalRisingOverTheFinalBossOnATallSharpScreen) {
+    if (!OpenDisplay(1080, 2400)) GTEST_SKIP() << "VELLMOOR_PICTURES is not set";
+    CrystalOverTheBoss("boss_crystal_1080x2400.png");
+}
+
+TEST_F(EnemyPicture, ACrowdAbreastAtThePhonesSize) {
+    if (!OpenDisplay()) GTEST_SKIP() << "VELLMOOR_PICTURES is not set";
+    MarchACrowd();
+    Snap("crowd.png");
+}
+
+TEST_F(EnemyPicture, ACrowdAbreastOnATallSharpScreen) {
+    if (!OpenDisplay(1080, 2400)) GTEST_SKIP() << "VELLMOOR_PICTURES is not set";
+    MarchACrowd();
+    Snap("crowd_1080x2400.png");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "battle/hud/game_ui_script.h"
 #include "battle/pause/pause_screen.h"
 #include "core/utils_persistent.h"
+#include "engine/app.h"
 #include "engine/localization.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
@@ -75,6 +76,26 @@ TEST_F(PauseTest, AnEndedOrAlreadyStoppedLevelCannotBePaused) {
     Level().Paused = true;
     Tap("GameMenu_PauseButton");
     EXPECT_FALSE(screen->IsOpen());
+}
+
+TEST_F(PauseTest, AWindowPutAwayStopsTheLevelUntilThePlayerResumesIt) {
+    Play();
+    engine::App::SetBackground(true);
+    Frames(30);
+    EXPECT_TRUE(Level().Paused);
+    EXPECT_TRUE(screen->IsOpen());
+    engine::App::SetBackground(false);
+    Frames(30);
+    EXPECT_TRUE(Level().Paused) << "the player resumes, not the window's return";
+    Tap("PS_Resume");
+    EXPECT_TRUE(Running());
+
+    // An ended level stays as it is.
+    Level().EndState = Mox::Common::GameState::EndGameState::BossKilled;
+    engine::App::SetBackground(true);
+    engine::App::SetBackground(false);
+    EXPECT_FALSE(screen->IsOpen());
+    EXPECT_TRUE(Running());
 }
 
 TEST_F(PauseTest, ThePauseScreenTakesTheBackKeyBeforeAHintBeneathIt) {

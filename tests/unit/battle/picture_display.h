@@ -2,6 +2,7 @@
 // An offscreen display with the built content loaded, for the tests that draw a picture of the
 // battle to look at. When it goes, the sprites lose their renderer and are unloaded.
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -15,17 +16,18 @@ namespace battle_pictures {
 
 class PictureDisplay {
   public:
-    /// Empty when the display is open and the content loaded; otherwise why not.
-    std::string Open(const char* title) {
+    /// Empty when the display is open and the content loaded; otherwise why not. A large screen
+    /// gets the sharper set of pictures, as in the game.
+    std::string Open(const char* title, int width = 600, int height = 960) {
         const char* content = std::getenv("VELLMOOR_CONTENT");
         if (content == nullptr) return "VELLMOOR_CONTENT is not set";
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        engine::Screen::Set(600, 960);
+        engine::Screen::Set(width, height);
         std::string error;
-        display = platform::SdlDisplay::Open({600, 960, title}, error);
+        display = platform::SdlDisplay::Open({width, height, title}, error);
         if (!display) return error;
         engine::SpriteLibrary::Instance().SetRenderer(display.get());
-        if (!platform::LoadContent(content, "1x", error)) {
+        if (!platform::LoadContent(content, std::max(width, height) <= 1280 ? "1x" : "2x", error)) {
             contentFailed = true;
             return error;
         }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/button.h"
 #include "engine/camera.h"
@@ -138,6 +140,31 @@ TEST_F(UiTest, LabelsWrapShrinkAndFollowMarkup) {
     for (const auto& [markup, width] : extremes) {
         label.SetText(markup);
         EXPECT_NEAR(label.LastFit().size.x, width, 1e-3) << markup;
+    }
+}
+
+TEST_F(UiTest, ChineseBreaksBetweenAnyTwoCharactersButKeepsPunctuationOnItsSide) {
+    // Three characters to a line: a line may end after any character, but never leave closing
+    // punctuation to begin the next, nor an opening mark to end one.
+    auto& label = scene.Create("label").AddComponent<TextLabel>();
+    world.FlushCreated();
+    label.FontSize = 200;
+    label.Box = {30, 0};
+    label.ShrinkToFit = false;
+    label.Horizontal = HAlign::Left;
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    std::vector<Case> cases{{"甲乙丙丁戊", {"甲乙丙", "丁戊"}}};
+    for (const char* closing : {"，", "。", "！", "？", "、", "：", "；", "」", "』", "）"})
+        cases.push_back(
+            {std::string("甲乙丙") + closing + "丁", {"甲乙", std::string("丙") + closing + "丁"}});
+    for (const char* opening : {"「", "『", "（"})
+        cases.push_back({std::string("甲乙") + opening + "丙丁", {"甲乙", std::string(opening) + "丙丁"}});
+    for (const Case& c : cases) {
+        label.SetText(c.text);
+        EXPECT_EQ(label.LineTexts(), c.lines) << c.text;
     }
 }
 

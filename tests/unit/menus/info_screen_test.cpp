@@ -1,8 +1,10 @@
+#include <set>
 #include <string>
 
 #include "core/player_data.h"
 #include "engine/button.h"
 #include "engine/settings.h"
+#include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "menus/menu/info_screen.h"
 #include "scenes/menu_builders.h"
@@ -65,6 +67,18 @@ TEST_F(InfoScreenTest, CreditsStartAtTheTopEachTimeAndStopAtATap) {
     Run(0.5);
     EXPECT_FALSE(info->IsOpen());
     EXPECT_FALSE(info->HandleBackButton()) << "nothing open: the key passes on";
+}
+
+// The links to our pages elsewhere lead to four different places, so no two may look alike.
+TEST_F(InfoScreenTest, EachLinkToOurPagesHasAPictureOfItsOwn) {
+    std::set<std::string> pictures;
+    for (const char* name : {"Info_Facebook", "Info_Twitter", "Info_TwitterAnselm", "Info_TwitterTamsin"}) {
+        const auto* look = info->Object().FindDeep(name)->GetComponent<engine::SpriteRenderer>();
+        ASSERT_NE(look, nullptr) << name;
+        EXPECT_FALSE(look->SpriteName().empty()) << name;
+        pictures.insert(look->SpriteName());
+    }
+    EXPECT_EQ(pictures.size(), 4u);
 }
 
 }  // namespace

@@ -5,6 +5,11 @@
 #include "core/utils_diamonds.h"
 #include "core/utils_persistent.h"
 #include "engine/app.h"
+#include "engine/button.h"
+#include "engine/camera.h"
+#include "engine/drawable.h"
+#include "engine/input.h"
+#include "engine/render.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "engine/time.h"
@@ -12,7 +17,9 @@
 #include "menus/news/news_screen.h"
 #include "menus/settings/settings_screen.h"
 #include "shell/screens/loading_screen.h"
+#include "unit/battle/picture_display.h"
 #include "unit/menus/menu_fixture.h"
+#include "unit/sprite_cover.h"
 
 namespace {
 
@@ -90,7 +97,7 @@ TEST_F(MenuTest, PagesWrapAroundAndSlideOneAtATime) {
     EXPECT_EQ(sessionSink.events.size(), events) << "the page on show is not shown again";
 }
 
-TEST_F(MenuTest, ArrowsStopAtLockedPages) {
+TEST_F(MenuTest, ArrowsAndTheWheelStopAtLockedPages) {
     ColdStart([this] { Won(20); });
     Mox::MenuScreen& menu = *Menu();
     Play();
@@ -98,11 +105,84 @@ TEST_F(MenuTest, ArrowsStopAtLockedPages) {
     auto* next = menu.NextLevelPageButton->Object().GetComponent<engine::Button>();
     EXPECT_FALSE(next->Enabled()) << "page 3 is locked";
     EXPECT_EQ(menu.NextLevelPageButton->SpriteName(), "Menu_LS_Nav_Locked");
+
+    // The wheel turns a page a notch as the arrows do, and no further than they go.
+    auto wheel = [&](float notches) {
+        engine::Input::QueueWheel(notches);
+        Step();
+    };
+    wheel(-1);
+    EXPECT_EQ(menu.currentLevelPage, 2);
+    wheel(0.5f);
+    EXPECT_EQ(menu.currentLevelPage, 2) << "half a notch is not yet a page";
+    wheel(0.5f);
+    EXPECT_EQ(menu.currentLevelPage, 1);
+    wheel(-1);
+    EXPECT_EQ(menu.currentLevelPage, 1) << "not while a page slides in";
+    Run(0.6);
+    Tap("MM_Achievements");
+    Run(1);
+    wheel(-1);
+    EXPECT_EQ(menu.currentLevelPage, 1) << "nor under a window";
+    Tap("Achievements_Close");
+    Run(1);
+    wheel(-1);
+    EXPECT_EQ(menu.currentLevelPage, 2);
+    Run(0.6);
     Tap("MM_Page0");
     Run(0.6);
     EXPECT_FALSE(menu.PrevLevelPageButton->Object().GetComponent<engine::Button>()->Enabled())
         << "page 0 wraps back only to an open page 5";
     EXPECT_FALSE(menu.LevelPageButtons[4]->Object().GetComponent<engine::Button>()->Enabled());
+}
+
+// The gold ring of the page on show must be seen round the survival page's shield, which
+// stands on its dot, as round the numbers of the others.
+TEST_F(MenuTest, TheSurvivalPageDotShowsItsRingWhenThatPageIsOnShow) {
+    battle_pictures::PictureDisplay picture;
+    const std::string why = picture.Open("page dots");
+    ASSERT_FALSE(picture.ContentFailed()) << why;
+    if (!why.empty()) GTEST_SKIP() << why;
+    ColdStart([this] {
+        Won(60);
+        Save().Unlocked_Survival = true;
+    });
+    Mox::MenuScreen& menu = *Menu();
+    Play();
+    // Level with the shield's middle, from just inside its picture's edge to a little past it,
+    // on either side: where the ring shows if it stands round the shield.
+    const engine::SpriteRenderer& dot = *menu.LevelPageButtons[0];
+    const test::Box shield =
+        test::Covered(*dot.Object().Find("Icon")->GetComponent<engine::SpriteRenderer>());
+    const float y = (shield.low.y + shield.high.y) / 2;
+    auto sidesWithGold = [&] {
+        engine::DrawList list;
+        engine::BuildDrawList(list);
+        picture.Display().Present(list);
+        engine::Image image;
+        if (!picture.Display().Capture(image)) return -1;
+        auto gold = [&](float x) {
+            const glm::vec2 at = menu.MainCamera->WorldToScreen({x, y});
+            const auto* p =
+                &image.pixels[(static_cast<int>(at.y) * image.width + static_cast<int>(at.x)) * 4];
+            return p[0] > 200 && p[1] > 110 && p[1] < 220 && p[2] < 90;
+        };
+        int sides = 0;
+        for (float edge : {shield.low.x, shield.high.x}) {
+            const float outwards = edge < shield.high.x ? -1.0f : 1.0f;
+            bool found = false;
+            for (float d = -1.5f; d <= 4 && !found; d += 0.5f)
+                found = gold(edge + outwards * d);
+            sides += found ? 1 : 0;
+        }
+        return sides;
+    };
+    Tap("MM_Page0");
+    Run(0.6);
+    EXPECT_EQ(sidesWithGold(), 2) << "on the survival page";
+    Tap("MM_Page1");
+    Run(0.6);
+    EXPECT_EQ(sidesWithGold(), 0) << "on page 1";
 }
 
 TEST_F(MenuTest, SurvivalPanelFollowsItsLockAndItsScores) {

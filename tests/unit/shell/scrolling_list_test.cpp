@@ -28,6 +28,11 @@ struct ScrollTest : ShellTest {
         engine::Input::QueueMove({300, y});
         Step();
     }
+    void Wheel(float notches, float y = 500) {
+        engine::Input::QueueMove({300, y});
+        engine::Input::QueueWheel(notches);
+        Step();
+    }
     void Release(float y, double frame = Frame) {
         engine::Input::QueueRelease({300, y});
         engine::Input::BeginFrame();
@@ -111,6 +116,38 @@ TEST_F(ScrollTest, BringingARangeIntoViewMovesOnlyWhenItLiesOutside) {
     EXPECT_FLOAT_EQ(Y(), 415);
 }
 
+TEST_F(ScrollTest, TheWheelGlidesTheColumnANotchAtATimeAndStopsAtItsEnds) {
+    Wheel(-1);  // turned towards the player: further down the list
+    EXPECT_GT(Y(), 415);
+    EXPECT_LT(Y(), 515) << "it glides rather than jumps";
+    Run(0.3);
+    EXPECT_FLOAT_EQ(Y(), 515);
+
+    // Turns in quick succession add up, including two in one frame.
+    Wheel(-2);
+    engine::Input::QueueWheel(-1);
+    Wheel(-1);
+    Run(0.3);
+    EXPECT_FLOAT_EQ(Y(), 915);
+
+    Wheel(-40);
+    Run(0.3);
+    EXPECT_FLOAT_EQ(Y(), 1415) << "no further than a drag goes";
+    Wheel(std::nanf(""));
+    Wheel(0.5f);
+    Run(0.3);
+    EXPECT_FLOAT_EQ(Y(), 1365) << "a fine wheel's half notch; a broken reading is ignored";
+    Wheel(40);
+    Run(0.3);
+    EXPECT_FLOAT_EQ(Y(), 415) << "nor above the top";
+
+    scroll.AutoScroll(0);
+    Run(0.5);
+    Wheel(1);
+    Run(0.5);
+    EXPECT_FLOAT_EQ(Y(), 415) << "the wheel stops a roll of credits as a finger does";
+}
+
 TEST_F(ScrollTest, WithAGrabAreaOnlyADragBegunInsideItMovesTheColumn) {
     // A 960-unit camera on the 960-pixel screen: the area spans screen rows 180 to 580.
     scene.Create("camera").AddComponent<engine::Camera>();
@@ -135,6 +172,13 @@ TEST_F(ScrollTest, WithAGrabAreaOnlyADragBegunInsideItMovesTheColumn) {
     Move(900);  // leaving the area does not drop a drag already under way
     EXPECT_FLOAT_EQ(Y(), 415);
     Release(900);
+
+    Wheel(-1, 800);
+    Run(0.3);
+    EXPECT_FLOAT_EQ(Y(), 415) << "the wheel turns only the list under the pointer";
+    Wheel(-1, 300);
+    Run(0.3);
+    EXPECT_FLOAT_EQ(Y(), 515);
 }
 
 }  // namespace

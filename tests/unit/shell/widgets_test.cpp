@@ -15,11 +15,13 @@
 #include "shell/widgets/flash_script.h"
 #include "shell/widgets/grow_in_script.h"
 #include "shell/widgets/horizontal_scroll_script.h"
+#include "shell/widgets/matched_captions.h"
 #include "shell/widgets/scale_script.h"
 #include "shell/widgets/scroll_script.h"
 #include "shell/widgets/sparkle_script.h"
 #include "shell/widgets/text_effect_script.h"
 #include "shell/widgets/text_fade_up_script.h"
+#include "unit/game_text.h"
 #include "unit/shell/shell_fixture.h"
 
 namespace {
@@ -120,7 +122,10 @@ TEST_F(WidgetTest, RewardLabelsSayWhatWasWonAndGoBackToThePoolAfterFading) {
     Run(1);
     EXPECT_GT(label.Object().LocalPosition().y, 20);
     EXPECT_EQ(label.Alpha(), 1);
-    Run(1.6);
+    Run(0.75);
+    EXPECT_NEAR(text.Color.a, 0.5f, 0.05f);
+    EXPECT_FLOAT_EQ(text.Color.a * text.OutlineColor.a, text.Color.a) << "the rim fades as the amount does";
+    Run(0.85);
     EXPECT_FALSE(label.Object().ActiveSelf());
 
     // A label the pool grows and shows in one step, before its first step has run, stays up.
@@ -230,6 +235,42 @@ TEST_F(WidgetTest, TheBlurGrowsOnItsCameraOverASecondAndCanBeSwitchedOff) {
 
     blur.HideBlur(false);
     EXPECT_EQ(camera.Blur, 0) << "a size of 3 is sharp";
+}
+
+TEST_F(WidgetTest, CaptionsSideBySideShareTheSmallestFitOfThoseOnShow) {
+    const std::string root = test::GameText::Folder();
+    if (root.empty()) GTEST_SKIP() << "VELLMOOR_CONTENT is not set";
+    const test::GameText text(root);
+    ASSERT_TRUE(text.Ready()) << text.Error();
+    auto caption = [&](const char* name, const char* words) -> engine::TextLabel& {
+        auto& label = scene.Create(name).AddComponent<engine::TextLabel>();
+        label.SetText(words);
+        label.FontSize = 320;
+        label.Box = {150, 50};
+        return label;
+    };
+    engine::TextLabel& shortOne = caption("Short", "Menu");
+    engine::TextLabel& longOne = caption("Long", "Play it once more");
+    auto& rule = scene.Create("Row").AddComponent<Mox::MatchedCaptions>();
+    rule.Add(shortOne);
+    rule.Add(longOne);
+    world.FlushCreated();
+    Step();
+    const int shrunk = longOne.LastFit().fontSize;
+    ASSERT_LT(shrunk, 320) << "the long caption must shrink for this test";
+    EXPECT_EQ(shortOne.LastFit().fontSize, shrunk);
+    EXPECT_FALSE(longOne.LastFit().overflows);
+
+    longOne.Object().SetActive(false);  // a button the window leaves out
+    Step();
+    EXPECT_EQ(shortOne.LastFit().fontSize, 320) << "a hidden caption makes no one smaller";
+    longOne.Object().SetActive(true);
+    Step();
+    EXPECT_EQ(shortOne.LastFit().fontSize, shrunk);
+    longOne.SetText("Again");  // as after a change of language
+    Step();
+    EXPECT_EQ(shortOne.LastFit().fontSize, 320);
+    EXPECT_EQ(longOne.LastFit().fontSize, 320) << "a caption grows back to its own size";
 }
 
 }  // namespace
