@@ -22,7 +22,8 @@ class FadeUnderWindows : public engine::Component {
   private:
     void Apply(float visibility);
 
-    template <typename Part> struct Faded {
+    template <typename Part>
+    struct Faded {
         Part* part;
         float alpha;
     };
