@@ -27,10 +27,9 @@ class FadeUnderWindows : public engine::Component {
         Part* part;
         float alpha;
     };
-    using SpritePart = Faded<engine::SpriteRenderer>;
     // A label draws its rim and shadow at its text's alpha, so scaling the text's alone fades all
     // three together.
-    std::vector<SpritePart> sprites;
+    std::vector<Faded<engine::SpriteRenderer>> sprites;
     std::vector<Faded<engine::TextLabel>> labels;
     float shown = 1;
 };
