@@ -113,10 +113,13 @@ Mox::InfoScreen& BuildInfoScreen(engine::SceneObject& parent) {
     };
     float row = -110;
     int column = 0;
+    // The links read as one block: every caption at the size at which the longest still fits.
+    auto& links = kit::Node(window, "InfoLinks", {0, 0, 0});
     for (const auto& [name, term] : Links) {
         auto& button = kit::TextButton(window, name, term, kit::Colour::Blue, {230, 64});
         button.Object().SetTag("InfoButton");
         button.Object().SetLocalPosition({column == 0 ? -122.0f : 122.0f, row, Above});
+        kit::MatchCaptions(links, {&button});
         if (++column == 2) {
             column = 0;
             row -= 76;

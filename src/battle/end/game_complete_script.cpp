@@ -28,8 +28,8 @@ constexpr float FadeOutY = 1650;
 
 void SetAlpha(engine::TextLabel* label, float alpha) {
     if (!label) return;
+    // The rim is drawn at the text's alpha: it fades with it.
     label->Color.a = alpha;
-    label->OutlineColor.a = alpha;
 }
 
 /// Adds to a fade counter and reports whether it reached the end, where it stops at exactly 1.
@@ -110,7 +110,6 @@ void GameCompleteScript::SetCreditLabelsColour(float r, float g, float b, float 
     for (engine::TextLabel* label : CreditsLabels) {
         if (!label) continue;
         label->Color = {r, g, b, a};
-        label->OutlineColor.a = a;
     }
 }
 

@@ -52,8 +52,8 @@ void GameOverDiamonds::Update() {
     if (!DiamondsCollectedLabel) return;
     if (c >= FadeStart && c < FadeEnd) {
         const float alpha = FadeEnd - c;
+        // The rim is drawn at the text's alpha: it fades with it.
         DiamondsCollectedLabel->Color.a = alpha;
-        DiamondsCollectedLabel->OutlineColor.a = alpha;
     } else if (c >= FadeEnd) {
         DiamondsCollectedLabel->Object().SetActive(false);
         animate = false;

@@ -16,7 +16,7 @@ void FadeUnderWindows::Start() {
     std::vector<engine::TextLabel*> foundLabels;
     Object().GetComponentsInChildren(foundLabels, true);
     for (auto* label : foundLabels)
-        labels.push_back({label, {label->Color.a, label->OutlineColor.a, label->ShadowColor.a, 0}});
+        labels.push_back({label, label->Color.a});
     shown = 1;
     Apply(1 - PopupDialog::DeepestCover());
 }
@@ -28,13 +28,10 @@ void FadeUnderWindows::LateUpdate() {
 void FadeUnderWindows::Apply(float visibility) {
     if (visibility == shown) return;
     shown = visibility;
-    for (auto& part : sprites)
-        part.sprite->Color.a = part.alpha * visibility;
-    for (auto& part : labels) {
-        part.label->Color.a = part.alphas.x * visibility;
-        part.label->OutlineColor.a = part.alphas.y * visibility;
-        part.label->ShadowColor.a = part.alphas.z * visibility;
-    }
+    for (auto& faded : sprites)
+        faded.part->Color.a = faded.alpha * visibility;
+    for (auto& faded : labels)
+        faded.part->Color.a = faded.alpha * visibility;
 }
 
 }  // namespace Mox

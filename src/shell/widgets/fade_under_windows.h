@@ -5,8 +5,6 @@
 
 #include <vector>
 
-#include <glm/vec4.hpp>
-
 #include "engine/component.h"
 
 namespace engine {
@@ -24,16 +22,15 @@ class FadeUnderWindows : public engine::Component {
   private:
     void Apply(float visibility);
 
-    struct SpritePart {
-        engine::SpriteRenderer* sprite;
+    template <typename Part>
+    struct Faded {
+        Part* part;
         float alpha;
     };
-    struct LabelPart {
-        engine::TextLabel* label;
-        glm::vec4 alphas;  // text, outline, shadow
-    };
-    std::vector<SpritePart> sprites;
-    std::vector<LabelPart> labels;
+    // A label draws its rim and shadow at its text's alpha, so scaling the text's alone fades all
+    // three together.
+    std::vector<Faded<engine::SpriteRenderer>> sprites;
+    std::vector<Faded<engine::TextLabel>> labels;
     float shown = 1;
 };
 

@@ -193,7 +193,9 @@ TEST_F(PopupTest, ThingsUnderAWindowFadeAsItGrowsAndReturnWhenItCloses) {
     Run(0.3);
     EXPECT_EQ(icon.Color.a, 0);
     EXPECT_EQ(value.Color.a, 0);
-    EXPECT_EQ(value.OutlineColor.a, 0);
+    // The rim and shadow are drawn at the text's alpha; their own stay as built, or they would
+    // fade twice as fast as the text.
+    EXPECT_FLOAT_EQ(value.OutlineColor.a, 1);
 
     popup.Hide(true);
     Run(0.4);
