@@ -577,6 +577,10 @@ bool Player::Dig(Mox::Game& battle) {
         if (!TapInView(button)) return false;
     }
     game.Step(8);
+    // What the cell held (the tile keeps its kind once dug): where the gold, crystal and orbs came from.
+    if (Tracing())
+        if (const Mox::GroundTileScript* tile = battle.GetTile(next.x, next.y))
+            std::fprintf(stderr, "dug %d,%d holding %d\n", next.x, next.y, static_cast<int>(tile->TileType));
     plan.erase(plan.begin());
     return true;
 }
@@ -1238,6 +1242,9 @@ Player::Tag& Player::TagOf(Mox::EnemyScript& enemy) {
         enemy.EnemyKilled.connect([this](Mox::EnemyScript& fallen, const Mox::Common::EnemyKilledEventArgs&) {
             if (!fallen.Data) return;
             ++outcome.killed;
+            if (Tracing())
+                std::fprintf(stderr, "killed %s at frame %llu\n", KindName(fallen.Data->Type),
+                             static_cast<unsigned long long>(engine::Time::FrameCount()));
             const double along = Along(*fallen.Data);
             outcome.furthest = std::max(outcome.furthest, along);
             waves.Reached(TagOf(fallen).wave, along);
@@ -1363,13 +1370,13 @@ Outcome Player::Play(int number) {
         if (!acted) acted = Trap(*battle);
         const bool dug = Dig(*battle);
         if (trace)
-            std::fprintf(
-                stderr,
-                "t=%.0f gold=%.0f crystal=%d wave=%d enemies=%zu end=%d,%d plan=%zu acted=%d dug=%d %s\n",
-                frame / 30.0, level.Gold(), level.Crystal(), level.WaveNumber, level.ActiveEnemies.size(),
-                battle->ActiveEndTile ? battle->ActiveEndTile->X : -1,
-                battle->ActiveEndTile ? battle->ActiveEndTile->Y : -1, plan.size(), acted, dug,
-                game.State().c_str());
+            std::fprintf(stderr,
+                         "t=%.0f gold=%.0f crystal=%d orbs=%d wave=%d enemies=%zu end=%d,%d plan=%zu "
+                         "acted=%d dug=%d %s\n",
+                         frame / 30.0, level.Gold(), level.Crystal(), level.PowerCrystals(), level.WaveNumber,
+                         level.ActiveEnemies.size(), battle->ActiveEndTile ? battle->ActiveEndTile->X : -1,
+                         battle->ActiveEndTile ? battle->ActiveEndTile->Y : -1, plan.size(), acted, dug,
+                         game.State().c_str());
         if (trace) TraceTowers(*battle);
         acted = dug || acted;
         if (const char* shots = std::getenv("VELLMOOR_BOT_SHOTS");
@@ -1382,6 +1389,13 @@ Outcome Player::Play(int number) {
     }
     Watch(*battle);
     auto& level = *Utils::gameState;
+    // The health each enemy still on the field had when the level ended.
+    if (trace)
+        for (const auto* actor : level.ActiveEnemies)
+            if (const auto* enemy = dynamic_cast<const Mox::EnemyScript*>(actor); enemy && enemy->Data)
+                std::fprintf(
+                    stderr, "left %s with %.0f%% health\n", KindName(enemy->Data->Type),
+                    enemy->Data->MaxHealth > 0 ? 100 * enemy->Data->Health / enemy->Data->MaxHealth : 0.0);
     outcome.won = level.EndState == Mox::Common::GameState::EndGameState::BossKilled;
     outcome.stuck = level.EndState == Mox::Common::GameState::EndGameState::None;
     outcome.towersLeft = level.TowersRemaining;
