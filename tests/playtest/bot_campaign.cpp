@@ -343,7 +343,8 @@ void GiveRelicRunStart(Harness& game) {
     for (auto& tree : save.TowerUpgrades)
         for (int node = 0; node < 16; ++node)
             tree.SetByIndex(node, true);
-    for (int node = 0; node < 16; ++node)
+    // The relic tree is larger than an element's: every node it defines is owned.
+    for (int node = 0; Mox::Common::PlayerSave::GetRelicUpgradeDefinitionByIndex(node).has_value(); ++node)
         save.SetRelicUpgradeByIndex(node, true);
     // Such a player has been through the upgrade screen's lesson, has dug every kind of treasure
     // and met every enemy, so that no first-time notice stops a level of this run.
