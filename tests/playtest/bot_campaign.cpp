@@ -76,9 +76,11 @@ std::uint64_t TrySeed(const Options& options, int level, int plan) {
 // towers (the final boss of level 60 falls to them); the fourth as the second, keeping its crystal
 // for those traps while strong enemies are still to come (on the levels the others lose, it fells
 // the most enemies); the fifth as the fourth, leaving the relic pieces in the ground and laying a
-// crowd trap only under a thicker crowd (the last level's one long wave falls to it).
+// crowd trap only under a thicker crowd (the last level's one long wave falls to it); the sixth as
+// the second, holding the heavy walkers on sticky ground (level 61's file of them outlasts the
+// towers in one pass).
 constexpr int PlanFamily = 24;
-constexpr std::array<int, 5> FamilyCastles{0, 1, 1, 1, 1};
+constexpr std::array<int, 6> FamilyCastles{0, 1, 1, 1, 1, 1};
 
 // The tries at one level, and the best of them.
 struct Tries {
@@ -138,8 +140,9 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
             approach.castle = FamilyCastles[family];
             approach.crowdTraps = family > 0;
             approach.leanOnCharging = family == 2;
-            approach.trapsForTheStrong = family >= 3;
+            approach.trapsForTheStrong = family == 3 || family == 4;
             approach.leaveRelics = approach.biggerCrowds = family == 4;
+            approach.holdTheHeavy = family == 5;
         }
         approach.careless = campaign.careless;
         approach.relics = campaign.relics || seek == Seek::Relic;

@@ -44,6 +44,12 @@ struct Approach {
     // A crowd trap waits for a crowd worth more blasts (see BlastsInACrowd), so that the crystal
     // kept for the strong goes off under the thickest packs of them.
     bool biggerCrowds = false;
+    // Heavy walkers (four castle towers or more each, and not immune to goo) are held on sticky
+    // ground as the final boss is: a trap on the tile the first of them walks into next, with the
+    // crystal of several such traps kept from the start while any is still to come. Where a file of
+    // them outlasts the towers in one pass, the goo brings them past every tower at a third of
+    // their pace.
+    bool holdTheHeavy = false;
 };
 
 struct Outcome {
