@@ -128,12 +128,32 @@ int SitesBeside(const Shaft& shaft, const std::vector<Step>& plan) {
     return sites;
 }
 
+namespace {
+
+int PiecesOn(const Shaft& shaft, const std::vector<Step>& plan) {
+    return static_cast<int>(std::count_if(plan.begin(), plan.end(), [&](const Step& s) {
+        return s.y < shaft.bossRow && shaft.Contains(s.x, s.y) && shaft.At(s.x, s.y).relic;
+    }));
+}
+
+}  // namespace
+
 std::vector<Step> PlanWithRoom(const Shaft& shaft, int x, int y, Taste taste, int sites) {
     std::vector<Step> plan = PlanTunnel(shaft, x, y, taste);
+    if (taste.everyPiece && taste.widest < Columns) {
+        Taste wide = taste;
+        wide.widest = Columns;
+        std::vector<Step> wider = PlanTunnel(shaft, x, y, wide);
+        if (PiecesOn(shaft, wider) > PiecesOn(shaft, plan)) {
+            plan = std::move(wider);
+            taste.widest = Columns;
+        }
+    }
+    const int pieces = taste.everyPiece ? PiecesOn(shaft, plan) : 0;
     while (taste.widest > 2 && SitesBeside(shaft, plan) < sites) {
         --taste.widest;
         std::vector<Step> narrower = PlanTunnel(shaft, x, y, taste);
-        if (narrower.empty()) break;
+        if (narrower.empty() || PiecesOn(shaft, narrower) < pieces) break;
         plan = std::move(narrower);
     }
     return plan;

@@ -99,6 +99,11 @@ double Worth(TileType type, bool relics, bool map) {
     }
 }
 
+// With every upgrade owned the relic run wants every piece its plan seeks: one is worth more than
+// all the other treasure and length a tunnel could bring together. (From an empty save a piece is
+// only weighed against the rest.)
+constexpr double PieceFirst = 10000.0;
+
 struct Element {
     TowerType type;
     const char* button;
@@ -221,6 +226,7 @@ Shaft Player::ReadShaft(Mox::Game& battle) const {
             Cell& cell = shaft.At(x, y);
             if (!tile || !tile->IsActive() || tile->TileType == TileType::None) continue;
             cell.exists = true;
+            cell.relic = tile->TileType == TileType::Relic;
             cell.dug = tile->Dug;
             cell.diggable = !tile->Dug && !tile->IsStoneOrLava() && !tile->HasBuilding();
             cell.buildable = !tile->Dug && !tile->HasBuilding() && tile->IsSelectable();
@@ -231,6 +237,12 @@ Shaft Player::ReadShaft(Mox::Game& battle) const {
             cell.worth = Worth(tile->TileType, approach.relics && !approach.leaveRelics, approach.map);
         }
     }
+    // The pieces that count are those the plan seeks, which are worth digging.
+    for (auto& row : shaft.rows)
+        for (Cell& cell : row) {
+            cell.relic = cell.relic && cell.worth > 0;
+            if (cell.relic && approach.everyUpgrade) cell.worth = PieceFirst;
+        }
     return shaft;
 }
 
@@ -260,6 +272,7 @@ void Player::Replan(Mox::Game& battle) {
     taste.perCell = approach.variant % 3 == 2 ? 0.4 : 1.0;
     // The second three tries leave a cell of every row for towers.
     if (!approach.careless && approach.variant % 6 >= 3) taste.widest = Columns - 1;
+    taste.everyPiece = approach.everyUpgrade;
     const Shaft shaft = ReadShaft(battle);
     plan = PlanWithRoom(shaft, battle.ActiveEndTile->X, battle.ActiveEndTile->Y, taste,
                         approach.careless                ? 0
@@ -1421,6 +1434,8 @@ Outcome Player::Play(int number) {
     outcome.wave = level.WaveNumber;
     outcome.waveCount = level.WaveCount;
     outcome.towersMax = level.TowersRemainingMax;
+    outcome.relicsDug = level.RelicsCollected();
+    outcome.relicCount = level.RelicCount;
     outcome.waves = waves.Report(level.WaveCount);
     outcome.gameSeconds = (static_cast<double>(engine::Time::FrameCount()) - startFrame) / FramesPerSecond;
     if (outcome.won) {

@@ -65,6 +65,8 @@ struct Outcome {
     double bossLeft = 0;  // of the final boss's health, the share it still had when last seen
     int wave = 0;         // the last wave opened
     int waveCount = 0;    // of the level's waves
+    int relicsDug = 0;    // of the level's relic pieces, those dug by the end
+    int relicCount = 0;
     bool stuck = false;   // the bot found nothing to do and the level did not end
     bool closed = false;  // the level's button in the menu could not be tapped
     std::string waves;    // which wave did the harm and how far each came
