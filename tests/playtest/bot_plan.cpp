@@ -21,6 +21,15 @@ struct Search {
     std::vector<std::array<std::array<int, Columns>, Columns>> choice;
     std::vector<std::array<std::array<bool, Columns>, Columns>> known;
 
+    // A row that holds a piece the tunnel must keep may be dug from wall to wall: a piece open
+    // only to its sides asks for the cells on both of them.
+    int Widest(int y) const {
+        if (taste.everyPiece)
+            for (int x = 0; x < Columns; ++x)
+                if (shaft.At(x, y).relic) return Columns;
+        return taste.widest;
+    }
+
     double Gain(int x, int y) const {
         const Cell& cell = shaft.At(x, y);
         return taste.careless ? -1.0 : taste.perCell + cell.worth;
@@ -59,7 +68,7 @@ struct Search {
         for (int dir : {0, 1}) {
             const int nx = dir == 0 ? x + 1 : x - 1;
             if (nx >= lo && nx <= hi) continue;
-            if (!shaft.Contains(nx, y) || std::abs(nx - entry) + 1 > taste.widest) continue;
+            if (!shaft.Contains(nx, y) || std::abs(nx - entry) + 1 > Widest(y)) continue;
             const Cell& side = shaft.At(nx, y);
             const bool closed =
                 dir == 0 ? (here.closedEast || side.closedWest) : (here.closedWest || side.closedEast);

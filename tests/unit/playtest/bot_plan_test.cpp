@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,23 @@ TEST(BotPlan, KeepsEveryRelicPieceWhenAsked) {
         EXPECT_EQ(plan.back().y, shaft.bossRow) << c.what;
         EXPECT_EQ(dug(plan), c.reached) << c.what;
     }
+}
+
+// Two pieces at the two walls of one row ask for that row dug wall to wall; the other rows are
+// still narrowed for room, rather than the whole tunnel kept as wide as that one row.
+TEST(BotPlan, WidensOnlyTheRowOfThePieces) {
+    const Shaft shaft = Draw({"##=##", ".....", ".....", "R...R", "....."});
+    Taste taste;
+    taste.everyPiece = true;
+    const std::vector<Step> plan = PlanWithRoom(shaft, 2, 0, taste, 100);
+    ASSERT_FALSE(plan.empty());
+    EXPECT_EQ(plan.back().y, shaft.bossRow);
+    std::array<int, 5> cells{};
+    for (const Step& s : plan)
+        if (s.y < shaft.bossRow) ++cells[static_cast<std::size_t>(s.y)];
+    EXPECT_EQ(cells[3], Columns);
+    for (int y : {1, 2, 4})
+        EXPECT_LE(cells[static_cast<std::size_t>(y)], 2) << "row " << y;
 }
 
 }  // namespace
