@@ -83,10 +83,12 @@ std::uint64_t TrySeed(const Options& options, int level, int plan) {
 // for those traps while strong enemies are still to come (on the levels the others lose, it fells
 // the most enemies); the fifth as the fourth, leaving the relic pieces in the ground and laying a
 // crowd trap only under a thicker crowd (the last level's one long wave falls to it); the sixth as
-// the second, holding the heavy walkers on sticky ground (level 61's file of them outlasts the
-// towers in one pass).
+// the second, holding the heavy walkers on sticky ground, with the castle of seven towers behind
+// two portcullises, where each of the first two enemies through breaks a gate and freezes the
+// field, and the fallen main gate leaves a slowing fog (the last level's wave, quickened and
+// toughened by both its pieces, ends with a few walkers near death at the gates).
 constexpr int PlanFamily = 24;
-constexpr std::array<int, 6> FamilyCastles{0, 1, 1, 1, 1, 1};
+constexpr std::array<int, 6> FamilyCastles{0, 1, 1, 1, 1, 3};
 
 // The tries at one level, and the best of them.
 struct Tries {
