@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -142,6 +143,19 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
     // VELLMOOR_BOT_EVERY_TRY set: every plan is played and reported, won or not, for weighing a
     // change to the bot over all of a level's plans.
     static const bool everyTry = std::getenv("VELLMOOR_BOT_EVERY_TRY") != nullptr;
+    // In the relic run every such try starts from the save the level was come to with: a try won
+    // with every piece wins the relic, and the pieces of the tries after it would lie in the
+    // ground as plain tunnel. The save of the try kept is the one the run goes on with.
+    const bool fromOneSave = everyTry && campaign.relics;
+    const Mox::Common::PlayerSave before = *Utils::playerSave;
+    const Mox::Common::PlayerData beforeData = *Utils::playerData;
+    std::optional<std::pair<Mox::Common::PlayerSave, Mox::Common::PlayerData>> keptSave;
+    const auto restore = [&](const Mox::Common::PlayerSave& save, const Mox::Common::PlayerData& data) {
+        *Utils::playerSave = save;
+        *Utils::playerData = data;
+        game.World().LoadScene("MenuScene");
+        game.Step(1);
+    };
     // From an empty save, a level won with stars to spare is played on with the other plans
     // for the stars it withholds, since they buy upgrades; in the relic run, where every
     // upgrade is owned, the first win with every relic piece will do.
@@ -163,14 +177,17 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
         approach.map = seek == Seek::Map;
         approach.everyUpgrade = campaign.relics;
         approach.seed = TrySeed(options, level, plan);
+        if (fromOneSave && tries.count > 0) restore(before, beforeData);
         const bot::Outcome played = bot::PlayLevel(game, level, approach);
         ++tries.count;
         if (everyTry)
             std::fprintf(
                 stderr,
-                "  try %d plan %d: %s wave %d/%d towers %d time %.0fs furthest %.2f killed %d boss %.2f\n",
+                "  try %d plan %d: %s wave %d/%d towers %d time %.0fs furthest %.2f killed %d boss %.2f "
+                "relics %d/%d\n",
                 tries.count, plan, played.won ? "won" : "lost", played.wave, played.waveCount,
-                played.towersLeft, played.gameSeconds, played.furthest, played.killed, played.bossLeft);
+                played.towersLeft, played.gameSeconds, played.furthest, played.killed, played.bossLeft,
+                played.relicsDug, played.relicCount);
         // A lost try also tells which wave broke the castle and how far each came.
         if (everyTry && !played.won && !played.waves.empty())
             std::fprintf(stderr, "    %s\n", played.waves.c_str());
@@ -190,6 +207,7 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
                                                      played.gameSeconds > outcome.gameSeconds)))) {
             outcome = played;
             if (played.won) tries.winner = plan;
+            if (fromOneSave) keptSave.emplace(*Utils::playerSave, *Utils::playerData);
         }
         // A run that replays the plans without recording them stops once a win has the stars the
         // plans earned when they were recorded: the other plans were tried for more stars then.
@@ -199,6 +217,7 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
         const bool enough = campaign.relics ? pieces(outcome) || bare : outcome.stars >= 3 || settled;
         if (!everyTry && (hunt ? relic : outcome.won && enough)) break;
     }
+    if (keptSave && tries.count > 1) restore(keptSave->first, keptSave->second);
     if (hunt && !Found(level, seek)) tries.winner = -1;
     return tries;
 }
