@@ -177,37 +177,37 @@ constexpr SpawnLine kLevel33Spawns[] = {
 // Level 34: old tunnel stubs dot the shaft; after the map the left column drops through both relics
 constexpr CellRow kLevel34Rows[] = {
     {"X",      "X",      "D",      "D",      "X"},  // 0
-    {"G",      "D",      "D",      "T^_",    "X"},  // 1
-    {"X",      "R1N^_",  "D",      "D",      "G"},  // 2
+    {"D",      "D",      "D",      "T^_",    "X"},  // 1
+    {"X",      "R1N^_",  "D",      "D",      "D"},  // 2
     {"C",      "T^_",    "D",      "G",      "D"},  // 3
     {"D",      "D",      "GS",     "(T)",    "C"},  // 4
     {"T^)",    "D",      "G",      "D",      "D"},  // 5
     {"G",      "T^_",    "X",      "JS",     "T^_"},  // 6
     {"D",      "R2H^_",  "C",      "D",      "G"},  // 7
-    {"T^)",    "D",      "X",      "M",      "P"},  // 8
-    {"JS",     "D",      "(T)",    "C",      "X"},  // 9
+    {"T^)",    "G",      "X",      "M",      "P"},  // 8
+    {"JS",     "G",      "(T)",    "C",      "X"},  // 9
     {"B",      "B",      "B",      "B",      "B"},  // 10
 };
 constexpr SpawnLine kLevel34Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {2,   "Weak1",     14,    0.0f,     2.5f,    "LCR"},
-    {3,   "Weak2",     12,    0.0f,     2.0f,    "LCR"},
+    {2,   "Weak1",     8,     0.0f,     2.5f,    "LCR"},
+    {3,   "Weak2",     8,     0.0f,     2.0f,    "LCR"},
     {4,   "Weak2",     10,    0.0f,     1.5f,    "LCR"},
     {4,   "Weak2",     10,    0.0f,     1.5f,    "LCR"},
     {5,   "Fast1",     14,    0.0f,     1.5f,    "LCR"},
-    {5,   "Weak1",     10,    12.0f,    1.0f,    "L-R"},
+    {5,   "Fast1",     10,    12.0f,    1.0f,    "L-R"},
     {6,   "Fast2",     12,    0.0f,     1.4f,    "LCR"},
-    {6,   "Fast1",     12,    20.0f,    1.4f,    "-C-"},
+    {6,   "Fast2",     12,    20.0f,    1.4f,    "-C-"},
     {7,   "EE1",       1,     0.0f,     20.0f,   "-C-"},
     {7,   "EE1",       1,     35.0f,    15.0f,   "-C-"},
     {8,   "Norm3",     4,     0.0f,     6.0f,    "-C-"},
-    {8,   "Fast3",     14,    10.0f,    0.8f,    "LCR"},
-    {9,   "Fast3",     12,    0.0f,     1.0f,    "LCR"},
+    {8,   "Fast3",     14,    10.0f,    0.6f,    "LCR"},
+    {9,   "Fast3",     16,    0.0f,     0.7f,    "LCR"},
     {9,   "Fast2",     15,    8.0f,     0.8f,    "L-R"},
     {9,   "Fast2",     8,     20.0f,    0.8f,    "-C-"},
     {10,  "EE1",       3,     0.0f,     20.0f,   "-C-"},
     {10,  "Norm3",     10,    10.0f,    2.5f,    "L-R"},
-    {10,  "Fast2",     18,    60.0f,    0.7f,    "LCR"},
+    {10,  "Fast2",     24,    60.0f,    0.6f,    "LCR"},
 };
 
 // Level 35: splitters arrive one size at a time down stone corridors; the gold piece waits by the lava
@@ -240,7 +240,7 @@ constexpr SpawnLine kLevel35Spawns[] = {
     {8,   "Split1",    9,     0.0f,     4.5f,    "LCR"},
     {8,   "Split2",    4,     10.4f,    9.0f,    "LCR"},
     {9,   "Split3",    3,     0.0f,     18.0f,   "-C-"},
-    {10,  "Split1",    8,     0.0f,     3.3f,    "LCR"},
+    {10,  "Split2",    8,     0.0f,     3.3f,    "LCR"},
     {10,  "Split2",    4,     7.8f,     9.0f,    "L-R"},
     {10,  "Split1",    5,     15.6f,    4.5f,    "-C-"},
     {11,  "Split3",    1,     0.0f,     2.2f,    "-C-"},
@@ -248,7 +248,7 @@ constexpr SpawnLine kLevel35Spawns[] = {
     {12,  "Split2",    4,     0.0f,     6.8f,    "--R"},
     {12,  "Split3",    3,     13.0f,    18.0f,   "LCR"},
     {13,  "Split1",    12,    0.0f,     2.2f,    "LCR"},
-    {13,  "Split1",    8,     10.4f,    2.2f,    "L-R"},
+    {13,  "Split2",    8,     10.4f,    2.2f,    "L-R"},
     {14,  "Split4",    1,     0.0f,     15.0f,   "-C-"},
     {14,  "Split4",    1,     20.0f,    15.0f,   "LCR"},
     {14,  "Split4",    1,     40.0f,    15.0f,   "L-R"},
