@@ -266,8 +266,8 @@ constexpr CellRow kLevel46Rows[] = {
 };
 constexpr SpawnLine kLevel46Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Fast1",     13,    0.0f,     4.0f,    "L-R"},
-    {4,   "Fast1",     13,    30.0f,    4.0f,    "-C-"},
+    {4,   "Fast1",     8,     0.0f,     4.0f,    "L-R"},
+    {4,   "Fast1",     8,     30.0f,    4.0f,    "-C-"},
     {5,   "Fast1",     12,    0.0f,     3.0f,    "L--"},
     {5,   "Fast1",     12,    0.0f,     3.0f,    "--R"},
     {6,   "Ghost1",    1,     0.0f,     8.0f,    "L--"},
@@ -287,10 +287,10 @@ constexpr SpawnLine kLevel46Spawns[] = {
     {11,  "Taunt2",    2,     0.0f,     20.0f,   "--R"},
     {12,  "Armor2",    9,     0.0f,     5.0f,    "-C-"},
     {12,  "Armor2",    8,     15.0f,    5.0f,    "L-R"},
-    {12,  "Ghost1",    19,    27.0f,    3.5f,    "LCR"},
+    {12,  "Ghost1",    24,    27.0f,    3.5f,    "LCR"},
     {13,  "Fast3",     12,    0.0f,     2.0f,    "L--"},
     {13,  "Fast3",     12,    0.0f,     2.0f,    "--R"},
-    {13,  "Ghost1",    17,    21.0f,    5.2f,    "-C-"},
+    {13,  "Ghost1",    22,    21.0f,    5.2f,    "-C-"},
     {14,  "Taunt2",    7,     0.0f,     20.0f,   "L-R"},
     {14,  "Ghost1",    14,    50.0f,    3.5f,    "L-R"},
     {14,  "Fast3",     24,    50.0f,    2.0f,    "-C-"},
@@ -462,7 +462,7 @@ constexpr CellRow kLevel50Rows[] = {
 constexpr SpawnLine kLevel50Spawns[] = {
     // row  enemy        count  start     every    lanes
     {5,   "Norm1",     6,     0.0f,     6.0f,    "LCR"},
-    {5,   "Norm1",     11,    16.0f,    5.0f,    "L-R"},
+    {5,   "Norm1",     5,     16.0f,    5.0f,    "L-R"},
     {6,   "Ghost1",    2,     0.0f,     6.0f,    "-C-"},
     {7,   "Norm1",     6,     0.0f,     5.5f,    "L--"},
     {7,   "Norm1",     6,     0.0f,     5.5f,    "--R"},
@@ -475,15 +475,15 @@ constexpr SpawnLine kLevel50Spawns[] = {
     {11,  "Norm2",     8,     0.0f,     2.2f,    "L--"},
     {11,  "Norm2",     8,     0.0f,     2.2f,    "--R"},
     {12,  "Ghost2",    2,     0.0f,     12.0f,   "-C-"},
-    {13,  "Norm3",     13,    0.0f,     2.0f,    "L-R"},
+    {13,  "Norm3",     13,    0.0f,     1.4f,    "L-R"},
     {13,  "EE1",       2,     10.0f,    20.0f,   "-C-"},
-    {14,  "Ghost2",    4,     0.0f,     12.0f,   "L-R"},
-    {14,  "Norm3",     19,    8.0f,     2.0f,    "LCR"},
+    {14,  "Ghost2",    4,     0.0f,     8.0f,    "L-R"},
+    {14,  "Norm3",     19,    8.0f,     1.4f,    "LCR"},
     {15,  "Norm3",     13,    0.0f,     1.0f,    "L-R"},
     {16,  "EE1",       2,     0.0f,     12.0f,   "-C-"},
     {16,  "Ghost2",    3,     10.0f,    7.0f,    "L--"},
     {16,  "Ghost2",    3,     10.0f,    7.0f,    "--R"},
-    {16,  "Norm3",     10,    30.0f,    1.5f,    "-C-"},
+    {16,  "Norm3",     16,    30.0f,    1.5f,    "-C-"},
     {16,  "Norm3",     8,     70.0f,    2.0f,    "L-R"},
 };
 
