@@ -177,37 +177,37 @@ constexpr SpawnLine kLevel33Spawns[] = {
 // Level 34: old tunnel stubs dot the shaft; after the map the left column drops through both relics
 constexpr CellRow kLevel34Rows[] = {
     {"X",      "X",      "D",      "D",      "X"},  // 0
-    {"G",      "D",      "D",      "T^_",    "X"},  // 1
-    {"X",      "R1N^_",  "D",      "D",      "G"},  // 2
+    {"D",      "D",      "D",      "T^_",    "X"},  // 1
+    {"X",      "R1N^_",  "D",      "D",      "D"},  // 2
     {"C",      "T^_",    "D",      "G",      "D"},  // 3
     {"D",      "D",      "GS",     "(T)",    "C"},  // 4
     {"T^)",    "D",      "G",      "D",      "D"},  // 5
     {"G",      "T^_",    "X",      "JS",     "T^_"},  // 6
     {"D",      "R2H^_",  "C",      "D",      "G"},  // 7
-    {"T^)",    "D",      "X",      "M",      "P"},  // 8
-    {"JS",     "D",      "(T)",    "C",      "X"},  // 9
+    {"T^)",    "G",      "X",      "M",      "P"},  // 8
+    {"JS",     "G",      "(T)",    "C",      "X"},  // 9
     {"B",      "B",      "B",      "B",      "B"},  // 10
 };
 constexpr SpawnLine kLevel34Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {2,   "Weak1",     14,    0.0f,     2.5f,    "LCR"},
-    {3,   "Weak2",     12,    0.0f,     2.0f,    "LCR"},
+    {2,   "Weak1",     8,     0.0f,     2.5f,    "LCR"},
+    {3,   "Weak2",     8,     0.0f,     2.0f,    "LCR"},
     {4,   "Weak2",     10,    0.0f,     1.5f,    "LCR"},
     {4,   "Weak2",     10,    0.0f,     1.5f,    "LCR"},
     {5,   "Fast1",     14,    0.0f,     1.5f,    "LCR"},
-    {5,   "Weak1",     10,    12.0f,    1.0f,    "L-R"},
+    {5,   "Fast1",     10,    12.0f,    1.0f,    "L-R"},
     {6,   "Fast2",     12,    0.0f,     1.4f,    "LCR"},
-    {6,   "Fast1",     12,    20.0f,    1.4f,    "-C-"},
+    {6,   "Fast2",     12,    20.0f,    1.4f,    "-C-"},
     {7,   "EE1",       1,     0.0f,     20.0f,   "-C-"},
     {7,   "EE1",       1,     35.0f,    15.0f,   "-C-"},
     {8,   "Norm3",     4,     0.0f,     6.0f,    "-C-"},
-    {8,   "Fast2",     14,    10.0f,    0.8f,    "LCR"},
-    {9,   "Fast3",     12,    0.0f,     1.0f,    "LCR"},
-    {9,   "Weak2",     15,    8.0f,     0.8f,    "L-R"},
+    {8,   "Fast3",     14,    10.0f,    0.6f,    "LCR"},
+    {9,   "Fast3",     16,    0.0f,     0.7f,    "LCR"},
+    {9,   "Fast2",     15,    8.0f,     0.8f,    "L-R"},
     {9,   "Fast2",     8,     20.0f,    0.8f,    "-C-"},
     {10,  "EE1",       3,     0.0f,     20.0f,   "-C-"},
     {10,  "Norm3",     10,    10.0f,    2.5f,    "L-R"},
-    {10,  "Fast2",     18,    60.0f,    0.7f,    "LCR"},
+    {10,  "Fast2",     24,    60.0f,    0.6f,    "LCR"},
 };
 
 // Level 35: splitters arrive one size at a time down stone corridors; the gold piece waits by the lava
@@ -240,7 +240,7 @@ constexpr SpawnLine kLevel35Spawns[] = {
     {8,   "Split1",    9,     0.0f,     4.5f,    "LCR"},
     {8,   "Split2",    4,     10.4f,    9.0f,    "LCR"},
     {9,   "Split3",    3,     0.0f,     18.0f,   "-C-"},
-    {10,  "Split1",    8,     0.0f,     3.3f,    "LCR"},
+    {10,  "Split2",    8,     0.0f,     3.3f,    "LCR"},
     {10,  "Split2",    4,     7.8f,     9.0f,    "L-R"},
     {10,  "Split1",    5,     15.6f,    4.5f,    "-C-"},
     {11,  "Split3",    1,     0.0f,     2.2f,    "-C-"},
@@ -248,7 +248,7 @@ constexpr SpawnLine kLevel35Spawns[] = {
     {12,  "Split2",    4,     0.0f,     6.8f,    "--R"},
     {12,  "Split3",    3,     13.0f,    18.0f,   "LCR"},
     {13,  "Split1",    12,    0.0f,     2.2f,    "LCR"},
-    {13,  "Split1",    8,     10.4f,    2.2f,    "L-R"},
+    {13,  "Split2",    8,     10.4f,    2.2f,    "L-R"},
     {14,  "Split4",    1,     0.0f,     15.0f,   "-C-"},
     {14,  "Split4",    1,     20.0f,    15.0f,   "LCR"},
     {14,  "Split4",    1,     40.0f,    15.0f,   "L-R"},
@@ -288,11 +288,11 @@ constexpr SpawnLine kLevel36Spawns[] = {
     {10,  "Fast2",     12,    6.0f,     0.8f,    "LCR"},
     {11,  "Fast3",     14,    0.0f,     0.8f,    "LCR"},
     {11,  "Split3",    5,     6.0f,     6.1f,    "-C-"},
-    {11,  "Norm2",     8,     9.6f,     1.2f,    "L-R"},
+    {11,  "Norm3",     8,     9.6f,     1.2f,    "L-R"},
     {12,  "Split4",    2,     0.0f,     8.2f,    "-C-"},
     {12,  "Fast3",     14,    3.6f,     0.8f,    "LCR"},
     {12,  "Norm3",     10,    7.2f,     1.5f,    "LCR"},
-    {12,  "Split2",    4,     10.8f,    5.1f,    "L-R"},
+    {12,  "Split3",    4,     10.8f,    5.1f,    "L-R"},
     {13,  "IE1",       3,     0.0f,     10.0f,   "-C-"},
     {13,  "Split4",    7,     20.0f,    7.0f,    "LCR"},
 };
@@ -321,13 +321,13 @@ constexpr SpawnLine kLevel37Spawns[] = {
     {8,   "Fast2",     10,    0.0f,     2.2f,    "LCR"},
     {8,   "Fast2",     9,     25.0f,    2.0f,    "LCR"},
     {8,   "Tough1",    2,     30.0f,    12.0f,   "-C-"},
-    {9,   "Fast3",     16,    0.0f,     2.0f,    "LCR"},
+    {9,   "Fast3",     16,    0.0f,     1.5f,    "LCR"},
     {9,   "Fast2",     14,    30.0f,    1.6f,    "L-R"},
     {10,  "Split3",    4,     0.0f,     9.0f,    "-C-"},
-    {10,  "Fast2",     16,    8.0f,     1.6f,    "LCR"},
+    {10,  "Fast2",     16,    8.0f,     1.2f,    "LCR"},
     {11,  "Taunt2",    2,     0.0f,     20.0f,   "-C-"},
-    {11,  "FE1",       4,     10.0f,    14.4f,   "-C-"},
-    {11,  "Fast3",     25,    30.0f,    1.3f,    "LCR"},
+    {11,  "FE1",       4,     10.0f,    10.0f,   "-C-"},
+    {11,  "Fast3",     25,    30.0f,    1.0f,    "LCR"},
     {11,  "Taunt2",    2,     60.0f,    20.0f,   "L-R"},
 };
 
@@ -360,17 +360,17 @@ constexpr SpawnLine kLevel38Spawns[] = {
     {8,   "LE1",       1,     0.0f,     20.0f,   "-C-"},
     {9,   "Norm2",     8,     0.0f,     3.5f,    "L--"},
     {9,   "Norm2",     8,     0.0f,     3.5f,    "--R"},
-    {9,   "Fast1",     20,    15.4f,    1.8f,    "LCR"},
+    {9,   "Fast2",     20,    15.4f,    1.8f,    "LCR"},
     {10,  "Armor2",    2,     0.0f,     12.0f,   "L--"},
     {10,  "Armor2",    2,     0.0f,     12.0f,   "--R"},
     {10,  "Norm2",     8,     15.4f,    3.0f,    "LCR"},
     {10,  "Norm3",     6,     24.6f,    5.0f,    "L-R"},
     {11,  "Norm3",     10,    0.0f,     3.8f,    "LCR"},
-    {11,  "Norm1",     17,    12.3f,    2.5f,    "L-R"},
+    {11,  "Norm3",     17,    12.3f,    2.5f,    "L-R"},
     {11,  "Split2",    5,     21.6f,    10.0f,   "-C-"},
     {12,  "Split3",    2,     0.0f,     15.0f,   "-C-"},
     {12,  "Norm3",     10,    9.2f,     3.0f,    "L-R"},
-    {12,  "Fast1",     26,    18.5f,    1.8f,    "LCR"},
+    {12,  "Fast2",     26,    18.5f,    1.8f,    "LCR"},
     {13,  "Taunt1",    3,     0.0f,     20.0f,   "-C-"},
     {13,  "LE1",       1,     15.4f,    20.0f,   "-C-"},
     {13,  "Split3",    3,     44.5f,    12.5f,   "LCR"},
@@ -402,24 +402,24 @@ constexpr SpawnLine kLevel39Spawns[] = {
     {5,   "Norm1",     4,     0.0f,     4.0f,    "--R"},
     {5,   "Norm1",     4,     25.0f,    2.5f,    "LCR"},
     {6,   "Fast1",     17,    0.0f,     1.4f,    "LCR"},
-    {6,   "Fast1",     10,    12.0f,    1.2f,    "-C-"},
+    {6,   "Fast1",     5,     12.0f,    1.2f,    "-C-"},
     {7,   "Norm1",     10,    0.0f,     1.8f,    "LCR"},
-    {7,   "Fast1",     10,    8.0f,     1.2f,    "L-R"},
+    {7,   "Fast1",     5,     8.0f,     1.2f,    "L-R"},
     {7,   "Norm1",     6,     16.0f,    1.5f,    "-C-"},
     {8,   "LE1",       2,     0.0f,     18.0f,   "-C-"},
-    {9,   "Fast1",     12,    0.0f,     1.2f,    "LCR"},
+    {9,   "Fast2",     12,    0.0f,     1.2f,    "LCR"},
     {9,   "LE1",       2,     6.0f,     18.0f,   "-C-"},
-    {9,   "Norm1",     11,    12.0f,    1.5f,    "LCR"},
+    {9,   "Fast3",     11,    12.0f,    1.5f,    "LCR"},
     {10,  "Fast2",     10,    0.0f,     1.2f,    "LCR"},
-    {10,  "Fast2",     10,    10.0f,    1.0f,    "L-R"},
+    {10,  "Fast3",     10,    10.0f,    1.0f,    "L-R"},
     {11,  "Norm1",     8,     0.0f,     1.8f,    "L--"},
     {11,  "Norm1",     8,     0.0f,     1.8f,    "--R"},
     {11,  "LE1",       2,     10.0f,    18.0f,   "-C-"},
-    {11,  "Fast1",     12,    14.0f,    1.0f,    "LCR"},
-    {12,  "Fast3",     10,    0.0f,     1.2f,    "LCR"},
-    {12,  "Fast2",     10,    10.0f,    1.0f,    "L-R"},
-    {12,  "Norm1",     12,    16.0f,    1.5f,    "LCR"},
-    {13,  "Fast1",     10,    0.0f,     0.9f,    "LCR"},
+    {11,  "Fast3",     12,    14.0f,    0.7f,    "LCR"},
+    {12,  "Fast3",     15,    0.0f,     1.2f,    "LCR"},
+    {12,  "Fast3",     10,    10.0f,    1.0f,    "L-R"},
+    {12,  "Fast3",     12,    16.0f,    1.5f,    "LCR"},
+    {13,  "Fast3",     15,    0.0f,     0.6f,    "LCR"},
     {13,  "LE1",       3,     8.0f,     15.0f,   "-C-"},
     {14,  "LE1",       3,     0.0f,     8.0f,    "-C-"},
     {14,  "LE1",       3,     4.0f,     8.0f,    "-C-"},
