@@ -46,6 +46,9 @@ struct Taste {
     double perCell = 1.0;
     bool careless = false;
     int widest = Columns;  // the most cells of a row the tunnel may take: the rest is for towers
+    // A folded tunnel crosses the rows of this parity (y % 2) straight down, one cell each, and
+    // runs wall to wall on the others: the towers stand between two legs and reach both.
+    int straightRows = -1;
 };
 
 /// The best way from the tunnel's end at (x, y) down into the cavern, or nothing when the
