@@ -63,7 +63,8 @@ struct Search {
                 }
             }
         }
-        // Sideways, only away from where the row was entered.
+        // Sideways, only away from where the row was entered, and not at all on a straight row.
+        if (taste.straightRows >= 0 && y % 2 == taste.straightRows) return value;
         const int lo = std::min(entry, x), hi = std::max(entry, x);
         for (int dir : {0, 1}) {
             const int nx = dir == 0 ? x + 1 : x - 1;

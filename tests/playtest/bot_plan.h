@@ -50,6 +50,9 @@ struct Taste {
     // Every relic piece the tunnel can reach stays on it: a narrower tunnel that leaves one in
     // the ground, for the room it makes for towers, is not taken.
     bool everyPiece = false;
+    // A folded tunnel crosses the rows of this parity (y % 2) straight down, one cell each, and
+    // runs wall to wall on the others: the towers stand between two legs and reach both.
+    int straightRows = -1;
 };
 
 /// The best way from the tunnel's end at (x, y) down into the cavern, or nothing when the

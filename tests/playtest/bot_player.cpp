@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/building/build_menu.h"
@@ -163,6 +164,10 @@ class Player {
     int towersSeen = 0;
     int towersMax = 0;       // the castle's towers when the level began
     bool splitters = false;  // three quarters of the level's health come in splitters, halves and all
+    // Traced only: for each tower (by its tile), the looks with enemies on the field and, of
+    // those, the looks it had a target: how much of the fighting it takes part in.
+    std::map<std::pair<int, int>, std::array<int, 2>> busy;
+    void CountBusy(Mox::Game& battle);
 
     Mox::Game* Battle() {
         engine::SceneObject* object = game.World().Find("Game");
@@ -263,6 +268,7 @@ std::vector<std::array<int, 2>> Player::Tunnel(Mox::Game& battle) const {
 constexpr int MinimumSites = 10;
 constexpr int RoomySites = 24;
 constexpr int PlainTries = 12;
+constexpr int FoldedTries = 144;
 
 void Player::Replan(Mox::Game& battle) {
     plan.clear();
@@ -274,10 +280,23 @@ void Player::Replan(Mox::Game& battle) {
     if (!approach.careless && approach.variant % 6 >= 3) taste.widest = Columns - 1;
     taste.everyPiece = approach.everyUpgrade;
     const Shaft shaft = ReadShaft(battle);
-    plan = PlanWithRoom(shaft, battle.ActiveEndTile->X, battle.ActiveEndTile->Y, taste,
-                        approach.careless                ? 0
-                        : approach.variant >= PlainTries ? RoomySites
-                                                         : MinimumSites);
+    const int sites = approach.careless ? 0 : approach.variant >= PlainTries ? RoomySites : MinimumSites;
+    // The folded tries run their legs wall to wall on every other row and cross the rows between
+    // in one cell: a tower there reaches the leg above and the one below, and is busy while the
+    // enemies walk either. Of the two ways to fold, the longer tunnel; where the ground lets
+    // neither fold, the tunnel is planned as the others are.
+    if (!approach.careless && approach.variant >= FoldedTries) {
+        for (int straight : {0, 1}) {
+            Taste folded = taste;
+            folded.widest = Columns;
+            folded.straightRows = straight;
+            std::vector<Step> steps =
+                PlanTunnel(shaft, battle.ActiveEndTile->X, battle.ActiveEndTile->Y, folded);
+            if (steps.size() > plan.size()) plan = std::move(steps);
+        }
+    }
+    if (plan.empty())
+        plan = PlanWithRoom(shaft, battle.ActiveEndTile->X, battle.ActiveEndTile->Y, taste, sites);
     if (Tracing()) {
         for (int y = 0; y < static_cast<int>(shaft.rows.size()); ++y) {
             std::string line;
@@ -1346,6 +1365,18 @@ std::string Numbers(const Mox::TowerScript& tower) {
     return text;
 }
 
+void Player::CountBusy(Mox::Game& battle) {
+    if (Utils::gameState->ActiveEnemies.empty()) return;
+    for (const Mox::TowerScript* tower : battle.allTowers) {
+        if (!tower || !tower->IsActive() || !tower->GroundTile) continue;
+        auto& looks = busy[{tower->GroundTile->X, tower->GroundTile->Y}];
+        ++looks[0];
+        if (std::any_of(tower->TargetEnemies.begin(), tower->TargetEnemies.end(),
+                        [](const Mox::EnemyRef& enemy) { return enemy.Get() != nullptr; }))
+            ++looks[1];
+    }
+}
+
 void Player::TraceTowers(Mox::Game& battle) const {
     const auto& level = *Utils::gameState;
     std::string line;
@@ -1424,6 +1455,7 @@ Outcome Player::Play(int number) {
                          battle->ActiveEndTile ? battle->ActiveEndTile->Y : -1, plan.size(), acted, dug,
                          game.State().c_str());
         if (trace) TraceTowers(*battle);
+        if (trace) CountBusy(*battle);
         acted = dug || acted;
         if (const char* shots = std::getenv("VELLMOOR_BOT_SHOTS");
             shots && frame % (ThinkEvery * 30) == 0 && (!std::getenv("VELLMOOR_BOT_TRACE") || trace)) {
@@ -1442,6 +1474,10 @@ Outcome Player::Play(int number) {
                 std::fprintf(
                     stderr, "left %s with %.0f%% health\n", KindName(enemy->Data->Type),
                     enemy->Data->MaxHealth > 0 ? 100 * enemy->Data->Health / enemy->Data->MaxHealth : 0.0);
+    if (trace)
+        for (const auto& [at, looks] : busy)
+            std::fprintf(stderr, "busy %d,%d: %d of %d looks (%.0f%%)\n", at.first, at.second, looks[1],
+                         looks[0], looks[0] > 0 ? 100.0 * looks[1] / looks[0] : 0.0);
     outcome.won = level.EndState == Mox::Common::GameState::EndGameState::BossKilled;
     outcome.stuck = level.EndState == Mox::Common::GameState::EndGameState::None;
     outcome.towersLeft = level.TowersRemaining;

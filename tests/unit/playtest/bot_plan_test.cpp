@@ -46,6 +46,7 @@ TEST(BotPlan, FindsTheWayDown) {
         bool careless;
         const char* moves;
         int widest = Columns;
+        int straightRows = -1;
     };
     const Case cases[] = {
         {"the long way round through the gold", {"##=##", "$....", "....."}, false, "SWWSEEEES"},
@@ -56,11 +57,19 @@ TEST(BotPlan, FindsTheWayDown) {
         // Held to three cells a row, the tunnel leaves the far columns for towers.
         {"the rows wall to wall", {"##=##", ".....", "....."}, false, "SEESWWWWS"},
         {"three cells a row at most", {"##=##", ".....", "....."}, false, "SEESWWS", 3},
+        // Folded: the even rows are crossed in one cell, so row 2 keeps four sites between legs.
+        {"straight through every other row",
+         {"##=##", ".....", ".....", "....."},
+         false,
+         "SEESSWWWWS",
+         Columns,
+         0},
     };
     for (const Case& c : cases) {
         Taste taste;
         taste.careless = c.careless;
         taste.widest = c.widest;
+        taste.straightRows = c.straightRows;
         EXPECT_EQ(Trace(PlanTunnel(Draw(c.rows), 2, 0, taste)), c.moves) << c.what;
     }
 }
