@@ -47,13 +47,13 @@ constexpr float TowerHalfSpan = 47;
 /// counter-clockwise from the right, evenly spread; the supports mirror them below.
 constexpr float TowerAngles[] = {90 + TowerHalfSpan, 90 + TowerHalfSpan / 3, 90 - TowerHalfSpan / 3,
                                  90 - TowerHalfSpan};
-/// Angles of the four trap buttons (land mine, freeze, acid, sticky): two above, two below,
-/// each 61 to the side of the tile.
-constexpr float TrapAngles[] = {130, 50, -50, -130};
+/// The four trap buttons (land mine, freeze, acid, sticky), two above and two below, each 63 to
+/// the side of the tile: the lower two also keep clear of the tunnel's end when it lies just below.
+constexpr glm::vec2 TrapAt[] = {{-63, 66}, {63, 66}, {63, -66}, {-63, -66}};
 constexpr glm::vec2 UpgradeAt{0, SmallRingRadius};
 constexpr glm::vec2 ChoiceAt[] = {{-58, 76}, {58, 76}};
-constexpr glm::vec2 InfoAt{-62, -72};
-constexpr glm::vec2 SellAt{62, -72};
+constexpr glm::vec2 InfoAt{-63, -66};
+constexpr glm::vec2 SellAt{63, -66};
 constexpr float ButtonRadius = 36;
 constexpr float PriceY = -33;
 
@@ -140,14 +140,10 @@ Mox::BuildMenu& BuildBuildMenu(engine::SceneObject& parent) {
         &RingButton(*menu.SupportButtons, "GoldButton", OnRing(TowerRingRadius, -TowerAngles[3], 0));
 
     menu.MineButtons = &Child(root, "MineButtons", {0, 0, ButtonDepth});
-    menu.LandMineButton =
-        &RingButton(*menu.MineButtons, "LandMineButton", OnRing(SmallRingRadius, TrapAngles[0], 0));
-    menu.FreezeMineButton =
-        &RingButton(*menu.MineButtons, "FreezeMineButton", OnRing(SmallRingRadius, TrapAngles[1], 0));
-    menu.AcidMineButton =
-        &RingButton(*menu.MineButtons, "AcidMineButton", OnRing(SmallRingRadius, TrapAngles[2], 0));
-    menu.StickyMineButton =
-        &RingButton(*menu.MineButtons, "StickyMineButton", OnRing(SmallRingRadius, TrapAngles[3], 0));
+    menu.LandMineButton = &RingButton(*menu.MineButtons, "LandMineButton", {TrapAt[0].x, TrapAt[0].y, 0});
+    menu.FreezeMineButton = &RingButton(*menu.MineButtons, "FreezeMineButton", {TrapAt[1].x, TrapAt[1].y, 0});
+    menu.AcidMineButton = &RingButton(*menu.MineButtons, "AcidMineButton", {TrapAt[2].x, TrapAt[2].y, 0});
+    menu.StickyMineButton = &RingButton(*menu.MineButtons, "StickyMineButton", {TrapAt[3].x, TrapAt[3].y, 0});
 
     menu.UpgradeButtons = &Child(root, "UpgradeButtons", {0, 0, ButtonDepth});
     menu.BasicUpgradeButton =
