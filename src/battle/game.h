@@ -123,6 +123,8 @@ class Game : public engine::Component {
 
     bool showSpawn = true;
     bool loadMenuNext = true;
+    /// The towers and supports standing, in the order they were built. The scene owns them; each
+    /// leaves its list when it is sold or shot down, before its object goes.
     std::vector<TowerScript*> allTowers;
     std::vector<SupportScript*> allSupport;
 
@@ -243,6 +245,9 @@ class Game : public engine::Component {
     void GiveTowersPowerOrbXP();
     std::string UpdateRelics(Common::Utils::TileType type, Common::Utils::RelicType relicType,
                              int relicNumber);
+    /// Makes this play's enemies one step stronger in the relic's way and queues its banner; the
+    /// banner's text key, empty for no relic.
+    std::string StrengthenEnemies(Common::Utils::RelicType relicType);
     void UpdateResourceUIElements();
 
     // Releasing enemies (game_spawning.cpp).

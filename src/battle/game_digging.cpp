@@ -243,18 +243,16 @@ void Game::ReleaseWave(GroundTileScript* tile) {
     if (!tile) LogFinalWaveStartFrameRate();
     Rest().UpdateAllowMissiles();
     if (!survival) return;
-    // Survival hardens as it goes: tougher enemies at waves 5 and 15, faster at 10 and at the boss.
+    // Survival hardens as it goes, as if relics were dug: tougher enemies at waves 5 and 15,
+    // faster at 10 and at the boss.
     auto& achievements = *Utils::playerData;
     if (tile && (level.WaveNumber == 5 || level.WaveNumber == 15)) {
-        ++level.skullEnemyHPBonus;
-        QueueRelicBanner("Label/Relic_Health");
+        StrengthenEnemies(Utils::RelicType::Health);
     } else if (tile && level.WaveNumber == 10) {
-        ++level.skullEnemySpeedBonus;
-        QueueRelicBanner("Label/Relic_Speed");
+        StrengthenEnemies(Utils::RelicType::Speed);
         achievements.UnlockAchievement(Common::AchievementKey::Survival_10);
     } else if (!tile) {
-        ++level.skullEnemySpeedBonus;
-        QueueRelicBanner("Label/Relic_Speed");
+        StrengthenEnemies(Utils::RelicType::Speed);
         if (level.WaveNumber == 20) achievements.UnlockAchievement(Common::AchievementKey::Survival_20);
     }
 }

@@ -10,6 +10,7 @@
 #include "battle/ground/ground_tile_script.h"
 #include "battle/items/missile_script.h"
 #include "core/game_state.h"
+#include "core/item_definitions.h"
 #include "core/utils_state.h"
 #include "engine/scene_object.h"
 
@@ -20,9 +21,6 @@ namespace Utils = Common::Utils;
 namespace {
 
 constexpr int RepairTowers = 3;
-constexpr double TreasureGold = 500;
-constexpr int TreasureCrystal = 300;
-constexpr int TreasureOrbs = 1;
 /// How far above the entry tile the camera looks to show the rebuilt castle, and how fast.
 constexpr float RepairViewAbove = 300;
 constexpr float RepairScrollSeconds = 0.5f;
@@ -78,9 +76,9 @@ void Game::UseItem_Repair() {
 }
 
 void Game::UseItem_Treasure() {
-    UpdateGold(TreasureGold, false);
-    UpdateCrystal(TreasureCrystal, false);
-    UpdatePowerCrystals(TreasureOrbs, false);
+    UpdateGold(ItemDefinitions::TreasureGold, false);
+    UpdateCrystal(ItemDefinitions::TreasureCrystal, false);
+    UpdatePowerCrystals(ItemDefinitions::TreasureOrbs, false);
     Rest().PlayGameSound("Sell");
     UpdateResourceUIElements();
     Rest().UpdateItemAffordability();

@@ -35,9 +35,6 @@ using Utils::EnemyType;
 
 namespace {
 
-constexpr double EnemyGoldRelicBonus = 1.1;
-constexpr double SupportGoldBonus = 0.2;
-constexpr double SupportGoldBonusUpgraded = 0.3;
 /// Crystal an ice bolt leaves, by its level.
 constexpr int IceBoltCrystal[] = {0, 5, 10};
 
@@ -103,10 +100,13 @@ void Game::HandleEnemyKilled(EnemyScript& sender, const Common::EnemyKilledEvent
     RemoveActive(sender);
     level.IncrementEnemyKillCount();
 
-    const auto* save = Utils::playerSave.get();
-    double gold = e.GoldValue * (save && save->EnemyGoldBonus ? EnemyGoldRelicBonus : 1);
-    if (e.ApplySupportBonus)
-        gold += gold * (save && save->SupportGoldBonus1 ? SupportGoldBonusUpgraded : SupportGoldBonus);
+    // The relic's share of every kill, and the gold support's of a kill it had a hand in. (The
+    // game loads its save before any level, so a kill without one pays the bare gold.)
+    double gold = e.GoldValue;
+    if (const auto* save = Utils::playerSave.get()) {
+        gold *= save->GetEnemyGoldModifier();
+        if (e.ApplySupportBonus) gold += gold * save->GetSupportGoldBonus();
+    }
     UpdateGold(gold, false);
 
     if (ed != nullptr) {

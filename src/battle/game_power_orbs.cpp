@@ -6,6 +6,7 @@
 #include "battle/game.h"
 #include "battle/ground/ground_tile_script.h"
 #include "battle/towers/tower_script.h"
+#include "battle/tutorial/level_tutorial.h"
 #include "core/game_state.h"
 #include "core/object_pool_manager.h"
 #include "core/utils_analytics.h"
@@ -52,10 +53,7 @@ void Game::PowerOrbButtonTapped() {
 void Game::ShowPowerOrbSelectionMode() {
     Common::GameState& level = *Utils::gameState;
     // The building lessons want the player's eyes on their own tile.
-    if (level.tutorial01_ShowDigHelp || level.tutorial01_BuildIceTower || level.tutorial01_BuildFireTower ||
-        level.tutorial03_BuildIce || level.tutorial03_BuildLightning || level.tutorial03_BuildRange ||
-        level.tutorial05_BuildTrap)
-        return;
+    if (level.tutorial01_ShowDigHelp || WaitingLessonTile(level)) return;
     // Without an orb in stock there is nothing to give.
     if (level.PowerCrystals() <= 0) return;
     DeselectTiles();

@@ -146,6 +146,14 @@ std::string Game::UpdateRelics(TileType /*type*/, RelicType relicType, int relic
     bool* pieces[] = {&level.Relic1, &level.Relic2, &level.Relic3, &level.Relic4};
     if (relicNumber >= 1 && relicNumber <= 4) *pieces[relicNumber - 1] = true;
     ++level.Relics;
+    std::string key = StrengthenEnemies(relicType);
+    UpdateResourceUIElements();
+    FirstFind(Utils::playerSave->SeenRelic, "Level_01A_Relic");
+    return key;
+}
+
+std::string Game::StrengthenEnemies(RelicType relicType) {
+    auto& level = *Utils::gameState;
     std::string key;
     switch (relicType) {
         case RelicType::Health:
@@ -168,8 +176,6 @@ std::string Game::UpdateRelics(TileType /*type*/, RelicType relicType, int relic
             break;
     }
     QueueRelicBanner(key);
-    UpdateResourceUIElements();
-    FirstFind(Utils::playerSave->SeenRelic, "Level_01A_Relic");
     return key;
 }
 

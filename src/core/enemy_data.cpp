@@ -5,6 +5,7 @@
 
 #include "core/battle_actors.h"
 #include "core/game_state.h"
+#include "core/mathfx.h"
 #include "core/utils_setup.h"
 #include "core/utils_state.h"
 
@@ -111,7 +112,8 @@ void EnemyData::AdjustDestinationAngle(float primaryAngle) {
     const glm::vec3 from = _CurrentLocation;
     const glm::vec3 to = _CurrentDestination;
     if (from.x == to.x || from.y == to.y) return;
-    CurrentAngleDestination = std::atan2(to.y - from.y, to.x - from.x) * 57.29578f - primaryAngle;
+    CurrentAngleDestination =
+        std::atan2(to.y - from.y, to.x - from.x) * Mathfx::RadiansToDegrees - primaryAngle;
 }
 
 void EnemyData::FixCurrentAngle() {

@@ -150,8 +150,8 @@ EnemyData GetEnemyData(Utils::EnemyType type, int level, glm::vec3 currentLocati
     if (Utils::gameState != nullptr && !forceBaseStats) {
         const GameState& state = *Utils::gameState;
         ed.MovementOffset = Utils::GetEnemyPathOffset(moveType, ed.Type, ed.Level);
-        ed.Speed *= 1 + 0.25 * state.skullEnemySpeedBonus;
-        ed.MaxHealth *= 1 + 0.25 * state.skullEnemyHPBonus;
+        ed.Speed *= 1 + GameState::RelicBonusStep * state.skullEnemySpeedBonus;
+        ed.MaxHealth *= 1 + GameState::RelicBonusStep * state.skullEnemyHPBonus;
     }
     ed.Health = ed.MaxHealth;
     return ed;
@@ -171,7 +171,7 @@ void SetupEnemy(EnemyData& ed, double maxHealth, int strength, double speed, dou
     ed.Strength = strength;
     // Outside a level there is no gold bonus to take off.
     const int goldBonus = Utils::gameState != nullptr ? Utils::gameState->skullEnemyGoldBonus : 0;
-    ed.GoldValue = adjustGoldValue ? goldValue * (1 - 0.25 * goldBonus) : goldValue;
+    ed.GoldValue = adjustGoldValue ? goldValue * (1 - GameState::RelicBonusStep * goldBonus) : goldValue;
     ed.Armor = armor;
     ed.LocalisationKey = localisationKey;
     ed.EffectScaleX = effectScaleX;

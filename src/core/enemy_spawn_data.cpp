@@ -120,9 +120,10 @@ void EnemySpawnData::SetRelicEnemyBonuses() {
     EnemyRelicBonusesSet = true;
     const GameState* state = Utils::gameState.get();
     if (state == nullptr) return;
-    const double extra = state->skullEnemyCountBonus * 0.25 * EnemyCount;
+    const double extra = state->skullEnemyCountBonus * GameState::RelicBonusStep * EnemyCount;
     EnemyCount += engine::RoundToInt(extra);  // the extra enemies round, halves to even
-    const float f = static_cast<float>(state->skullEnemySpeedBonus) * 0.25f;
+    const float f =
+        static_cast<float>(state->skullEnemySpeedBonus) * static_cast<float>(GameState::RelicBonusStep);
     EnemySpawnWaitTime -= EnemySpawnWaitTime * f;
     EnemySpawnSpeed -= EnemySpawnSpeed * f;
 }

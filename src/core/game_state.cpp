@@ -7,6 +7,7 @@
 #include "core/utils_castle.h"
 #include "core/utils_setup.h"
 #include "core/utils_state.h"
+#include "core/utils_towers.h"
 #include "engine/log.h"
 #include "engine/numbers.h"
 #include "engine/time.h"
@@ -28,11 +29,6 @@ constexpr CastleLayout CastleLayouts[] = {
     {7, true},
     {7, true},
 };
-
-int ElementIndex(Utils::TowerType type) {
-    const int value = static_cast<int>(type);
-    return value >= 1 && value <= 12 ? (value - 1) / 3 : -1;
-}
 
 }  // namespace
 
@@ -177,7 +173,7 @@ bool GameState::SpendGold(int cost) {
 void GameState::SellTower(Utils::TowerType type, int sellPrice) {
     _gold = std::min(_gold + sellPrice, MaximumGold);
     int* counters[] = {&iceBuilt, &fireBuilt, &lightningBuilt, &earthBuilt};
-    if (const int element = ElementIndex(type); element >= 0) --*counters[element];
+    if (const int element = Utils::TowerElement(type); element >= 0) --*counters[element];
 }
 
 void GameState::SellSupportTower(Utils::SupportType type, int sellPrice) {
@@ -209,11 +205,15 @@ int GameState::GetSupportCount() const {
 }
 
 double GameState::GetStackingBonusPercentage(Utils::TowerType type) const {
-    const int element = ElementIndex(type);
+    const int element = Utils::TowerElement(type);
     if (element < 0 || Utils::playerSave == nullptr || !Utils::playerSave->HasStackingUpgrade(element))
         return 0;
+    return TowersStanding(element) / 50.0;
+}
+
+int GameState::TowersStanding(int element) const {
     const int counters[] = {iceBuilt, fireBuilt, lightningBuilt, earthBuilt};
-    return counters[element] / 50.0;
+    return element >= 0 && element < 4 ? counters[element] : 0;
 }
 
 float GameState::GetEnemyZIndex(bool isFlying, bool /*isOnTop*/) {

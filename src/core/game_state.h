@@ -4,6 +4,12 @@
 /// and their path, the end state, pause and speed, and the relic bonuses that make this play's
 /// enemies stronger. Built afresh for every start of a level; the battle reads and writes its
 /// fields directly.
+///
+/// The state owns none of the things its pointers name: the enemies, the tunnel's tiles and the
+/// pools are objects of the battle scene, and the spawn groups belong to `LevelDefinition`. An
+/// enemy leaves `ActiveEnemies` (and `FinalBoss`) as it dies or escapes. The state itself lasts
+/// until the short scene between the battle and the next one drops it, so once the battle's
+/// scene has gone its pointers are not to be followed.
 
 #include <chrono>
 #include <vector>
@@ -57,6 +63,8 @@ class GameState {
     void SellTower(Utils::TowerType type, int sellPrice);
     void SellSupportTower(Utils::SupportType type, int sellPrice);
     int GeTowerCount() const;
+    /// The towers of an element now standing: 0 ice, 1 fire, 2 lightning, 3 earth.
+    int TowersStanding(int element) const;
     int GetSupportCount() const;
     double GetStackingBonusPercentage(Utils::TowerType type) const;
     /// Each enemy activated later is drawn in front of all before it.
@@ -122,6 +130,9 @@ class GameState {
     bool FinalBossMode = false;
     bool OfferingVideoAd = false;
     bool PowerOrbMode = false;
+    /// Each relic piece dug in this play makes the enemies of its kind this much more: more of
+    /// them, sooner and faster, tougher, or paying this much less gold.
+    static constexpr double RelicBonusStep = 0.25;
     int skullEnemyCountBonus = 0;
     int skullEnemySpeedBonus = 0;
     int skullEnemyHPBonus = 0;

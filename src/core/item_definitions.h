@@ -25,6 +25,11 @@ struct ItemDefinition {
 };
 
 namespace ItemDefinitions {
+/// What the treasure chest holds: the battle pays it out, and the bar shows it rising.
+inline constexpr int TreasureGold = 500;
+inline constexpr int TreasureCrystal = 300;
+inline constexpr int TreasureOrbs = 1;
+
 /// A new record for index 0 to 4; none for any other.
 std::optional<ItemDefinition> GetItemDefinition(int index);
 }  // namespace ItemDefinitions

@@ -1,9 +1,12 @@
 #pragma once
-/// Easing curves for the widgets, screens and actors, all in single precision.
+/// Easing curves for the widgets, screens and actors, all in single precision, and the turn from
+/// radians to the degrees that rotations are given in.
 
 #include <glm/vec3.hpp>
 
 namespace Mox::Common::Mathfx {
+
+inline constexpr float RadiansToDegrees = 57.29577951308232f;
 
 /// Not clamped: values outside 0 to 1 run on past the ends.
 float Lerp(float start, float end, float value);

@@ -41,6 +41,8 @@ class PlayerSave {
     void CompleteArrays();
 
     // Upgrade trees: tree index 0 Ice, 1 Fire, 2 Lightning, 3 Earth.
+    /// The element tree at an index, or null for -1 and when a damaged record lacks it.
+    const Common::TowerUpgrades* Tree(int index) const;
     static int GetTowerUpgradeIndex(Utils::SkillCategory category);
     int GetTotalPointsInTowerTree(Utils::SkillCategory category) const;
     static std::optional<SkillDefinition> GetRelicUpgradeDefinitionByIndex(int index);
@@ -233,8 +235,6 @@ class PlayerSave {
 
   private:
     bool HasLevel(int levelNumber) const;
-    /// The element tree at an index, or null when a damaged record lacks it.
-    const Common::TowerUpgrades* Tree(int index) const;
 };
 
 }  // namespace Mox::Common

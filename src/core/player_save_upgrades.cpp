@@ -3,6 +3,7 @@
 #include "core/game_state.h"
 #include "core/player_save.h"
 #include "core/utils_state.h"
+#include "core/utils_towers.h"
 
 namespace Mox::Common {
 
@@ -166,27 +167,11 @@ bool PlayerSave::HasAdvancedUpgrade(Utils::TowerType type) const {
 
 bool PlayerSave::GiveStartingXP(Utils::TowerType type) const {
     const GameState* state = Utils::gameState.get();
-    if (state == nullptr) return false;
-    int tree = -1;
-    int standing = 0;
-    switch (type) {
-        case Utils::TowerType::IceBolt:
-            tree = 0, standing = state->iceBuilt;
-            break;
-        case Utils::TowerType::Fire:
-            tree = 1, standing = state->fireBuilt;
-            break;
-        case Utils::TowerType::Lightning:
-            tree = 2, standing = state->lightningBuilt;
-            break;
-        case Utils::TowerType::Earth:
-            tree = 3, standing = state->earthBuilt;
-            break;
-        default:
-            return false;
-    }
+    if (state == nullptr || !Utils::IsBasicTowerType(type)) return false;
+    // Only the element's first tower standing, the one just built, starts ahead.
+    const int tree = Utils::TowerElement(type);
     const Common::TowerUpgrades* upgrades = Tree(tree);
-    return standing == 1 && upgrades != nullptr && upgrades->StartingXPBonus;
+    return state->TowersStanding(tree) == 1 && upgrades != nullptr && upgrades->StartingXPBonus;
 }
 
 int PlayerSave::GetExtraGoldMined(int baseAmount) const {

@@ -16,12 +16,16 @@ engine::Event<int> DiamondsUpdated;
 
 namespace {
 
+// The diamonds spent in all that earn the two spender achievements.
+constexpr long long SpenderSmall = 1500;
+constexpr long long SpenderLarge = 15000;
+
 // At most one of the two per spend: the lower band first.
 void CountSpend(PlayerData& data, long long spend) {
     const long long spent = data.DiamondsSpent;
-    if (spent < 1500 && spent + spend >= 1500) {
+    if (spent < SpenderSmall && spent + spend >= SpenderSmall) {
         data.UnlockAchievement(AchievementKey::DiamondSpender_1500);
-    } else if (spent < 15000 && spent + spend >= 15000) {
+    } else if (spent < SpenderLarge && spent + spend >= SpenderLarge) {
         data.UnlockAchievement(AchievementKey::DiamondSpender_15000);
     }
     data.DiamondsSpent = static_cast<int>(std::min<long long>(spent + spend, INT32_MAX));

@@ -4,6 +4,7 @@
 #include "core/level_data.h"
 #include "core/player_data.h"
 #include "core/player_save.h"
+#include "engine/time.h"
 
 namespace Mox::Common::Utils {
 
@@ -12,6 +13,10 @@ std::unique_ptr<PlayerData> playerData;
 std::unique_ptr<GameState> gameState;
 std::optional<int> ActiveLevelNumber;
 std::unique_ptr<LevelData> currentLevelOriginalData;
+
+float LevelFrameTime() {
+    return engine::Time::DeltaTime() * (gameState != nullptr ? gameState->SpeedModifier() : 1.0f);
+}
 
 int lastResult_Stars = 0;
 bool lastResult_GotRelic = false;

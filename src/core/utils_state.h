@@ -37,6 +37,9 @@ extern std::unique_ptr<PlayerSave> playerSave;
 extern std::unique_ptr<PlayerData> playerData;
 /// The level in play; null outside a level.
 extern std::unique_ptr<GameState> gameState;
+/// This frame's seconds as the level in play runs them, at the battle's speed; outside a level
+/// the frame's own.
+float LevelFrameTime();
 /// The level chosen in the menu: 1 to 72, -1 for survival, empty for none.
 extern std::optional<int> ActiveLevelNumber;
 /// The chosen level's record as it was when the menu started it, to animate what the run changed.

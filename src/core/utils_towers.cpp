@@ -22,12 +22,6 @@ bool ValidLevel(int level) {
     return level >= 0 && level <= 3;
 }
 
-/// Tree index of the kind's element, or -1.
-int ElementOf(TowerType type) {
-    const int kind = static_cast<int>(type);
-    return kind >= 1 && kind <= 12 ? (kind - 1) / 3 : -1;
-}
-
 bool HasAdvanced(TowerType type) {
     return playerSave != nullptr && playerSave->HasAdvancedUpgrade(type);
 }
@@ -35,7 +29,7 @@ bool HasAdvanced(TowerType type) {
 double Damage(TowerType type, int level, const std::array<double, 4> TowerTable::*column) {
     const TowerTable* table = TableOf(type);
     if (table == nullptr || !ValidLevel(level)) return 0;
-    const double modifier = playerSave != nullptr ? playerSave->GetDamageModifier(ElementOf(type)) : 0;
+    const double modifier = playerSave != nullptr ? playerSave->GetDamageModifier(TowerElement(type)) : 0;
     double damage = (table->*column)[level] * (1 + modifier);
     if (type == TowerType::FireBomb && HasAdvanced(TowerType::FireBomb)) damage *= 1.125;
     return damage;
@@ -78,7 +72,7 @@ double GetTowerHighDamage(TowerType type, int level) {
 float GetTowerRange(TowerType type, int level) {
     const TowerTable* table = TableOf(type);
     if (table == nullptr || !ValidLevel(level)) return 0;
-    const float modifier = playerSave != nullptr ? playerSave->GetRangeModifier(ElementOf(type)) : 0;
+    const float modifier = playerSave != nullptr ? playerSave->GetRangeModifier(TowerElement(type)) : 0;
     float factor = 1 + modifier;
     if (type == TowerType::LongBolt && HasAdvanced(TowerType::LongBolt)) factor = (modifier + 1) + 0.2f;
     return table->range[level] * factor;
@@ -174,7 +168,7 @@ bool CanUpgrade(TowerType type, int level, double currentXP) {
 int GetTowerUpgradeCost(TowerType towerType, int level) {
     if (towerType == TowerType::None) return 0;
     if (level == 1 && IsBasicTowerType(towerType)) return 100;
-    const int element = ElementOf(towerType);
+    const int element = TowerElement(towerType);
     const double m = playerSave != nullptr && element >= 0 ? playerSave->GetCostModifier(element) : 0;
     double base = 0;
     if (IsBasicTowerType(towerType)) {
@@ -185,24 +179,30 @@ int GetTowerUpgradeCost(TowerType towerType, int level) {
     return engine::RoundToInt((1 - m) * base);
 }
 
+int TowerElement(TowerType type) {
+    // The kinds come in threes by element, the basic kind first.
+    const int kind = static_cast<int>(type);
+    return kind >= 1 && kind <= 12 ? (kind - 1) / 3 : -1;
+}
+
 bool IsIceTowerType(TowerType type) {
-    return ElementOf(type) == 0;
+    return TowerElement(type) == 0;
 }
 bool IsFireTowerType(TowerType type) {
-    return ElementOf(type) == 1;
+    return TowerElement(type) == 1;
 }
 bool IsLightningTowerType(TowerType type) {
-    return ElementOf(type) == 2;
+    return TowerElement(type) == 2;
 }
 bool IsEarthTowerType(TowerType type) {
-    return ElementOf(type) == 3;
+    return TowerElement(type) == 3;
 }
 bool IsBasicTowerType(TowerType type) {
     return type == TowerType::IceBolt || type == TowerType::Fire || type == TowerType::Lightning ||
            type == TowerType::Earth;
 }
 bool IsAdvancedTowerType(TowerType type) {
-    return ElementOf(type) >= 0 && !IsBasicTowerType(type);
+    return TowerElement(type) >= 0 && !IsBasicTowerType(type);
 }
 
 glm::vec3 GetMineOffset(const GroundTile& gts) {

@@ -31,6 +31,13 @@ ProjectileType GetProjectileType(TowerType type);
 std::string GetTowerLocaliseKey(TowerType type);
 int GetTowerSaleValue(TowerType type, int level);
 int GetTowerSupportSaleValue(SupportType type);
+
+/// The crystal a trap costs, and with the relic upgrade of its kind; the ring and the
+/// encyclopedia both show it.
+inline constexpr int TrapPrice = 40;
+inline constexpr int UpgradedTrapPrice = 30;
+/// The crystal the first support of a kind costs in a level.
+inline constexpr int BaseSupportPrice = 100;
 std::string GetTowerSupportName(SupportType type);
 
 /// The experience span of a level; both -1 at the top.
@@ -41,6 +48,8 @@ bool CanUpgrade(TowerType type, int level, double currentXP);
 /// The price of reaching the level of the kind.
 int GetTowerUpgradeCost(TowerType towerType, int level);
 
+/// The element tree of the kind: 0 ice, 1 fire, 2 lightning, 3 earth; -1 for none.
+int TowerElement(TowerType type);
 bool IsIceTowerType(TowerType type);
 bool IsFireTowerType(TowerType type);
 bool IsLightningTowerType(TowerType type);

@@ -59,5 +59,13 @@ class AlClip : public engine::AudioClip {
 /// Interleaved float samples to the 16-bit form every OpenAL accepts.
 std::vector<ALshort> ToPcm16(const std::vector<float>& samples);
 ALenum FormatFor(int channels);
+/// A new source for the flat game: every sound plays at the listener, unpanned and unattenuated.
+ALuint NewFlatSource();
+/// Sets a source's gain held to 0 to 1, and its pitch kept above the least that OpenAL takes;
+/// each gives back the value set.
+float SetSourceGain(ALuint source, float volume);
+float SetSourcePitch(ALuint source, float pitch);
+/// Whether a source is playing, paused, stopped or not yet started.
+ALint SourceState(ALuint source);
 
 }  // namespace platform

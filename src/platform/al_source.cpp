@@ -4,13 +4,7 @@
 
 namespace platform {
 
-AlSource::AlSource(std::shared_ptr<AlDevice> device) : device(std::move(device)) {
-    alGenSources(1, &source);
-    // The game is flat: every sound plays at the listener, unpanned and unattenuated.
-    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSource3f(source, AL_POSITION, 0, 0, 0);
-    alSourcef(source, AL_ROLLOFF_FACTOR, 0);
-}
+AlSource::AlSource(std::shared_ptr<AlDevice> device) : device(std::move(device)), source(NewFlatSource()) {}
 
 AlSource::~AlSource() {
     alDeleteSources(1, &source);  // first, so that the clip's buffer is no longer in use
@@ -18,13 +12,11 @@ AlSource::~AlSource() {
 }
 
 void AlSource::SetVolume(float v) {
-    volume = std::clamp(v, 0.0f, 1.0f);
-    alSourcef(source, AL_GAIN, volume);
+    volume = SetSourceGain(source, v);
 }
 
 void AlSource::SetPitch(float p) {
-    pitch = std::max(p, 0.01f);
-    alSourcef(source, AL_PITCH, pitch);
+    pitch = SetSourcePitch(source, p);
 }
 
 void AlSource::SetLoop(bool l) {
@@ -34,7 +26,7 @@ void AlSource::SetLoop(bool l) {
 
 void AlSource::SetTime(float seconds) {
     seconds = std::max(seconds, 0.0f);
-    const ALint state = State();
+    const ALint state = SourceState(source);
     if (state == AL_PLAYING || state == AL_PAUSED)
         alSourcef(source, AL_SEC_OFFSET, seconds);
     else
@@ -42,7 +34,7 @@ void AlSource::SetTime(float seconds) {
 }
 
 float AlSource::Time() const {
-    const ALint state = State();
+    const ALint state = SourceState(source);
     if (state != AL_PLAYING && state != AL_PAUSED) return pendingStart;
     ALfloat seconds = 0;
     alGetSourcef(source, AL_SEC_OFFSET, &seconds);
@@ -56,7 +48,7 @@ void AlSource::Play() {
         alSourcei(source, AL_BUFFER, static_cast<ALint>(static_cast<const AlClip&>(*clip).Buffer()));
         attached = true;
     }
-    if (State() == AL_PAUSED) {
+    if (SourceState(source) == AL_PAUSED) {
         alSourcePlay(source);
         return;
     }
@@ -72,15 +64,15 @@ void AlSource::Stop() {
 }
 
 void AlSource::Pause() {
-    if (State() == AL_PLAYING) alSourcePause(source);
+    if (SourceState(source) == AL_PLAYING) alSourcePause(source);
 }
 
 bool AlSource::IsPlaying() const {
-    return State() == AL_PLAYING;
+    return SourceState(source) == AL_PLAYING;
 }
 
 bool AlSource::IsPaused() const {
-    return State() == AL_PAUSED;
+    return SourceState(source) == AL_PAUSED;
 }
 
 void AlSource::SetClip(engine::ClipHandle c) {
@@ -90,12 +82,6 @@ void AlSource::SetClip(engine::ClipHandle c) {
     attached = false;
     clip = al ? std::move(c) : nullptr;
     pendingStart = 0;
-}
-
-ALint AlSource::State() const {
-    ALint state = AL_INITIAL;
-    alGetSourcei(source, AL_SOURCE_STATE, &state);
-    return state;
 }
 
 }  // namespace platform

@@ -31,8 +31,6 @@ class AlSource : public engine::AudioSource {
     const engine::ClipHandle& Clip() const override { return clip; }
 
   private:
-    ALint State() const;
-
     std::shared_ptr<AlDevice> device;
     ALuint source = 0;
     engine::ClipHandle clip;

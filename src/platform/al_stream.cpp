@@ -8,11 +8,7 @@
 namespace platform {
 
 AlStream::AlStream(std::shared_ptr<AlDevice> device, std::filesystem::path audioDir)
-    : device(std::move(device)), audioDir(std::move(audioDir)) {
-    alGenSources(1, &source);
-    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSource3f(source, AL_POSITION, 0, 0, 0);
-    alSourcef(source, AL_ROLLOFF_FACTOR, 0);
+    : device(std::move(device)), audioDir(std::move(audioDir)), source(NewFlatSource()) {
     alGenBuffers(BufferCount, buffers);
     freeBuffers.assign(std::begin(buffers), std::end(buffers));
     this->device->streams.push_back(this);
@@ -27,13 +23,11 @@ AlStream::~AlStream() {
 }
 
 void AlStream::SetVolume(float v) {
-    volume = std::clamp(v, 0.0f, 1.0f);
-    alSourcef(source, AL_GAIN, volume);
+    volume = SetSourceGain(source, v);
 }
 
 void AlStream::SetPitch(float p) {
-    pitch = std::max(p, 0.01f);
-    alSourcef(source, AL_PITCH, pitch);
+    pitch = SetSourcePitch(source, p);
 }
 
 bool AlStream::Open(std::string_view name) {
@@ -135,7 +129,7 @@ void AlStream::Feed() {
         return;
     }
     // Starved by a long frame: the source stopped with buffers still queued.
-    if (SourceState() != AL_PLAYING) alSourcePlay(source);
+    if (SourceState(source) != AL_PLAYING) alSourcePlay(source);
 }
 
 void AlStream::ClearQueue() {
@@ -194,12 +188,6 @@ bool AlStream::DecodeInto(ALuint buffer) {
     alBufferData(buffer, FormatFor(reader->Channels()), pcm.data(),
                  static_cast<ALsizei>(pcm.size() * sizeof(ALshort)), reader->SampleRate());
     return true;
-}
-
-ALint AlStream::SourceState() const {
-    ALint state = AL_INITIAL;
-    alGetSourcei(source, AL_SOURCE_STATE, &state);
-    return state;
 }
 
 }  // namespace platform

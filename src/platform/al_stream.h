@@ -67,7 +67,6 @@ class AlStream : public engine::AudioStream {
     void StartAt(long long frame, bool thenPlay);
     void FillFreeBuffers();
     bool DecodeInto(ALuint buffer);
-    ALint SourceState() const;
     long long HeardFrame() const;
 
     std::shared_ptr<AlDevice> device;

@@ -71,6 +71,33 @@ ALenum FormatFor(int channels) {
     return channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
 }
 
+ALuint NewFlatSource() {
+    ALuint source = 0;
+    alGenSources(1, &source);
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(source, AL_POSITION, 0, 0, 0);
+    alSourcef(source, AL_ROLLOFF_FACTOR, 0);
+    return source;
+}
+
+float SetSourceGain(ALuint source, float volume) {
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    alSourcef(source, AL_GAIN, volume);
+    return volume;
+}
+
+float SetSourcePitch(ALuint source, float pitch) {
+    pitch = std::max(pitch, 0.01f);
+    alSourcef(source, AL_PITCH, pitch);
+    return pitch;
+}
+
+ALint SourceState(ALuint source) {
+    ALint state = AL_INITIAL;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state;
+}
+
 std::unique_ptr<OpenAlAudio> OpenAlAudio::OpenDevice(std::filesystem::path contentDir,
                                                      const char* deviceName) {
     auto device = MakeContext(alcOpenDevice(deviceName), nullptr, false);

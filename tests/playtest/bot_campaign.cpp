@@ -112,15 +112,21 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
     Tries tries;
     bot::Outcome& outcome = tries.outcome;
     // The plan that won before comes first, then the others in their order.
-    // It comes once more last: the first try of a level meets its new enemies, whose cards
-    // interrupt the play, so a plan that won on a later try may lose its first.
+    // It comes once more: the first try of a level meets its new enemies, whose cards interrupt
+    // the play, so a plan that won on a later try may lose its first. From an empty save, which
+    // meets them level after level, it plays again straight after its first try (the others
+    // seldom win where it lost: levels 45 and 60 each played 22 plans in between, all lost or
+    // short of stars, before it won); in the relic run it comes last.
     std::vector<int> order;
     const auto plan = known.find({run, level});
     if (plan != known.end()) order.push_back(plan->second);
     const int others = plan != known.end() && allowed > 2 ? allowed - 1 : allowed;
     for (int next = 0; static_cast<int>(order.size()) < others; ++next)
         if (order.empty() || next != order.front()) order.push_back(next);
-    if (static_cast<int>(order.size()) < allowed) order.push_back(order.front());
+    if (static_cast<int>(order.size()) < allowed) {
+        const int again = order.front();
+        order.insert(campaign.relics ? order.end() : order.begin() + 1, again);
+    }
     const auto best = known.find({"best", level});
     const bool hunt = seek != Seek::Win;
     // VELLMOOR_BOT_EVERY_TRY set: every plan is played and reported, won or not, for weighing a

@@ -10,6 +10,7 @@
 #include "battle/ground/ground_tile_script.h"
 #include "battle/towers/tower_card_script.h"
 #include "battle/towers/tower_script.h"
+#include "battle/tutorial/level_tutorial.h"
 #include "core/game_state.h"
 #include "core/player_save.h"
 #include "core/utils_screen.h"
@@ -38,12 +39,8 @@ constexpr float SmallCircle = 0.6f;
 
 constexpr int BaseTowerPrice = 100;
 constexpr int TowerInflation = 20;
-constexpr int BaseSupportPrice = 100;
 constexpr int SupportInflation = 20;
 constexpr int ReducedSupportInflation = 10;
-constexpr int TrapPrice = 40;
-constexpr int UpgradedTrapPrice = 30;
-constexpr int SupportSale = 50;
 constexpr int XPSupportBonusSale = 90;
 
 const char* TowerGhostOf(TowerType type) {
@@ -156,10 +153,10 @@ void BuildMenu::UpdateCosts() {
     lightningCost = BaseTowerPrice + TowerInflation * level.lightningBuilt;
     earthCost = BaseTowerPrice + TowerInflation * level.earthBuilt;
     const int inflation = save.ReducedSupportInflation ? ReducedSupportInflation : SupportInflation;
-    damageCost = BaseSupportPrice + inflation * level.damageBuilt;
-    xpCost = BaseSupportPrice + inflation * level.XPBuilt;
-    rangeCost = BaseSupportPrice + inflation * level.rangeBuilt;
-    goldCost = BaseSupportPrice + inflation * level.goldBuilt;
+    damageCost = Utils::BaseSupportPrice + inflation * level.damageBuilt;
+    xpCost = Utils::BaseSupportPrice + inflation * level.XPBuilt;
+    rangeCost = Utils::BaseSupportPrice + inflation * level.rangeBuilt;
+    goldCost = Utils::BaseSupportPrice + inflation * level.goldBuilt;
     UpdateMineCosts();
     IceButton->SetCost(iceCost, false);
     FireButton->SetCost(fireCost, false);
@@ -180,7 +177,9 @@ void BuildMenu::UpdateCosts() {
 void BuildMenu::UpdateMineCosts() {
     const Common::PlayerSave& save = *Utils::playerSave;
     const bool free = save.FreeFirstTrap && Utils::gameState->trapsBuilt == 0;
-    auto price = [&](bool upgraded) { return free ? 0 : upgraded ? UpgradedTrapPrice : TrapPrice; };
+    auto price = [&](bool upgraded) {
+        return free ? 0 : upgraded ? Utils::UpgradedTrapPrice : Utils::TrapPrice;
+    };
     damageMineCost = price(save.DamageTrapUpgrade);
     freezeMineCost = price(save.FreezeTrapUpgrade);
     stickyMineCost = price(save.StickyTrapUpgrade);
@@ -330,7 +329,7 @@ void BuildMenu::SetupForUpgrades() {
         if (XPBarParent) XPBarParent->SetActive(false);
         Sell = SelectedSupport->Type == SupportType::XP && Utils::playerSave->XPSupportSellBonus
                    ? XPSupportBonusSale
-                   : SupportSale;
+                   : Utils::GetTowerSupportSaleValue(SelectedSupport->Type);
         for (TowerButtonScript* b : {BasicUpgradeButton, UpgradeTowerButton1, UpgradeTowerButton2})
             b->Hide();
     } else if (tile && tile->CurrentMine && tile->CurrentMine->IsActive()) {
@@ -668,25 +667,15 @@ bool BuildMenu::ShowingSellInfo() const {
 }
 
 bool BuildMenu::CanBuild(TowerType type) const {
-    const Common::GameState& s = *Utils::gameState;
-    return !((s.tutorial01_BuildIceTower && type != TowerType::IceBolt) ||
-             (s.tutorial01_BuildFireTower && type != TowerType::Fire) ||
-             (s.tutorial03_BuildIce && type != TowerType::IceBolt) || s.tutorial03_BuildRange ||
-             (s.tutorial03_BuildLightning && type != TowerType::Lightning) || s.tutorial05_BuildTrap);
+    return LessonsAllow(*Utils::gameState, {.tower = type});
 }
 
 bool BuildMenu::CanBuild(SupportType type) const {
-    const Common::GameState& s = *Utils::gameState;
-    return !(s.tutorial01_BuildIceTower || s.tutorial01_BuildFireTower || s.tutorial03_BuildIce ||
-             s.tutorial03_BuildLightning || s.tutorial05_BuildTrap ||
-             (s.tutorial03_BuildRange && type != SupportType::Range));
+    return LessonsAllow(*Utils::gameState, {.support = type});
 }
 
 bool BuildMenu::CanBuild(MineType type) const {
-    const Common::GameState& s = *Utils::gameState;
-    return !(s.tutorial01_BuildIceTower || s.tutorial01_BuildFireTower || s.tutorial03_BuildIce ||
-             s.tutorial03_BuildLightning || s.tutorial03_BuildRange ||
-             (s.tutorial05_BuildTrap && type != MineType::Damage));
+    return LessonsAllow(*Utils::gameState, {.mine = type});
 }
 
 TowerType BuildMenu::GetUpgradeType(int upgradeNumber) const {

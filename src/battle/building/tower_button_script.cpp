@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/tutorial/level_tutorial.h"
 #include "core/game_state.h"
 #include "core/utils_state.h"
 #include "core/utils_towers.h"
@@ -117,11 +118,7 @@ void TowerButtonScript::SetCostColour(float r, float g, float b) {
 void TowerButtonScript::CheckAffordability() {
     if (Locked) return;
     const Common::GameState& level = *Utils::gameState;
-    const bool grey = (level.tutorial01_BuildIceTower && TowerType != Utils::TowerType::IceBolt) ||
-                      (level.tutorial01_BuildFireTower && TowerType != Utils::TowerType::Fire) ||
-                      (level.tutorial03_BuildIce && TowerType != Utils::TowerType::IceBolt) ||
-                      (level.tutorial03_BuildLightning && TowerType != Utils::TowerType::Lightning);
-    if (grey) {
+    if (LessonWantsAnotherTower(level, TowerType)) {
         SetCostColour(0.5f, 0.5f, 0.5f);
         canAfford = false;
     } else {

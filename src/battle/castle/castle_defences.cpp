@@ -10,13 +10,18 @@ namespace CastleDefences {
 
 namespace {
 
+// The castles whose defences answer an escape, by their number (castle 0, the old keep, has none).
+constexpr int DwarfHold = 1;     // a blast at the tunnel's mouth after every escape it outlives
+constexpr int DarkBastion = 2;   // a gate that breaks launches a missile down the tunnel
+constexpr int FrostCitadel = 3;  // a gate that breaks freezes every enemy
+
 void GateDefence(Mox::Common::GameState& state, CastleHooks* hooks) {
-    if (state.GameCastle == 2) {
+    if (state.GameCastle == DarkBastion) {
         if (hooks != nullptr) {
             hooks->LaunchDamageMissile();
             hooks->PlayEntryEffect("Trap_Damage");
         }
-    } else if (state.GameCastle == 3) {
+    } else if (state.GameCastle == FrostCitadel) {
         if (hooks != nullptr) {
             hooks->PlayGameSound("Item_Freeze");
             hooks->ShowFrost();
@@ -54,7 +59,7 @@ void KnockTowers(Mox::Common::GameState& state, int strength, CastleScript* cast
     outcome.castleFell = state.TowersRemaining <= 0;
 }
 
-// The dwarven hold's answer: everything near the tunnel's mouth is hurt and stunned.
+// The dwarf hold's answer: everything near the tunnel's mouth is hurt and stunned.
 void HoldBlast(Mox::Common::GameState& state, CastleHooks* hooks) {
     if (state.Path.empty() || state.Path[0] == nullptr) return;
     const glm::vec3 mouth = state.Path[0]->Position();
@@ -75,7 +80,7 @@ EscapeOutcome AbsorbEscape(Mox::Common::GameState& state, int strength, CastleSc
         KnockTowers(state, strength, castle, hooks, outcome);
     }
     if (hooks != nullptr) hooks->PlayEntryEffect("CastleGate_Smoke");
-    if (state.GameCastle == 1 && state.TowersRemaining > 0) HoldBlast(state, hooks);
+    if (state.GameCastle == DwarfHold && state.TowersRemaining > 0) HoldBlast(state, hooks);
     return outcome;
 }
 

@@ -7,7 +7,6 @@
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
-#include "engine/time.h"
 
 namespace Mox {
 
@@ -43,8 +42,7 @@ void BossProjectile::Activate(Common::GroundTile& target, engine::SceneObject& p
 
 void BossProjectile::Update() {
     if (arrived || Target == nullptr) return;
-    const auto& state = Common::Utils::gameState;
-    counter += engine::Time::DeltaTime() * (state ? state->SpeedModifier() : 1.0f);
+    counter += Common::Utils::LevelFrameTime();
     if (counter < 1) {
         Object().SetLocalPosition(StartLocation + (EndLocation - StartLocation) * counter);
         return;

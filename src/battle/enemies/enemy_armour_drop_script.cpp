@@ -9,7 +9,6 @@
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
-#include "engine/time.h"
 
 namespace Mox {
 
@@ -39,7 +38,7 @@ void EnemyArmourDropScript::Start() {
 void EnemyArmourDropScript::Update() {
     const auto& state = Common::Utils::gameState;
     if (state && state->Paused) return;
-    animationCounter += engine::Time::DeltaTime() * (state ? state->SpeedModifier() : 1.0f) * Pace;
+    animationCounter += Common::Utils::LevelFrameTime() * Pace;
     if (animationCounter > 1) {
         engine::Destroy(Object());
         return;

@@ -30,11 +30,26 @@ constexpr double FirebombGlowTime = 0.5;
 /// A single hit this hard earns the heavy-hitter achievement.
 constexpr double MaxHitDamage = 600;
 
-/// The element tree of the player's upgrades, or none when the saved progress lacks it.
+// What a hit's damage is multiplied by: a critical hit starts from more, and each of these adds
+// to it.
+constexpr double CriticalMultiplier = 1.5;
+constexpr double AcidBonus = 0.25;
+/// The ice tree's special: more from everything on a slowed enemy.
+constexpr double IceSpecialOnSlowedBonus = 0.05;
+/// The fire tree's special: more fire on an enemy below this share of its health.
+constexpr double FireSpecialBonus = 0.2;
+constexpr double FireSpecialBelowHealth = 0.25;
+/// The lightning tree's special: more lightning on an armoured enemy.
+constexpr double LightningSpecialOnArmourBonus = 0.15;
+/// Each point of an element's incremental damage skill adds a hundredth to its own shots.
+constexpr double DamagePerSkillPoint = 0.01;
+/// Lightning-resistant enemies take this share of lightning.
+constexpr double LightningResistShare = 0.5;
+
+/// The element tree of the player's upgrades, or none when there is no saved progress.
 const Common::TowerUpgrades* Tree(int index) {
     const auto& save = Common::Utils::playerSave;
-    if (!save || index < 0 || index >= static_cast<int>(save->TowerUpgrades.size())) return nullptr;
-    return &save->TowerUpgrades[static_cast<std::size_t>(index)];
+    return save ? save->Tree(index) : nullptr;
 }
 
 /// The tree of the shot's element: 0 ice, 1 fire, 2 lightning, 3 earth; -1 for the rest.
@@ -105,23 +120,25 @@ bool EnemyScript::IsImmuneTo(const ProjectileData& pd) const {
 
 double EnemyScript::DamageOf(const ProjectileData& pd) const {
     const Common::EnemyData& ed = *Data;
-    double multiplier = pd.Critical ? 1.5 : 1;
-    if (ed.AcidDuration > 0) multiplier += 0.25;
+    double multiplier = pd.Critical ? CriticalMultiplier : 1;
+    if (ed.AcidDuration > 0) multiplier += AcidBonus;
 
     const int element = ElementOf(pd);
     const Common::TowerUpgrades* ice = Tree(0);
     if (ice != nullptr && ice->Special1 && (ed.SlowDownDuration > 0 || ed.SlowDownDurationStrong > 0))
-        multiplier += 0.05;
+        multiplier += IceSpecialOnSlowedBonus;
     const Common::TowerUpgrades* fire = Tree(1);
     if (fire != nullptr && fire->Special1 && element == 1 && ed.MaxHealth > 0 &&
-        ed.Health / ed.MaxHealth < 0.25)
-        multiplier += 0.2;
+        ed.Health / ed.MaxHealth < FireSpecialBelowHealth)
+        multiplier += FireSpecialBonus;
     const Common::TowerUpgrades* lightning = Tree(2);
-    if (lightning != nullptr && lightning->Special1 && element == 2 && ed.Armor > 0) multiplier += 0.15;
-    if (const Common::TowerUpgrades* own = Tree(element)) multiplier += own->UnlockDamageBonus1 * 0.01;
+    if (lightning != nullptr && lightning->Special1 && element == 2 && ed.Armor > 0)
+        multiplier += LightningSpecialOnArmourBonus;
+    if (const Common::TowerUpgrades* own = Tree(element))
+        multiplier += own->UnlockDamageBonus1 * DamagePerSkillPoint;
 
     double damage = pd.Damage * multiplier;
-    if (pd.IsLightningType() && ed.IsLightningResist) damage *= 0.5;
+    if (pd.IsLightningType() && ed.IsLightningResist) damage *= LightningResistShare;
     // Lightning passes through armour; everything else loses the armour's worth, but always
     // leaves a scratch.
     if (damage > 0 && ed.Armor > 0 && !pd.IsLightningType()) damage = std::max(damage - ed.Armor, 1.0);

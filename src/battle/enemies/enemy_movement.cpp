@@ -20,6 +20,10 @@ namespace {
 
 /// Over its last stretch into a castle without gates an enemy fades away.
 constexpr float CastleFadeDistance = 20;
+/// On sticky ground a slow counts this share of its strength.
+constexpr double SlowShareOnSticky = 0.5;
+/// How much faster a hurried enemy walks.
+constexpr double SpeedUpFactor = 1.4;
 
 float PlanarDistance(glm::vec3 a, glm::vec3 b) {
     return glm::length(glm::vec2{b.x - a.x, b.y - a.y});
@@ -38,10 +42,10 @@ float EnemyScript::SpeedFactor() const {
     // The strong slow replaces the ordinary one; on sticky ground either counts half.
     const double slow = ed.SlowDownStrong > 0 ? ed.SlowDownStrong : ed.SlowDown > 0 ? ed.SlowDown : 0;
     if (ed.StickyDuration > 0)
-        f *= StickyMovementSpeed * (1 - 0.5 * slow);
+        f *= StickyMovementSpeed * (1 - SlowShareOnSticky * slow);
     else
         f *= 1 - slow;
-    if (ed.SpeedUpDuration > 0) f *= 1.4;
+    if (ed.SpeedUpDuration > 0) f *= SpeedUpFactor;
     return static_cast<float>(f);
 }
 

@@ -41,11 +41,6 @@ constexpr glm::vec3 TreasureOrbAt{0, 64, 0};
 /// The bar's distance from the bottom edge when no banner shows.
 constexpr float EdgeMargin = 10;
 
-// What the treasure chest holds; the battle pays it out.
-constexpr int TreasureGold = 500;
-constexpr int TreasureCrystal = 300;
-constexpr int TreasureOrbs = 1;
-
 bool SeenDiamond() {
     return Utils::playerSave && Utils::playerSave->SeenDiamond;
 }
@@ -293,9 +288,9 @@ bool ItemBarScript::UseItem_Repair() {
 
 bool ItemBarScript::UseItem_Treasure() {
     if (!Item_Treasure || !UseItem(*Item_Treasure)) return false;
-    FloatLabel(Item_Treasure, Effect::Gold, TreasureGold, TreasureGoldAt);
-    FloatLabel(Item_Treasure, Effect::Crystal, TreasureCrystal, TreasureCrystalAt);
-    FloatLabel(Item_Treasure, Effect::PowerCyrstal1, TreasureOrbs, TreasureOrbAt);
+    FloatLabel(Item_Treasure, Effect::Gold, ItemDefinitions::TreasureGold, TreasureGoldAt);
+    FloatLabel(Item_Treasure, Effect::Crystal, ItemDefinitions::TreasureCrystal, TreasureCrystalAt);
+    FloatLabel(Item_Treasure, Effect::PowerCyrstal1, ItemDefinitions::TreasureOrbs, TreasureOrbAt);
     return true;
 }
 

@@ -12,12 +12,29 @@
 
 namespace Mox {
 
+/// One use of the patch: how many ticks it deals and how many seconds apart, how far it reaches,
+/// the scale of its picture, and how long it lies at full strength before its fade of fadeTime.
+struct FloorPatch {
+    int ticks;
+    float tickEvery;
+    float radius;
+    float scale;
+    float fadeWait;
+    float fadeTime;
+};
+
 namespace {
 
-float GameTime() {
-    const Common::GameState* state = Common::Utils::gameState.get();
-    return engine::Time::DeltaTime() * (state != nullptr ? state->SpeedModifier() : 1.0f);
-}
+constexpr FloorPatch Burn{8, 0.4f, 50, 1, 2.2f, 1};
+/// The fire tree's bomb skill stretches the same damage over one more tick.
+constexpr FloorPatch LongBurn{9, 0.4f, 50, 1, 2.6f, 1};
+constexpr FloorPatch Goo{68, 0.5f, 58, 0.77f, 32, 3};
+/// With the sticky trap's relic upgrade.
+constexpr FloorPatch WideGoo{88, 0.5f, 75, 1, 42, 3};
+/// Once faded, a patch lingers unseen this long before it goes back to the pool.
+constexpr float UnseenLinger = 3;
+/// How long the goo holds an enemy after its last tick on it.
+constexpr double GooHold = 0.55;
 
 bool Paused() {
     const Common::GameState* state = Common::Utils::gameState.get();
@@ -60,43 +77,37 @@ void GroundTileEffectScript::Deactivate() {
     Object().SetActive(false);
 }
 
+void GroundTileEffectScript::Lay(const FloorPatch& patch) {
+    effectTickCounter = patch.ticks;
+    // The counter starts full, so the first tick comes on the first frame.
+    effectTime = effectCounter = patch.tickEvery;
+    radius = patch.radius;
+    scale = patch.scale;
+    fadeWaitCounter = patch.fadeWait;
+    fadeTime = patch.fadeTime;
+    fadeCounter = 0;
+    fadeAwayCounter = UnseenLinger;
+    fadeColour = {1, 1, 1, 1};
+    projectileData = Common::ProjectileData();
+    hasRecord = true;
+}
+
 void GroundTileEffectScript::ActivateAsSplashTowerBurn(double damage, glm::vec3 position,
                                                        TowerScript* sourceTower, bool goldSupport) {
-    // The fire tree's bomb skill stretches the same damage over one more tick.
     const bool skill = Common::Utils::playerSave->HasAdvancedUpgrade(Common::Utils::TowerType::FireBomb);
-    effectTickCounter = skill ? 9 : 8;
-    const double tickDamage = skill ? damage / 9 : damage * 0.125;
-    fadeWaitCounter = skill ? 2.6f : 2.2f;
-    fadeTime = 1;
-    fadeCounter = 0;
-    effectTime = effectCounter = 0.4f;  // the first tick comes on the first frame
-    fadeColour = {1, 1, 1, 1};
-    radius = 50;
-    scale = 1;
-    fadeAwayCounter = 3;
-    projectileData = Common::ProjectileData();
-    projectileData.Setup(tickDamage, Common::Utils::ProjectileType::FireBomb, sourceTower, goldSupport);
-    hasRecord = true;
+    const FloorPatch& patch = skill ? LongBurn : Burn;
+    Lay(patch);
+    projectileData.Setup(damage / patch.ticks, Common::Utils::ProjectileType::FireBomb, sourceTower,
+                         goldSupport);
 
     Object().SetLocalPosition({position.x, position.y, Object().LocalPosition().z});
     Show("Effects_Fire_Firebomb_AOE", true);
 }
 
 void GroundTileEffectScript::ActivateAsSticky(glm::vec3 position) {
-    const bool upgraded = Common::Utils::playerSave->StickyTrapUpgrade;
-    fadeWaitCounter = upgraded ? 42.0f : 32.0f;
-    effectTickCounter = upgraded ? 88 : 68;
-    radius = upgraded ? 75.0f : 58.0f;
-    scale = upgraded ? 1.0f : 0.77f;
-    effectTime = effectCounter = 0.5f;
-    fadeCounter = 0;
-    fadeTime = 3;
-    fadeAwayCounter = 3;
-    fadeColour = {1, 1, 1, 1};
-    projectileData = Common::ProjectileData();
+    Lay(Common::Utils::playerSave->StickyTrapUpgrade ? WideGoo : Goo);
     projectileData.Setup(0, Common::Utils::ProjectileType::None);
-    projectileData.StickyDuration = 0.55;
-    hasRecord = true;
+    projectileData.StickyDuration = GooHold;
 
     Object().SetPosition({position.x, position.y, Object().Position().z});
     Show("Effects_Trap_Sticky_AOE", false);
@@ -124,7 +135,7 @@ void GroundTileEffectScript::Show(const char* sprite, bool burning) {
 
 void GroundTileEffectScript::Update() {
     if (Paused()) return;
-    const float gameTime = GameTime();
+    const float gameTime = Common::Utils::LevelFrameTime();
     if (fadeWaitCounter > 0) {
         fadeWaitCounter -= gameTime;
         Tick(gameTime);
@@ -182,7 +193,7 @@ void GroundTileEffectScript_IceFog::Deactivate() {
 
 void GroundTileEffectScript_IceFog::Update() {
     if (Paused()) return;
-    effectCounter += GameTime();
+    effectCounter += Common::Utils::LevelFrameTime();
     if (effectCounter < effectTime) return;
     HitEnemiesInRange(EnemiesInRange, projectileData);
     effectCounter -= effectTime;

@@ -20,6 +20,7 @@
 namespace Mox {
 
 class TowerScript;
+struct FloorPatch;
 
 /// Hits every present, active enemy of the list, last to first, dropping the others.
 void HitEnemiesInRange(std::vector<EnemyRef>& enemies, const Common::ProjectileData& record);
@@ -51,6 +52,8 @@ class GroundTileEffectScript : public engine::Component {
     void OnTriggerExit(engine::Collider& other) override;
 
   private:
+    /// Starts the patch's ticks and its fade afresh, with an empty record for the caller to fill.
+    void Lay(const FloorPatch& patch);
     void Show(const char* sprite, bool burning);
     void Tick(float gameTime);
 

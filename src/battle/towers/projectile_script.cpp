@@ -10,12 +10,12 @@
 #include "battle/towers/ground_tile_effect_script.h"
 #include "core/battle_actors.h"
 #include "core/game_state.h"
+#include "core/mathfx.h"
 #include "core/object_pool_manager.h"
 #include "core/player_save.h"
 #include "core/utils_state.h"
 #include "engine/collider.h"
 #include "engine/scene_object.h"
-#include "engine/time.h"
 
 namespace Mox {
 
@@ -39,12 +39,7 @@ constexpr std::array<ShotLook, 9> ShotLooks{{
     {ProjectileType::Concussion, "Effects_Earth_Concussion_Projectile"},
 }};
 
-constexpr float RadiansToDegrees = 57.29577951308232f;
-
-float GameTime() {
-    const Common::GameState* state = Common::Utils::gameState.get();
-    return engine::Time::DeltaTime() * (state != nullptr ? state->SpeedModifier() : 1.0f);
-}
+using Common::Mathfx::RadiansToDegrees;
 
 Common::ObjectPoolManager* Pool() {
     Common::GameState* state = Common::Utils::gameState.get();
@@ -112,7 +107,7 @@ void ProjectileScript::ChooseSprite() {
 void ProjectileScript::Update() {
     const Common::GameState* state = Common::Utils::gameState.get();
     if (state == nullptr || state->Paused) return;
-    const float gameTime = GameTime();
+    const float gameTime = Common::Utils::LevelFrameTime();
     if (Data.TargetEnemy != nullptr && target.Get() == nullptr) Data.TargetEnemy = nullptr;
     if (!Data.UpdateDestination()) {
         // The target is gone: fly on to where it was, fading, and hit nothing.

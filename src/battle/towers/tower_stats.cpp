@@ -44,22 +44,10 @@ double VolleyXPFactor(TowerType type) {
 }
 
 EnemyType ElementalOf(TowerType type) {
-    namespace U = Common::Utils;
-    if (U::IsIceTowerType(type)) return EnemyType::IceElemental;
-    if (U::IsFireTowerType(type)) return EnemyType::FireElemental;
-    if (U::IsLightningTowerType(type)) return EnemyType::LightningElemental;
-    if (U::IsEarthTowerType(type)) return EnemyType::EarthElemental;
-    return EnemyType::None;
-}
-
-double ElementXPModifier(TowerType type) {
-    namespace U = Common::Utils;
-    const Common::PlayerSave& save = *U::playerSave;
-    if (U::IsIceTowerType(type)) return save.GetIceXPModifier();
-    if (U::IsFireTowerType(type)) return save.GetFireXPModifier();
-    if (U::IsLightningTowerType(type)) return save.GetLightningXPModifier();
-    if (U::IsEarthTowerType(type)) return save.GetEarthXPModifier();
-    return 0;
+    constexpr EnemyType Elementals[] = {EnemyType::IceElemental, EnemyType::FireElemental,
+                                        EnemyType::LightningElemental, EnemyType::EarthElemental};
+    const int element = Common::Utils::TowerElement(type);
+    return element >= 0 ? Elementals[element] : EnemyType::None;
 }
 
 }  // namespace
@@ -93,7 +81,7 @@ void TowerScript::Activate(TowerType type, Common::GroundTile* gts, engine::Scen
     BaseDamageSupportBonus = save.GetSupportDamageBonus();
     BaseXPSupportBonus = save.GetSupportXPBonus();
     BaseRangeSupportBonus = save.GetSupportRangeBonus();
-    XPSkillBonus = ElementXPModifier(type);
+    XPSkillBonus = save.GetXPModifier(Common::Utils::TowerElement(type));
 
     PotentialEnemies.clear();
     TargetEnemies.clear();

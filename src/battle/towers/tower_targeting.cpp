@@ -19,7 +19,7 @@ namespace Mox {
 
 namespace {
 
-constexpr float RadiansToDegrees = 57.29577951308232f;
+using Common::Mathfx::RadiansToDegrees;
 
 bool Listed(const std::vector<EnemyRef>& list, const Common::EnemyActor* enemy) {
     return std::any_of(list.begin(), list.end(), [enemy](const EnemyRef& entry) { return entry.Is(enemy); });

@@ -90,20 +90,26 @@ constexpr glm::vec3 WordBesideTail{90, 72, -0.001f};
 /// clear of the hint at the bottom of the screen.
 constexpr float FirstRowsLessonY = -100;
 
-/// The building lessons' steps and their tiles. Each step follows the one before it, so at most
-/// one waits at a time.
+/// The building lessons' steps, their tiles and what each asks to be built there. Each step
+/// follows the one before it, so at most one waits at a time.
 struct LessonStep {
     bool Common::GameState::*waiting;
     LessonTile tile;
+    LessonBuilding wants;
 };
+using Common::Utils::MineType;
+using Common::Utils::SupportType;
+using Common::Utils::TowerType;
+// clang-format off
 constexpr LessonStep LessonSteps[] = {
-    {&Common::GameState::tutorial01_BuildIceTower, {2, 2}},
-    {&Common::GameState::tutorial01_BuildFireTower, {2, 4}},
-    {&Common::GameState::tutorial03_BuildIce, {3, 2}},
-    {&Common::GameState::tutorial03_BuildLightning, {2, 3}},
-    {&Common::GameState::tutorial03_BuildRange, {3, 3}},
-    {&Common::GameState::tutorial05_BuildTrap, {2, 1}},
+    {&Common::GameState::tutorial01_BuildIceTower,  {2, 2}, {.tower = TowerType::IceBolt}},
+    {&Common::GameState::tutorial01_BuildFireTower, {2, 4}, {.tower = TowerType::Fire}},
+    {&Common::GameState::tutorial03_BuildIce,       {3, 2}, {.tower = TowerType::IceBolt}},
+    {&Common::GameState::tutorial03_BuildLightning, {2, 3}, {.tower = TowerType::Lightning}},
+    {&Common::GameState::tutorial03_BuildRange,     {3, 3}, {.support = SupportType::Range}},
+    {&Common::GameState::tutorial05_BuildTrap,      {2, 1}, {.mine = MineType::Damage}},
 };
+// clang-format on
 
 }  // namespace
 
@@ -111,6 +117,19 @@ std::optional<LessonTile> WaitingLessonTile(const Common::GameState& level) {
     for (const LessonStep& step : LessonSteps)
         if (level.*step.waiting) return step.tile;
     return std::nullopt;
+}
+
+bool LessonsAllow(const Common::GameState& level, LessonBuilding building) {
+    for (const LessonStep& step : LessonSteps)
+        if (level.*step.waiting && step.wants != building) return false;
+    return true;
+}
+
+bool LessonWantsAnotherTower(const Common::GameState& level, TowerType tower) {
+    for (const LessonStep& step : LessonSteps)
+        if (level.*step.waiting && step.wants.tower != TowerType::None && step.wants.tower != tower)
+            return true;
+    return false;
 }
 
 void SetTutorialArrowReach(engine::SceneObject& arrow, float reach, bool fromLeft) {

@@ -14,6 +14,7 @@
 #include <glm/vec3.hpp>
 
 #include "battle/tutorial/tutorial_screen.h"
+#include "core/utils_enums.h"
 #include "engine/component.h"
 #include "engine/routine.h"
 
@@ -46,6 +47,19 @@ struct LessonTile {
 /// The tile that the building lesson now waiting asks for: only that tile opens the build ring,
 /// and the arrow points at it. None while no building lesson waits.
 std::optional<LessonTile> WaitingLessonTile(const Common::GameState& level);
+
+/// One building: a tower, a support or a trap, the other two left at None.
+struct LessonBuilding {
+    Common::Utils::TowerType tower = Common::Utils::TowerType::None;
+    Common::Utils::SupportType support = Common::Utils::SupportType::None;
+    Common::Utils::MineType mine = Common::Utils::MineType::None;
+    bool operator==(const LessonBuilding&) const = default;
+};
+/// False while a building lesson waits for anything but this to be built.
+bool LessonsAllow(const Common::GameState& level, LessonBuilding building);
+/// True while a tower lesson waits for a tower other than this (or for any tower, to a
+/// support's or trap's button, whose tower is None).
+bool LessonWantsAnotherTower(const Common::GameState& level, Common::Utils::TowerType tower);
 
 /// What the lessons of the first `won` levels leave in a save: the unlocks of each level opened,
 /// the crystal lesson's supports, and the first finds whose screens have been shown.

@@ -35,11 +35,6 @@ constexpr float TowerHeight = 310;
 constexpr float GeneralHeight = 210;
 constexpr float EnemyHeight = 265;
 
-// What the battle charges for a trap, in crystal; the trap's own upgrade makes it cheaper.
-constexpr int TrapPrice = 40;
-constexpr int UpgradedTrapPrice = 30;
-constexpr int SupportPrice = 100;
-
 const char* BackdropSprite(HelpCardScript::HelpBackType type) {
     switch (type) {
         case HelpCardScript::HelpBackType::DirtTextured:
@@ -68,7 +63,7 @@ std::string Whole(double value) {
 }  // namespace
 
 int HelpCardScript::TrapCost(bool upgraded) {
-    return upgraded ? UpgradedTrapPrice : TrapPrice;
+    return upgraded ? Utils::UpgradedTrapPrice : Utils::TrapPrice;
 }
 
 bool* HelpCardScript::SeenFlag(Utils::EnemyType type, int level) {
@@ -120,7 +115,7 @@ void HelpCardScript::Setup(int index, Utils::SupportType supportType) {
         if (type == supportType)
             return SetupForGeneral(std::string("Support/") + entry.name, Known(entry.upgraded) ? "2" : "1",
                                    Known(entry.known), entry.picture, HelpBackType::DirtTextured,
-                                   std::to_string(SupportPrice), "Interface_Resources_Crystal");
+                                   std::to_string(Utils::BaseSupportPrice), "Interface_Resources_Crystal");
 }
 
 void HelpCardScript::Setup(int index, Utils::MineType trapType) {

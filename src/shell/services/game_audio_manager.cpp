@@ -21,6 +21,40 @@ constexpr int PoolSize = 4;
 // While the level is paused the music sounds as if through a wall: the melody stays, its
 // brightness goes.
 constexpr float PausedMusicCutoff = 1000;
+// The ambience's cutoff where nothing is muffled: at the surface and when a level starts.
+constexpr float OpenCutoff = 22000;
+
+// Going down the shaft the ambience's filter closes band by band, each running straight from
+// its cutoff at the band above to its own at its floor; below the last it stays shut.
+struct DepthBand {
+    float floor;
+    float cutoffAtFloor;
+    float cutoffAtTop;
+};
+constexpr DepthBand CutoffBands[] = {{-100, 5000, OpenCutoff}, {-350, 800, 5000}, {-600, 300, 800}};
+constexpr float DeepestCutoff = 300;
+// Only in the deepest rock the ambience itself fades, to nothing at the silent depth.
+constexpr float FadeDepth = -750;
+constexpr float SilentDepth = -1000;
+// The first chapter's caves ring a little brighter at every depth.
+constexpr float FirstChapterBrighter = 800;
+
+// How far y has come from `from` towards `to`, as a share.
+float ShareUp(float y, float from, float to) {
+    return (y - from) / (to - from);
+}
+
+float CutoffAt(float y) {
+    if (y >= 0) return OpenCutoff;
+    float bandTop = 0;
+    for (const DepthBand& band : CutoffBands) {
+        if (y > band.floor)
+            return band.cutoffAtFloor +
+                   ShareUp(y, band.floor, bandTop) * (band.cutoffAtTop - band.cutoffAtFloor);
+        bandTop = band.floor;
+    }
+    return DeepestCutoff;
+}
 
 struct AmbienceEntry {
     int lastLevel;
@@ -69,6 +103,21 @@ bool SoundsOn() {
 
 bool MusicOn() {
     return Utils::playerData && Utils::playerData->PlayMusic;
+}
+
+// The missile's and the fireball's sounds last while any of theirs is in flight: each launch
+// counts one more, each impact one less, and the sound stops with the last of them.
+void StartInFlight(engine::AudioSource* sound, int& inFlight) {
+    ++inFlight;
+    if (SoundsOn() && sound && !sound->IsPlaying()) sound->Play();
+}
+
+void EndInFlight(engine::AudioSource* sound, int& inFlight, bool forceStop) {
+    if (forceStop)
+        inFlight = 0;
+    else if (inFlight > 0)
+        --inFlight;
+    if (inFlight == 0 && sound) sound->Stop();
 }
 
 }  // namespace
@@ -284,7 +333,7 @@ void GameAudioManager::PlayEnvironmentSound(int levelNumber) {
     ENVIRONEMENT->SetVolume(maxEnvironmentVolume);
     // The level starts at the surface. The cutoff goes first: what is decoded at the start is
     // heard for most of a second, and it must not keep the depth where the last level ended.
-    ENVIRONEMENT->SetLowPassCutoff(22000);
+    ENVIRONEMENT->SetLowPassCutoff(OpenCutoff);
     ENVIRONEMENT->Stop();
     ENVIRONEMENT->Play();
 }
@@ -310,26 +359,13 @@ void GameAudioManager::UnpauseEnvironmentEffects() {
 void GameAudioManager::AdjustEnvironmentEffect(float y) {
     lastEnvironmentalY = y;
     if (!ENVIRONEMENT) return;
-    const float d = -y;
-    float cutoff = 22000;
+    float cutoff = CutoffAt(y);
     float volume = maxEnvironmentVolume;
-    if (y >= 0) {
-        cutoff = 22000;
-    } else if (y > -100) {
-        cutoff = (y + 100) / 100 * 17000 + 5000;
-    } else if (y > -350) {
-        cutoff = (250 - (d - 100)) / 250 * 4200 + 800;
-    } else if (y > -600) {
-        cutoff = (250 - (d - 350)) / 250 * 500 + 300;
-    } else {
-        // Only the deepest band fades the ambience away.
-        cutoff = 300;
-        if (y <= -1000)
-            volume = 0;
-        else if (y <= -750)
-            volume = (250 - (d - 750)) / 250 * maxEnvironmentVolume;
-    }
-    if (currentChapter == 1) cutoff += 800;
+    if (y <= SilentDepth)
+        volume = 0;
+    else if (y <= FadeDepth)
+        volume = ShareUp(y, SilentDepth, FadeDepth) * maxEnvironmentVolume;
+    if (currentChapter == 1) cutoff += FirstChapterBrighter;
     ENVIRONEMENT->SetLowPassCutoff(cutoff);
     ENVIRONEMENT->SetVolume(volume);
 }
@@ -507,14 +543,18 @@ void GameAudioManager::PlayEnemyKilledSound(EnemyType enemyType, int level) {
                 PlayTrapExplosionSound();
                 return PlayTrapFreezeSound();
             }
-            return PlayPool(SE_EnemyBigKilledEffects, 0.8f, 20, 0.4f, 20);
+            return PlayBigKillSound();
         case EnemyType::Spawner:
-            if (level == 2) return PlayPool(SE_EnemyBigKilledEffects, 0.8f, 20, 0.4f, 20);
+            if (level == 2) return PlayBigKillSound();
             break;
         default:
             break;
     }
     PlayPool(SE_EnemyKilledEffects, 0.8f, 20, 0.4f, 20);
+}
+
+void GameAudioManager::PlayBigKillSound() {
+    PlayPool(SE_EnemyBigKilledEffects, 0.8f, 20, 0.4f, 20);
 }
 
 void GameAudioManager::PlayTowerAttackSound(TowerType towerType) {
@@ -547,31 +587,19 @@ void GameAudioManager::PlayTowerShockAttackSound() {
 }
 
 void GameAudioManager::PlayMissileTravellingSound() {
-    ++activeMissileCount;
-    if (SoundsOn() && ITEM_MissileTravelling && !ITEM_MissileTravelling->IsPlaying())
-        ITEM_MissileTravelling->Play();
+    StartInFlight(ITEM_MissileTravelling.get(), activeMissileCount);
 }
 
 void GameAudioManager::StopMissileTravellingSound(bool forceStop) {
-    if (forceStop)
-        activeMissileCount = 0;
-    else if (activeMissileCount > 0)
-        --activeMissileCount;
-    if (activeMissileCount == 0 && ITEM_MissileTravelling) ITEM_MissileTravelling->Stop();
+    EndInFlight(ITEM_MissileTravelling.get(), activeMissileCount, forceStop);
 }
 
 void GameAudioManager::PlayFireballTravellingSound() {
-    ++activeFireballCount;
-    if (SoundsOn() && ITEM_FireballTravelling && !ITEM_FireballTravelling->IsPlaying())
-        ITEM_FireballTravelling->Play();
+    StartInFlight(ITEM_FireballTravelling.get(), activeFireballCount);
 }
 
 void GameAudioManager::StopFireballTravellingSound(bool forceStop) {
-    if (forceStop)
-        activeFireballCount = 0;
-    else if (activeFireballCount > 0)
-        --activeFireballCount;
-    if (activeFireballCount == 0 && ITEM_FireballTravelling) ITEM_FireballTravelling->Stop();
+    EndInFlight(ITEM_FireballTravelling.get(), activeFireballCount, forceStop);
 }
 
 void GameAudioManager::PlaySurvivalScoreSound() {

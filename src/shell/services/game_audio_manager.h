@@ -134,6 +134,7 @@ class GameAudioManager : public engine::Component {
     void PlayTrapExplosionSound();
     void PlayTrapFreezeSound();
     void PlayStoneExplosionSound();
+    void PlayBigKillSound();
     void PlayTowerSound(Pool& pool);
     void PlayTowerSoundWithVolume(Pool& pool, float volume);
 
