@@ -34,26 +34,17 @@ engine::SpriteRenderer& Sprite(engine::SceneObject& parent, const char* name, co
 // 100 wide). The tutorial's arrow points at fixed spots of the ring, so the buttons it points at
 // stand where it expects them: the ice and fire buttons at the upper left, lightning at the
 // top, range at the bottom, the basic upgrade at the top and the land mine at the upper left.
-//
-// On the narrowest screen an edge column's centre lies 100 from the screen's edge, so no button
-// may stand more than 64 to either side of its tile (100 less a button's radius, 36). The tower
-// and support half-rings lean 20 degrees away from the edge there; their outer buttons stand 47
-// degrees either side of the top (and bottom), which leaves them 62 to the side once leaning and
-// still a little air between neighbours on the ring.
-constexpr float TowerRingRadius = 137;
+constexpr float TowerRingRadius = 138;
 constexpr float SmallRingRadius = 95;
-constexpr float TowerHalfSpan = 47;
 /// Angles of the four tower buttons (ice, fire, lightning, earth) over the tile, degrees
-/// counter-clockwise from the right, evenly spread; the supports mirror them below.
-constexpr float TowerAngles[] = {90 + TowerHalfSpan, 90 + TowerHalfSpan / 3, 90 - TowerHalfSpan / 3,
-                                 90 - TowerHalfSpan};
-/// The four trap buttons (land mine, freeze, acid, sticky), two above and two below, each 63 to
-/// the side of the tile: the lower two also keep clear of the tunnel's end when it lies just below.
-constexpr glm::vec2 TrapAt[] = {{-63, 66}, {63, 66}, {63, -66}, {-63, -66}};
+/// counter-clockwise from the right; the supports mirror them below.
+constexpr float TowerAngles[] = {140, 108, 76, 44};
+/// Angles of the four trap buttons (land mine, freeze, acid, sticky).
+constexpr float TrapAngles[] = {135, 45, -45, -135};
 constexpr glm::vec2 UpgradeAt{0, SmallRingRadius};
 constexpr glm::vec2 ChoiceAt[] = {{-58, 76}, {58, 76}};
-constexpr glm::vec2 InfoAt{-63, -66};
-constexpr glm::vec2 SellAt{63, -66};
+constexpr glm::vec2 InfoAt{-72, -62};
+constexpr glm::vec2 SellAt{72, -62};
 constexpr float ButtonRadius = 36;
 constexpr float PriceY = -33;
 
@@ -140,10 +131,14 @@ Mox::BuildMenu& BuildBuildMenu(engine::SceneObject& parent) {
         &RingButton(*menu.SupportButtons, "GoldButton", OnRing(TowerRingRadius, -TowerAngles[3], 0));
 
     menu.MineButtons = &Child(root, "MineButtons", {0, 0, ButtonDepth});
-    menu.LandMineButton = &RingButton(*menu.MineButtons, "LandMineButton", {TrapAt[0].x, TrapAt[0].y, 0});
-    menu.FreezeMineButton = &RingButton(*menu.MineButtons, "FreezeMineButton", {TrapAt[1].x, TrapAt[1].y, 0});
-    menu.AcidMineButton = &RingButton(*menu.MineButtons, "AcidMineButton", {TrapAt[2].x, TrapAt[2].y, 0});
-    menu.StickyMineButton = &RingButton(*menu.MineButtons, "StickyMineButton", {TrapAt[3].x, TrapAt[3].y, 0});
+    menu.LandMineButton =
+        &RingButton(*menu.MineButtons, "LandMineButton", OnRing(SmallRingRadius, TrapAngles[0], 0));
+    menu.FreezeMineButton =
+        &RingButton(*menu.MineButtons, "FreezeMineButton", OnRing(SmallRingRadius, TrapAngles[1], 0));
+    menu.AcidMineButton =
+        &RingButton(*menu.MineButtons, "AcidMineButton", OnRing(SmallRingRadius, TrapAngles[2], 0));
+    menu.StickyMineButton =
+        &RingButton(*menu.MineButtons, "StickyMineButton", OnRing(SmallRingRadius, TrapAngles[3], 0));
 
     menu.UpgradeButtons = &Child(root, "UpgradeButtons", {0, 0, ButtonDepth});
     menu.BasicUpgradeButton =

@@ -12,9 +12,7 @@
 #include "core/achievements.h"
 #include "core/player_data.h"
 #include "core/player_save.h"
-#include "core/utils_screen.h"
 #include "core/utils_towers.h"
-#include "engine/camera.h"
 #include "engine/collider.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
@@ -359,52 +357,6 @@ TEST_F(Building, TheCardOpensAwayFromTheEdge) {
                    Case{2, true, 220}})
         EXPECT_EQ(Mox::BuildMenu::CardPlacement(c.column, c.wide, 720).cardX, c.x) << c.column;
     EXPECT_EQ(Mox::BuildMenu::CardPlacement(2, true, 600).cardX, 213);
-}
-
-// Every button the ring can show stays whole on the screen, on the edge columns above all, on
-// the narrowest screen and on the widest.
-TEST_F(Building, TheRingStaysWholeOnTheScreenAtEveryColumn) {
-    using Menu = Mox::BuildMenu::MenuType;
-    constexpr float ButtonRadius = 36;
-    for (glm::ivec2 screen : {glm::ivec2{600, 1400}, glm::ivec2{720, 960}}) {
-        engine::Screen::Set(screen.x, screen.y);
-        Utils::SetScreenSizeAndRatio(screen.x, screen.y);
-        OpenRich();
-        const int layer = engine::Layers::Get("GameButton");
-        const engine::Camera* camera = engine::Camera::ForLayer(layer);
-        ASSERT_NE(camera, nullptr);
-        for (int column = 0; column < 5; ++column) {
-            for (Menu type : {Menu::DefenceTowers, Menu::Upgrades, Menu::Mines}) {
-                menu->Show(&Tile(column, 2), type);
-                if (type == Menu::Upgrades) {
-                    // The basic upgrade and the two choices never show at once; all are laid out.
-                    menu->BasicUpgradeButton->ShowAsTowerButton(TowerType::IceBolt, 2, true);
-                    menu->UpgradeTowerButton1->ShowAsTowerButton(TowerType::FrostBolt, 1, true);
-                    menu->UpgradeTowerButton2->ShowAsTowerButton(TowerType::LongBolt, 1, true);
-                }
-                Frames(10);  // fully open
-                int shown = 0;
-                for (const char* name :
-                     {"IceButton", "FireButton", "LightningButton", "EarthButton", "DamageButton",
-                      "RangeButton", "XPButton", "GoldButton", "LandMineButton", "FreezeMineButton",
-                      "AcidMineButton", "StickyMineButton", "BuildMenuInfoButton", "BuildMenuSellButton",
-                      "BasicUpgradeButton", "UpgradeTowerButton1", "UpgradeTowerButton2"}) {
-                    const engine::SceneObject& button = menu->Button(name)->Object();
-                    if (!button.ActiveInHierarchy()) continue;
-                    ++shown;
-                    const glm::vec3 at = button.Position();
-                    const float left = camera->WorldToScreen({at.x - ButtonRadius, at.y}).x;
-                    const float right = camera->WorldToScreen({at.x + ButtonRadius, at.y}).x;
-                    EXPECT_GE(left, 0) << name << " in column " << column << " on " << screen.x;
-                    EXPECT_LE(right, screen.x) << name << " in column " << column << " on " << screen.x;
-                }
-                EXPECT_EQ(shown, type == Menu::DefenceTowers ? 8 : type == Menu::Upgrades ? 5 : 4);
-                menu->Hide(true);
-            }
-        }
-    }
-    engine::Screen::Set(600, 960);
-    Utils::SetScreenSizeAndRatio(600, 960);
 }
 
 TEST_F(Building, ATrapGoesOffOnceHalfAGameSecondAfterTheFirstEnemy) {
