@@ -150,6 +150,9 @@ void Game::HandleGuiButton(const std::string& name) {
         level.speedMode = !level.speedMode;
         Utils::LogEvent("Settings", "Speed Mode", level.speedMode ? "On" : "Off", false, true);
         UpdateSpeedButtonSprite();
+        // The note that points at this button has done its work once the battle runs fast.
+        if (level.speedMode && Rest().TutorialScreenShowing("Level_02_GameSpeed"))
+            Rest().CloseTutorialScreen();
     } else if (name == "PowerOrbButton") {
         PowerOrbButtonTapped();
     } else if (name.rfind("Item_", 0) == 0) {

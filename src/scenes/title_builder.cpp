@@ -35,11 +35,14 @@ Mox::TitleScreen& BuildTitleScreen(engine::SceneObject& parent, glm::vec2 half) 
     const glm::vec2 screen{half.x * 2 + 40, half.y * 2 + 40};
 
     // The splash as the splash scene left it: sky and earth to the edges, the picture between.
-    title.SplashBackgroundSprite =
-        &Stretched(root, "SplashBackground", "Splash_Backdrop", {0, 0}, screen, -0.5f);
     auto& splash = root.GetScene().Create("Splash", &root);
     splash.SetLocalPosition({0, 0, -0.6f});
     title.SplashSprite = &splash.AddComponent<engine::SpriteRenderer>("Splash_Picture");
+    // The opaque backdrop hangs from the splash, so that a title put straight in its final state
+    // (on the way back from a level) puts it away with the splash instead of keeping the whole
+    // title behind it.
+    title.SplashBackgroundSprite =
+        &Stretched(splash, "SplashBackground", "Splash_Backdrop", {0, 0}, screen, 0.1f);
     const float band = std::max(half.y - 380, 0.0f) + 40;
     title.SplashSpriteTop =
         &Stretched(splash, "SplashTop", "Splash_Top", {0, 380 + band / 2 - 2}, {screen.x, band}, 0.001f);

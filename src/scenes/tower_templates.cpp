@@ -162,10 +162,21 @@ engine::SceneObject& BuildTowerCard(engine::SceneObject& parent) {
     card.DescriptionLabel->Object().SetLocalPosition(0, -3);
     card.TowerStats = &Child(root, "TowerStats");
     card.TowerStats->SetLocalPosition(0, -52);
-    card.DamageLabel = &kit::Label(*card.TowerStats, "Damage", "", 160, {70, 20}, true);
-    card.DamageLabel->Object().SetLocalPosition(-38, 0);
-    card.FireRateLabel = &kit::Label(*card.TowerStats, "FireRate", "", 140, {80, 20}, true);
-    card.FireRateLabel->Object().SetLocalPosition(40, 0);
+    // Each figure has its picture beside it, so that "7-9" reads as damage and "Slow" as the
+    // rate of fire without a word of caption.
+    auto icon = [&](const char* name, const char* sprite, float x) {
+        Sprite(*card.TowerStats, name, -0.001f, sprite).Object().SetLocalPosition(x, 0);
+    };
+    icon("DamageIcon", "Game_Card_Icon_Damage", -69);
+    card.DamageLabel = &kit::Label(*card.TowerStats, "Damage", "", 160, {50, 20}, true);
+    card.DamageLabel->Object().SetLocalPosition(-36, 0);
+    card.DamageLabel->MinFontSize = 120;
+    icon("FireRateIcon", "Game_Card_Icon_FireRate", -1);
+    // The longest words for a rate ("Молниеносно", "Velocissima") shrink to their box rather than
+    // run over the picture or off the card.
+    card.FireRateLabel = &kit::Label(*card.TowerStats, "FireRate", "", 140, {74, 20}, true);
+    card.FireRateLabel->Object().SetLocalPosition(46, 0);
+    card.FireRateLabel->MinFontSize = 110;
     return root;
 }
 

@@ -37,6 +37,7 @@ constexpr glm::vec2 WindowSize{580, 880};
 constexpr float FrameBottom = -330;
 constexpr float InnerBottom = FrameBottom + 14;
 constexpr float Front = -0.001f;
+constexpr glm::vec2 TutorialDialogSize{500, 340};
 
 // The band in which the trees scroll, from under the tabs to the frame's inner edge, in window
 // units; the panel, when open, covers its lower part.
@@ -297,14 +298,17 @@ Mox::UpgradeScreenTutorial& Tutorial(engine::SceneObject& root) {
     tutorial.Tail2 = arrow("Tail2", 0, 60, true);
     tutorial.Tail3 = arrow("Tail3", 165, -60, false);
 
-    auto [dialog, window] = kit::Popup(holder, "TutorialDialog", {500, 460}, "Upgrade/Tutorial_01_Title");
+    // A few lines of words and a button: the window is cut to them, so that no empty half of it
+    // hangs over the tree.
+    auto [dialog, window] =
+        kit::Popup(holder, "TutorialDialog", TutorialDialogSize, "Upgrade/Tutorial_01_Title");
     dialog.Object().SetLocalPosition({0, 0, Front * 10});
     tutorial.TutorialDialog = &dialog;
     tutorial.dialogTitle = window.Find("Title/TitleLabel")->GetComponent<engine::TextLabel>();
-    tutorial.dialogText = &kit::InkLabel(window, "Text", "Upgrade/Tutorial_01", 270, {430, 250});
-    tutorial.dialogText->Object().SetLocalPosition({0, 40, Front});
+    tutorial.dialogText = &kit::InkLabel(window, "Text", "Upgrade/Tutorial_01", 270, {430, 150});
+    tutorial.dialogText->Object().SetLocalPosition({0, 22, Front});
     auto& ok = kit::TextButton(window, "US_TutorialOK", "Tutorial/GotIt", kit::Colour::Green, {240, 80});
-    ok.Object().SetLocalPosition({0, -160, Front});
+    ok.Object().SetLocalPosition({0, -105, Front});
     tutorial.TutorialDialogOKButton = &ok;
     return tutorial;
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -56,9 +57,15 @@ void WritePlans(const std::string& path, const Plans& plans) {
     std::ofstream out(path);
     out << "# The plan that won each level, by run (empty save, relics): the campaign bot tries it\n"
            "# first, so that a run needs no search. Written by `playtest campaign --keep FILE`.\n"
-           "# run level plan; \"best level stars\": the stars the empty save's plans won there\n";
+           "# run level plan; \"best level stars\": the stars the empty save's plans won there;\n"
+           "# \"bare level 1\": the relic run wins the level only with relic pieces left in the ground\n";
     for (const auto& [key, plan] : plans)
         out << key.first << ' ' << key.second << ' ' << plan << '\n';
+}
+
+// Whether a play ended with every relic piece of its level dug.
+bool EveryPiece(const bot::Outcome& outcome) {
+    return outcome.relicsDug >= outcome.relicCount;
 }
 
 // Every try of a level draws its chances from its own seed, so that a plan that won once wins
@@ -76,9 +83,13 @@ std::uint64_t TrySeed(const Options& options, int level, int plan) {
 // towers (the final boss of level 60 falls to them); the fourth as the second, keeping its crystal
 // for those traps while strong enemies are still to come (on the levels the others lose, it fells
 // the most enemies); the fifth as the fourth, leaving the relic pieces in the ground and laying a
-// crowd trap only under a thicker crowd (the last level's one long wave falls to it).
+// crowd trap only under a thicker crowd (the last level's one long wave falls to it); the sixth as
+// the second, holding the heavy walkers on sticky ground, with the castle of seven towers behind
+// two portcullises, where each of the first two enemies through breaks a gate and freezes the
+// field, and the fallen main gate leaves a slowing fog (the last level's wave, quickened and
+// toughened by both its pieces, ends with a few walkers near death at the gates).
 constexpr int PlanFamily = 24;
-constexpr std::array<int, 5> FamilyCastles{0, 1, 1, 1, 1};
+constexpr std::array<int, 6> FamilyCastles{0, 1, 1, 1, 1, 3};
 
 // The tries at one level, and the best of them.
 struct Tries {
@@ -86,6 +97,12 @@ struct Tries {
     int count = 0;
     int winner = -1;  // the plan that won, or -1
 };
+
+// The marks of the plans file: "back LEVEL 1", a level from an empty save won only after going
+// back; "bare LEVEL 1", a level of the relic run won only with relic pieces left in the ground.
+bool Marked(const Plans& plans, const char* mark, int level) {
+    return plans.count({mark, level}) > 0;
+}
 
 // What a level is played for: a win (with three stars from an empty save), or a win with the
 // level's relic, or with its map, or a win with the three stars a level won before withheld.
@@ -132,9 +149,22 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
     // VELLMOOR_BOT_EVERY_TRY set: every plan is played and reported, won or not, for weighing a
     // change to the bot over all of a level's plans.
     static const bool everyTry = std::getenv("VELLMOOR_BOT_EVERY_TRY") != nullptr;
+    // In the relic run every such try starts from the save the level was come to with: a try won
+    // with every piece wins the relic, and the pieces of the tries after it would lie in the
+    // ground as plain tunnel. The save of the try kept is the one the run goes on with.
+    const bool fromOneSave = everyTry && campaign.relics;
+    const Mox::Common::PlayerSave before = *Utils::playerSave;
+    const Mox::Common::PlayerData beforeData = *Utils::playerData;
+    std::optional<std::pair<Mox::Common::PlayerSave, Mox::Common::PlayerData>> keptSave;
+    const auto restore = [&](const Mox::Common::PlayerSave& save, const Mox::Common::PlayerData& data) {
+        *Utils::playerSave = save;
+        *Utils::playerData = data;
+        game.World().LoadScene("MenuScene");
+        game.Step(1);
+    };
     // From an empty save, a level won with stars to spare is played on with the other plans
     // for the stars it withholds, since they buy upgrades; in the relic run, where every
-    // upgrade is owned, the first win will do.
+    // upgrade is owned, the first win with every relic piece will do.
     for (int plan : order) {
         bot::Approach approach;
         approach.variant = plan;
@@ -144,22 +174,26 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
             approach.castle = FamilyCastles[family];
             approach.crowdTraps = family > 0;
             approach.leanOnCharging = family == 2;
-            approach.trapsForTheStrong = family >= 3;
+            approach.trapsForTheStrong = family == 3 || family == 4;
             approach.leaveRelics = approach.biggerCrowds = family == 4;
+            approach.holdTheHeavy = family == 5;
         }
         approach.careless = campaign.careless;
         approach.relics = campaign.relics || seek == Seek::Relic;
         approach.map = seek == Seek::Map;
         approach.everyUpgrade = campaign.relics;
         approach.seed = TrySeed(options, level, plan);
+        if (fromOneSave && tries.count > 0) restore(before, beforeData);
         const bot::Outcome played = bot::PlayLevel(game, level, approach);
         ++tries.count;
         if (everyTry)
             std::fprintf(
                 stderr,
-                "  try %d plan %d: %s wave %d/%d towers %d time %.0fs furthest %.2f killed %d boss %.2f\n",
+                "  try %d plan %d: %s wave %d/%d towers %d time %.0fs furthest %.2f killed %d boss %.2f "
+                "relics %d/%d\n",
                 tries.count, plan, played.won ? "won" : "lost", played.wave, played.waveCount,
-                played.towersLeft, played.gameSeconds, played.furthest, played.killed, played.bossLeft);
+                played.towersLeft, played.gameSeconds, played.furthest, played.killed, played.bossLeft,
+                played.relicsDug, played.relicCount);
         // A lost try also tells which wave broke the castle and how far each came.
         if (everyTry && !played.won && !played.waves.empty())
             std::fprintf(stderr, "    %s\n", played.waves.c_str());
@@ -168,19 +202,28 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
             break;
         }
         const bool relic = hunt && Found(level, seek);
-        if (relic || (played.won ? !outcome.won || played.stars > outcome.stars
+        // In the relic run a win with every piece beats any win without; one without is kept
+        // only until such a win comes.
+        const auto pieces = [&](const bot::Outcome& o) { return !campaign.relics || EveryPiece(o); };
+        const bool betterWin = !outcome.won || (pieces(played) && !pieces(outcome)) ||
+                               (pieces(played) == pieces(outcome) && played.stars > outcome.stars);
+        if (relic || (played.won ? betterWin
                                  : !outcome.won && (tries.count == 1 || played.wave > outcome.wave ||
                                                     (played.wave == outcome.wave &&
                                                      played.gameSeconds > outcome.gameSeconds)))) {
             outcome = played;
             if (played.won) tries.winner = plan;
+            if (fromOneSave) keptSave.emplace(*Utils::playerSave, *Utils::playerData);
         }
         // A run that replays the plans without recording them stops once a win has the stars the
         // plans earned when they were recorded: the other plans were tried for more stars then.
+        // So too a relic run's win without its pieces where no plan won with them.
         const bool settled = campaign.keep.empty() && best != known.end() && outcome.stars >= best->second;
-        if (!everyTry && (hunt ? relic : outcome.won && (outcome.stars >= 3 || campaign.relics || settled)))
-            break;
+        const bool bare = campaign.keep.empty() && Marked(known, "bare", level);
+        const bool enough = campaign.relics ? pieces(outcome) || bare : outcome.stars >= 3 || settled;
+        if (!everyTry && (hunt ? relic : outcome.won && enough)) break;
     }
+    if (keptSave && tries.count > 1) restore(keptSave->first, keptSave->second);
     if (hunt && !Found(level, seek)) tries.winner = -1;
     return tries;
 }
@@ -349,7 +392,8 @@ void GiveRelicRunStart(Harness& game) {
     for (auto& tree : save.TowerUpgrades)
         for (int node = 0; node < 16; ++node)
             tree.SetByIndex(node, true);
-    for (int node = 0; node < 16; ++node)
+    // The relic tree is larger than an element's: every node it defines is owned.
+    for (int node = 0; Mox::Common::PlayerSave::GetRelicUpgradeDefinitionByIndex(node).has_value(); ++node)
         save.SetRelicUpgradeByIndex(node, true);
     // Such a player has been through the upgrade screen's lesson, has dug every kind of treasure
     // and met every enemy, so that no first-time notice stops a level of this run.
@@ -384,13 +428,15 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
                 << (campaign.relics     ? "relic run: maps found, every upgrade owned, relic pieces dug"
                     : campaign.careless ? "careless run: straight down, starting gold only"
                                         : "campaign from an empty save")
-                << "\n# level won stars towers_left furthest tries\n";
+                << "\n# level won stars towers_left furthest tries"
+                << (campaign.relics ? " relics_dug relics\n" : "\n");
     }
     const std::string run = RunName(campaign);
     const Plans known = campaign.plans.empty() ? Plans{} : ReadPlans(campaign.plans);
     Plans kept = campaign.keep.empty() ? Plans{} : ReadPlans(campaign.keep);
     int won = 0, played = 0, opened = 0;
     int relicsWon = 0;
+    int wonWithPieces = 0;
     std::set<int> visited, replayed;
     std::vector<std::string> spreads;
     for (int level = campaign.first; level <= campaign.last; ++level) {
@@ -398,7 +444,7 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
         // A level that fell only once the player had gone back for relics is marked so in the
         // plans: the run that knows it goes back first, rather than lose every try on the way.
         const bool empty = !campaign.careless && !campaign.relics;
-        const bool backFirst = empty && known.count({"back", level}) > 0;
+        const bool backFirst = empty && Marked(known, "back", level);
         Tries tries;
         int relics = 0;
         if (backFirst) GoBack(game, options, campaign, level, known, kept, visited, replayed, relics);
@@ -434,6 +480,8 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
         if (winner >= 0 && !campaign.keep.empty()) {
             kept[{run, level}] = winner;
             if (empty) kept[{"best", level}] = outcome.stars;
+            if (campaign.relics && !EveryPiece(outcome)) kept[{"bare", level}] = 1;
+            if (campaign.relics && EveryPiece(outcome)) kept.erase({"bare", level});
             WritePlans(campaign.keep, kept);
         }
         ++played;
@@ -441,17 +489,26 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
         int upgrades = 0;
         if (!campaign.careless && !campaign.relics && bot::ReturnToMenu(game))
             upgrades = bot::BuyUpgrades(game);
+        // The relic run also tells how many of the level's relic pieces the play it kept dug.
+        char pieces[64] = "";
+        if (campaign.relics) {
+            std::snprintf(pieces, sizeof pieces, " relics %d/%d%s", outcome.relicsDug, outcome.relicCount,
+                          outcome.won && !EveryPiece(outcome) ? " (won without every piece)" : "");
+            if (outcome.won && EveryPiece(outcome)) ++wonWithPieces;
+        }
         std::printf(
             "level %d %s stars %d towers %d/%d wave %d/%d time %.0fs furthest %.2f built %d tries %d "
-            "upgrades %d%s\n",
+            "upgrades %d%s%s\n",
             level, outcome.won ? "won" : "lost", outcome.stars, outcome.towersLeft, outcome.towersMax,
             outcome.wave, outcome.waveCount, outcome.gameSeconds, outcome.furthest, outcome.built,
-            tries.count, upgrades, outcome.stuck ? " (stuck)" : "");
+            tries.count, upgrades, pieces, outcome.stuck ? " (stuck)" : "");
         if (!outcome.won) std::printf("  %s\n", outcome.waves.c_str());
         std::fflush(stdout);
         if (margins) {
             margins << level << ' ' << (outcome.won ? 1 : 0) << ' ' << outcome.stars << ' '
-                    << outcome.towersLeft << ' ' << outcome.furthest << ' ' << tries.count << '\n';
+                    << outcome.towersLeft << ' ' << outcome.furthest << ' ' << tries.count;
+            if (campaign.relics) margins << ' ' << outcome.relicsDug << ' ' << outcome.relicCount;
+            margins << '\n';
             margins.flush();
         }
         // A lost level is reported and the run goes on: in the relic and careless runs every
@@ -476,12 +533,14 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
             std::printf("%s\n", line.c_str());
     }
     if (relicsWon > 0) std::printf("%d relics won going back\n", relicsWon);
+    if (campaign.relics) std::printf("won with every relic piece: %d of %d\n", wonWithPieces, played);
     if (opened > 0)
         std::printf("%d of %d levels won (%d opened past a loss: not a campaign result)\n", won, played,
                     opened);
     else
         std::printf("%d of %d levels won\n", won, played);
-    if (campaign.atLeast >= 0) return won >= campaign.atLeast ? 0 : 1;
+    if (campaign.atLeast >= 0 || campaign.everyPiece >= 0)
+        return won >= campaign.atLeast && wonWithPieces >= campaign.everyPiece ? 0 : 1;
     return played - won;
 }
 

@@ -21,6 +21,15 @@ struct Search {
     std::vector<std::array<std::array<int, Columns>, Columns>> choice;
     std::vector<std::array<std::array<bool, Columns>, Columns>> known;
 
+    // A row that holds a piece the tunnel must keep may be dug from wall to wall: a piece open
+    // only to its sides asks for the cells on both of them.
+    int Widest(int y) const {
+        if (taste.everyPiece)
+            for (int x = 0; x < Columns; ++x)
+                if (shaft.At(x, y).relic) return Columns;
+        return taste.widest;
+    }
+
     double Gain(int x, int y) const {
         const Cell& cell = shaft.At(x, y);
         return taste.careless ? -1.0 : taste.perCell + cell.worth;
@@ -59,7 +68,7 @@ struct Search {
         for (int dir : {0, 1}) {
             const int nx = dir == 0 ? x + 1 : x - 1;
             if (nx >= lo && nx <= hi) continue;
-            if (!shaft.Contains(nx, y) || std::abs(nx - entry) + 1 > taste.widest) continue;
+            if (!shaft.Contains(nx, y) || std::abs(nx - entry) + 1 > Widest(y)) continue;
             const Cell& side = shaft.At(nx, y);
             const bool closed =
                 dir == 0 ? (here.closedEast || side.closedWest) : (here.closedWest || side.closedEast);
@@ -128,12 +137,32 @@ int SitesBeside(const Shaft& shaft, const std::vector<Step>& plan) {
     return sites;
 }
 
+namespace {
+
+int PiecesOn(const Shaft& shaft, const std::vector<Step>& plan) {
+    return static_cast<int>(std::count_if(plan.begin(), plan.end(), [&](const Step& s) {
+        return s.y < shaft.bossRow && shaft.Contains(s.x, s.y) && shaft.At(s.x, s.y).relic;
+    }));
+}
+
+}  // namespace
+
 std::vector<Step> PlanWithRoom(const Shaft& shaft, int x, int y, Taste taste, int sites) {
     std::vector<Step> plan = PlanTunnel(shaft, x, y, taste);
+    if (taste.everyPiece && taste.widest < Columns) {
+        Taste wide = taste;
+        wide.widest = Columns;
+        std::vector<Step> wider = PlanTunnel(shaft, x, y, wide);
+        if (PiecesOn(shaft, wider) > PiecesOn(shaft, plan)) {
+            plan = std::move(wider);
+            taste.widest = Columns;
+        }
+    }
+    const int pieces = taste.everyPiece ? PiecesOn(shaft, plan) : 0;
     while (taste.widest > 2 && SitesBeside(shaft, plan) < sites) {
         --taste.widest;
         std::vector<Step> narrower = PlanTunnel(shaft, x, y, taste);
-        if (narrower.empty()) break;
+        if (narrower.empty() || PiecesOn(shaft, narrower) < pieces) break;
         plan = std::move(narrower);
     }
     return plan;

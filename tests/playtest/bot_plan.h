@@ -18,7 +18,8 @@ struct Cell {
     bool buildable = false;  // undug ground a tower may stand on
     // Sides an old tunnel keeps closed.
     bool closedNorth = false, closedEast = false, closedSouth = false, closedWest = false;
-    double worth = 0;  // what digging it brings, besides the length it adds
+    double worth = 0;    // what digging it brings, besides the length it adds
+    bool relic = false;  // a relic piece the plan seeks lies in it
 };
 
 struct Shaft {
@@ -46,6 +47,9 @@ struct Taste {
     double perCell = 1.0;
     bool careless = false;
     int widest = Columns;  // the most cells of a row the tunnel may take: the rest is for towers
+    // Every relic piece the tunnel can reach stays on it: a narrower tunnel that leaves one in
+    // the ground, for the room it makes for towers, is not taken.
+    bool everyPiece = false;
 };
 
 /// The best way from the tunnel's end at (x, y) down into the cavern, or nothing when the
@@ -58,7 +62,8 @@ int SitesBeside(const Shaft& shaft, const std::vector<Step>& plan);
 
 /// PlanTunnel, but a tunnel that would leave fewer than the given sites beside it is held to
 /// fewer cells a row, down to two, as long as it still gets down: ground without stone can be
-/// dug from wall to wall, which leaves nowhere for a tower.
+/// dug from wall to wall, which leaves nowhere for a tower. With `everyPiece`, neither the
+/// taste's own width nor the narrowing may cost a relic piece that a wider tunnel reaches.
 std::vector<Step> PlanWithRoom(const Shaft& shaft, int x, int y, Taste taste, int sites);
 
 /// Tiles of tunnel within a tower's reach from the tile (x, y); reach in tiles.

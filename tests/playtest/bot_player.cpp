@@ -68,6 +68,9 @@ constexpr double BlastsInABigCrowd = 3.5;
 constexpr int KillsInACrowd = 6;  // or a blast that fells this many weaklings
 constexpr int NearTheGates = 3;
 constexpr double BlastsNearTheGates = 0.5;
+// Heavy walkers: what one costs the castle, and how many sticky traps' crystal is kept for them.
+constexpr int HeavyStrength = 4;
+constexpr int HeavyTrapsKept = 6;
 
 // What a dug cell is worth to the tunnel, besides its length: treasure pays for towers.
 double Worth(TileType type, bool relics, bool map) {
@@ -95,6 +98,11 @@ double Worth(TileType type, bool relics, bool map) {
             return 0.0;
     }
 }
+
+// With every upgrade owned the relic run wants every piece its plan seeks: one is worth more than
+// all the other treasure and length a tunnel could bring together. (From an empty save a piece is
+// only weighed against the rest.)
+constexpr double PieceFirst = 10000.0;
 
 struct Element {
     TowerType type;
@@ -197,6 +205,7 @@ class Player {
     int CrowdReserve(int trapPrice) const;
     bool TauntsAhead() const;
     bool TauntOnTheField() const;
+    bool HeavyAhead() const;
     bool Orb(Mox::Game& battle);
     void Watch(Mox::Game& battle);
     void TraceTowers(Mox::Game& battle) const;
@@ -217,6 +226,7 @@ Shaft Player::ReadShaft(Mox::Game& battle) const {
             Cell& cell = shaft.At(x, y);
             if (!tile || !tile->IsActive() || tile->TileType == TileType::None) continue;
             cell.exists = true;
+            cell.relic = tile->TileType == TileType::Relic;
             cell.dug = tile->Dug;
             cell.diggable = !tile->Dug && !tile->IsStoneOrLava() && !tile->HasBuilding();
             cell.buildable = !tile->Dug && !tile->HasBuilding() && tile->IsSelectable();
@@ -227,6 +237,12 @@ Shaft Player::ReadShaft(Mox::Game& battle) const {
             cell.worth = Worth(tile->TileType, approach.relics && !approach.leaveRelics, approach.map);
         }
     }
+    // The pieces that count are those the plan seeks, which are worth digging.
+    for (auto& row : shaft.rows)
+        for (Cell& cell : row) {
+            cell.relic = cell.relic && cell.worth > 0;
+            if (cell.relic && approach.everyUpgrade) cell.worth = PieceFirst;
+        }
     return shaft;
 }
 
@@ -256,6 +272,7 @@ void Player::Replan(Mox::Game& battle) {
     taste.perCell = approach.variant % 3 == 2 ? 0.4 : 1.0;
     // The second three tries leave a cell of every row for towers.
     if (!approach.careless && approach.variant % 6 >= 3) taste.widest = Columns - 1;
+    taste.everyPiece = approach.everyUpgrade;
     const Shaft shaft = ReadShaft(battle);
     plan = PlanWithRoom(shaft, battle.ActiveEndTile->X, battle.ActiveEndTile->Y, taste,
                         approach.careless                ? 0
@@ -577,6 +594,10 @@ bool Player::Dig(Mox::Game& battle) {
         if (!TapInView(button)) return false;
     }
     game.Step(8);
+    // What the cell held (the tile keeps its kind once dug): where the gold, crystal and orbs came from.
+    if (Tracing())
+        if (const Mox::GroundTileScript* tile = battle.GetTile(next.x, next.y))
+            std::fprintf(stderr, "dug %d,%d holding %d\n", next.x, next.y, static_cast<int>(tile->TileType));
     plan.erase(plan.begin());
     return true;
 }
@@ -1111,7 +1132,20 @@ bool Player::TrapTheGhost(Mox::Game& battle) {
 // crystal goes into sticky traps laid on the tile it walks into next, one patch at a time: a new
 // one only once it has left the last. While it is out, the crystal of the next patch is kept from
 // supports and the other traps.
+// In the tries that hold the heavy walkers, the first of them on the tunnel that is not yet stuck
+// is held in its turn.
 const Mox::EnemyScript* Player::BossToHold() const {
+    if (approach.holdTheHeavy) {
+        const Mox::EnemyScript* first = nullptr;
+        for (auto* actor : Utils::gameState->ActiveEnemies)
+            if (const auto* enemy = dynamic_cast<const Mox::EnemyScript*>(actor);
+                enemy && enemy->IsActive() && enemy->Data && enemy->Data->Strength >= HeavyStrength &&
+                !enemy->Data->StickyImmune && enemy->Data->BossPathIndex < 0 &&
+                enemy->Data->StickyDuration <= 0 &&
+                (!first || enemy->Data->PathIndex < first->Data->PathIndex))
+                first = enemy;
+        return first;
+    }
     if (approach.careless || approach.everyUpgrade) return nullptr;
     for (auto* actor : Utils::gameState->ActiveEnemies)
         if (const auto* enemy = dynamic_cast<const Mox::EnemyScript*>(actor);
@@ -1120,12 +1154,28 @@ const Mox::EnemyScript* Player::BossToHold() const {
     return nullptr;
 }
 
+// A heavy walker still to come out of the portal, or already out.
+bool Player::HeavyAhead() const {
+    const auto& level = *Utils::gameState;
+    auto heavy = [](const Mox::Common::EnemySpawnData& group) {
+        if (group.EnemyCount <= 0) return false;
+        const auto record =
+            Mox::Common::EnemyDefinitions::GetEnemyData(group.EnemyType, group.EnemyLevel, false, true);
+        return record.Strength >= HeavyStrength && !record.StickyImmune;
+    };
+    for (const auto& group : level.LevelDefinition.EnemySpawns)
+        if (group.GroundLevel > level.EnemySpawnGroundLevel && heavy(group)) return true;
+    for (const auto* group : level.CurrentEnemySpawnData)
+        if (group && heavy(*group)) return true;
+    return BossToHold() != nullptr;
+}
+
 int Player::BossReserve() {
     Mox::BuildMenu* menu = Menu();
     const auto kind = Utils::MineType::Sticky;
-    if (!menu || trapsRefused || !BossToHold() || Utils::gameState->LevelDefinition.IsMineLocked(kind))
-        return 0;
-    return menu->GetBuyPrice(kind);
+    if (!menu || trapsRefused || Utils::gameState->LevelDefinition.IsMineLocked(kind)) return 0;
+    if (approach.holdTheHeavy) return HeavyAhead() ? HeavyTrapsKept * menu->GetBuyPrice(kind) : 0;
+    return BossToHold() ? menu->GetBuyPrice(kind) : 0;
 }
 
 bool Player::TrapTheBoss(Mox::Game& battle) {
@@ -1238,6 +1288,9 @@ Player::Tag& Player::TagOf(Mox::EnemyScript& enemy) {
         enemy.EnemyKilled.connect([this](Mox::EnemyScript& fallen, const Mox::Common::EnemyKilledEventArgs&) {
             if (!fallen.Data) return;
             ++outcome.killed;
+            if (Tracing())
+                std::fprintf(stderr, "killed %s at frame %llu\n", KindName(fallen.Data->Type),
+                             static_cast<unsigned long long>(engine::Time::FrameCount()));
             const double along = Along(*fallen.Data);
             outcome.furthest = std::max(outcome.furthest, along);
             waves.Reached(TagOf(fallen).wave, along);
@@ -1363,13 +1416,13 @@ Outcome Player::Play(int number) {
         if (!acted) acted = Trap(*battle);
         const bool dug = Dig(*battle);
         if (trace)
-            std::fprintf(
-                stderr,
-                "t=%.0f gold=%.0f crystal=%d wave=%d enemies=%zu end=%d,%d plan=%zu acted=%d dug=%d %s\n",
-                frame / 30.0, level.Gold(), level.Crystal(), level.WaveNumber, level.ActiveEnemies.size(),
-                battle->ActiveEndTile ? battle->ActiveEndTile->X : -1,
-                battle->ActiveEndTile ? battle->ActiveEndTile->Y : -1, plan.size(), acted, dug,
-                game.State().c_str());
+            std::fprintf(stderr,
+                         "t=%.0f gold=%.0f crystal=%d orbs=%d wave=%d enemies=%zu end=%d,%d plan=%zu "
+                         "acted=%d dug=%d %s\n",
+                         frame / 30.0, level.Gold(), level.Crystal(), level.PowerCrystals(), level.WaveNumber,
+                         level.ActiveEnemies.size(), battle->ActiveEndTile ? battle->ActiveEndTile->X : -1,
+                         battle->ActiveEndTile ? battle->ActiveEndTile->Y : -1, plan.size(), acted, dug,
+                         game.State().c_str());
         if (trace) TraceTowers(*battle);
         acted = dug || acted;
         if (const char* shots = std::getenv("VELLMOOR_BOT_SHOTS");
@@ -1382,12 +1435,21 @@ Outcome Player::Play(int number) {
     }
     Watch(*battle);
     auto& level = *Utils::gameState;
+    // The health each enemy still on the field had when the level ended.
+    if (trace)
+        for (const auto* actor : level.ActiveEnemies)
+            if (const auto* enemy = dynamic_cast<const Mox::EnemyScript*>(actor); enemy && enemy->Data)
+                std::fprintf(
+                    stderr, "left %s with %.0f%% health\n", KindName(enemy->Data->Type),
+                    enemy->Data->MaxHealth > 0 ? 100 * enemy->Data->Health / enemy->Data->MaxHealth : 0.0);
     outcome.won = level.EndState == Mox::Common::GameState::EndGameState::BossKilled;
     outcome.stuck = level.EndState == Mox::Common::GameState::EndGameState::None;
     outcome.towersLeft = level.TowersRemaining;
     outcome.wave = level.WaveNumber;
     outcome.waveCount = level.WaveCount;
     outcome.towersMax = level.TowersRemainingMax;
+    outcome.relicsDug = level.RelicsCollected();
+    outcome.relicCount = level.RelicCount;
     outcome.waves = waves.Report(level.WaveCount);
     outcome.gameSeconds = (static_cast<double>(engine::Time::FrameCount()) - startFrame) / FramesPerSecond;
     if (outcome.won) {

@@ -44,6 +44,12 @@ struct Approach {
     // A crowd trap waits for a crowd worth more blasts (see BlastsInACrowd), so that the crystal
     // kept for the strong goes off under the thickest packs of them.
     bool biggerCrowds = false;
+    // Heavy walkers (four castle towers or more each, and not immune to goo) are held on sticky
+    // ground as the final boss is: a trap on the tile the first of them walks into next, with the
+    // crystal of several such traps kept from the start while any is still to come. Where a file of
+    // them outlasts the towers in one pass, the goo brings them past every tower at a third of
+    // their pace.
+    bool holdTheHeavy = false;
 };
 
 struct Outcome {
@@ -59,6 +65,8 @@ struct Outcome {
     double bossLeft = 0;  // of the final boss's health, the share it still had when last seen
     int wave = 0;         // the last wave opened
     int waveCount = 0;    // of the level's waves
+    int relicsDug = 0;    // of the level's relic pieces, those dug by the end
+    int relicCount = 0;
     bool stuck = false;   // the bot found nothing to do and the level did not end
     bool closed = false;  // the level's button in the menu could not be tapped
     std::string waves;    // which wave did the harm and how far each came

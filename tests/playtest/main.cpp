@@ -105,6 +105,9 @@ int main(int argc, char** argv) {
     campaign->add_option("--keep", campaignOptions.keep, "Write the plans that win into this file");
     campaign->add_option("--at-least", campaignOptions.atLeast,
                          "Succeed when at least this many levels are won (a floor for the tests)");
+    campaign->add_option("--with-every-piece", campaignOptions.everyPiece,
+                         "With --relics, succeed only when at least this many levels are won with "
+                         "every relic piece dug");
     campaign->add_flag("--past-losses", campaignOptions.pastLosses,
                        "From an empty save, open the next level after a loss too (for tuning only)");
     campaign

@@ -118,7 +118,9 @@ void TowerButtonScript::SetCostColour(float r, float g, float b) {
 void TowerButtonScript::CheckAffordability() {
     if (Locked) return;
     const Common::GameState& level = *Utils::gameState;
-    if (LessonWantsAnotherTower(level, TowerType)) {
+    // While a lesson waits for one building, every other button looks as dead as it is: a live
+    // one would take its two taps and then do nothing.
+    if (!LessonsAllow(level, {.tower = TowerType, .support = SupportType, .mine = MineType})) {
         SetCostColour(0.5f, 0.5f, 0.5f);
         canAfford = false;
     } else {

@@ -125,13 +125,6 @@ bool LessonsAllow(const Common::GameState& level, LessonBuilding building) {
     return true;
 }
 
-bool LessonWantsAnotherTower(const Common::GameState& level, TowerType tower) {
-    for (const LessonStep& step : LessonSteps)
-        if (level.*step.waiting && step.wants.tower != TowerType::None && step.wants.tower != tower)
-            return true;
-    return false;
-}
-
 void SetTutorialArrowReach(engine::SceneObject& arrow, float reach, bool fromLeft) {
     auto* bounce = arrow.GetComponentInChildren<BounceScript>(true);
     if (!bounce) return;

@@ -57,9 +57,6 @@ struct LessonBuilding {
 };
 /// False while a building lesson waits for anything but this to be built.
 bool LessonsAllow(const Common::GameState& level, LessonBuilding building);
-/// True while a tower lesson waits for a tower other than this (or for any tower, to a
-/// support's or trap's button, whose tower is None).
-bool LessonWantsAnotherTower(const Common::GameState& level, Common::Utils::TowerType tower);
 
 /// What the lessons of the first `won` levels leave in a save: the unlocks of each level opened,
 /// the crystal lesson's supports, and the first finds whose screens have been shown.

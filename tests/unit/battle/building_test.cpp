@@ -75,6 +75,33 @@ class Building : public BattleTest {
     Mox::BuildMenu* menu = nullptr;
 };
 
+// While a lesson waits for one building, the ring shows every other one as out of reach, be it
+// a tower, a support or a trap: the lesson would refuse it after its two taps.
+TEST_F(Building, ALessonGreysEveryButtonButTheOneItAsksFor) {
+    OpenRich();
+    struct Case {
+        bool Mox::Common::GameState::*step;
+        int x, y;
+        const char* wanted;
+    };
+    for (const Case& c :
+         {Case{&Mox::Common::GameState::tutorial03_BuildRange, 3, 3, "RangeButton"},
+          Case{&Mox::Common::GameState::tutorial03_BuildLightning, 2, 3, "LightningButton"}}) {
+        Level().*c.step = true;
+        Select(c.x, c.y);
+        ASSERT_TRUE(menu->IsActive()) << c.wanted;
+        for (const char* name : {"IceButton", "FireButton", "LightningButton", "XPButton", "RangeButton"})
+            EXPECT_EQ(menu->Button(name)->Enabled(), std::string_view(name) == c.wanted)
+                << c.wanted << " lesson, " << name;
+        game->DeselectTiles();
+        Level().*c.step = false;
+    }
+    // With no lesson waiting, a rich player may have any of them.
+    Select(3, 3);
+    for (const char* name : {"IceButton", "FireButton", "XPButton", "RangeButton"})
+        EXPECT_TRUE(menu->Button(name)->Enabled()) << name;
+}
+
 TEST_F(Building, TheFirstTapPreviewsAndOnlyTheSameTapAgainBuilds) {
     OpenRich();
     Select(2, 2);

@@ -114,6 +114,51 @@ TEST_F(TowerCard, DescriptionFitsBetweenTitleAndStats) {
     checkTower();
 }
 
+// Each figure of the stats row sits beside its own picture, clear of the other's: the longest
+// rate of fire in every language, and the damage of a strong tower, keep to their place at a
+// size that can still be read.
+TEST_F(TowerCard, TheStatsRowKeepsEachFigureBesideItsPicture) {
+    const std::string root = test::GameText::Folder();
+    if (root.empty()) GTEST_SKIP() << "VELLMOOR_CONTENT is not set";
+    const test::GameText text(root);
+    ASSERT_TRUE(text.Ready()) << text.Error();
+    const auto edges = [](engine::TextLabel& label, float& left, float& right) {
+        glm::vec2 lo, hi;
+        label.Bounds(lo, hi);
+        left = label.Object().LocalPosition().x + lo.x;
+        right = label.Object().LocalPosition().x + hi.x;
+    };
+    const auto iconEdges = [&](const char* name, float& left, float& right) {
+        const engine::SceneObject& icon = *card->TowerStats->Find(name);
+        const float half = icon.GetComponent<engine::SpriteRenderer>()->Size.x / 2;
+        left = icon.LocalPosition().x - half;
+        right = icon.LocalPosition().x + half;
+    };
+    ASSERT_NE(card->TowerStats->Find("DamageIcon"), nullptr);
+    ASSERT_NE(card->TowerStats->Find("FireRateIcon"), nullptr);
+    float damageIconLeft, damageIconRight, rateIconLeft, rateIconRight;
+    iconEdges("DamageIcon", damageIconLeft, damageIconRight);
+    iconEdges("FireRateIcon", rateIconLeft, rateIconRight);
+    EXPECT_GE(damageIconLeft, -85.0f);  // the card is 170 wide
+    for (const char* code :
+         {"en-us", "fr-fr", "de-de", "es-es", "pt-br", "it-it", "tr-tr", "ru-ru", "zh-cn", "zh-tw"}) {
+        ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+        card->ShowTower(TowerType::Charging, 3, 0.6, 0.3, true);
+        float left, right;
+        edges(*card->DamageLabel, left, right);
+        EXPECT_GE(left, damageIconRight) << code << " " << card->DamageLabel->Text();
+        EXPECT_LE(right, rateIconLeft) << code << " " << card->DamageLabel->Text();
+        for (int speed = 1; speed <= 6; ++speed) {
+            card->FireRateLabel->SetTerm("Tower/FireRate_Speed" + std::to_string(speed));
+            edges(*card->FireRateLabel, left, right);
+            EXPECT_GE(left, rateIconRight) << code << " " << card->FireRateLabel->Text();
+            EXPECT_LE(right, 85.0f) << code << " " << card->FireRateLabel->Text();
+            EXPECT_GE(card->FireRateLabel->LastFit().fontSize, 110)
+                << code << " " << card->FireRateLabel->Text();
+        }
+    }
+}
+
 // Every title the card shows, in every language, stays on its strip of paper: the longest
 // names take two lines there. Last in the file, as it leaves the texts of a language loaded.
 TEST_F(TowerCard, EveryTitleStaysOnItsPaperStripInEveryLanguage) {

@@ -137,6 +137,15 @@ TEST_F(TutorialTest, TheSecondLevelShowsTheSpeedButtonOnceAtRowFive) {
     Lessons().HandleDigTutorial(3, 5, true);
     EXPECT_EQ(popup->CurrentTutorialScreen, TutorialScreen::Level_02_GameSpeed);
     EXPECT_FALSE(Level().tutorial02_ShowGameSpeed);
+    // Taking the hint puts it away; the speed button leaves any other note where it is.
+    Seconds(0.4f);
+    game->ButtonClick(*world.Find("GameMenu_SpeedButton"));
+    EXPECT_TRUE(Level().speedMode);
+    EXPECT_EQ(popup->CurrentTutorialScreen, TutorialScreen::None);
+    popup->ShowScreen(TutorialScreen::Level_02_TowerCanUpgrade);
+    game->ButtonClick(*world.Find("GameMenu_SpeedButton"));
+    game->ButtonClick(*world.Find("GameMenu_SpeedButton"));
+    EXPECT_EQ(popup->CurrentTutorialScreen, TutorialScreen::Level_02_TowerCanUpgrade);
     // A player already in speed mode needs no hint, and the step is over either way.
     OpenReal(2);
     Level().speedMode = true;

@@ -68,6 +68,10 @@ TEST_F(TitleScreenTest, SkippedOnTheWayBackFromALevel) {
     EXPECT_TRUE(title->TitleFinishedAnimating);
     EXPECT_FALSE(title->Animating());
     EXPECT_FALSE(Shown(title->SplashSprite));
+    // Nothing of the splash is left over the title, which a later visit shows as it stands.
+    EXPECT_FALSE(Shown(title->SplashBackgroundSprite));
+    EXPECT_TRUE(Shown(title->Logo));
+    EXPECT_TRUE(Shown(title->PlayButton));
     EXPECT_EQ(finished, 0) << "nothing to announce";
 }
 

@@ -22,6 +22,7 @@
 #include "scenes/menu_screens.h"
 #include "shell/widgets/menu_scroll.h"
 #include "shell/widgets/popup_dialog.h"
+#include "unit/game_text.h"
 #include "unit/menus/menu_screens_fixture.h"
 
 namespace {
@@ -377,6 +378,25 @@ TEST_F(UpgradeTutorialTest, ClosingHalfwayStartsTheWalkThroughAgainAndRelicNotes
     Tap("US_RelicButton");
     EXPECT_EQ(Tutorial().dialogTitle->Term(), "Upgrade/Tutorial_Relic_Title");
     EXPECT_TRUE(Save().SeenRelicUpgrades);
+}
+
+// The dialog is cut to its words: each of its texts must still fit, at a readable size, in every
+// language.
+TEST_F(UpgradeTutorialTest, EachDialogTextFitsTheWindowInEveryLanguage) {
+    const test::GameText text(test::GameText::Folder());
+    ASSERT_TRUE(text.Ready()) << text.Error();
+    engine::TextLabel& words = *Tutorial().dialogText;
+    for (const char* code :
+         {"en-us", "fr-fr", "de-de", "es-es", "pt-br", "it-it", "tr-tr", "ru-ru", "zh-cn", "zh-tw"}) {
+        ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+        for (const char* term : {"Upgrade/Tutorial_01", "Upgrade/Tutorial_05", "Upgrade/Tutorial_Relic",
+                                 "Upgrade/Tutorial_RelicTip"}) {
+            words.SetTerm(term);
+            const auto& fit = words.LastFit();
+            EXPECT_FALSE(fit.overflows) << code << " " << term;
+            EXPECT_GE(fit.fontSize, 150) << code << " " << term;
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,8 @@
 namespace playtest::bot {
 namespace {
 
-// A shaft drawn as rows of five cells: '.' earth, '#' stone, '$' gold, '=' already dug. The row
-// after the last one drawn is the cavern.
+// A shaft drawn as rows of five cells: '.' earth, '#' stone, '$' gold, 'R' a relic piece, '='
+// already dug. The row after the last one drawn is the cavern.
 Shaft Draw(const std::vector<std::string>& rows) {
     Shaft shaft;
     shaft.bossRow = static_cast<int>(rows.size());
@@ -22,9 +23,10 @@ Shaft Draw(const std::vector<std::string>& rows) {
             Cell& cell = shaft.At(x, y);
             cell.exists = true;
             cell.dug = c == '=';
-            cell.diggable = c == '.' || c == '$';
+            cell.diggable = c == '.' || c == '$' || c == 'R';
             cell.buildable = cell.diggable || c == '#';
-            cell.worth = c == '$' ? 3.0 : 0.0;
+            cell.relic = c == 'R';
+            cell.worth = c == '$' ? 3.0 : cell.relic ? 60.0 : 0.0;
         }
     }
     return shaft;
@@ -86,6 +88,56 @@ TEST(BotPlan, LeavesRoomForTowers) {
     Taste two;
     two.widest = 2;
     EXPECT_EQ(Trace(narrowest), Trace(PlanTunnel(open, 2, 0, two)));
+}
+
+// A piece at the far wall of the first row lies three cells from where the tunnel enters it.
+// Narrowed for room, or held to two cells a row by the plan's own taste, the tunnel leaves it in
+// the ground, unless every piece is to stay on it.
+TEST(BotPlan, KeepsEveryRelicPieceWhenAsked) {
+    const Shaft shaft = Draw({"##=##", "R....", ".....", "....."});
+    const auto dug = [](const std::vector<Step>& plan) {
+        for (const Step& s : plan)
+            if (s.x == 0 && s.y == 1) return true;
+        return false;
+    };
+    struct Case {
+        const char* what;
+        int widest;
+        bool everyPiece;
+        bool reached;
+    };
+    const Case cases[] = {
+        {"narrowed for room, the piece is given up", Columns, false, false},
+        {"narrowed for room, the piece is kept", Columns, true, true},
+        {"two cells a row, the piece is given up", 2, false, false},
+        {"two cells a row but for the piece", 2, true, true},
+    };
+    for (const Case& c : cases) {
+        Taste taste;
+        taste.widest = c.widest;
+        taste.everyPiece = c.everyPiece;
+        const std::vector<Step> plan = PlanWithRoom(shaft, 2, 0, taste, 100);
+        ASSERT_FALSE(plan.empty()) << c.what;
+        EXPECT_EQ(plan.back().y, shaft.bossRow) << c.what;
+        EXPECT_EQ(dug(plan), c.reached) << c.what;
+    }
+}
+
+// Two pieces at the two walls of one row ask for that row dug wall to wall; the other rows are
+// still narrowed for room, rather than the whole tunnel kept as wide as that one row.
+TEST(BotPlan, WidensOnlyTheRowOfThePieces) {
+    const Shaft shaft = Draw({"##=##", ".....", ".....", "R...R", "....."});
+    Taste taste;
+    taste.everyPiece = true;
+    const std::vector<Step> plan = PlanWithRoom(shaft, 2, 0, taste, 100);
+    ASSERT_FALSE(plan.empty());
+    EXPECT_EQ(plan.back().y, shaft.bossRow);
+    std::array<int, 5> cells{};
+    for (const Step& s : plan)
+        if (s.y < shaft.bossRow) ++cells[static_cast<std::size_t>(s.y)];
+    EXPECT_EQ(cells[3], Columns);
+    for (int y : {1, 2, 4})
+        EXPECT_LE(cells[static_cast<std::size_t>(y)], 2) << "row " << y;
 }
 
 }  // namespace
