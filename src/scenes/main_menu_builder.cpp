@@ -214,7 +214,11 @@ void BottomBar(engine::SceneObject& menuRoot, Mox::MenuScreen& menu) {
     auto& upgrades = IconTile(row, "MM_Upgrades", "Menu_Icon_Upgrades", -168);
     menu.UpgradeAlertSprite = &Alert(upgrades.Object(), "UpgradeAlert");
     auto& castles = IconTile(row, "MM_Build", "Castle_01_Tower-01", -84);
-    if (auto* icon = castles.Object().Find("Icon")) icon->SetLocalScale(0.5f);
+    // The menu dresses and sizes it as the castle in use.
+    if (auto* icon = castles.Object().Find("Icon")) {
+        icon->SetLocalScale(0.5f);
+        menu.BuildButtonIcon = icon->GetComponent<engine::SpriteRenderer>();
+    }
     menu.BuildAlertSprite = &Alert(castles.Object(), "BuildAlert");
     IconTile(row, "MM_Help", "Menu_Icon_Help", 0);
     IconTile(row, "MM_Achievements", "Menu_Icon_Achievements", 84);

@@ -46,7 +46,8 @@ GameEnemyAudio gameEnemyAudio;
 /// jitter, and the middle lane up to 4 either side of the centre line.
 constexpr float OuterLaneFrom = 6;
 /// How much higher the middle lane's health bars stand than the outer lanes': a bar's height with
-/// its rim and a unit to spare. The two outer lanes are too far apart for their bars to meet.
+/// its dark rim and a unit to spare (their pale edges may meet). The two outer lanes are too far
+/// apart for their bars to meet.
 constexpr float MiddleLaneBarLift = 10;
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "engine/screen_anchor.h"
 #include "engine/settings.h"
 #include "engine/sprite_renderer.h"
+#include "engine/sprites.h"
 #include "engine/text_label.h"
 #include "engine/time.h"
 #include "menus/backdrop/weather_script.h"
@@ -154,8 +155,30 @@ void MenuScreen::Subscribe() {
     // Through mem_fun, so that the subscription ends with the menu and a battle's purchase later
     // does not reach it.
     Utils::DiamondsUpdated.connect(sigc::hide(sigc::mem_fun(*this, &MenuScreen::UpdateDiamondsLabel)));
-    Utils::SelectedCastleChanged.connect(sigc::mem_fun(*this, &MenuScreen::UpdateOfferButtons));
+    Utils::SelectedCastleChanged.connect(sigc::mem_fun(*this, &MenuScreen::HandleSelectedCastleChanged));
     engine::App::Paused.connect(sigc::mem_fun(*this, &MenuScreen::HandlePause));
+}
+
+void MenuScreen::HandleSelectedCastleChanged() {
+    UpdateOfferButtons();
+    UpdateBuildButtonIcon();
+}
+
+void MenuScreen::UpdateBuildButtonIcon() {
+    if (!BuildButtonIcon) return;
+    // The castles' towers differ in height and in where their pictures are pinned; each is drawn
+    // as tall as the first castle's at half size, with its foot where that one's stands.
+    constexpr float IconHeight = 94.5f;
+    constexpr float FootY = -23.5f;
+    const std::string sprite = "Castle_0" + std::to_string(Utils::GetSelectedCastle() + 1) + "_Tower-01";
+    BuildButtonIcon->SetSprite(sprite);
+    const engine::Sprite* picture = engine::SpriteLibrary::Instance().Find(sprite);
+    if (!picture || picture->size.y <= 0) return;
+    const float scale = IconHeight / picture->size.y;
+    engine::SceneObject& icon = BuildButtonIcon->Object();
+    const glm::vec3 at = icon.LocalPosition();
+    icon.SetLocalScale(scale);
+    icon.SetLocalPosition({at.x, FootY + (picture->size.y - picture->pivot.y) * scale, at.z});
 }
 
 void MenuScreen::WireButtons() {
@@ -215,6 +238,7 @@ void MenuScreen::Start() {
     SetActive(UpgradeAlertSprite, false);
     SetActive(BuildAlertSprite, save && !save->SeenBuildIceCastle);
     if (buildScreen && BuildAlertSprite) buildScreen->BuildMenuAlert = BuildAlertSprite;
+    UpdateBuildButtonIcon();
     HandleAdsAndSurvivalLock();
     SetupUpgradesAvailableMessageBox();
     SetActive(VideoOfferButton, false);

@@ -103,6 +103,8 @@ class MenuScreen : public engine::Component {
     engine::SceneObject* StartHereLabel = nullptr;
     engine::SceneObject* UpgradeAlertSprite = nullptr;
     engine::SceneObject* BuildAlertSprite = nullptr;
+    /// The castle button's picture: a tower of the castle in use.
+    engine::SpriteRenderer* BuildButtonIcon = nullptr;
     engine::SceneObject* UpgradesAvailableMessageBox = nullptr;
     engine::TextLabel* UpgradesAvailableMessageLabel = nullptr;
 
@@ -163,6 +165,11 @@ class MenuScreen : public engine::Component {
     void HandlePopupButton(engine::Button& source);
     void HandleNewsButton(engine::Button& tile);
     void HandleLoginComplete(bool loginSuccessful, bool showAchievementsUI, bool showLeaderboardUI);
+
+    void HandleSelectedCastleChanged();
+    /// Shows a tower of the castle in use on the castle button, standing on the same spot and
+    /// as tall whichever castle it is.
+    void UpdateBuildButtonIcon();
 
     // The video offer.
     void UpdateOfferButtons();

@@ -4,9 +4,13 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/camera.h"
 #include "engine/drawable.h"
@@ -91,6 +95,22 @@ class EnemyPicture : public EnemyFixture {
         Run(0.5);
     }
 
+    /// The small fry in single file on one lane along a level leg, each a little behind the one
+    /// before and every other one wounded: side by side their bars must not read as one.
+    void MarchAFile() {
+        Dig({{2, 0}, {2, 1}, {3, 1}, {4, 1}, {4, 2}, {3, 2}, {2, 2}, {1, 2}, {0, 2}, {0, 3}, {0, 4}});
+        DrawGround(4);
+        const E kinds[] = {E::Normal, E::Normal, E::Normal, E::Weak};
+        for (int i = 0; i < 16; ++i) {
+            EnemyScript& enemy = Spawn(kinds[i % 4], 1, 0);
+            file.push_back(&enemy);
+            enemy.Data->Speed = 60;
+            enemy.Hit(Shot(enemy.Data->MaxHealth * (0.1 + 0.15 * (i % 4)), P::Fire));
+            Run(0.3);
+        }
+        Run(1.2);
+    }
+
     /// The final boss out on the tunnel with the crystal of the ice bolts it released rising over
     /// it, as the level shows them: one amount just come, one half way up, one fading.
     void CrystalOverTheBoss(const std::string& name) {
@@ -123,17 +143,21 @@ class EnemyPicture : public EnemyFixture {
         TTF_Quit();
     }
 
-    void Snap(const std::string& name) {
+    engine::Image Capture() {
         engine::DrawList list;
         engine::BuildDrawList(list);
         picture.Display().Present(list);
         engine::Image image;
-        ASSERT_TRUE(picture.Display().Capture(image));
-        EXPECT_TRUE(engine::WritePng(image, std::string(folder) + "/" + name));
+        EXPECT_TRUE(picture.Display().Capture(image));
+        return image;
+    }
+    void Snap(const std::string& name) {
+        EXPECT_TRUE(engine::WritePng(Capture(), std::string(folder) + "/" + name));
     }
 
     const char* folder = nullptr;
     battle_pictures::PictureDisplay picture;
+    std::vector<EnemyScript*> file;
 };
 
 TEST_F(EnemyPicture, EveryKindWalkingTheTunnel) {
@@ -241,6 +265,50 @@ TEST_F(EnemyPicture, ACrowdAbreastAtThePhonesSize) {
     if (!OpenDisplay()) GTEST_SKIP() << "VELLMOOR_PICTURES is not set";
     MarchACrowd();
     Snap("crowd.png");
+}
+
+TEST_F(EnemyPicture, AFileAlongALevelLeg) {
+    if (!OpenDisplay()) GTEST_SKIP() << "VELLMOOR_PICTURES is not set";
+    MarchAFile();
+    Snap("file.png");
+}
+
+// In single file along a row the bars of neighbours overlap end to end; each must still show
+// where it ends, by a pale edge between it and the next, instead of the two reading as one bar.
+// This one draws whenever the built content is there, pictures asked for or not.
+TEST_F(EnemyPicture, BarsInSingleFileAlongARowShowWhereEachEnds) {
+    const std::string why = picture.Open("enemies");
+    ASSERT_FALSE(picture.ContentFailed()) << why;
+    if (!why.empty()) GTEST_SKIP() << why;
+    const engine::Camera& camera = scenes::MakeCamera(scene);
+    MarchAFile();
+    const engine::Image image = Capture();
+    ASSERT_EQ(image.width, 600);
+    const auto pale = [&](int x, int y) {
+        const std::uint8_t* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
+        return p[0] >= 200 && p[1] >= 190 && p[2] >= 160;
+    };
+    // The bars on the level leg, left to right.
+    std::vector<glm::vec2> bars;
+    for (const EnemyScript* enemy : file) {
+        const float facing = enemy->Data->CurrentAngle * std::numbers::pi_v<float> / 180;
+        if (!enemy->HealthBarBackground->Object().ActiveInHierarchy() || std::fabs(std::sin(facing)) < 0.99f)
+            continue;
+        bars.push_back(camera.WorldToScreen(glm::vec2(enemy->HealthBarBackground->Object().Position())));
+    }
+    std::sort(bars.begin(), bars.end(), [](glm::vec2 a, glm::vec2 b) { return a.x < b.x; });
+    int touching = 0;
+    for (std::size_t i = 0; i + 1 < bars.size(); ++i) {
+        const glm::vec2 a = bars[i], b = bars[i + 1];
+        // Neighbours in line whose bars (29 across with their edges) meet or overlap.
+        if (std::fabs(a.y - b.y) > 1 || b.x - a.x > 29) continue;
+        ++touching;
+        bool seam = false;
+        for (int x = static_cast<int>(a.x); x <= static_cast<int>(b.x) && !seam; ++x)
+            seam = pale(x, static_cast<int>(std::lround(a.y)));
+        EXPECT_TRUE(seam) << "the bars at x " << a.x << " and " << b.x << " run together";
+    }
+    EXPECT_GE(touching, 4) << "the file is too thin to show anything";
 }
 
 TEST_F(EnemyPicture, ACrowdAbreastOnATallSharpScreen) {

@@ -1,5 +1,6 @@
 #include <array>
 #include <chrono>
+#include <cstdlib>
 
 #include "core/utils_castle.h"
 #include "core/utils_diamonds.h"
@@ -11,6 +12,7 @@
 #include "engine/input.h"
 #include "engine/render.h"
 #include "engine/sprite_renderer.h"
+#include "engine/sprites.h"
 #include "engine/text_label.h"
 #include "engine/time.h"
 #include "menus/news/news_button.h"
@@ -242,6 +244,33 @@ TEST_F(MenuTest, TheCastlesWelcomeComesOnceAndTheUpgradesCloseRefreshesTheHint) 
     Save().AvailableStars = 2;
     Tap("US_Close");
     EXPECT_FALSE(menu.UpgradesAvailableMessageBox->ActiveSelf());
+}
+
+// The castle button shows a tower of the castle in use, whichever it is and however it became
+// the one in use, each as tall as the others and standing on the same spot.
+TEST_F(MenuTest, TheCastleButtonShowsATowerOfTheCastleInUse) {
+    const char* content = std::getenv("VELLMOOR_CONTENT");
+    ASSERT_NE(content, nullptr);
+    ASSERT_TRUE(engine::SpriteLibrary::Instance().Load(std::string(content) + "/atlas", "1x"));
+    ColdStart([] { Utils::SetSelectedCastle(2); });
+    Mox::MenuScreen& menu = *Menu();
+    ASSERT_NE(menu.BuildButtonIcon, nullptr);
+    EXPECT_EQ(menu.BuildButtonIcon->SpriteName(), "Castle_03_Tower-01") << "the saved choice at start";
+    Play();
+    float foot = 0, height = 0;
+    for (int castle : {0, 3, 1, 2}) {
+        Utils::SetSelectedCastle(castle);
+        Step();
+        EXPECT_EQ(menu.BuildButtonIcon->SpriteName(), "Castle_0" + std::to_string(castle + 1) + "_Tower-01");
+        const test::Box box = test::Covered(*menu.BuildButtonIcon);
+        if (castle == 0) {
+            foot = box.low.y;
+            height = box.high.y - box.low.y;
+        }
+        EXPECT_NEAR(box.low.y, foot, 1) << castle;
+        EXPECT_NEAR(box.high.y - box.low.y, height, 1) << castle;
+    }
+    Utils::ResetSelectedCastle();
 }
 
 TEST_F(MenuTest, ALevelShieldStartsItsLevelThroughTheDoors) {
