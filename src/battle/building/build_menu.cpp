@@ -1,6 +1,7 @@
 #include "battle/building/build_menu.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "battle/battle_parts.h"
@@ -16,6 +17,8 @@
 #include "core/utils_screen.h"
 #include "core/utils_state.h"
 #include "core/utils_towers.h"
+#include "engine/camera.h"
+#include "engine/collider.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
@@ -263,6 +266,7 @@ void BuildMenu::Show(GroundTileScript* tile, MenuType type) {
         const glm::vec3 own = Object().Position();
         Object().SetPosition({at.x, at.y, own.z});
     }
+    KeepButtonsOnScreen();
     UpdateCosts();
     scaleFrom = OpenScale;
     scaleTo = 1;
@@ -314,6 +318,47 @@ void BuildMenu::MoveTowerAndSupportButtons(int column) {
         b->Object().SetLocalRotation(-angle);
     for (TowerButtonScript* b : {DamageButton, XPButton, RangeButton, GoldButton})
         b->Object().SetLocalRotation(angle);
+}
+
+namespace {
+/// A point turned counter-clockwise about the origin.
+glm::vec2 Turned(glm::vec2 at, float degrees) {
+    const float r = degrees * 3.14159265f / 180;
+    const float c = std::cos(r), s = std::sin(r);
+    return {at.x * c - at.y * s, at.x * s + at.y * c};
+}
+}  // namespace
+
+void BuildMenu::KeepButtonsOnScreen() {
+    // Every button goes back where it was laid out; only one that would then reach past the
+    // screen's side (on an edge column of a screen as narrow as the design frame) is pulled
+    // straight in, at its own height, until it just fits. Elsewhere nothing moves. Kept level, it
+    // comes no nearer the tiles above and below, where the dig buttons stand.
+    const std::array<TowerButtonScript*, 17> buttons = AllButtons();
+    if (!laidOutKnown) {
+        for (size_t i = 0; i < buttons.size(); ++i)
+            laidOut[i] = buttons[i]->Object().LocalPosition();
+        laidOutKnown = true;
+    }
+    for (size_t i = 0; i < buttons.size(); ++i)
+        buttons[i]->Object().SetLocalPosition(laidOut[i]);
+    const engine::Camera* camera = engine::Camera::ForLayer(buttons[0]->Object().Layer());
+    if (!camera) return;
+    const float left = camera->Object().Position().x - camera->HalfExtents().x - Object().Position().x;
+    const float right = left + 2 * camera->HalfExtents().x;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        engine::SceneObject& button = buttons[i]->Object();
+        const auto* circle = button.GetComponent<engine::CircleCollider>();
+        const float reach = circle ? circle->Radius : 0;
+        if (right - left < 2 * reach) continue;
+        // The ring is measured fully open, where the menu stands at its own size.
+        const float turn = button.Parent() ? button.Parent()->LocalRotation() : 0;
+        const glm::vec2 at = Turned({laidOut[i].x, laidOut[i].y}, turn);
+        const float x = std::clamp(at.x, left + reach, right - reach);
+        if (x == at.x) continue;
+        const glm::vec2 back = Turned({x, at.y}, -turn);
+        button.SetLocalPosition({back.x, back.y, laidOut[i].z});
+    }
 }
 
 void BuildMenu::SetupForUpgrades() {

@@ -7,6 +7,8 @@
 
 #include <array>
 
+#include <glm/vec3.hpp>
+
 #include "core/utils_enums.h"
 #include "engine/component.h"
 
@@ -139,6 +141,7 @@ class BuildMenu : public engine::Component {
     std::array<TowerButtonScript*, 17> AllButtons() const;
     std::array<TowerButtonScript*, 15> PricedButtons() const;
     void MoveTowerAndSupportButtons(int column);
+    void KeepButtonsOnScreen();
     void SetupForUpgrades();
     void SetupTowerUpgrades(TowerScript& tower);
     void StartPreview();
@@ -154,6 +157,9 @@ class BuildMenu : public engine::Component {
     bool scaling = false;
     bool hideAfterScale = false;
     bool dressed = false;
+    /// Where each button stands in its group as laid out, before any pulling in at the edge.
+    std::array<glm::vec3, 17> laidOut{};
+    bool laidOutKnown = false;
 };
 
 }  // namespace Mox

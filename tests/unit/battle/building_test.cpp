@@ -1,6 +1,10 @@
 // Building on the real level 1: the ring, its prices and previews, towers, supports and their
 // bridges, traps and power orbs.
 
+#include <map>
+#include <string>
+#include <tuple>
+
 #include <glm/geometric.hpp>
 
 #include "battle/building/build_menu.h"
@@ -12,7 +16,9 @@
 #include "core/achievements.h"
 #include "core/player_data.h"
 #include "core/player_save.h"
+#include "core/utils_screen.h"
 #include "core/utils_towers.h"
+#include "engine/camera.h"
 #include "engine/collider.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
@@ -384,6 +390,88 @@ TEST_F(Building, TheCardOpensAwayFromTheEdge) {
                    Case{2, true, 220}})
         EXPECT_EQ(Mox::BuildMenu::CardPlacement(c.column, c.wide, 720).cardX, c.x) << c.column;
     EXPECT_EQ(Mox::BuildMenu::CardPlacement(2, true, 600).cardX, 213);
+}
+
+// Every button the ring can show stays whole on the screen at every column, on the narrowest
+// screens above all. Where a button fits as laid out it stands exactly there, as on a wide
+// screen; one that would reach past the side is pulled straight in until it just touches it.
+TEST_F(Building, TheRingStaysWholeOnTheScreenAtEveryColumn) {
+    using Menu = Mox::BuildMenu::MenuType;
+    constexpr float ButtonRadius = 36;
+    constexpr const char* Names[] = {
+        "IceButton",           "FireButton",          "LightningButton",    "EarthButton",
+        "DamageButton",        "RangeButton",         "XPButton",           "GoldButton",
+        "LandMineButton",      "FreezeMineButton",    "AcidMineButton",     "StickyMineButton",
+        "BuildMenuInfoButton", "BuildMenuSellButton", "BasicUpgradeButton", "UpgradeTowerButton1",
+        "UpgradeTowerButton2"};
+    constexpr Menu Types[] = {Menu::DefenceTowers, Menu::Upgrades, Menu::Mines};
+    // Each shown button's place about its tile, by column, ring and button.
+    using Places = std::map<std::tuple<int, Menu, std::string>, glm::vec2>;
+    auto open = [&](glm::ivec2 screen, Places& places) {
+        engine::Screen::Set(screen.x, screen.y);
+        Utils::SetScreenSizeAndRatio(screen.x, screen.y);
+        OpenRich();
+        const engine::Camera* camera = engine::Camera::ForLayer(engine::Layers::Get("GameButton"));
+        ASSERT_NE(camera, nullptr);
+        for (int column = 0; column < 5; ++column) {
+            for (Menu type : Types) {
+                menu->Show(&Tile(column, 2), type);
+                if (type == Menu::Upgrades) {
+                    // The basic upgrade and the two choices never show at once; all are laid out.
+                    menu->BasicUpgradeButton->ShowAsTowerButton(TowerType::IceBolt, 2, true);
+                    menu->UpgradeTowerButton1->ShowAsTowerButton(TowerType::FrostBolt, 1, true);
+                    menu->UpgradeTowerButton2->ShowAsTowerButton(TowerType::LongBolt, 1, true);
+                }
+                Frames(10);  // fully open
+                int shown = 0;
+                for (const char* name : Names) {
+                    const engine::SceneObject& button = menu->Button(name)->Object();
+                    if (!button.ActiveInHierarchy()) continue;
+                    ++shown;
+                    const glm::vec3 at = button.Position();
+                    const float left = camera->WorldToScreen({at.x - ButtonRadius, at.y}).x;
+                    const float right = camera->WorldToScreen({at.x + ButtonRadius, at.y}).x;
+                    EXPECT_GE(left, -0.01f)
+                        << name << " in column " << column << " on " << screen.x << "x" << screen.y;
+                    EXPECT_LE(right, screen.x + 0.01f)
+                        << name << " in column " << column << " on " << screen.x << "x" << screen.y;
+                    const glm::vec3 tile = Tile(column, 2).Object().Position();
+                    places[{column, type, name}] = glm::vec2{at.x - tile.x, at.y - tile.y};
+                }
+                EXPECT_EQ(shown, type == Menu::DefenceTowers ? 8 : type == Menu::Upgrades ? 5 : 4);
+                menu->Hide(true);
+            }
+        }
+    };
+    Places wide;
+    open({720, 960}, wide);
+    for (glm::ivec2 screen : {glm::ivec2{600, 1400}, glm::ivec2{600, 960}}) {
+        Places narrow;
+        open(screen, narrow);
+        ASSERT_EQ(narrow.size(), wide.size());
+        int pulled = 0;
+        for (const auto& [key, laid] : wide) {
+            const glm::vec2 at = narrow.at(key);
+            const std::string& name = std::get<2>(key);
+            const int column = std::get<0>(key);
+            const float tileX = Tile(column, 2).Object().Position().x;
+            // The camera looks at the middle of the grid, so the screen's sides lie 300 from it.
+            const float edge = laid.x + tileX < 0 ? -300 + ButtonRadius : 300 - ButtonRadius;
+            const bool fits = std::abs(laid.x + tileX) <= 300 - ButtonRadius;
+            EXPECT_EQ(at.y, laid.y) << name << " in column " << column;
+            if (fits) {
+                EXPECT_EQ(at.x, laid.x) << name << " in column " << column;
+            } else {
+                ++pulled;
+                EXPECT_NEAR(at.x + tileX, edge, 0.01f) << name << " in column " << column;
+            }
+        }
+        // Only the edge columns' outermost buttons: on the left the ice and damage buttons, two
+        // traps and the information button; on the right two traps and the sell button.
+        EXPECT_EQ(pulled, 8) << screen.y;
+    }
+    engine::Screen::Set(600, 960);
+    Utils::SetScreenSizeAndRatio(600, 960);
 }
 
 TEST_F(Building, ATrapGoesOffOnceHalfAGameSecondAfterTheFirstEnemy) {
