@@ -1,7 +1,9 @@
 #include "scenes/kit.h"
 
+#include <algorithm>
 #include <string>
 
+#include "core/utils_screen.h"
 #include "engine/button.h"
 #include "engine/collider.h"
 #include "engine/drawable.h"
@@ -148,7 +150,11 @@ PopupParts Popup(engine::SceneObject& parent, std::string_view name, glm::vec2 s
 
 engine::Button& CloseButton(engine::SceneObject& window, std::string_view name, glm::vec2 windowSize) {
     auto& button = IconButton(window, name, "UI_Button_Close");
-    button.Object().SetLocalPosition({windowSize.x / 2 - 14, windowSize.y / 2 - 14, Above * 6});
+    // It sits on the window's top right corner, but never past the side of the narrowest screen
+    // (the windows stand in its middle): on a window nearly as wide as the screen it moves in.
+    constexpr float Reach = 32;
+    const float x = std::min(windowSize.x / 2 - 14, Mox::Common::Utils::ScreenNativeWidth / 2 - Reach);
+    button.Object().SetLocalPosition({x, windowSize.y / 2 - 14, Above * 6});
     return button;
 }
 

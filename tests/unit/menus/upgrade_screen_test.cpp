@@ -11,7 +11,9 @@
 #include "core/player_save.h"
 #include "core/tower_upgrades.h"
 #include "core/utils_progress.h"
+#include "core/utils_screen.h"
 #include "core/utils_state.h"
+#include "engine/screen.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "menus/upgrades/skill_button.h"
@@ -234,6 +236,18 @@ TEST_F(UpgradeTest, CountersMoveWithTheLengthOfTheBalances) {
         EXPECT_EQ(label.LocalPosition().x, c.childX) << c.stars;
         EXPECT_EQ(label.Parent()->LocalPosition().x, c.parentX) << c.stars;
     }
+}
+
+// The window is nearly as wide as the narrowest screen: its close button stays whole on it.
+TEST_F(UpgradeTest, TheCloseButtonStaysOnTheNarrowestScreen) {
+    Open(0);
+    const glm::vec3 at = screen->CloseButton->Object().Position();
+    const float reach = 32;
+    const glm::vec2 left = camera->WorldToScreen({at.x - reach, at.y});
+    const glm::vec2 right = camera->WorldToScreen({at.x + reach, at.y});
+    EXPECT_GE(left.x, 0);
+    EXPECT_LE(right.x, engine::Screen::Width());
+    EXPECT_GT(right.x, engine::Screen::Width() - 10) << "still in the corner";
 }
 
 TEST_F(UpgradeTest, TheRelicPageScrollsFurtherOnceTheBonusLevelsOpen) {
