@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include <glm/trigonometric.hpp>
+
 #include "battle/battle_parts.h"
 #include "battle/building/mine_script.h"
 #include "battle/building/support_script.h"
@@ -323,7 +325,7 @@ void BuildMenu::MoveTowerAndSupportButtons(int column) {
 namespace {
 /// A point turned counter-clockwise about the origin.
 glm::vec2 Turned(glm::vec2 at, float degrees) {
-    const float r = degrees * 3.14159265f / 180;
+    const float r = glm::radians(degrees);
     const float c = std::cos(r), s = std::sin(r);
     return {at.x * c - at.y * s, at.x * s + at.y * c};
 }

@@ -37,11 +37,8 @@ TEST_F(CavernPicture, TheDugOpeningShowsTunnelFloorThroughTheRoofUnderDarkAndLig
     for (int row : {12, 11}) {
         cavern.SetY(row);
         Run(1);
-        engine::DrawList list;
-        engine::BuildDrawList(list);
-        picture.Display().Present(list);
         engine::Image image;
-        ASSERT_TRUE(picture.Display().Capture(image));
+        ASSERT_TRUE(picture.Capture(image));
         EXPECT_TRUE(engine::WritePng(image, "/tmp/vellmoor_cavern.png"));
 
         // The roof stands 150 above the cavern's point: look into the hole from the row's top

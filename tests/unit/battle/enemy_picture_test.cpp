@@ -144,11 +144,8 @@ class EnemyPicture : public EnemyFixture {
     }
 
     engine::Image Capture() {
-        engine::DrawList list;
-        engine::BuildDrawList(list);
-        picture.Display().Present(list);
         engine::Image image;
-        EXPECT_TRUE(picture.Display().Capture(image));
+        EXPECT_TRUE(picture.Capture(image));
         return image;
     }
     void Snap(const std::string& name) {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/drawable.h"
+#include "engine/render.h"
 #include "engine/screen.h"
 #include "engine/sprites.h"
 #include "platform/content_setup.h"
@@ -43,6 +45,13 @@ class PictureDisplay {
     }
 
     platform::SdlDisplay& Display() { return *display; }
+    /// Draws the scene as it stands and reads the frame back; false when it can't be read.
+    bool Capture(engine::Image& image) {
+        engine::DrawList list;
+        engine::BuildDrawList(list);
+        display->Present(list);
+        return display->Capture(image);
+    }
 
   private:
     std::unique_ptr<platform::SdlDisplay> display;

@@ -25,11 +25,8 @@ using MineType = Mox::Common::Utils::MineType;
 class TrapPicture : public TowerTest {
   protected:
     engine::Image Draw(battle_pictures::PictureDisplay& picture) {
-        engine::DrawList list;
-        engine::BuildDrawList(list);
-        picture.Display().Present(list);
         engine::Image image;
-        EXPECT_TRUE(picture.Display().Capture(image));
+        EXPECT_TRUE(picture.Capture(image));
         return image;
     }
 };

@@ -158,11 +158,8 @@ TEST_F(MenuTest, TheSurvivalPageDotShowsItsRingWhenThatPageIsOnShow) {
         test::Covered(*dot.Object().Find("Icon")->GetComponent<engine::SpriteRenderer>());
     const float y = (shield.low.y + shield.high.y) / 2;
     auto sidesWithGold = [&] {
-        engine::DrawList list;
-        engine::BuildDrawList(list);
-        picture.Display().Present(list);
         engine::Image image;
-        if (!picture.Display().Capture(image)) return -1;
+        if (!picture.Capture(image)) return -1;
         auto gold = [&](float x) {
             const glm::vec2 at = menu.MainCamera->WorldToScreen({x, y});
             const auto* p =
