@@ -1,8 +1,8 @@
 #pragma once
-/// Finds the distant castle its place on the hills, always in the middle and always the same size.
-/// On tall screens it stands whole in the open band between the level pages and the page row; as
-/// the screen gets shorter the band closes, until the castle stands on the page row's top edge
-/// behind the bottom row's middle shield, as a castle on the horizon would.
+/// Finds the distant castle its place on the hills. Where the open band between the level pages
+/// and the page row is tall enough, it stands whole in the middle of it; on shorter views, where
+/// the bottom row of shields would come down over it, it stands smaller to the right of the
+/// shields, above the next-page arrow, so that no button ever covers it.
 
 #include <glm/vec2.hpp>
 
@@ -10,17 +10,20 @@
 
 class DistantCastlePlace : public engine::Component {
   public:
-    /// Where and how large the castle stands on a view of this half height.
+    /// Where and how large the castle stands on a view of these half extents.
     struct Place {
         glm::vec2 foot;
         float scale;
     };
-    static Place For(float viewHalfHeight);
+    static Place For(glm::vec2 viewHalfExtents);
+
+    /// The castle picture's reach about its foot, at scale 1: the widest of the four castles.
+    static constexpr float HalfWidth = 126, Top = 226, Below = 8;
 
     void Start() override { Apply(); }
     void LateUpdate() override { Apply(); }
 
   private:
     void Apply();
-    float placedFor = -1;
+    glm::vec2 placedFor{-1, -1};
 };

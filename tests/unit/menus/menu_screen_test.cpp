@@ -1,6 +1,10 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <glm/common.hpp>
 
 #include "core/utils_castle.h"
 #include "core/utils_diamonds.h"
@@ -11,6 +15,7 @@
 #include "engine/drawable.h"
 #include "engine/input.h"
 #include "engine/render.h"
+#include "engine/screen.h"
 #include "engine/sprite_renderer.h"
 #include "engine/sprites.h"
 #include "engine/text_label.h"
@@ -268,6 +273,47 @@ TEST_F(MenuTest, TheCastleButtonShowsATowerOfTheCastleInUse) {
         EXPECT_NEAR(box.high.y - box.low.y, height, 1) << castle;
     }
     Utils::ResetSelectedCastle();
+}
+
+// The castle of the scenery stands whole in sight on every shape of screen, and no shield,
+// arrow or page dot of the menu covers any of it.
+TEST_F(MenuTest, TheDistantCastleStandsClearOfTheMenusButtons) {
+    const char* content = std::getenv("VELLMOOR_CONTENT");
+    ASSERT_NE(content, nullptr);
+    ASSERT_TRUE(engine::SpriteLibrary::Instance().Load(std::string(content) + "/atlas", "1x"));
+    const glm::ivec2 screens[] = {{600, 960}, {720, 960}, {600, 1000}, {600, 1067}, {600, 1200}, {600, 1400}};
+    for (glm::ivec2 size : screens) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        engine::Screen::Set(size.x, size.y);
+        ColdStart();
+        Play();
+        Run(1);
+        // Every box in screen pixels, through the camera of its own layer.
+        auto onScreen = [](const engine::SpriteRenderer& look) {
+            test::Box box = test::Covered(look);
+            engine::Camera* camera = engine::Camera::ForLayer(look.Object().Layer());
+            const glm::vec2 a = camera->WorldToScreen(box.low), b = camera->WorldToScreen(box.high);
+            return test::Box{glm::min(a, b), glm::max(a, b)};
+        };
+        engine::SceneObject* castleObject = world.Find("DistantCastle");
+        ASSERT_NE(castleObject, nullptr);
+        const test::Box castle = onScreen(*castleObject->GetComponent<engine::SpriteRenderer>());
+        EXPECT_GE(castle.low.x, 0);
+        EXPECT_GE(castle.low.y, 0);
+        EXPECT_LE(castle.high.x, size.x);
+        EXPECT_LE(castle.high.y, size.y);
+        std::vector<const engine::SpriteRenderer*> buttons;
+        for (int level = 1; level <= 15; ++level)
+            buttons.push_back(Shield(level).ShieldSprite);
+        Mox::MenuScreen& menu = *Menu();
+        buttons.push_back(menu.PrevLevelPageButton);
+        buttons.push_back(menu.NextLevelPageButton);
+        buttons.push_back(world.Find("PageDotsPlate")->GetComponent<engine::SpriteRenderer>());
+        for (const engine::SpriteRenderer* button : buttons)
+            EXPECT_FALSE(castle.Overlaps(onScreen(*button))) << button->Object().Name();
+        world.LoadScene("SplashScene");
+        world.ApplySceneChanges();
+    }
 }
 
 TEST_F(MenuTest, ALevelShieldStartsItsLevelThroughTheDoors) {
