@@ -275,6 +275,14 @@ TEST_F(MenuTest, TheCastleButtonShowsATowerOfTheCastleInUse) {
     Utils::ResetSelectedCastle();
 }
 
+/// Where a picture lies in screen pixels, through the camera of its own layer.
+test::Box OnScreen(const engine::SpriteRenderer& look) {
+    test::Box box = test::Covered(look);
+    engine::Camera* camera = engine::Camera::ForLayer(look.Object().Layer());
+    const glm::vec2 a = camera->WorldToScreen(box.low), b = camera->WorldToScreen(box.high);
+    return test::Box{glm::min(a, b), glm::max(a, b)};
+}
+
 // The castle of the scenery stands whole in sight on every shape of screen, and no shield,
 // arrow or page dot of the menu covers any of it.
 TEST_F(MenuTest, TheDistantCastleStandsClearOfTheMenusButtons) {
@@ -288,16 +296,9 @@ TEST_F(MenuTest, TheDistantCastleStandsClearOfTheMenusButtons) {
         ColdStart();
         Play();
         Run(1);
-        // Every box in screen pixels, through the camera of its own layer.
-        auto onScreen = [](const engine::SpriteRenderer& look) {
-            test::Box box = test::Covered(look);
-            engine::Camera* camera = engine::Camera::ForLayer(look.Object().Layer());
-            const glm::vec2 a = camera->WorldToScreen(box.low), b = camera->WorldToScreen(box.high);
-            return test::Box{glm::min(a, b), glm::max(a, b)};
-        };
         engine::SceneObject* castleObject = world.Find("DistantCastle");
         ASSERT_NE(castleObject, nullptr);
-        const test::Box castle = onScreen(*castleObject->GetComponent<engine::SpriteRenderer>());
+        const test::Box castle = OnScreen(*castleObject->GetComponent<engine::SpriteRenderer>());
         EXPECT_GE(castle.low.x, 0);
         EXPECT_GE(castle.low.y, 0);
         EXPECT_LE(castle.high.x, size.x);
@@ -310,7 +311,35 @@ TEST_F(MenuTest, TheDistantCastleStandsClearOfTheMenusButtons) {
         buttons.push_back(menu.NextLevelPageButton);
         buttons.push_back(world.Find("PageDotsPlate")->GetComponent<engine::SpriteRenderer>());
         for (const engine::SpriteRenderer* button : buttons)
-            EXPECT_FALSE(castle.Overlaps(onScreen(*button))) << button->Object().Name();
+            EXPECT_FALSE(castle.Overlaps(OnScreen(*button))) << button->Object().Name();
+        world.LoadScene("SplashScene");
+        world.ApplySceneChanges();
+    }
+}
+
+// The upgrades window over the level pages hides each shield whole or not at all: on a tall
+// screen no row of shields pokes out over its title.
+TEST_F(MenuTest, TheUpgradesWindowCoversTheShieldsWholeOnEveryScreen) {
+    const char* content = std::getenv("VELLMOOR_CONTENT");
+    ASSERT_NE(content, nullptr);
+    ASSERT_TRUE(engine::SpriteLibrary::Instance().Load(std::string(content) + "/atlas", "1x"));
+    for (int height : {960, 1200, 1400}) {
+        SCOPED_TRACE(height);
+        engine::Screen::Set(600, height);
+        ColdStart();
+        Play();
+        Run(1);
+        Tap("MM_Upgrades");
+        Run(1);
+        engine::SceneObject* frame = world.Find("UpgradePopup")->FindDeep("Frame");
+        ASSERT_NE(frame, nullptr);
+        const test::Box window = OnScreen(*frame->GetComponent<engine::SpriteRenderer>());
+        for (int level = 1; level <= 15; ++level) {
+            const test::Box shield = OnScreen(*Shield(level).ShieldSprite);
+            const bool inside = shield.low.x >= window.low.x && shield.high.x <= window.high.x &&
+                                shield.low.y >= window.low.y && shield.high.y <= window.high.y;
+            EXPECT_TRUE(inside || !shield.Overlaps(window)) << "level " << level;
+        }
         world.LoadScene("SplashScene");
         world.ApplySceneChanges();
     }
