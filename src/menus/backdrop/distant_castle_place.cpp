@@ -1,6 +1,7 @@
 #include "menus/backdrop/distant_castle_place.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/camera.h"
 #include "engine/scene_object.h"
@@ -21,10 +22,20 @@ constexpr float Gap = 6;
 // gets shorter, and steps aside once even that leaves a shield over its towers.
 constexpr float CrestFoot = -322;
 constexpr float MiddleScale = 0.6f;
+// Over the title, the shortest view's foot, and the view from which on it stands on the crest.
+constexpr float ShortFoot = -277;
+constexpr float ShortHalfHeight = 480;
+constexpr float TallHalfHeight = 550;
 
 }  // namespace
 
-DistantCastlePlace::Place DistantCastlePlace::For(glm::vec2 half) {
+DistantCastlePlace::Place DistantCastlePlace::For(glm::vec2 half, bool overLevelPages) {
+    if (!overLevelPages) {
+        // Under the title's play button, on the crest; a little higher on the shortest views.
+        const float t =
+            std::clamp((half.y - ShortHalfHeight) / (TallHalfHeight - ShortHalfHeight), 0.0f, 1.0f);
+        return {{0, ShortFoot + (CrestFoot - ShortFoot) * t}, MiddleScale};
+    }
     const float shieldsBottom = half.y - ShieldsBelowTop;
     const float lowest = PageRowAboveBottom - half.y + Gap + Below * MiddleScale;
     const float foot = std::min(CrestFoot, shieldsBottom - Gap - Top * MiddleScale);
@@ -40,9 +51,11 @@ void DistantCastlePlace::Apply() {
     engine::Camera* camera = engine::Camera::ForLayer(Object().Layer());
     if (!camera) return;
     const glm::vec2 half = camera->HalfExtents();
-    if (half == placedFor) return;
+    const bool overPages = MainMenu && std::abs(MainMenu->LocalPosition().x) < 1000;
+    if (half == placedFor && overPages == placedOverPages) return;
     placedFor = half;
-    const Place place = For(half);
+    placedOverPages = overPages;
+    const Place place = For(half, overPages);
     // The foot is measured from the middle of the view; the castle hangs from its holder.
     const float holderY = Object().Parent() ? Object().Parent()->Position().y : 0;
     const float footY = camera->Object().Position().y + place.foot.y;

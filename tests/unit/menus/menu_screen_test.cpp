@@ -283,8 +283,8 @@ test::Box OnScreen(const engine::SpriteRenderer& look) {
     return test::Box{glm::min(a, b), glm::max(a, b)};
 }
 
-// The castle of the scenery stands whole in sight on every shape of screen, and no shield,
-// arrow or page dot of the menu covers any of it.
+// The castle of the scenery stands whole in sight on every shape of screen, and no button of
+// the title or of the level pages (shields, arrows, page dots) covers any of it.
 TEST_F(MenuTest, TheDistantCastleStandsClearOfTheMenusButtons) {
     const char* content = std::getenv("VELLMOOR_CONTENT");
     ASSERT_NE(content, nullptr);
@@ -294,11 +294,16 @@ TEST_F(MenuTest, TheDistantCastleStandsClearOfTheMenusButtons) {
         SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
         engine::Screen::Set(size.x, size.y);
         ColdStart();
-        Play();
-        Run(1);
+        Run(4);
         engine::SceneObject* castleObject = world.Find("DistantCastle");
         ASSERT_NE(castleObject, nullptr);
-        const test::Box castle = OnScreen(*castleObject->GetComponent<engine::SpriteRenderer>());
+        const auto& castleLook = *castleObject->GetComponent<engine::SpriteRenderer>();
+        const test::Box play =
+            OnScreen(*world.Find("TS_StartButton")->GetComponent<engine::SpriteRenderer>());
+        EXPECT_FALSE(OnScreen(castleLook).Overlaps(play)) << "under the title's play button";
+        Tap("TS_StartButton");
+        Run(1);
+        const test::Box castle = OnScreen(castleLook);
         EXPECT_GE(castle.low.x, 0);
         EXPECT_GE(castle.low.y, 0);
         EXPECT_LE(castle.high.x, size.x);
