@@ -11,6 +11,7 @@
 #include "scenes/kit.h"
 #include "scenes/menu_builders.h"
 #include "shell/widgets/bounce_script.h"
+#include "shell/widgets/clear_under_tall_windows.h"
 #include "shell/widgets/fade_under_windows.h"
 
 namespace scenes {
@@ -267,7 +268,10 @@ engine::SceneObject& BuildMainMenu(engine::SceneObject& parent, Mox::MenuScreen&
     menu.MainMenu = &root;
     TopBar(root, menu);
 
-    auto& pages = kit::Node(EdgeHolder(root, "LevelPagesHolder", 1), "LevelButtonParent", {0, 290, Above});
+    auto& holder = EdgeHolder(root, "LevelPagesHolder", 1);
+    auto& curtain = kit::Node(holder, "LevelPagesCurtain", {0, 0, 0});
+    holder.AddComponent<Mox::ClearUnderTallWindows>().Target = &curtain;
+    auto& pages = kit::Node(curtain, "LevelButtonParent", {0, 290, Above});
     menu.LevelButtonParent = &pages;
     for (int page = 0; page < Mox::MenuScreen::PageCount; ++page)
         menu.LevelPages[page] = &kit::Node(pages, "LevelPage" + std::to_string(page), {9999, 0, 0});

@@ -5,7 +5,6 @@
 #include "core/player_save.h"
 #include "core/tower_upgrades.h"
 #include "core/utils_enums.h"
-#include "core/utils_screen.h"
 #include "core/utils_text.h"
 #include "engine/button.h"
 #include "engine/collider.h"
@@ -13,7 +12,6 @@
 #include "engine/particles.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
-#include "engine/screen_anchor.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "menus/upgrades/skill_button.h"
@@ -327,14 +325,7 @@ Mox::UpgradeScreenTutorial& Tutorial(engine::SceneObject& root) {
 Mox::UpgradeScreen& BuildUpgradeScreen(engine::SceneObject& parent) {
     auto& root = kit::Node(parent, "UpgradeScreen", {0, 0, -2});
     auto& screen = root.AddComponent<Mox::UpgradeScreen>();
-    // The window keeps to the top bar as on the screen it is drawn for; a taller screen shows
-    // the distant castle, the page row and the bottom bar under it, rather than the tops of
-    // the level shields poking out over its title.
-    auto& holder = kit::Node(root, "UpgradeHolder", {0, 0, 0});
-    auto& anchor = holder.AddComponent<engine::ScreenAnchor>();
-    anchor.Anchor = {0, 1};
-    anchor.Offset = {0, -Mox::Common::Utils::ScreenNativeHeight / 2};
-    auto [popup, window] = kit::Popup(holder, "UpgradePopup", WindowSize, "Upgrade/Title");
+    auto [popup, window] = kit::Popup(root, "UpgradePopup", WindowSize, "Upgrade/Title");
     screen.popupScript = &popup;
     // The window keeps its full height for its contents' places; a shorter frame behind them is
     // what is drawn.
@@ -370,7 +361,7 @@ Mox::UpgradeScreen& BuildUpgradeScreen(engine::SceneObject& parent) {
     screen.UpgradeEffect = scenes::scenery::Effect(column, "UpgradeEffect", "Upgrade_Bought", 0, 0, -1)
                                .GetComponent<engine::ParticleSystem>();
     UpgradePanel(window, screen);
-    screen.tutorial = &Tutorial(holder);
+    screen.tutorial = &Tutorial(root);
     return screen;
 }
 

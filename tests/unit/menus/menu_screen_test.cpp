@@ -1,6 +1,7 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,15 @@
 #include "engine/sprites.h"
 #include "engine/text_label.h"
 #include "engine/time.h"
+#include "menus/castles/build_screen.h"
 #include "menus/news/news_button.h"
 #include "menus/news/news_screen.h"
 #include "menus/settings/settings_screen.h"
+#include "menus/upgrades/upgrade_screen.h"
+#include "shell/screens/achievements_screen.h"
+#include "shell/screens/help_menu.h"
 #include "shell/screens/loading_screen.h"
+#include "shell/widgets/popup_dialog.h"
 #include "unit/battle/picture_display.h"
 #include "unit/menus/menu_fixture.h"
 #include "unit/sprite_cover.h"
@@ -322,29 +328,51 @@ TEST_F(MenuTest, TheDistantCastleStandsClearOfTheMenusButtons) {
     }
 }
 
-// The upgrades window over the level pages hides each shield whole or not at all: on a tall
-// screen no row of shields pokes out over its title.
-TEST_F(MenuTest, TheUpgradesWindowCoversTheShieldsWholeOnEveryScreen) {
+// A tall window over the level pages hides each shield whole or not at all: on a tall screen no
+// row of shields pokes out over its title.
+TEST_F(MenuTest, ATallWindowHidesTheShieldsWholeOnEveryScreen) {
     const char* content = std::getenv("VELLMOOR_CONTENT");
     ASSERT_NE(content, nullptr);
     ASSERT_TRUE(engine::SpriteLibrary::Instance().Load(std::string(content) + "/atlas", "1x"));
-    for (int height : {960, 1200, 1400}) {
-        SCOPED_TRACE(height);
+    struct Case {
+        const char* button;
+        std::function<Mox::PopupDialog*()> window;
+    };
+    const Case cases[] = {
+        {"MM_Upgrades", [this] { return Menu()->upgradeScreen->popupScript; }},
+        {"MM_Build", [this] { return Menu()->buildScreen->popupScript; }},
+        {"MM_Help", [] { return Utils::helpScreen->PopupScript; }},
+        {"MM_Achievements", [] { return Utils::achievementsScreen->PopupScript; }},
+    };
+    for (int height : {960, 1400}) {
         engine::Screen::Set(600, height);
         ColdStart();
         Play();
         Run(1);
-        Tap("MM_Upgrades");
-        Run(1);
-        engine::SceneObject* frame = world.Find("UpgradePopup")->FindDeep("Frame");
-        ASSERT_NE(frame, nullptr);
-        const test::Box window = OnScreen(*frame->GetComponent<engine::SpriteRenderer>());
-        for (int level = 1; level <= 15; ++level) {
-            const test::Box shield = OnScreen(*Shield(level).ShieldSprite);
-            const bool inside = shield.low.x >= window.low.x && shield.high.x <= window.high.x &&
-                                shield.low.y >= window.low.y && shield.high.y <= window.high.y;
-            EXPECT_TRUE(inside || !shield.Overlaps(window)) << "level " << level;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.button) + " " + std::to_string(height));
+            Tap(c.button);
+            Run(1);
+            Mox::PopupDialog* popup = c.window();
+            ASSERT_TRUE(popup && popup->IsActive());
+            // The window with its title ribbon, which stands out over its top edge.
+            test::Box window = OnScreen(*popup->MainBackground->GetComponent<engine::SpriteRenderer>());
+            if (engine::SceneObject* ribbon = popup->MainBackground->Find("Title")) {
+                const test::Box title = OnScreen(*ribbon->GetComponent<engine::SpriteRenderer>());
+                window = {glm::min(window.low, title.low), glm::max(window.high, title.high)};
+            }
+            for (int level = 1; level <= 15; ++level) {
+                const engine::SpriteRenderer& look = *Shield(level).ShieldSprite;
+                if (!look.Object().ActiveInHierarchy()) continue;
+                const test::Box shield = OnScreen(look);
+                const bool inside = shield.low.x >= window.low.x && shield.high.x <= window.high.x &&
+                                    shield.low.y >= window.low.y && shield.high.y <= window.high.y;
+                EXPECT_TRUE(inside || !shield.Overlaps(window)) << "level " << level;
+            }
+            popup->Hide(false);
+            Run(0.5);
         }
+        EXPECT_TRUE(Shield(1).ShieldSprite->Object().ActiveInHierarchy()) << "back once the windows close";
         world.LoadScene("SplashScene");
         world.ApplySceneChanges();
     }
