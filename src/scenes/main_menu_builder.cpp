@@ -148,11 +148,12 @@ void SurvivalPanel(engine::SceneObject& page, Mox::MenuScreen& menu) {
     menu.SurvivalLastScore = &Value(stats, "SurvivalLastScore", 90, -385);
 
     auto& description =
-        kit::Label(page, "SurvivalDescriptionLabel", "Menu/Survival_Description", 260, {460, 70});
-    // Just under the statistics, above the roofs of the distant castle.
+        kit::Label(page, "SurvivalDescriptionLabel", "Menu/Survival_Description", 260, {360, 96});
+    // Just under the statistics, above the roofs of the distant castle on tall screens and
+    // narrow enough to leave it room where it stands beside them on shorter ones.
     description.Object().SetLocalPosition({0, -445, Above});
     menu.SurvivalDescriptionLabel = &description.Object();
-    auto& locked = kit::Label(page, "SurvivalUnlockLabel", "Menu/Survival_Locked", 300, {440, 44});
+    auto& locked = kit::Label(page, "SurvivalUnlockLabel", "Menu/Survival_Locked", 300, {520, 44});
     locked.Color = kit::Gold;
     locked.Object().SetLocalPosition({0, -228, Above * 2});
     menu.SurvivalUnlockLabel = &locked.Object();
@@ -160,7 +161,7 @@ void SurvivalPanel(engine::SceneObject& page, Mox::MenuScreen& menu) {
         MenuButton(kit::TextButton(page, "MM_Survival", "Title/Play", kit::Colour::Green, {150, 80}));
     play.Object().SetLocalPosition({190, -100, Above * 2});
     menu.MM_Survival = &play.Object();
-    auto& playNow = kit::Label(page, "SurvivalPlayNowLabel", "Menu/Survival_PlayNow", 340, {440, 44});
+    auto& playNow = kit::Label(page, "SurvivalPlayNowLabel", "Menu/Survival_PlayNow", 340, {520, 44});
     playNow.Color = kit::Gold;
     playNow.Object().SetLocalPosition({0, -228, Above * 2});
     menu.SurvivalPlayNowLabel = &playNow.Object();

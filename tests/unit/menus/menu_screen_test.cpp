@@ -15,6 +15,7 @@
 #include "engine/camera.h"
 #include "engine/drawable.h"
 #include "engine/input.h"
+#include "engine/localization.h"
 #include "engine/render.h"
 #include "engine/screen.h"
 #include "engine/sprite_renderer.h"
@@ -31,6 +32,7 @@
 #include "shell/screens/loading_screen.h"
 #include "shell/widgets/popup_dialog.h"
 #include "unit/battle/picture_display.h"
+#include "unit/game_text.h"
 #include "unit/menus/menu_fixture.h"
 #include "unit/sprite_cover.h"
 
@@ -295,6 +297,8 @@ TEST_F(MenuTest, TheDistantCastleStandsClearOfTheMenusButtons) {
     const char* content = std::getenv("VELLMOOR_CONTENT");
     ASSERT_NE(content, nullptr);
     ASSERT_TRUE(engine::SpriteLibrary::Instance().Load(std::string(content) + "/atlas", "1x"));
+    const test::GameText text(test::GameText::Folder());
+    ASSERT_TRUE(text.Ready()) << text.Error();
     const glm::ivec2 screens[] = {{600, 960}, {720, 960}, {600, 1000}, {600, 1067}, {600, 1200}, {600, 1400}};
     for (glm::ivec2 size : screens) {
         SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
@@ -323,6 +327,23 @@ TEST_F(MenuTest, TheDistantCastleStandsClearOfTheMenusButtons) {
         buttons.push_back(world.Find("PageDotsPlate")->GetComponent<engine::SpriteRenderer>());
         for (const engine::SpriteRenderer* button : buttons)
             EXPECT_FALSE(castle.Overlaps(OnScreen(*button))) << button->Object().Name();
+        // The survival page's words under its statistics keep clear of it too, in the longest
+        // languages.
+        Tap("MM_Page0");
+        Run(1);
+        auto& words = *world.Find("SurvivalDescriptionLabel")->GetComponent<engine::TextLabel>();
+        for (const char* code : {"en-us", "de-de", "ru-ru", "zh-cn"}) {
+            ASSERT_TRUE(engine::Localization::SetLanguage(code));
+            Run(0.1);
+            glm::vec2 low, high;
+            words.Bounds(low, high);
+            const auto& place = words.Object().WorldTransform();
+            engine::Camera* camera = engine::Camera::ForLayer(words.Object().Layer());
+            const glm::vec2 a = camera->WorldToScreen(place.Apply(low));
+            const glm::vec2 b = camera->WorldToScreen(place.Apply(high));
+            EXPECT_FALSE(OnScreen(castleLook).Overlaps({glm::min(a, b), glm::max(a, b)})) << code;
+            EXPECT_FALSE(words.LastFit().overflows) << code;
+        }
         world.LoadScene("SplashScene");
         world.ApplySceneChanges();
     }
