@@ -108,7 +108,7 @@ Mox::SettingsScreen& BuildSettingsScreen(engine::SceneObject& parent) {
     }
 
     auto& reset = kit::TextButton(window, "Settings_ResetProgress", "Settings/ResetProgress",
-                                  kit::Colour::Red, {320, 76});
+                                  kit::Colour::Red, {400, 76});
     reset.Object().SetLocalPosition({0, -330, Front});
     reset.Object().SetTag("SettingsButton");
     screen.Buttons.push_back(&reset);
