@@ -77,26 +77,26 @@ constexpr CellRow kLevel62Rows[] = {
 };
 constexpr SpawnLine kLevel62Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {5,   "Weak2",     12,    0.0f,     0.5f,    "LCR"},
+    {5,   "Weak2",     6,     0.0f,     0.5f,    "LCR"},
     {5,   "Weak2",     4,     6.0f,     0.4f,    "L-R"},
     {6,   "Fast1",     12,    0.0f,     0.4f,    "LCR"},
     {7,   "Norm1",     10,    0.0f,     0.6f,    "LCR"},
     {7,   "Weak2",     4,     4.8f,     0.4f,    "LCR"},
     {8,   "Norm2",     10,    0.0f,     0.6f,    "LCR"},
     {9,   "Tough1",    6,     0.0f,     5.0f,    "-C-"},
-    {9,   "Norm1",     8,     3.6f,     0.5f,    "LCR"},
+    {9,   "Norm1",     5,     3.6f,     0.5f,    "LCR"},
     {10,  "Norm3",     8,     0.0f,     1.5f,    "L--"},
     {10,  "Norm3",     8,     0.0f,     1.5f,    "--R"},
     {11,  "Tough2",    6,     0.0f,     2.5f,    "-C-"},
     {11,  "Norm2",     10,    3.6f,     0.5f,    "LCR"},
-    {12,  "Fast4",     16,    0.0f,     0.4f,    "LCR"},
-    {12,  "Norm1",     13,    4.8f,     0.5f,    "L-R"},
+    {12,  "Fast4",     20,    0.0f,     0.4f,    "LCR"},
+    {12,  "Norm1",     5,     4.8f,     0.5f,    "L-R"},
     {13,  "Tough3",    3,     0.0f,     8.0f,    "-C-"},
-    {13,  "Armor3",    15,    3.6f,     1.0f,    "L-R"},
-    {13,  "Tough2",    4,     7.2f,     6.0f,    "LCR"},
-    {14,  "EE1",       4,     0.0f,     4.1f,    "-C-"},
-    {14,  "Tough3",    7,     6.0f,     4.0f,    "LCR"},
-    {14,  "Fast4",     20,    20.0f,    0.4f,    "L-R"},
+    {13,  "Armor3",    20,    3.6f,     1.0f,    "L-R"},
+    {13,  "Tough2",    6,     7.2f,     6.0f,    "LCR"},
+    {14,  "EE1",       4,     0.0f,     3.0f,    "-C-"},
+    {14,  "Tough3",    9,     6.0f,     4.0f,    "LCR"},
+    {14,  "Fast4",     24,    20.0f,    0.4f,    "L-R"},
 };
 
 // Level 63: no stone at all: twenty old tunnel stubs stand in staggered files down both walls as pillars
@@ -110,7 +110,7 @@ constexpr CellRow kLevel63Rows[] = {
     {"P",      "D",      "D",      "CS",     "(T^"},  // 5
     {"T^)",    "D",      "D",      "(T)",    "D"},  // 6
     {"D",      "GS",     "D",      "JS",     "(T_"},  // 7
-    {"D",      "D",      "(R2S)",  "D",      "GS"},  // 8
+    {"D",      "(R2S)",  "D",      "D",      "GS"},  // 8
     {"T^)",    "D",      "D",      "D",      "T^_"},  // 9
     {"P",      "(T)",    "M",      "D",      "C"},  // 10
     {"D",      "D",      "D",      "C",      "(T^"},  // 11
@@ -119,30 +119,30 @@ constexpr CellRow kLevel63Rows[] = {
 };
 constexpr SpawnLine kLevel63Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak2",     24,    0.0f,     1.0f,    "LCR"},
-    {4,   "Weak2",     24,    10.0f,    0.9f,    "LCR"},
-    {5,   "Fast2",     15,    0.0f,     1.2f,    "LCR"},
-    {5,   "Fast2",     10,    8.0f,     1.4f,    "L-R"},
-    {6,   "IE1",       2,     0.0f,     8.0f,    "-C-"},
+    {4,   "Weak2",     16,    0.0f,     1.0f,    "LCR"},
+    {4,   "Weak2",     16,    10.0f,    0.9f,    "LCR"},
+    {5,   "Fast2",     15,    0.0f,     2.0f,    "LCR"},
+    {5,   "Fast2",     10,    8.0f,     2.0f,    "L-R"},
+    {6,   "IE1",       2,     0.0f,     8.0f,    "LCR"},
     {7,   "LE1",       3,     0.0f,     6.0f,    "LCR"},
     {7,   "Fast2",     20,    20.0f,    1.6f,    "LCR"},
-    {8,   "Norm2",     15,    0.0f,     2.0f,    "LCR"},
+    {8,   "Norm2",     20,    0.0f,     2.0f,    "LCR"},
     {8,   "IE1",       5,     8.0f,     6.0f,    "LCR"},
     {9,   "Ghost1",    6,     0.0f,     2.0f,    "L--"},
     {9,   "Ghost1",    6,     0.0f,     2.0f,    "--R"},
-    {10,  "FE1",       4,     0.0f,     8.0f,    "-C-"},
-    {10,  "Norm2",     2,     6.0f,     1.0f,    "LCR"},
-    {10,  "Fast2",     2,     12.0f,    1.2f,    "LCR"},
+    {10,  "FE1",       2,     0.0f,     8.0f,    "-C-"},
+    {10,  "Norm2",     17,    6.0f,     1.0f,    "LCR"},
+    {10,  "Fast2",     4,     12.0f,    1.2f,    "LCR"},
     {11,  "Armor2",    2,     0.0f,     3.0f,    "L-R"},
     {11,  "Armor2",    2,     6.0f,     2.0f,    "LCR"},
-    {11,  "FE1",       6,     12.0f,    6.0f,    "-C-"},
+    {11,  "FE1",       2,     12.0f,    6.0f,    "-C-"},
     {12,  "EE1",       2,     0.0f,     14.0f,   "-C-"},
     {12,  "Armor3",    2,     6.0f,     3.0f,    "L-R"},
     {12,  "IE1",       2,     12.0f,    6.0f,    "LCR"},
-    {13,  "EE1",       2,     0.0f,     50.0f,   "LCR"},
+    {13,  "EE1",       2,     48.0f,    20.0f,   "-C-"},
     {13,  "FE1",       10,    3.0f,     4.0f,    "L--"},
     {13,  "IE1",       10,    6.0f,     4.0f,    "--R"},
-    {13,  "LE1",       2,     20.0f,    6.0f,    "LCR"},
+    {13,  "LE1",       2,     0.0f,     6.0f,    "LCR"},
     {13,  "LE1",       2,     30.0f,    8.0f,    "-C-"},
     {13,  "LE1",       2,     40.0f,    6.0f,    "L-R"},
     {13,  "IE1",       2,     48.0f,    6.0f,    "LCR"},
