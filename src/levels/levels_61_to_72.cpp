@@ -119,8 +119,8 @@ constexpr CellRow kLevel63Rows[] = {
 };
 constexpr SpawnLine kLevel63Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {4,   "Weak2",     16,    0.0f,     1.0f,    "LCR"},
-    {4,   "Weak2",     16,    10.0f,    0.9f,    "LCR"},
+    {4,   "Weak2",     12,    0.0f,     1.0f,    "LCR"},
+    {4,   "Weak2",     12,    10.0f,    0.9f,    "LCR"},
     {5,   "Fast2",     15,    0.0f,     2.0f,    "LCR"},
     {5,   "Fast2",     10,    8.0f,     2.0f,    "L-R"},
     {6,   "IE1",       2,     0.0f,     8.0f,    "LCR"},
@@ -128,8 +128,8 @@ constexpr SpawnLine kLevel63Spawns[] = {
     {7,   "Fast2",     20,    20.0f,    1.6f,    "LCR"},
     {8,   "Norm2",     20,    0.0f,     2.0f,    "LCR"},
     {8,   "IE1",       5,     8.0f,     6.0f,    "LCR"},
-    {9,   "Ghost1",    6,     0.0f,     2.0f,    "L--"},
-    {9,   "Ghost1",    6,     0.0f,     2.0f,    "--R"},
+    {9,   "Ghost1",    10,    0.0f,     2.0f,    "L--"},
+    {9,   "Ghost1",    10,    0.0f,     2.0f,    "--R"},
     {10,  "FE1",       2,     0.0f,     8.0f,    "-C-"},
     {10,  "Norm2",     17,    6.0f,     1.0f,    "LCR"},
     {10,  "Fast2",     4,     12.0f,    1.2f,    "LCR"},
