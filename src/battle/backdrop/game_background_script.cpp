@@ -96,11 +96,7 @@ void GameBackgroundScript::SetupCastle(int castleID, CastleCamera* cameraScript)
         cameraScript->SetCastleWallParallaxRates(design.parallaxRates);
     }
     // Until the camera first slides them, the rows stand at their resting heights.
-    for (int row = 1; row <= 4; ++row) {
-        if (TowerLayers[row] == nullptr) continue;
-        const glm::vec3 at = TowerLayers[row]->LocalPosition();
-        TowerLayers[row]->SetLocalPosition({at.x, design.layerHeights[row - 1], at.z});
-    }
+    Mox::Common::StandTowerRows(TowerLayers, design);
     if (CastleWall != nullptr) CastleWall->SetSprite(design.wall);
     if (CastleArch != nullptr) CastleArch->SetSprite(design.arch);
     if (CastleGate != nullptr) CastleGate->SetSprite(design.startGate);
@@ -113,9 +109,8 @@ void GameBackgroundScript::SetupCastle(int castleID, CastleCamera* cameraScript)
         }
         const Mox::Common::CastleTowerPlace& place = design.towers[i];
         if (TowerLayers[place.layer] == nullptr) continue;
-        SetupTower(i, *TowerLayers[place.layer], place.sprite, place.x, place.flagClip, place.flagX,
-                   place.flagY);
-        Mox::Common::PlaceFlagHolder(Flags[i], place);
+        SetupTower(i, *TowerLayers[place.layer], place.sprite, place.x);
+        Mox::Common::HangFlag(Flags[i], place);
         if (SmokeParents[i] != nullptr) {
             const glm::vec3 anchor = SmokeParents[i]->LocalPosition();
             SmokeParents[i]->SetLocalPosition({anchor.x, anchor.y + place.smokeRaise, anchor.z});
@@ -124,7 +119,7 @@ void GameBackgroundScript::SetupCastle(int castleID, CastleCamera* cameraScript)
 }
 
 void GameBackgroundScript::SetupTower(int index, engine::SceneObject& parent, const char* spriteName,
-                                      float towerX, const char* flagClip, float flagX, float flagY) {
+                                      float towerX) {
     if (TintSprites[index] != nullptr) {
         TintSprites[index]->SetSprite(spriteName);
         TintSprites[index]->Object().SetParent(&parent);
@@ -138,10 +133,6 @@ void GameBackgroundScript::SetupTower(int index, engine::SceneObject& parent, co
     if (SmokeParents[index] != nullptr) {
         SmokeParents[index]->SetParent(&parent);
         SmokeParents[index]->SetLocalPosition({towerX - 15, 0, -0.02f});
-    }
-    if (Flags[index] != nullptr) {
-        Flags[index]->Object().SetLocalPosition(flagX, flagY);
-        Flags[index]->Play(flagClip);
     }
 }
 
