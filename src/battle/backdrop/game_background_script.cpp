@@ -14,6 +14,7 @@
 #include "engine/sprite_animator.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
+#include "shell/widgets/cloud_drift.h"
 
 namespace Utils = Mox::Common::Utils;
 
@@ -185,10 +186,5 @@ void GameBackgroundScript::Update() {
 
 void GameBackgroundScript::MoveClouds(float step) {
     CloudVector = {step, 0, 0};
-    for (engine::SceneObject* group : {CloudGroup1, CloudGroup2}) {
-        if (group == nullptr) continue;
-        glm::vec3 at = group->LocalPosition() + CloudVector;
-        if (at.x >= CloudWrapX) at.x -= 2 * CloudWrapX;
-        group->SetLocalPosition(at);
-    }
+    Mox::DriftClouds(CloudGroup1, CloudGroup2, CloudVector, CloudWrapX);
 }
