@@ -81,8 +81,10 @@ constexpr int CrystalGift = 100;
 constexpr float ArrowTurn = 45;
 // Where the arrow's word stands: left of an arrow from the upper right; for one from the upper
 // left, level with its tail and to the right of it, over the castle's wall and gate and clear of
-// the market stall by the wall's left end and of the ring's top button.
-constexpr glm::vec3 WordLeftOfArrow{-105, 10, -0.001f};
+// the market stall by the wall's left end and of the ring's top button. Left of the arrow the
+// button it points at lies below the word, so there the word stands on its lower edge and a
+// longer one wraps upwards, away from the button, where a centred one would spill onto it.
+constexpr glm::vec3 WordLeftOfArrow{-105, -5, -0.001f};  // y: the word's lower edge
 constexpr glm::vec3 WordBesideTail{90, 72, -0.001f};
 
 /// Where the camera settles for the lessons on the first rows: one tile down from the castle, so
@@ -138,9 +140,18 @@ void SetTutorialArrowReach(engine::SceneObject& arrow, float reach, bool fromLef
     // The word stands to the side the arrow comes from; turned, that side would be off the
     // screen's edge for a button on the ring's left, so it goes beside the arrow's tail instead.
     if (engine::SceneObject* word = arrow.Find("TutorialArrowText")) {
-        word->SetLocalPosition(fromLeft ? WordBesideTail : WordLeftOfArrow);
-        if (auto* label = word->GetComponent<engine::TextLabel>())
-            label->Horizontal = fromLeft ? engine::HAlign::Center : engine::HAlign::Right;
+        auto* label = word->GetComponent<engine::TextLabel>();
+        if (fromLeft || !label) {
+            word->SetLocalPosition(WordBesideTail);
+            if (label) {
+                label->Horizontal = engine::HAlign::Center;
+                label->Vertical = engine::VAlign::Middle;
+            }
+        } else {
+            label->Horizontal = engine::HAlign::Right;
+            label->Vertical = engine::VAlign::Bottom;
+            word->SetLocalPosition(WordLeftOfArrow + glm::vec3{0, label->Box.y / 2, 0});
+        }
     }
 }
 

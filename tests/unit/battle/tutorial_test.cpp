@@ -227,6 +227,43 @@ TEST_F(TutorialTest, TheArrowMovesIntoTheRingWithItsWordAndBackToTheTileWithout)
     EXPECT_FALSE(word->Object().ActiveSelf());
 }
 
+TEST_F(TutorialTest, ALongerWordBesideTheArrowWrapsAwayFromTheButtonBelowIt) {
+    const test::GameText text(test::GameText::Folder());
+    ASSERT_TRUE(text.Ready()) << text.Error();
+    OpenReal(1);
+    Frames(120);
+    popup->Close();
+    // The fire lesson: the arrow comes to the button from the upper right, its word stands to its
+    // left, and the button lies below the word.
+    Level().tutorial01_BuildFireTower = true;
+    game->SelectTile(Tile(2, 4));
+    Seconds(1);  // the ring has grown to its full size
+    auto* word = game->TutorialArrow->GetComponentInChildren<engine::TextLabel>(true);
+    ASSERT_NE(word, nullptr);
+    ASSERT_TRUE(word->Object().ActiveInHierarchy());
+    auto lowerEdge = [&] {
+        glm::vec2 lo, hi;
+        word->Bounds(lo, hi);
+        return word->Object().WorldTransform().Apply(lo).y;
+    };
+    ASSERT_TRUE(engine::Localization::SetLanguage("en-us"));
+    word->SetTerm("Tutorial/Arrow_TapToSelectTower");
+    const float oneLine = lowerEdge();
+    ASSERT_EQ(word->LineTexts().size(), 1u);
+    // German, French, Russian and others need two lines for one of the words; the second one
+    // must go up, not down onto the button.
+    for (const char* code :
+         {"en-us", "fr-fr", "de-de", "es-es", "pt-br", "it-it", "tr-tr", "ru-ru", "zh-cn", "zh-tw"}) {
+        ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+        for (const char* term : {"Tutorial/Arrow_TapToSelectTower", "Tutorial/Arrow_TapAgainToBuild"}) {
+            word->SetTerm(term);
+            EXPECT_GE(lowerEdge(), oneLine - 1)
+                << code << " " << term << ": " << word->LineTexts().size() << " lines";
+        }
+    }
+    engine::Localization::SetLanguage("en-us");
+}
+
 TEST_F(TutorialTest, ADialogStopsTheBattleOnceGrownAndReleasesOnlyItsOwnStop) {
     OpenReal(17);
     popup->ShowScreen(TutorialScreen::Level_01_Gold, 0.5f);
