@@ -116,11 +116,13 @@ bot::Approach PlanApproach(int plan, bool everyUpgrade) {
 // The order of the plans a hunt for a level's map or relic plays: the one that won the hunt
 // before, then the one that wins the level with every piece when every upgrade is owned, then the
 // first plans of each family in turn. The family that leaves the pieces in the ground is of no
-// use to a hunt for them.
-std::vector<int> HuntOrder(const Plans& known, const std::string& run, int level, int allowed) {
+// use to a hunt for them. Without the first family, the order in which a level that held out
+// against the run's own plans is played with the other castles.
+std::vector<int> FamilyOrder(const Plans& known, const std::string& run, int level, int allowed,
+                             bool firstFamily = true) {
     std::vector<int> order;
     const auto add = [&](int plan) {
-        if (static_cast<int>(order.size()) < allowed &&
+        if ((firstFamily || plan >= PlanFamily) && static_cast<int>(order.size()) < allowed &&
             std::find(order.begin(), order.end(), plan) == order.end())
             order.push_back(plan);
     };
@@ -169,7 +171,7 @@ bool Found(int level, Seek seek) {
 // Plays the level until a try brings what is sought, at most `allowed` times.
 Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& campaign,
                 const std::string& run, int level, const Plans& known, int allowed, Seek seek = Seek::Win,
-                int skip = 0) {
+                int skip = 0, bool otherCastles = false) {
     Tries tries;
     bot::Outcome& outcome = tries.outcome;
     // The plan that won before comes first, then the others in their order.
@@ -182,8 +184,8 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
     const bool hunt = seek != Seek::Win && seek != Seek::Stars;
     std::vector<int> order;
     const auto plan = known.find({run, level});
-    if (hunt) {
-        order = HuntOrder(known, run, level, skip + allowed);
+    if (hunt || otherCastles) {
+        order = FamilyOrder(known, run, level, skip + allowed, !otherCastles);
         order.erase(order.begin(), order.begin() + std::min<std::ptrdiff_t>(skip, std::ssize(order)));
     } else {
         if (plan != known.end()) order.push_back(plan->second);
@@ -375,9 +377,23 @@ int HuntRelics(Harness& game, const Options& options, const CampaignOptions& cam
         bool closed = false;
         for (const int level : levels) {
             huntedWith[level] = RelicNodesOwned();
+            // A hunt that came to the last wave (with every piece dug, for a relic) is close: it
+            // plays on with the plans after those.
+            const auto hunt = [&](const char* name, Seek seek) {
+                Tries tries = PlayTries(game, options, campaign, name, level, known, allowed, seek);
+                const bot::Outcome& came = tries.outcome;
+                if (!replay && !Found(level, seek) && !came.closed && came.wave >= came.waveCount &&
+                    (seek == Seek::Map || came.relicsDug >= came.relicCount)) {
+                    const Tries more =
+                        PlayTries(game, options, campaign, name, level, known, CloseTries, seek, allowed);
+                    const int count = tries.count + more.count;
+                    if (Found(level, seek) || more.outcome.closed) tries = more;
+                    tries.count = count;
+                }
+                return tries;
+            };
             if (!Found(level, Seek::Map)) {
-                const Tries tries =
-                    PlayTries(game, options, campaign, "map", level, known, allowed, Seek::Map);
+                const Tries tries = hunt("map", Seek::Map);
                 const bool map = Found(level, Seek::Map);
                 std::printf("  back to level %d for its map: %s, tries %d\n", level,
                             map ? "found" : "not found", tries.count);
@@ -388,18 +404,7 @@ int HuntRelics(Harness& game, const Options& options, const CampaignOptions& cam
                 }
                 if (!map) continue;
             }
-            Tries tries = PlayTries(game, options, campaign, "hunt", level, known, allowed, Seek::Relic);
-            // A hunt that came to the last wave with every piece dug is close: it plays on with
-            // the plans after those.
-            if (!replay && !Found(level, Seek::Relic) && !tries.outcome.closed &&
-                tries.outcome.wave >= tries.outcome.waveCount &&
-                tries.outcome.relicsDug >= tries.outcome.relicCount) {
-                const Tries more = PlayTries(game, options, campaign, "hunt", level, known, CloseTries,
-                                             Seek::Relic, allowed);
-                const int count = tries.count + more.count;
-                if (Found(level, Seek::Relic) || more.outcome.closed) tries = more;
-                tries.count = count;
-            }
+            const Tries tries = hunt("hunt", Seek::Relic);
             const bool relic = Found(level, Seek::Relic);
             const bot::Outcome& best = tries.outcome;
             std::printf("  back to level %d for its relic (round %d): %s, tries %d", level, round,
@@ -546,19 +551,29 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
             }
         }
         tries = PlayTries(game, options, campaign, run, level, known, allowed);
-        if (!tries.outcome.won && !tries.outcome.closed && empty && !backFirst) {
-            if (GoBack(game, options, campaign, level, known, kept, huntedWith, replayed, relics)) {
-                const Tries again = PlayTries(game, options, campaign, run, level, known, allowed);
-                const int total = tries.count + again.count;
-                // The report keeps whichever came further.
-                if (again.outcome.won || again.outcome.closed || again.outcome.wave > tries.outcome.wave ||
-                    (again.outcome.wave == tries.outcome.wave &&
-                     again.outcome.gameSeconds > tries.outcome.gameSeconds))
-                    tries = again;
-                tries.count = total;
-                if (tries.outcome.won && !campaign.keep.empty()) kept[{"back", level}] = 1;
-            }
+        // The report keeps whichever tries came further.
+        const auto playOn = [&](const Tries& again) {
+            const int total = tries.count + again.count;
+            if (again.outcome.won || again.outcome.closed || again.outcome.wave > tries.outcome.wave ||
+                (again.outcome.wave == tries.outcome.wave &&
+                 again.outcome.gameSeconds > tries.outcome.gameSeconds))
+                tries = again;
+            tries.count = total;
+        };
+        bool wentBack = false;
+        if (!tries.outcome.won && !tries.outcome.closed && empty && !backFirst &&
+            GoBack(game, options, campaign, level, known, kept, huntedWith, replayed, relics)) {
+            wentBack = true;
+            playOn(PlayTries(game, options, campaign, run, level, known, allowed));
         }
+        // Still held, the player stands behind the other castles, with the relic run's plans (a run
+        // that replays recorded plans, only where such a plan won).
+        const auto recorded = known.find({run, level});
+        const bool replay = campaign.keep.empty() && !known.empty();
+        if (!tries.outcome.won && !tries.outcome.closed && empty &&
+            (!replay || (recorded != known.end() && recorded->second >= PlanFamily)))
+            playOn(PlayTries(game, options, campaign, run, level, known, allowed, Seek::Win, 0, true));
+        if (wentBack && tries.outcome.won && !campaign.keep.empty()) kept[{"back", level}] = 1;
         relicsWon += relics;
         const bot::Outcome& outcome = tries.outcome;
         const int winner = tries.winner;
