@@ -81,8 +81,18 @@ const CastleDesign& GetCastleDesign(int castleID) {
     return Designs[ClampCastleID(castleID)];
 }
 
-void PlaceFlagHolder(engine::SpriteAnimator* flag, const CastleTowerPlace& place) {
+void StandTowerRows(const std::array<engine::SceneObject*, 5>& rows, const CastleDesign& design) {
+    for (int row = 1; row <= 4; ++row) {
+        if (rows[row] == nullptr) continue;
+        const glm::vec3 at = rows[row]->LocalPosition();
+        rows[row]->SetLocalPosition({at.x, design.layerHeights[row - 1], at.z});
+    }
+}
+
+void HangFlag(engine::SpriteAnimator* flag, const CastleTowerPlace& place) {
     if (flag == nullptr) return;
+    flag->Object().SetLocalPosition(place.flagX, place.flagY);
+    flag->Play(place.flagClip);
     engine::SceneObject* holder = flag->Object().Parent();
     if (holder == nullptr || holder->Name() != "FlagHolder") return;
     const glm::vec3 at = holder->LocalPosition();

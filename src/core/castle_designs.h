@@ -8,8 +8,9 @@
 #include <string_view>
 
 namespace engine {
+class SceneObject;
 class SpriteAnimator;
-}
+}  // namespace engine
 
 namespace Mox::Common {
 
@@ -43,8 +44,12 @@ int ClampCastleID(int castleID);
 /// What is left standing of a castle tower once it falls: "Castle_01_Tower-03" leaves
 /// "Castle_01_Ruin-03".
 std::string RuinSprite(std::string_view towerSprite);
-/// Stands the holder a tower's flag hangs from (the flag's parent, named "FlagHolder") where the
-/// tower's place puts it. A flag hung straight on its tower is left alone.
-void PlaceFlagHolder(engine::SpriteAnimator* flag, const CastleTowerPlace& place);
+/// Stands tower rows 1 to 4 at the design's heights, each keeping its place across and in depth.
+/// Entry 0 of the rows is left where it is; a missing row is passed over.
+void StandTowerRows(const std::array<engine::SceneObject*, 5>& rows, const CastleDesign& design);
+/// Hangs a tower's flag where the tower's place puts it and waves it with the place's clip. The
+/// holder it hangs from (the flag's parent, named "FlagHolder") is stood where the place says; a
+/// flag hung straight on its tower moves alone.
+void HangFlag(engine::SpriteAnimator* flag, const CastleTowerPlace& place);
 
 }  // namespace Mox::Common

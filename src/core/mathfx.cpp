@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace Mox::Common::Mathfx {
 
 namespace {
 
-constexpr float Pi = 3.1415927f;
+constexpr float Pi = std::numbers::pi_v<float>;
 
 float HermiteShare(float value) {
     const float v = std::min(value, 1.0f);

@@ -19,8 +19,13 @@ std::string Text(int value) {
     return engine::FormatInt(value);
 }
 
-std::string RankOf(int stars, int relicsCollected, int relicCount) {
-    return Text(stars) + ": " + Text(relicsCollected) + "/" + Text(relicCount);
+/// How the level ended as the results' rank: its stars, with the relic pieces dug where any were.
+void AddRank(EventParameters& results, int stars, int relicsCollected, int relicCount) {
+    if (relicsCollected != 0)
+        results.emplace_back("Star and Relic Rank",
+                             Text(stars) + ": " + Text(relicsCollected) + "/" + Text(relicCount));
+    else
+        results.emplace_back("Star Rank", Text(stars));
 }
 
 int KillCount() {
@@ -111,6 +116,21 @@ EventParameters CollectionChanges(const LevelData& before, const LevelData& afte
     return changes;
 }
 
+void LogVictoryResults(const LevelData& level, const std::string& padded, int stars, int relicsCollected,
+                       int relicCount) {
+    int secondsPlayed = 0;
+    if (Utils::gameState != nullptr) {
+        Utils::gameState->UpdateSecondsPlayed();
+        secondsPlayed = Utils::gameState->SecondsPlayed;
+    }
+    EventParameters results{{"End State", "Won"},
+                            {"Attempts", Text(level.Attempts)},
+                            {"Attempts Successful", Text(level.Attempts_Success)},
+                            {"Level Play Time", Text(Utils::GetGroupedIntGameTime(secondsPlayed))}};
+    AddRank(results, stars, relicsCollected, relicCount);
+    Utils::LogEvent("Level Results " + padded, results, false, true);
+}
+
 int WaveNumber() {
     return Utils::gameState != nullptr ? Utils::gameState->WaveNumber : 0;
 }
@@ -132,21 +152,7 @@ void PlayerSave::SaveNormalModeVictory(int levelNumber, int stars, bool mapColle
     CountUp(level.Attempts_Success);
     if (firstSuccess) Utils::LogEvent("Level Finished - " + padded, DiamondTotals(), true, false);
 
-    int secondsPlayed = 0;
-    if (Utils::gameState != nullptr) {
-        Utils::gameState->UpdateSecondsPlayed();
-        secondsPlayed = Utils::gameState->SecondsPlayed;
-    }
-    EventParameters results{{"End State", "Won"},
-                            {"Attempts", Text(level.Attempts)},
-                            {"Attempts Successful", Text(level.Attempts_Success)},
-                            {"Level Play Time", Text(Utils::GetGroupedIntGameTime(secondsPlayed))}};
-    if (relicsCollected != 0) {
-        results.emplace_back("Star and Relic Rank", RankOf(stars, relicsCollected, relicCount));
-    } else {
-        results.emplace_back("Star Rank", Text(stars));
-    }
-    Utils::LogEvent("Level Results " + padded, results, false, true);
+    LogVictoryResults(level, padded, stars, relicsCollected, relicCount);
 
     const Common::LevelData before = level;
 
@@ -182,11 +188,7 @@ void PlayerSave::SaveNormalModeDefeat(int levelNumber, int relicsCollected, int 
     Common::LevelData& level = LevelData[levelNumber];
     CountUp(level.Attempts_Fail);
     EventParameters results{{"End State", "Lost"}};
-    if (relicsCollected != 0) {
-        results.emplace_back("Star and Relic Rank", RankOf(0, relicsCollected, relicCount));
-    } else {
-        results.emplace_back("Star Rank", "0");
-    }
+    AddRank(results, 0, relicsCollected, relicCount);
     results.emplace_back("Attempts", Text(level.Attempts));
     results.emplace_back("Attempts Failed", Text(level.Attempts_Fail));
     results.emplace_back("Wave Lost", Text(WaveNumber()));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <numbers>
 
 #include "engine/registry.h"
 #include "engine/sprites.h"
@@ -15,7 +16,7 @@ Registry<SpriteRenderer>& Renderers() {
     return all;
 }
 
-constexpr float Pi = 3.14159265358979f;
+constexpr float Pi = std::numbers::pi_v<float>;
 
 }  // namespace
 

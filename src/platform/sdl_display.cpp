@@ -320,28 +320,73 @@ bool SdlDisplay::Visible() const {
     return !(flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
 }
 
+namespace {
+
+void LeaveGame() {
+    engine::App::SetBackground(true);
+    engine::App::Quit();
+}
+
+/// A window shown again, uncovered or resized must be drawn again; one minimised or hidden goes to
+/// the background, and one closed leaves the game.
+void HandleWindowEvent(const SDL_WindowEvent& window, bool& redraw) {
+    switch (window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            redraw = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            redraw = true;
+            engine::App::SetBackground(false);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            engine::App::SetBackground(true);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            LeaveGame();
+            break;
+        default:
+            break;
+    }
+}
+
+/// Escape and a device's back key are the back key; the letters are handed on for the test
+/// builds' keys. A key held down is heard once.
+void HandleKeyDown(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return;
+    const SDL_Keycode code = key.keysym.sym;
+    if (code == SDLK_ESCAPE || code == SDLK_AC_BACK)
+        engine::Input::QueueBack();
+    else if (code >= SDLK_a && code <= SDLK_z)
+        engine::Input::QueueKey(static_cast<char>('a' + (code - SDLK_a)));
+}
+
+}  // namespace
+
+void SdlDisplay::HandleTouch(const SDL_TouchFingerEvent& finger) {
+    // A finger's place comes as a share of the window's size.
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    const glm::vec2 at = ToScreen(static_cast<int>(finger.x * ww), static_cast<int>(finger.y * wh));
+    if (finger.type == SDL_FINGERDOWN)
+        engine::Input::QueuePress(at);
+    else if (finger.type == SDL_FINGERUP)
+        engine::Input::QueueRelease(at);
+    else
+        engine::Input::QueueMove(at);
+}
+
 void SdlDisplay::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
-                engine::App::SetBackground(true);
-                engine::App::Quit();
+                LeaveGame();
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                    e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
-                    redraw = true;
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
-                    engine::App::SetBackground(true);
-                else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
-                         e.window.event == SDL_WINDOWEVENT_SHOWN)
-                    engine::App::SetBackground(false);
-                else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-                    engine::App::SetBackground(true);
-                    engine::App::Quit();
-                }
+                HandleWindowEvent(e.window, redraw);
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)
@@ -354,33 +399,19 @@ void SdlDisplay::PumpEvents() {
             case SDL_MOUSEMOTION:
                 engine::Input::QueueMove(ToScreen(e.motion.x, e.motion.y));
                 break;
-            case SDL_MOUSEWHEEL: {
+            case SDL_MOUSEWHEEL:
                 // The wheel acts on what lies under the pointer. Its turns come already the way
                 // round the desktop is set to scroll ("natural" or not), so they are kept as given.
                 engine::Input::QueueMove(ToScreen(e.wheel.mouseX, e.wheel.mouseY));
                 engine::Input::QueueWheel(e.wheel.preciseY);
                 break;
-            }
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
-            case SDL_FINGERMOTION: {
-                int ww = 0, wh = 0;
-                SDL_GetWindowSize(window, &ww, &wh);
-                glm::vec2 at =
-                    ToScreen(static_cast<int>(e.tfinger.x * ww), static_cast<int>(e.tfinger.y * wh));
-                if (e.type == SDL_FINGERDOWN)
-                    engine::Input::QueuePress(at);
-                else if (e.type == SDL_FINGERUP)
-                    engine::Input::QueueRelease(at);
-                else
-                    engine::Input::QueueMove(at);
+            case SDL_FINGERMOTION:
+                HandleTouch(e.tfinger);
                 break;
-            }
             case SDL_KEYDOWN:
-                if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat)
-                    engine::Input::QueueBack();
-                else if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z && !e.key.repeat)
-                    engine::Input::QueueKey(static_cast<char>('a' + (e.key.keysym.sym - SDLK_a)));
+                HandleKeyDown(e.key);
                 break;
             default:
                 break;

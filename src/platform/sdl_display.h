@@ -58,6 +58,7 @@ class SdlDisplay final : public engine::Renderer {
     void LayOver(SDL_Texture* texture, float weight);
     SDL_Rect Letterbox() const;
     glm::vec2 ToScreen(int windowX, int windowY) const;
+    void HandleTouch(const SDL_TouchFingerEvent& finger);
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;

@@ -31,7 +31,8 @@ Mox::LevelButton& BuildLevelButton(engine::SceneObject& page);
 void BuildMenuPopups(engine::SceneObject& parent, Mox::MenuScreen& menu);
 /// The information window with its credits.
 Mox::InfoScreen& BuildInfoScreen(engine::SceneObject& parent);
-/// The news window with its three tiles; tileBanner is the title's news button.
+/// The news window with its three tiles. The title's news button, when there is one, shows
+/// whether news has come that the player has not opened yet.
 Mox::NewsScreen& BuildNewsScreen(engine::SceneObject& parent, engine::SceneObject* titleNewsButton);
 
 }  // namespace scenes

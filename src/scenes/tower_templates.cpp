@@ -158,7 +158,7 @@ engine::SceneObject& BuildTowerCard(engine::SceneObject& parent) {
     card.TitleLabel->LineSpacing = 0.85f;  // capitals only: two lines may sit close
     // At this size a full rim fills the gap between the words: "ICE TOWER" would read as one.
     card.TitleLabel->Outline = 1.25f;
-    card.DescriptionLabel = &kit::Label(root, "Description", "", 130, {150, 65}, true);
+    card.DescriptionLabel = &kit::Label(root, "Description", "", 150, {150, 65}, true);
     card.DescriptionLabel->Object().SetLocalPosition(0, -3);
     card.TowerStats = &Child(root, "TowerStats");
     card.TowerStats->SetLocalPosition(0, -52);

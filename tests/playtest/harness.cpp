@@ -66,6 +66,18 @@ std::string LocaleFor(const std::string& code) {
     return locale;
 }
 
+/// A new data folder of the run's own, in memory where the system offers it: a campaign saves
+/// hundreds of times, and a slow or full disk should neither slow it down nor make its saves fail.
+/// Empty when none can be made.
+std::string MakeScratchFolder() {
+    std::error_code ec;
+    for (const char* parent : {"/dev/shm", "/tmp"}) {
+        std::string pattern = std::string(parent) + "/vellmoor-playtest-XXXXXX";
+        if (std::filesystem::is_directory(parent, ec) && mkdtemp(pattern.data())) return pattern;
+    }
+    return {};
+}
+
 }  // namespace
 
 Harness::Harness() = default;
@@ -97,16 +109,7 @@ bool Harness::Start(const Options& wanted, std::string& error) {
     // player's own save otherwise, so a folder named relative to here is made absolute first.
     dataFolder = options.data.empty() ? std::string() : std::filesystem::absolute(options.data).string();
     if (dataFolder.empty()) {
-        // In memory where the system offers it: a campaign saves hundreds of times, and a slow or
-        // full disk should neither slow it down nor make its saves fail.
-        std::error_code ec;
-        for (const char* parent : {"/dev/shm", "/tmp"}) {
-            std::string pattern = std::string(parent) + "/vellmoor-playtest-XXXXXX";
-            if (std::filesystem::is_directory(parent, ec) && mkdtemp(pattern.data())) {
-                dataFolder = pattern;
-                break;
-            }
-        }
+        dataFolder = MakeScratchFolder();
         if (dataFolder.empty()) {
             error = "cannot make a data folder";
             return false;
@@ -118,14 +121,9 @@ bool Harness::Start(const Options& wanted, std::string& error) {
     setenv("XDG_STATE_HOME", (dataFolder + "/state").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (dataFolder + "/config").c_str(), 1);
 
-    // The first start takes its language from the system's, as a player's first start does.
-    std::string locale = CatalogueFor(options.language);
-    if (locale.size() == 5) {
-        locale[2] = '_';
-        locale[3] = static_cast<char>(std::toupper(static_cast<unsigned char>(locale[3])));
-        locale[4] = static_cast<char>(std::toupper(static_cast<unsigned char>(locale[4])));
-    }
-    setenv("LANGUAGE", locale.c_str(), 1);
+    // A first start takes the device's language, as a player's does, so the device speaks the one
+    // asked for.
+    setenv("LANGUAGE", LocaleFor(options.language).c_str(), 1);
 
     std::string content = engine::ContentFolder(nullptr);
     if (content.empty()) {
@@ -138,8 +136,6 @@ bool Harness::Start(const Options& wanted, std::string& error) {
         error = "no texts for language " + options.language;
         return false;
     }
-    // A first start takes the device's language, so the device speaks the one asked for.
-    setenv("LANGUAGE", LocaleFor(options.language).c_str(), 1);
 
     world = std::make_unique<engine::World>();
     scenes::RegisterScenes(*world);

@@ -244,33 +244,38 @@ void WriteContactSheets(const std::vector<Sheet>& sheets, const std::vector<Rend
     });
 }
 
-}  // namespace
-
-std::vector<std::string> Build(const Options& options) {
-    if (!fs::is_directory(options.art_dir)) return {options.art_dir + ": folder: does not exist"};
-    Errors errors;
+struct Art {
     std::vector<Sheet> sheets;
-    for (const auto& path : FilesWith(options.art_dir, ".svg")) {
+    std::vector<Clip> clips;
+};
+
+// Every sheet and clip table of the art folder; a file that cannot be read adds its error.
+Art ReadArt(const std::string& folder, Errors& errors) {
+    Art art;
+    for (const auto& path : FilesWith(folder, ".svg")) {
         try {
-            sheets.push_back(ReadSheet(path.string(), ReadFile(path)));
+            art.sheets.push_back(ReadSheet(path.string(), ReadFile(path)));
         } catch (const ContentError& e) {
             errors.Add(e.what());
         }
     }
-    std::vector<Clip> clips;
-    for (const auto& path : FilesWith(options.art_dir, ".clips")) {
+    for (const auto& path : FilesWith(folder, ".clips")) {
         try {
             auto more = ReadClips(path.string(), ReadFile(path));
-            clips.insert(clips.end(), more.begin(), more.end());
+            art.clips.insert(art.clips.end(), more.begin(), more.end());
         } catch (const ContentError& e) {
             errors.Add(e.what());
         }
     }
+    return art;
+}
 
-    // Names are global: the game asks for a sprite by name, whatever its group.
+// The drawings of every sheet. Names are global: the game asks for a sprite by name, whatever its
+// group, so a name drawn twice is an error, and so is a clip of a sprite that nothing draws.
+std::vector<const Drawing*> CheckNames(const Art& art, Errors& errors) {
     std::map<std::string, std::string> owner;
     std::vector<const Drawing*> drawings;
-    for (const auto& sheet : sheets) {
+    for (const auto& sheet : art.sheets) {
         for (const auto& d : sheet.drawings) {
             drawings.push_back(&d);
             for (const auto& output : d.outputs) {
@@ -283,28 +288,14 @@ std::vector<std::string> Build(const Options& options) {
     std::set<std::string> names;
     for (const auto& [name, file] : owner)
         names.insert(name);
-    for (auto& e : CheckClips(clips, names))
+    for (auto& e : CheckClips(art.clips, names))
         errors.Add(std::move(e));
+    return drawings;
+}
 
-    if (!options.icon_dir.empty()) {
-        if (errors.Any()) return errors.Take();
-        try {
-            WriteIcons(drawings, options.icon_sprite, options.icon_sizes, options.icon_dir,
-                       options.icon_file);
-        } catch (const ContentError& e) {
-            return {e.what()};
-        }
-        return {};
-    }
-
-    if (!options.contact_dir.empty()) {
-        const auto rendered = RenderAll(drawings, {options.contact_scale}, options.jobs, errors);
-        if (errors.Any()) return errors.Take();
-        WriteContactSheets(sheets, rendered[0], options, errors);
-        if (errors.Any()) return errors.Take();
-        return {};
-    }
-
+// The pages of both sets, each group packed on its own, then the clip table.
+std::vector<std::string> WriteAtlas(const std::vector<const Drawing*>& drawings,
+                                    const std::vector<Clip>& clips, const Options& options, Errors& errors) {
     std::vector<double> scales;
     for (const auto& set : kSets)
         scales.push_back(set.scale);
@@ -343,6 +334,36 @@ std::vector<std::string> Build(const Options& options) {
     if (!(clips_file << FormatClips(clips)))
         return {options.out_dir + "/clips.txt: clips: cannot be written"};
     return {};
+}
+
+}  // namespace
+
+std::vector<std::string> Build(const Options& options) {
+    if (!fs::is_directory(options.art_dir)) return {options.art_dir + ": folder: does not exist"};
+    Errors errors;
+    const Art art = ReadArt(options.art_dir, errors);
+    const std::vector<const Drawing*> drawings = CheckNames(art, errors);
+
+    if (!options.icon_dir.empty()) {
+        if (errors.Any()) return errors.Take();
+        try {
+            WriteIcons(drawings, options.icon_sprite, options.icon_sizes, options.icon_dir,
+                       options.icon_file);
+        } catch (const ContentError& e) {
+            return {e.what()};
+        }
+        return {};
+    }
+
+    if (!options.contact_dir.empty()) {
+        const auto rendered = RenderAll(drawings, {options.contact_scale}, options.jobs, errors);
+        if (errors.Any()) return errors.Take();
+        WriteContactSheets(art.sheets, rendered[0], options, errors);
+        if (errors.Any()) return errors.Take();
+        return {};
+    }
+
+    return WriteAtlas(drawings, art.clips, options, errors);
 }
 
 }  // namespace atlas

@@ -14,6 +14,7 @@
 #include "engine/sprite_animator.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
+#include "shell/widgets/cloud_drift.h"
 
 namespace Utils = Mox::Common::Utils;
 
@@ -96,11 +97,7 @@ void GameBackgroundScript::SetupCastle(int castleID, CastleCamera* cameraScript)
         cameraScript->SetCastleWallParallaxRates(design.parallaxRates);
     }
     // Until the camera first slides them, the rows stand at their resting heights.
-    for (int row = 1; row <= 4; ++row) {
-        if (TowerLayers[row] == nullptr) continue;
-        const glm::vec3 at = TowerLayers[row]->LocalPosition();
-        TowerLayers[row]->SetLocalPosition({at.x, design.layerHeights[row - 1], at.z});
-    }
+    Mox::Common::StandTowerRows(TowerLayers, design);
     if (CastleWall != nullptr) CastleWall->SetSprite(design.wall);
     if (CastleArch != nullptr) CastleArch->SetSprite(design.arch);
     if (CastleGate != nullptr) CastleGate->SetSprite(design.startGate);
@@ -113,9 +110,8 @@ void GameBackgroundScript::SetupCastle(int castleID, CastleCamera* cameraScript)
         }
         const Mox::Common::CastleTowerPlace& place = design.towers[i];
         if (TowerLayers[place.layer] == nullptr) continue;
-        SetupTower(i, *TowerLayers[place.layer], place.sprite, place.x, place.flagClip, place.flagX,
-                   place.flagY);
-        Mox::Common::PlaceFlagHolder(Flags[i], place);
+        SetupTower(i, *TowerLayers[place.layer], place.sprite, place.x);
+        Mox::Common::HangFlag(Flags[i], place);
         if (SmokeParents[i] != nullptr) {
             const glm::vec3 anchor = SmokeParents[i]->LocalPosition();
             SmokeParents[i]->SetLocalPosition({anchor.x, anchor.y + place.smokeRaise, anchor.z});
@@ -124,7 +120,7 @@ void GameBackgroundScript::SetupCastle(int castleID, CastleCamera* cameraScript)
 }
 
 void GameBackgroundScript::SetupTower(int index, engine::SceneObject& parent, const char* spriteName,
-                                      float towerX, const char* flagClip, float flagX, float flagY) {
+                                      float towerX) {
     if (TintSprites[index] != nullptr) {
         TintSprites[index]->SetSprite(spriteName);
         TintSprites[index]->Object().SetParent(&parent);
@@ -138,10 +134,6 @@ void GameBackgroundScript::SetupTower(int index, engine::SceneObject& parent, co
     if (SmokeParents[index] != nullptr) {
         SmokeParents[index]->SetParent(&parent);
         SmokeParents[index]->SetLocalPosition({towerX - 15, 0, -0.02f});
-    }
-    if (Flags[index] != nullptr) {
-        Flags[index]->Object().SetLocalPosition(flagX, flagY);
-        Flags[index]->Play(flagClip);
     }
 }
 
@@ -194,10 +186,5 @@ void GameBackgroundScript::Update() {
 
 void GameBackgroundScript::MoveClouds(float step) {
     CloudVector = {step, 0, 0};
-    for (engine::SceneObject* group : {CloudGroup1, CloudGroup2}) {
-        if (group == nullptr) continue;
-        glm::vec3 at = group->LocalPosition() + CloudVector;
-        if (at.x >= CloudWrapX) at.x -= 2 * CloudWrapX;
-        group->SetLocalPosition(at);
-    }
+    Mox::DriftClouds(CloudGroup1, CloudGroup2, CloudVector, CloudWrapX);
 }

@@ -63,8 +63,7 @@ class GameBackgroundScript : public engine::Component {
     void Update() override;
 
   private:
-    void SetupTower(int index, engine::SceneObject& parent, const char* spriteName, float towerX,
-                    const char* flagClip, float flagX, float flagY);
+    void SetupTower(int index, engine::SceneObject& parent, const char* spriteName, float towerX);
     void MakeSmokeEffects();
     void MoveClouds(float step);
     engine::SceneObject* stars = nullptr;

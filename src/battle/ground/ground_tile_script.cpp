@@ -1,6 +1,7 @@
 #include "battle/ground/ground_tile_script.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "core/cell_code.h"
@@ -82,7 +83,7 @@ constexpr float BendOuterRadius = HalfTile + HalfTunnel;
 constexpr float RoundWallDepth = 20;
 // The flat pieces that stand in for a curve overlap a little, so no seam opens between them.
 constexpr float RoundWallOverlap = 8;
-constexpr float Pi = 3.14159265f;
+constexpr float Pi = std::numbers::pi_v<float>;
 
 enum Side { North = 1, East = 2, South = 4, West = 8 };
 

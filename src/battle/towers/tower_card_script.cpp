@@ -53,12 +53,14 @@ constexpr glm::vec2 OtherDescriptionBox{150, 110};
 constexpr glm::vec4 SaleColour{0.97f, 0.65f, 0, 1};
 
 // A tower's description sits between its title and its stats row. Without the stats the
-// description has the whole card under the title: its taller box is centred there, in a larger
-// type, so that a short line does not hang under the title over an empty panel.
+// description has the whole card under the title: its taller box is centred there, so that a
+// short line does not hang under the title over an empty panel. Both are set in the smallest
+// type that still reads on a phone; every language's longest description fits the shorter box
+// at that size.
 void PlaceDescription(engine::TextLabel& label, glm::vec2 box) {
     const bool wholeCard = box.y > TowerDescriptionBox.y;
     label.Box = box;
-    label.FontSize = wholeCard ? 150 : 130;
+    label.FontSize = 150;
     const glm::vec3 at = label.Object().LocalPosition();
     label.Object().SetLocalPosition({at.x, wholeCard ? -20.0f : -3.0f, at.z});
 }

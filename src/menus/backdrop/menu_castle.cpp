@@ -24,8 +24,7 @@ void MenuCastle::HandleSelectedCastleChanged() {
 void MenuCastle::SetupCastle(int castleID, bool animate) {
     const int castle = Mox::Common::ClampCastleID(castleID);
     const Mox::Common::CastleDesign& design = Mox::Common::GetCastleDesign(castle);
-    const auto& heights = design.layerHeights;
-    SetupTowerLayerY(heights[0], heights[1], heights[2], heights[3]);
+    Mox::Common::StandTowerRows(TowerLayers, design);
     if (CastleWall != nullptr) CastleWall->SetSprite(design.wall);
     if (CastleArch != nullptr) CastleArch->SetSprite(design.arch);
     if (CastleGate != nullptr) CastleGate->SetSprite(design.startGate);
@@ -36,9 +35,8 @@ void MenuCastle::SetupCastle(int castleID, bool animate) {
         }
         const Mox::Common::CastleTowerPlace& place = design.towers[i];
         if (TowerLayers[place.layer] == nullptr) continue;
-        SetupTower(i, *TowerLayers[place.layer], place.sprite, place.x, place.flagClip, place.flagX,
-                   place.flagY);
-        Mox::Common::PlaceFlagHolder(Flags[i], place);
+        SetupTower(i, *TowerLayers[place.layer], place.sprite, place.x);
+        Mox::Common::HangFlag(Flags[i], place);
     }
     engine::ParticleSystem* effect = castle == 0 ? Castle0_PS : castle == 1 ? Castle1_PS : Castle2_PS;
     if (animate && effect != nullptr) {
@@ -47,27 +45,13 @@ void MenuCastle::SetupCastle(int castleID, bool animate) {
     }
 }
 
-void MenuCastle::SetupTower(int index, engine::SceneObject& parent, const char* spriteName, float towerX,
-                            const char* flagClip, float flagX, float flagY) {
+void MenuCastle::SetupTower(int index, engine::SceneObject& parent, const char* spriteName, float towerX) {
     if (Towers[index] != nullptr) {
         engine::SceneObject& tower = Towers[index]->Object();
         Towers[index]->SetSprite(spriteName);
         tower.SetParent(&parent);
         tower.SetLocalPosition({towerX, 0, 0});
         tower.SetActive(true);
-    }
-    if (Flags[index] != nullptr) {
-        Flags[index]->Object().SetLocalPosition(flagX, flagY);
-        Flags[index]->Play(flagClip);
-    }
-}
-
-void MenuCastle::SetupTowerLayerY(float y1, float y2, float y3, float y4) {
-    const float heights[] = {y1, y2, y3, y4};
-    for (int row = 1; row <= 4; ++row) {
-        if (TowerLayers[row] == nullptr) continue;
-        const glm::vec3 at = TowerLayers[row]->LocalPosition();
-        TowerLayers[row]->SetLocalPosition({at.x, heights[row - 1], at.z});
     }
 }
 

@@ -28,7 +28,6 @@ class MenuCastle : public engine::Component {
     engine::ParticleSystem* Castle2_PS = nullptr;  // the dark fortress and the ice palace
 
     void SetupCastle(int castleID, bool animate);
-    void SetupTowerLayerY(float y1, float y2, float y3, float y4);
     void Show();
     void Hide();
 
@@ -36,7 +35,6 @@ class MenuCastle : public engine::Component {
     void Start() override;
 
   private:
-    void SetupTower(int index, engine::SceneObject& parent, const char* spriteName, float towerX,
-                    const char* flagClip, float flagX, float flagY);
+    void SetupTower(int index, engine::SceneObject& parent, const char* spriteName, float towerX);
     void HandleSelectedCastleChanged();
 };

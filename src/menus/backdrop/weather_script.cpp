@@ -10,6 +10,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
 #include "shell/widgets/background_stars.h"
+#include "shell/widgets/cloud_drift.h"
 
 namespace Utils = Mox::Common::Utils;
 
@@ -162,10 +163,5 @@ void WeatherScript::Update() {
         UpdateAlphaAndTint();
     }
     CloudVector = {CloudSpeed * dt, 0, 0};
-    for (engine::SceneObject* group : {CloudGroup1, CloudGroup2}) {
-        if (group == nullptr) continue;
-        glm::vec3 at = group->LocalPosition() + CloudVector;
-        if (at.x >= CloudWrapX) at.x -= 2 * CloudWrapX;
-        group->SetLocalPosition(at);
-    }
+    Mox::DriftClouds(CloudGroup1, CloudGroup2, CloudVector, CloudWrapX);
 }

@@ -3,13 +3,10 @@
 // behind the shaft. The picture goes to /tmp/vellmoor_cavern.png.
 
 #include <glm/common.hpp>
-#include <string>
 
 #include "battle/ground/boss_tile_script.h"
 #include "engine/camera.h"
-#include "engine/drawable.h"
 #include "engine/render.h"
-#include "platform/sdl_display.h"
 #include "scenes/builders.h"
 #include "unit/battle/picture_display.h"
 #include "unit/battle/tower_fixture.h"
@@ -18,14 +15,12 @@ namespace {
 
 using namespace tower_test;
 
-class CavernPicture : public TowerTest {};
+class CavernPicture : public battle_pictures::PictureTest<TowerTest> {
+  protected:
+    CavernPicture() : PictureTest("cavern") {}
+};
 
 TEST_F(CavernPicture, TheDugOpeningShowsTunnelFloorThroughTheRoofUnderDarkAndLightRows) {
-    battle_pictures::PictureDisplay picture;
-    const std::string why = picture.Open("cavern");
-    ASSERT_FALSE(picture.ContentFailed()) << why;
-    if (!why.empty()) GTEST_SKIP() << why;
-
     engine::Camera& camera = scenes::MakeCamera(scene);
     engine::SceneObject& holder = scene.Create("Holder");
     holder.SetLocalPosition({0, -100, 5});
@@ -38,7 +33,7 @@ TEST_F(CavernPicture, TheDugOpeningShowsTunnelFloorThroughTheRoofUnderDarkAndLig
         cavern.SetY(row);
         Run(1);
         engine::Image image;
-        ASSERT_TRUE(picture.Capture(image));
+        ASSERT_TRUE(Capture(image));
         EXPECT_TRUE(engine::WritePng(image, "/tmp/vellmoor_cavern.png"));
 
         // The roof stands 150 above the cavern's point: look into the hole from the row's top

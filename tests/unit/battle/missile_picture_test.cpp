@@ -1,21 +1,15 @@
 // A missile and a fireball flying down a winding tunnel past enemies and going off, drawn with
-// the built art to /tmp/vellmoor_missiles.png (three moments side by side). It also proves that
+// the built art at three moments to /tmp/vellmoor_missiles_1.png, _2 and _3. It also proves that
 // every sprite and effect the items name is in the build.
 
-#include <cstdlib>
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "battle/items/missile_script.h"
-#include "engine/drawable.h"
-#include "engine/log.h"
 #include "engine/particles.h"
-#include "engine/screen.h"
+#include "engine/render.h"
 #include "engine/sprite_renderer.h"
-#include "engine/sprites.h"
-#include "platform/content_setup.h"
-#include "platform/sdl_display.h"
 #include "scenes/builders.h"
 #include "scenes/item_templates.h"
 #include "unit/battle/picture_display.h"
@@ -41,17 +35,12 @@ engine::SceneObject& BuildSparks(engine::SceneObject& parent) {
     return object;
 }
 
-class MissilePicture : public TowerTest {};
+class MissilePicture : public battle_pictures::PictureTest<TowerTest> {
+  protected:
+    MissilePicture() : PictureTest("missiles") {}
+};
 
 TEST_F(MissilePicture, MissileAndFireballInFlightAndGoingOff) {
-    battle_pictures::PictureDisplay picture;
-    const std::string why = picture.Open("missiles");
-    ASSERT_FALSE(picture.ContentFailed()) << why;
-    if (!why.empty()) GTEST_SKIP() << why;
-    platform::SdlDisplay* display = &picture.Display();
-    engine::ResetLogOnce();
-    const int missingBefore = engine::MissingContentCount();
-
     scenes::MakeCamera(scene);
     battle.SetLocalPosition({0, 300, 0});
     engine::SceneObject& effects = scene.Create("Effects", &battle);
@@ -98,11 +87,8 @@ TEST_F(MissilePicture, MissileAndFireballInFlightAndGoingOff) {
         item.Activate(type, battle, {0, 0, 0}, &effects);
     };
     auto capture = [&](const std::string& path) {
-        engine::DrawList list;
-        engine::BuildDrawList(list);
-        display->Present(list);
         engine::Image image;
-        ASSERT_TRUE(display->Capture(image));
+        ASSERT_TRUE(Capture(image));
         EXPECT_TRUE(engine::WritePng(image, path));
     };
     // The fireball goes first and burns its way down; the missile follows and goes off at the
@@ -116,8 +102,7 @@ TEST_F(MissilePicture, MissileAndFireballInFlightAndGoingOff) {
     capture("/tmp/vellmoor_missiles_2.png");
     Run(14);
     capture("/tmp/vellmoor_missiles_3.png");
-    EXPECT_EQ(engine::MissingContentCount(), missingBefore)
-        << "an item names a sprite or effect the build lacks";
+    EXPECT_EQ(NewlyMissing(), 0) << "an item names a sprite or effect the build lacks";
 }
 
 }  // namespace

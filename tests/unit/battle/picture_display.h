@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "engine/drawable.h"
+#include "engine/log.h"
 #include "engine/render.h"
 #include "engine/screen.h"
 #include "engine/sprites.h"
@@ -56,6 +60,39 @@ class PictureDisplay {
   private:
     std::unique_ptr<platform::SdlDisplay> display;
     bool contentFailed = false;
+};
+
+/// A fixture that opens a picture display once the fixture beneath it is set up. Content that is
+/// built but does not load fails the test; no display or no built content skips it. The display
+/// closes before the fixture beneath it tears down, as a display local to the test would.
+template <class Base>
+class PictureTest : public Base {
+  protected:
+    explicit PictureTest(const char* title) : title(title) {}
+
+    void SetUp() override {
+        Base::SetUp();
+        picture.emplace();
+        const std::string why = picture->Open(title);
+        ASSERT_FALSE(picture->ContentFailed()) << why;
+        if (!why.empty()) GTEST_SKIP() << why;
+        engine::ResetLogOnce();
+        missingAtOpen = engine::MissingContentCount();
+    }
+    void TearDown() override {
+        picture.reset();
+        Base::TearDown();
+    }
+
+    /// Draws the scene as it stands and reads the frame back; false when it can't be read.
+    bool Capture(engine::Image& image) { return picture->Capture(image); }
+    /// Sprites, clips and effects asked for since the display opened that the build lacks.
+    int NewlyMissing() const { return engine::MissingContentCount() - missingAtOpen; }
+
+  private:
+    const char* title;
+    std::optional<PictureDisplay> picture;
+    int missingAtOpen = 0;
 };
 
 }  // namespace battle_pictures

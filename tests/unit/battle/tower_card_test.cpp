@@ -6,6 +6,7 @@
 #include "engine/fonts.h"
 #include "engine/localization.h"
 #include "engine/sprite_renderer.h"
+#include "engine/text_label.h"
 #include "unit/battle/tower_fixture.h"
 #include "unit/game_text.h"
 
@@ -156,6 +157,45 @@ TEST_F(TowerCard, TheStatsRowKeepsEachFigureBesideItsPicture) {
             EXPECT_GE(card->FireRateLabel->LastFit().fontSize, 110)
                 << code << " " << card->FireRateLabel->Text();
         }
+    }
+}
+
+// Every description the card shows, in every language, is whole in its box and no smaller than
+// the game's smallest text: on a phone the card is a hand's width across.
+TEST_F(TowerCard, EveryDescriptionReadsAtTheSmallestTextSizeOrLarger) {
+    const std::string root = test::GameText::Folder();
+    if (root.empty()) GTEST_SKIP() << "VELLMOOR_CONTENT is not set";
+    const test::GameText text(root);
+    ASSERT_TRUE(text.Ready()) << text.Error();
+    engine::TextLabel& description = *card->DescriptionLabel;
+    const auto check = [&](const std::string& who) {
+        const auto& fit = description.LastFit();
+        EXPECT_FALSE(fit.overflows) << who << ": " << description.Text();
+        EXPECT_GE(fit.fontSize, 150) << who << ": " << description.Text();
+    };
+    for (const char* code :
+         {"en-us", "fr-fr", "de-de", "es-es", "pt-br", "it-it", "tr-tr", "ru-ru", "zh-cn", "zh-tw"}) {
+        ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+        for (int kind = 1; kind <= 12; ++kind) {
+            card->ShowTower(static_cast<TowerType>(kind), 1, 0, 0, false);
+            check(std::string(code) + " tower " + std::to_string(kind));
+        }
+        for (auto support : {Utils::SupportType::Damage, Utils::SupportType::Range, Utils::SupportType::XP,
+                             Utils::SupportType::Gold}) {
+            card->ShowTowerSupport(support);
+            check(std::string(code) + " support");
+        }
+        for (auto trap : {Utils::MineType::Damage, Utils::MineType::Freeze, Utils::MineType::Acid,
+                          Utils::MineType::Sticky}) {
+            card->ShowMine(trap);
+            check(std::string(code) + " trap");
+        }
+        card->ShowSellTower(12345);
+        check(std::string(code) + " tower sale");
+        card->ShowSellSupport(1234);
+        check(std::string(code) + " support sale");
+        card->ShowSellTrap(1234);
+        check(std::string(code) + " trap sale");
     }
 }
 

@@ -2,16 +2,8 @@
 // /tmp/vellmoor_towers.png. It also proves that every sprite the towers and their shots name
 // is in the atlas.
 
-#include <cstdlib>
-#include <string>
-
-#include "engine/drawable.h"
-#include "engine/log.h"
-#include "engine/screen.h"
+#include "engine/render.h"
 #include "engine/sprite_renderer.h"
-#include "engine/sprites.h"
-#include "platform/content_setup.h"
-#include "platform/sdl_display.h"
 #include "scenes/builders.h"
 #include "unit/battle/picture_display.h"
 #include "unit/battle/tower_fixture.h"
@@ -20,17 +12,12 @@ namespace {
 
 using namespace tower_test;
 
-class TowerPicture : public TowerTest {};
+class TowerPicture : public battle_pictures::PictureTest<TowerTest> {
+  protected:
+    TowerPicture() : PictureTest("towers") {}
+};
 
 TEST_F(TowerPicture, AllTwelveKindsAtEveryLevelFiring) {
-    battle_pictures::PictureDisplay picture;
-    const std::string why = picture.Open("towers");
-    ASSERT_FALSE(picture.ContentFailed()) << why;
-    if (!why.empty()) GTEST_SKIP() << why;
-    platform::SdlDisplay* display = &picture.Display();
-    engine::ResetLogOnce();
-    const int missingBefore = engine::MissingContentCount();
-
     scenes::MakeCamera(scene);
     engine::SceneObject& ground = scene.Create("Ground");
     ground.SetLocalPosition({0, 0, 10});
@@ -55,14 +42,10 @@ TEST_F(TowerPicture, AllTwelveKindsAtEveryLevelFiring) {
     world.FlushCreated();
     Run(40);  // long enough for every turret to swing onto its target
 
-    engine::DrawList list;
-    engine::BuildDrawList(list);
-    display->Present(list);
     engine::Image image;
-    ASSERT_TRUE(display->Capture(image));
+    ASSERT_TRUE(Capture(image));
     EXPECT_TRUE(engine::WritePng(image, "/tmp/vellmoor_towers.png"));
-    EXPECT_EQ(engine::MissingContentCount(), missingBefore)
-        << "a tower or shot names a sprite the atlas lacks";
+    EXPECT_EQ(NewlyMissing(), 0) << "a tower or shot names a sprite the atlas lacks";
 }
 
 }  // namespace

@@ -1,17 +1,15 @@
 // Traps drawn with the built art. A trap's glow is laid over the trap itself, so the glow must
 // leave the trap's middle as it is: a halo round the rim, not a veil across the face.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 
 #include "battle/building/mine_script.h"
 #include "core/utils_enums.h"
 #include "engine/camera.h"
-#include "engine/drawable.h"
 #include "engine/render.h"
 #include "engine/sprite_renderer.h"
-#include "platform/sdl_display.h"
 #include "scenes/builders.h"
 #include "scenes/building_templates.h"
 #include "unit/battle/picture_display.h"
@@ -22,21 +20,18 @@ namespace {
 using namespace tower_test;
 using MineType = Mox::Common::Utils::MineType;
 
-class TrapPicture : public TowerTest {
+class TrapPicture : public battle_pictures::PictureTest<TowerTest> {
   protected:
-    engine::Image Draw(battle_pictures::PictureDisplay& picture) {
+    TrapPicture() : PictureTest("traps") {}
+
+    engine::Image Draw() {
         engine::Image image;
-        EXPECT_TRUE(picture.Capture(image));
+        EXPECT_TRUE(Capture(image));
         return image;
     }
 };
 
 TEST_F(TrapPicture, TheGlowAtItsBrightestLeavesTheTrapsFaceClear) {
-    battle_pictures::PictureDisplay picture;
-    const std::string why = picture.Open("traps");
-    ASSERT_FALSE(picture.ContentFailed()) << why;
-    if (!why.empty()) GTEST_SKIP() << why;
-
     engine::Camera& camera = scenes::MakeCamera(scene);
     engine::SceneObject& floor = scene.Create("Floor");
     floor.SetLocalPosition({0, 0, 10});
@@ -51,9 +46,9 @@ TEST_F(TrapPicture, TheGlowAtItsBrightestLeavesTheTrapsFaceClear) {
         trap.UpdateGraphic(type);
         trap.EffectSprite->Color = {1, 1, 1, 1};  // as bright as when the trap springs
         trap.EffectSprite->Object().SetActive(false);
-        const engine::Image bare = Draw(picture);
+        const engine::Image bare = Draw();
         trap.EffectSprite->Object().SetActive(true);
-        const engine::Image glowing = Draw(picture);
+        const engine::Image glowing = Draw();
         ASSERT_EQ(bare.pixels.size(), glowing.pixels.size());
 
         // Within ten units of the middle (most of the trap's face) no colour moves by more than

@@ -69,13 +69,14 @@ class CoreTest : public ::testing::Test {
         engine::SetLogSink(previousSink);
     }
 
-    /// Starts the game on the store as it stands.
-    void Start() {
+    /// Starts the game on the store as it stands, on the quiet device or the one given.
+    void Start() { Start(device); }
+    void Start(engine::Device& on) {
         Mox::Common::Utils::Services services;
         services.preferences = &store;
         services.engineAnalytics = &engineSink;
         services.sessionAnalytics = &sessionSink;
-        services.device = &device;
+        services.device = &on;
         services.screenWidth = 1080;
         services.screenHeight = 1920;
         Mox::Common::Utils::Setup(services);

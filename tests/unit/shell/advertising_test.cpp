@@ -24,14 +24,7 @@ struct Phone : core_test::QuietDevice {
 struct AdvertisingTest : ShellTest {
     void SetUp() override {
         ShellTest::SetUp();
-        Mox::Common::Utils::Services services;
-        services.preferences = &store;
-        services.engineAnalytics = &engineSink;
-        services.sessionAnalytics = &sessionSink;
-        services.device = &phone;
-        services.screenWidth = 1080;
-        services.screenHeight = 1920;
-        Utils::Setup(services);
+        Start(phone);
         Utils::ZoomFactor = 2;
     }
     int Logged(const char* event) const {
