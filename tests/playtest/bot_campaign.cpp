@@ -644,8 +644,11 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
                     opened);
     else
         std::printf("%d of %d levels won\n", won, played);
-    if (campaign.atLeast >= 0 || campaign.everyPiece >= 0)
-        return won >= campaign.atLeast && wonWithPieces >= campaign.everyPiece ? 0 : 1;
+    if (campaign.atLeast >= 0 || campaign.everyPiece >= 0 || campaign.relicsWon >= 0)
+        return won >= campaign.atLeast && wonWithPieces >= campaign.everyPiece &&
+                       relicsWon >= campaign.relicsWon
+                   ? 0
+                   : 1;
     return played - won;
 }
 
