@@ -11,6 +11,7 @@
 #include "scenes/kit.h"
 #include "scenes/menu_builders.h"
 #include "shell/widgets/bounce_script.h"
+#include "shell/widgets/clear_under_tall_windows.h"
 #include "shell/widgets/fade_under_windows.h"
 
 namespace scenes {
@@ -147,11 +148,12 @@ void SurvivalPanel(engine::SceneObject& page, Mox::MenuScreen& menu) {
     menu.SurvivalLastScore = &Value(stats, "SurvivalLastScore", 90, -385);
 
     auto& description =
-        kit::Label(page, "SurvivalDescriptionLabel", "Menu/Survival_Description", 260, {460, 70});
-    // Just under the statistics, above the roofs of the distant castle.
+        kit::Label(page, "SurvivalDescriptionLabel", "Menu/Survival_Description", 260, {360, 96});
+    // Just under the statistics, above the roofs of the distant castle on tall screens and
+    // narrow enough to leave it room where it stands beside them on shorter ones.
     description.Object().SetLocalPosition({0, -445, Above});
     menu.SurvivalDescriptionLabel = &description.Object();
-    auto& locked = kit::Label(page, "SurvivalUnlockLabel", "Menu/Survival_Locked", 300, {440, 44});
+    auto& locked = kit::Label(page, "SurvivalUnlockLabel", "Menu/Survival_Locked", 300, {520, 44});
     locked.Color = kit::Gold;
     locked.Object().SetLocalPosition({0, -228, Above * 2});
     menu.SurvivalUnlockLabel = &locked.Object();
@@ -159,7 +161,7 @@ void SurvivalPanel(engine::SceneObject& page, Mox::MenuScreen& menu) {
         MenuButton(kit::TextButton(page, "MM_Survival", "Title/Play", kit::Colour::Green, {150, 80}));
     play.Object().SetLocalPosition({190, -100, Above * 2});
     menu.MM_Survival = &play.Object();
-    auto& playNow = kit::Label(page, "SurvivalPlayNowLabel", "Menu/Survival_PlayNow", 340, {440, 44});
+    auto& playNow = kit::Label(page, "SurvivalPlayNowLabel", "Menu/Survival_PlayNow", 340, {520, 44});
     playNow.Color = kit::Gold;
     playNow.Object().SetLocalPosition({0, -228, Above * 2});
     menu.SurvivalPlayNowLabel = &playNow.Object();
@@ -267,7 +269,10 @@ engine::SceneObject& BuildMainMenu(engine::SceneObject& parent, Mox::MenuScreen&
     menu.MainMenu = &root;
     TopBar(root, menu);
 
-    auto& pages = kit::Node(EdgeHolder(root, "LevelPagesHolder", 1), "LevelButtonParent", {0, 290, Above});
+    auto& holder = EdgeHolder(root, "LevelPagesHolder", 1);
+    auto& curtain = kit::Node(holder, "LevelPagesCurtain", {0, 0, 0});
+    holder.AddComponent<Mox::ClearUnderTallWindows>().Target = &curtain;
+    auto& pages = kit::Node(curtain, "LevelButtonParent", {0, 290, Above});
     menu.LevelButtonParent = &pages;
     for (int page = 0; page < Mox::MenuScreen::PageCount; ++page)
         menu.LevelPages[page] = &kit::Node(pages, "LevelPage" + std::to_string(page), {9999, 0, 0});

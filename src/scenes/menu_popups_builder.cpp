@@ -1,3 +1,4 @@
+#include <iterator>
 #include <string>
 
 #include "engine/button.h"
@@ -115,10 +116,14 @@ Mox::InfoScreen& BuildInfoScreen(engine::SceneObject& parent) {
     int column = 0;
     // The links read as one block: every caption at the size at which the longest still fits.
     auto& links = kit::Node(window, "InfoLinks", {0, 0, 0});
-    for (const auto& [name, term] : Links) {
+    constexpr int LinkCount = static_cast<int>(std::size(Links));
+    for (int i = 0; i < LinkCount; ++i) {
+        const auto& [name, term] = Links[i];
         auto& button = kit::TextButton(window, name, term, kit::Colour::Blue, {230, 64});
         button.Object().SetTag("InfoButton");
-        button.Object().SetLocalPosition({column == 0 ? -122.0f : 122.0f, row, Above});
+        // A last link alone on its row stands in the middle under the pair above it.
+        const bool alone = column == 0 && i == LinkCount - 1;
+        button.Object().SetLocalPosition({alone ? 0.0f : column == 0 ? -122.0f : 122.0f, row, Above});
         kit::MatchCaptions(links, {&button});
         if (++column == 2) {
             column = 0;

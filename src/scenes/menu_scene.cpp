@@ -3,6 +3,7 @@
 #include "engine/scene.h"
 #include "engine/screen_anchor.h"
 #include "engine/sprite_renderer.h"
+#include "menus/backdrop/distant_castle_place.h"
 #include "menus/backdrop/weather_script.h"
 #include "menus/castles/build_screen.h"
 #include "menus/menu/capture_screen_script.h"
@@ -68,6 +69,9 @@ void BuildMenuScene(engine::Scene& scene) {
     BackdropCamera(camera, menu.weatherScript->Object(), menu);
     menu.titleScreen = &BuildTitleScreen(root, camera.HalfExtents());
     BuildMainMenu(root, menu);
+    if (auto* castle = menu.weatherScript->CastleSprite)
+        if (auto* place = castle->Object().GetComponent<DistantCastlePlace>())
+            place->MainMenu = menu.MainMenu;
     VideoOffer(*menu.MainMenu, menu);
 
     // The sub-screens, each in front of the pages and of the one before.

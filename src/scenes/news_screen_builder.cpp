@@ -42,8 +42,10 @@ void FillTile(engine::SceneObject& corner, const char* sprite, float height) {
         picture.Object().SetLocalScale({TileWidth / natural.x, height / natural.y, 1});
 }
 
-Mox::NewsButton& Tile(engine::SceneObject& window, const char* name, const char* defaultSprite, float y,
-                      float height) {
+/// A news tile; until news arrives it shows its own built-in picture and caption, which speak for
+/// what a tap on it does.
+Mox::NewsButton& Tile(engine::SceneObject& window, const char* name, const char* defaultSprite,
+                      const char* defaultCaption, float y, float height) {
     auto& object = kit::Node(window, name, {0, y, Above});
     object.SetTag("MainMenuButton");
     object.AddComponent<engine::BoxCollider>(glm::vec2{TileWidth, height});
@@ -52,7 +54,7 @@ Mox::NewsButton& Tile(engine::SceneObject& window, const char* name, const char*
 
     auto& fallback = kit::Node(object, "DefaultNews", {-TileWidth / 2, -height / 2, 0});
     FillTile(fallback, defaultSprite, height);
-    auto& caption = kit::Label(fallback, "Caption", "News/Default", 300, {TileWidth - 60, 60});
+    auto& caption = kit::Label(fallback, "Caption", defaultCaption, 300, {TileWidth - 60, 60});
     caption.Object().SetLocalPosition({TileWidth / 2, 40, Above});
     tile.DefaultNews = &fallback;
 
@@ -88,9 +90,13 @@ Mox::NewsScreen& BuildNewsScreen(engine::SceneObject& parent, engine::SceneObjec
     close.Object().SetTag("MainMenuButton");
     news.CloseButton = &close.Object();
 
-    news.NewsButton1 = &Tile(window, "NS_NewsButton1", "Menu_News_Default_1", 165, 300);
-    news.NewsButton2 = &Tile(window, "NS_NewsButton2", "Menu_News_Default_2", -165, 300);
-    news.NewsButtonLarge = &Tile(window, "NS_NewsButtonLarge", "Menu_News_Default_Large", -10, 620);
+    // Offline the two small tiles stand side by side: the first opens the game's page, the second
+    // opens nothing, the large one the feedback mail.
+    news.NewsButton1 =
+        &Tile(window, "NS_NewsButton1", "Menu_News_Default_1", "News/Default_Social", 165, 300);
+    news.NewsButton2 = &Tile(window, "NS_NewsButton2", "Menu_News_Default_2", "News/Default", -165, 300);
+    news.NewsButtonLarge =
+        &Tile(window, "NS_NewsButtonLarge", "Menu_News_Default_Large", "News/Default_Feedback", -10, 620);
     if (titleNewsButton) news.TS_News = titleNewsButton->GetComponent<engine::SpriteRenderer>();
     return news;
 }

@@ -14,7 +14,7 @@ namespace scenes {
 namespace {
 
 constexpr glm::vec2 WindowSize{560, 860};
-constexpr glm::vec2 ResetSize{500, 440};
+constexpr glm::vec2 ResetSize{500, 470};
 constexpr glm::vec2 LanguageButton{236, 62};
 constexpr float Front = -0.001f;
 
@@ -51,12 +51,13 @@ void ResetQuestion(engine::SceneObject& root, Mox::SettingsScreen& screen) {
     popup.Object().SetLocalPosition({0, 0, -0.1f});
     screen.resetScreen = &popup;
     auto& question = kit::InkLabel(window, "ResetQuestion", "Settings/Reset_Question", 270, {420, 170});
-    question.Object().SetLocalPosition({0, 50, Front});
+    question.Object().SetLocalPosition({0, 60, Front});
     auto& ok = kit::TextButton(window, "Settings_Reset_OK", "Settings/Reset_OK", kit::Colour::Red, {260, 76});
-    ok.Object().SetLocalPosition({0, -84, Front});
+    ok.Object().SetLocalPosition({0, -80, Front});
     auto& cancel = kit::TextButton(window, "Settings_Reset_Cancel", "Settings/Reset_Cancel",
                                    kit::Colour::Grey, {260, 70});
-    cancel.Object().SetLocalPosition({0, -168, Front});
+    // Clear of the window's frame, which is some twenty units thick along its bottom.
+    cancel.Object().SetLocalPosition({0, -162, Front});
     kit::MatchCaptions(window, {&ok, &cancel});
     auto& close = kit::CloseButton(window, "Settings_Reset_Close", ResetSize);
     for (engine::Button* button : {&ok, &cancel, &close}) {
@@ -107,7 +108,7 @@ Mox::SettingsScreen& BuildSettingsScreen(engine::SceneObject& parent) {
     }
 
     auto& reset = kit::TextButton(window, "Settings_ResetProgress", "Settings/ResetProgress",
-                                  kit::Colour::Red, {320, 76});
+                                  kit::Colour::Red, {400, 76});
     reset.Object().SetLocalPosition({0, -330, Front});
     reset.Object().SetTag("SettingsButton");
     screen.Buttons.push_back(&reset);

@@ -24,6 +24,7 @@
 #include "scenes/scenery_parts.h"
 #include "shell/widgets/menu_scroll.h"
 #include "shell/widgets/popup_dialog.h"
+#include "shell/widgets/window_fit_to_text.h"
 
 namespace scenes {
 namespace {
@@ -298,8 +299,8 @@ Mox::UpgradeScreenTutorial& Tutorial(engine::SceneObject& root) {
     tutorial.Tail2 = arrow("Tail2", 0, 60, true);
     tutorial.Tail3 = arrow("Tail3", 165, -60, false);
 
-    // A few lines of words and a button: the window is cut to them, so that no empty half of it
-    // hangs over the tree.
+    // A few lines of words and a button: the window is cut to them each time its words change,
+    // so that no empty band hangs under its title nor half of it over the tree.
     auto [dialog, window] =
         kit::Popup(holder, "TutorialDialog", TutorialDialogSize, "Upgrade/Tutorial_01_Title");
     dialog.Object().SetLocalPosition({0, 0, Front * 10});
@@ -309,6 +310,12 @@ Mox::UpgradeScreenTutorial& Tutorial(engine::SceneObject& root) {
     tutorial.dialogText->Object().SetLocalPosition({0, 22, Front});
     auto& ok = kit::TextButton(window, "US_TutorialOK", "Tutorial/GotIt", kit::Colour::Green, {240, 80});
     ok.Object().SetLocalPosition({0, -105, Front});
+    auto& fit = window.AddComponent<Mox::WindowFitToText>();
+    fit.Window = window.GetComponent<engine::SpriteRenderer>();
+    fit.Text = tutorial.dialogText;
+    fit.Title = window.Find("Title");
+    fit.Button = &ok.Object();
+    fit.MinTextHeight = 60;
     tutorial.TutorialDialogOKButton = &ok;
     return tutorial;
 }

@@ -1,37 +1,61 @@
 #include "menus/backdrop/distant_castle_place.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/camera.h"
 #include "engine/scene_object.h"
 
 namespace {
 
-// The shortest view the menu is drawn for, and the one from which on the castle stands whole on
-// the hills' crest below the level pages.
+// The menu's fixed pieces, measured from the middle of a view of half height h: the bottom row
+// of shields ends at h - ShieldsBelowTop, the page row's plate begins at PageRowAboveBottom - h
+// and the page arrows' tops stand at ArrowsAboveBottom - h; the shields reach ShieldsHalfWidth to
+// either side of the middle.
+constexpr float ShieldsBelowTop = 720;
+constexpr float PageRowAboveBottom = 203;
+constexpr float ArrowsAboveBottom = 255;
+constexpr float ShieldsHalfWidth = 183;
+// Room kept clear between the castle and the buttons about it.
+constexpr float Gap = 6;
+// In the middle: on the hills' crest, at one size; it sinks towards the page row as the view
+// gets shorter, and steps aside once even that leaves a shield over its towers.
+constexpr float CrestFoot = -322;
+constexpr float MiddleScale = 0.6f;
+// Over the title, the shortest view's foot, and the view from which on it stands on the crest.
+constexpr float ShortFoot = -277;
 constexpr float ShortHalfHeight = 480;
 constexpr float TallHalfHeight = 550;
-// On the short view: on the page row's top edge, behind the bottom row's middle shield, its
-// walls and side towers showing either side of the shield and its gate under the shield's tip.
-constexpr DistantCastlePlace::Place Short{{0, -277}, 0.6f};
-// On the tall view: on the hills' crest, in the middle.
-constexpr DistantCastlePlace::Place Tall{{0, -322}, 0.6f};
 
 }  // namespace
 
-DistantCastlePlace::Place DistantCastlePlace::For(float viewHalfHeight) {
-    const float t =
-        std::clamp((viewHalfHeight - ShortHalfHeight) / (TallHalfHeight - ShortHalfHeight), 0.0f, 1.0f);
-    return {Short.foot + (Tall.foot - Short.foot) * t, Short.scale + (Tall.scale - Short.scale) * t};
+DistantCastlePlace::Place DistantCastlePlace::For(glm::vec2 half, bool overLevelPages) {
+    if (!overLevelPages) {
+        // Under the title's play button, on the crest; a little higher on the shortest views.
+        const float t =
+            std::clamp((half.y - ShortHalfHeight) / (TallHalfHeight - ShortHalfHeight), 0.0f, 1.0f);
+        return {{0, ShortFoot + (CrestFoot - ShortFoot) * t}, MiddleScale};
+    }
+    const float shieldsBottom = half.y - ShieldsBelowTop;
+    const float lowest = PageRowAboveBottom - half.y + Gap + Below * MiddleScale;
+    const float foot = std::min(CrestFoot, shieldsBottom - Gap - Top * MiddleScale);
+    if (foot >= lowest) return {{0, foot}, MiddleScale};
+    // Beside the shields: as large as the room between them and the view's side allows.
+    const float room = half.x - ShieldsHalfWidth - 2 * Gap;
+    const float scale = std::clamp(room / (2 * HalfWidth), 0.2f, MiddleScale);
+    const float x = ShieldsHalfWidth + Gap + HalfWidth * scale;
+    return {{x, ArrowsAboveBottom - half.y + Gap + Below * scale}, scale};
 }
 
 void DistantCastlePlace::Apply() {
     engine::Camera* camera = engine::Camera::ForLayer(Object().Layer());
     if (!camera) return;
-    const float half = camera->HalfExtents().y;
-    if (half == placedFor) return;
+    const glm::vec2 half = camera->HalfExtents();
+    const bool overPages = MainMenu && std::abs(MainMenu->LocalPosition().x) < 1000;
+    if (half == placedFor && overPages == placedOverPages) return;
     placedFor = half;
-    const Place place = For(half);
+    placedOverPages = overPages;
+    const Place place = For(half, overPages);
     // The foot is measured from the middle of the view; the castle hangs from its holder.
     const float holderY = Object().Parent() ? Object().Parent()->Position().y : 0;
     const float footY = camera->Object().Position().y + place.foot.y;

@@ -25,10 +25,19 @@ std::vector<const PopupDialog*>& LiveWindows() {
 }  // namespace
 
 float PopupDialog::DeepestCover() {
+    return DeepestCover(0);
+}
+
+float PopupDialog::DeepestCover(float minHeight) {
     float cover = 0;
-    for (const PopupDialog* window : LiveWindows())
-        if (window->IsActive() && window->MainBackground->ActiveInHierarchy())
-            cover = std::max(cover, window->scale);
+    for (const PopupDialog* window : LiveWindows()) {
+        if (!window->IsActive() || !window->MainBackground->ActiveInHierarchy()) continue;
+        if (minHeight > 0) {
+            const auto* look = window->MainBackground->GetComponent<engine::SpriteRenderer>();
+            if (!look || look->Size.y < minHeight) continue;
+        }
+        cover = std::max(cover, window->scale);
+    }
     return std::clamp(cover, 0.0f, 1.0f);
 }
 

@@ -40,6 +40,8 @@ class PopupDialog : public engine::Component {
     /// How far the most open window on show has grown, 0 (none) to 1 (one stands at full size).
     /// Things that would peek out around a window read it to step aside.
     static float DeepestCover();
+    /// The same over the windows at least this tall (their window picture's height).
+    static float DeepestCover(float minHeight);
 
     void Awake() override;
     void OnDestroy() override;

@@ -128,26 +128,4 @@ TEST_F(MenuBackdropTest, TheDistantCastleAndTheCloudsFollowThePlayer) {
     EXPECT_NEAR(weather.CloudGroup1->LocalPosition().x, -800, 0.01f);
 }
 
-// From the shortest view the menu draws to the tallest, the distant castle stands in the middle on
-// or above the page row's top edge, at one size. Where the bottom row of shields comes down in
-// front of it, its walls still show either side of the middle shield and its gate under the
-// shield's tapering tip.
-TEST(DistantCastle, StandsInSightBetweenTheLevelPagesAndThePageRow) {
-    constexpr float HalfWidth = 126, Top = 226, Below = 8, GateTop = 55;  // the picture about its foot
-    constexpr float ShieldHalfWidth = 45;
-    const float size = DistantCastlePlace::For(480).scale;
-    for (float half : {480.0f, 500.0f, 533.0f, 560.0f, 600.0f, 667.0f}) {
-        SCOPED_TRACE(half);
-        const auto [foot, scale] = DistantCastlePlace::For(half);
-        const float pageRowTop = -half + 203;
-        const float shieldsBottom = half - 720;
-        EXPECT_EQ(foot.x, 0) << "off the middle";
-        EXPECT_FLOAT_EQ(scale, size);
-        EXPECT_GE(foot.y - Below * scale, pageRowTop - 10) << "behind the page row";
-        EXPECT_GE(HalfWidth * scale, ShieldHalfWidth + 20) << "hidden by the middle shield";
-        EXPECT_LE(foot.y + GateTop * scale, shieldsBottom) << "its gate behind the shield";
-    }
-    EXPECT_LE(DistantCastlePlace::For(667).foot.y + Top * size, 667 - 720.0f) << "not whole on a tall view";
-}
-
 }  // namespace

@@ -1,6 +1,11 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/common.hpp>
 
 #include "core/utils_castle.h"
 #include "core/utils_diamonds.h"
@@ -10,16 +15,24 @@
 #include "engine/camera.h"
 #include "engine/drawable.h"
 #include "engine/input.h"
+#include "engine/localization.h"
 #include "engine/render.h"
+#include "engine/screen.h"
 #include "engine/sprite_renderer.h"
 #include "engine/sprites.h"
 #include "engine/text_label.h"
 #include "engine/time.h"
+#include "menus/castles/build_screen.h"
 #include "menus/news/news_button.h"
 #include "menus/news/news_screen.h"
 #include "menus/settings/settings_screen.h"
+#include "menus/upgrades/upgrade_screen.h"
+#include "shell/screens/achievements_screen.h"
+#include "shell/screens/help_menu.h"
 #include "shell/screens/loading_screen.h"
+#include "shell/widgets/popup_dialog.h"
 #include "unit/battle/picture_display.h"
+#include "unit/game_text.h"
 #include "unit/menus/menu_fixture.h"
 #include "unit/sprite_cover.h"
 
@@ -268,6 +281,122 @@ TEST_F(MenuTest, TheCastleButtonShowsATowerOfTheCastleInUse) {
         EXPECT_NEAR(box.high.y - box.low.y, height, 1) << castle;
     }
     Utils::ResetSelectedCastle();
+}
+
+/// Where a picture lies in screen pixels, through the camera of its own layer.
+test::Box OnScreen(const engine::SpriteRenderer& look) {
+    test::Box box = test::Covered(look);
+    engine::Camera* camera = engine::Camera::ForLayer(look.Object().Layer());
+    const glm::vec2 a = camera->WorldToScreen(box.low), b = camera->WorldToScreen(box.high);
+    return test::Box{glm::min(a, b), glm::max(a, b)};
+}
+
+// The castle of the scenery stands whole in sight on every shape of screen, and no button of
+// the title or of the level pages (shields, arrows, page dots) covers any of it.
+TEST_F(MenuTest, TheDistantCastleStandsClearOfTheMenusButtons) {
+    const char* content = std::getenv("VELLMOOR_CONTENT");
+    ASSERT_NE(content, nullptr);
+    ASSERT_TRUE(engine::SpriteLibrary::Instance().Load(std::string(content) + "/atlas", "1x"));
+    const test::GameText text(test::GameText::Folder());
+    ASSERT_TRUE(text.Ready()) << text.Error();
+    const glm::ivec2 screens[] = {{600, 960}, {720, 960}, {600, 1000}, {600, 1067}, {600, 1200}, {600, 1400}};
+    for (glm::ivec2 size : screens) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        engine::Screen::Set(size.x, size.y);
+        ColdStart();
+        Run(4);
+        engine::SceneObject* castleObject = world.Find("DistantCastle");
+        ASSERT_NE(castleObject, nullptr);
+        const auto& castleLook = *castleObject->GetComponent<engine::SpriteRenderer>();
+        const test::Box play =
+            OnScreen(*world.Find("TS_StartButton")->GetComponent<engine::SpriteRenderer>());
+        EXPECT_FALSE(OnScreen(castleLook).Overlaps(play)) << "under the title's play button";
+        Tap("TS_StartButton");
+        Run(1);
+        const test::Box castle = OnScreen(castleLook);
+        EXPECT_GE(castle.low.x, 0);
+        EXPECT_GE(castle.low.y, 0);
+        EXPECT_LE(castle.high.x, size.x);
+        EXPECT_LE(castle.high.y, size.y);
+        std::vector<const engine::SpriteRenderer*> buttons;
+        for (int level = 1; level <= 15; ++level)
+            buttons.push_back(Shield(level).ShieldSprite);
+        Mox::MenuScreen& menu = *Menu();
+        buttons.push_back(menu.PrevLevelPageButton);
+        buttons.push_back(menu.NextLevelPageButton);
+        buttons.push_back(world.Find("PageDotsPlate")->GetComponent<engine::SpriteRenderer>());
+        for (const engine::SpriteRenderer* button : buttons)
+            EXPECT_FALSE(castle.Overlaps(OnScreen(*button))) << button->Object().Name();
+        // The survival page's words under its statistics keep clear of it too, in the longest
+        // languages.
+        Tap("MM_Page0");
+        Run(1);
+        auto& words = *world.Find("SurvivalDescriptionLabel")->GetComponent<engine::TextLabel>();
+        for (const char* code : {"en-us", "de-de", "ru-ru", "zh-cn"}) {
+            ASSERT_TRUE(engine::Localization::SetLanguage(code));
+            Run(0.1);
+            glm::vec2 low, high;
+            words.Bounds(low, high);
+            const auto& place = words.Object().WorldTransform();
+            engine::Camera* camera = engine::Camera::ForLayer(words.Object().Layer());
+            const glm::vec2 a = camera->WorldToScreen(place.Apply(low));
+            const glm::vec2 b = camera->WorldToScreen(place.Apply(high));
+            EXPECT_FALSE(OnScreen(castleLook).Overlaps({glm::min(a, b), glm::max(a, b)})) << code;
+            EXPECT_FALSE(words.LastFit().overflows) << code;
+        }
+        world.LoadScene("SplashScene");
+        world.ApplySceneChanges();
+    }
+}
+
+// A tall window over the level pages hides each shield whole or not at all: on a tall screen no
+// row of shields pokes out over its title.
+TEST_F(MenuTest, ATallWindowHidesTheShieldsWholeOnEveryScreen) {
+    const char* content = std::getenv("VELLMOOR_CONTENT");
+    ASSERT_NE(content, nullptr);
+    ASSERT_TRUE(engine::SpriteLibrary::Instance().Load(std::string(content) + "/atlas", "1x"));
+    struct Case {
+        const char* button;
+        std::function<Mox::PopupDialog*()> window;
+    };
+    const Case cases[] = {
+        {"MM_Upgrades", [this] { return Menu()->upgradeScreen->popupScript; }},
+        {"MM_Build", [this] { return Menu()->buildScreen->popupScript; }},
+        {"MM_Help", [] { return Utils::helpScreen->PopupScript; }},
+        {"MM_Achievements", [] { return Utils::achievementsScreen->PopupScript; }},
+    };
+    for (int height : {960, 1400}) {
+        engine::Screen::Set(600, height);
+        ColdStart();
+        Play();
+        Run(1);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.button) + " " + std::to_string(height));
+            Tap(c.button);
+            Run(1);
+            Mox::PopupDialog* popup = c.window();
+            ASSERT_TRUE(popup && popup->IsActive());
+            // The window with its title ribbon, which stands out over its top edge.
+            test::Box window = OnScreen(*popup->MainBackground->GetComponent<engine::SpriteRenderer>());
+            if (engine::SceneObject* ribbon = popup->MainBackground->Find("Title")) {
+                const test::Box title = OnScreen(*ribbon->GetComponent<engine::SpriteRenderer>());
+                window = {glm::min(window.low, title.low), glm::max(window.high, title.high)};
+            }
+            for (int level = 1; level <= 15; ++level) {
+                const engine::SpriteRenderer& look = *Shield(level).ShieldSprite;
+                if (!look.Object().ActiveInHierarchy()) continue;
+                const test::Box shield = OnScreen(look);
+                const bool inside = shield.low.x >= window.low.x && shield.high.x <= window.high.x &&
+                                    shield.low.y >= window.low.y && shield.high.y <= window.high.y;
+                EXPECT_TRUE(inside || !shield.Overlaps(window)) << "level " << level;
+            }
+            popup->Hide(false);
+            Run(0.5);
+        }
+        EXPECT_TRUE(Shield(1).ShieldSprite->Object().ActiveInHierarchy()) << "back once the windows close";
+        world.LoadScene("SplashScene");
+        world.ApplySceneChanges();
+    }
 }
 
 TEST_F(MenuTest, ALevelShieldStartsItsLevelThroughTheDoors) {

@@ -1,6 +1,9 @@
 // The news window as the menu builds it, fetching real pictures from the test's own host.
 
+#include <string>
+
 #include "engine/picture_renderer.h"
+#include "engine/text_label.h"
 #include "scenes/menu_builders.h"
 #include "shell/widgets/popup_dialog.h"
 #include "unit/menus/news_fixture.h"
@@ -44,6 +47,26 @@ TEST_F(NewsTest, TheBuiltWindowShowsEachTilesPictureInPlaceOfItsBuiltInArt) {
     const auto& cut =
         built.NewsButton2->DownloadedNews->GetComponent<engine::PictureRenderer>()->GetPicture();
     EXPECT_EQ(cut.rgba[1], 20);
+}
+
+// With nothing fetched the window shows both small tiles on their built-in art, and each says
+// something of its own: two cards with one caption read as a fault.
+TEST_F(NewsTest, OfflineTheTwoBuiltInTilesSayDifferentThings) {
+    auto& menu = scene->Create("Menu");
+    Mox::NewsScreen& built = scenes::BuildNewsScreen(menu, nullptr);
+    world.FlushCreated();
+    RunFrames(1);
+    built.LoadNews();
+    built.Show(false);
+    RunFrames(1);
+    EXPECT_TRUE(built.CloseButton->ActiveSelf());
+    auto caption = [](Mox::NewsButton* tile) {
+        EXPECT_TRUE(tile->DefaultNews->ActiveInHierarchy());
+        return tile->DefaultNews->Find("Caption")->GetComponent<engine::TextLabel>()->Term();
+    };
+    const std::string one = caption(built.NewsButton1.Get()), two = caption(built.NewsButton2.Get());
+    EXPECT_NE(one, two);
+    EXPECT_FALSE(built.NewsButtonLarge->Object().ActiveSelf());
 }
 
 }  // namespace

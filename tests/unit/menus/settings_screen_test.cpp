@@ -1,5 +1,6 @@
 // The settings window: its toggles, the languages and their keeping between runs, the back key
 // and the reset of progress.
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,12 +14,14 @@
 #include "core/utils_scenes.h"
 #include "core/utils_state.h"
 #include "engine/sprite_renderer.h"
+#include "engine/sprites.h"
 #include "engine/text_label.h"
 #include "menus/settings/settings_screen.h"
 #include "scenes/menu_screens.h"
 #include "shell/services/game_languages.h"
 #include "shell/widgets/popup_dialog.h"
 #include "unit/menus/menu_screens_fixture.h"
+#include "unit/sprite_cover.h"
 
 namespace {
 
@@ -170,6 +173,25 @@ TEST_F(SettingsTest, TheBackKeyClosesTheResetQuestionFirstThenTheWindow) {
     Run(0.5);
     EXPECT_FALSE(screen->IsOpen());
     EXPECT_FALSE(screen->HandleBackButton());
+}
+
+// The question's buttons stand on the paper, clear of the window's thick wooden frame.
+TEST_F(SettingsTest, TheResetQuestionsButtonsStayInsideItsFrame) {
+    const char* content = std::getenv("VELLMOOR_CONTENT");
+    ASSERT_NE(content, nullptr);
+    ASSERT_TRUE(engine::SpriteLibrary::Instance().Load(std::string(content) + "/atlas", "1x"));
+    Tap("Settings_ResetProgress");
+    Run(0.5);
+    constexpr float Frame = 20;
+    const test::Box window =
+        test::Covered(*screen->resetScreen->MainBackground->GetComponent<engine::SpriteRenderer>());
+    for (const char* name : {"Settings_Reset_OK", "Settings_Reset_Cancel"}) {
+        const test::Box button = test::Covered(*Named(name).GetComponent<engine::SpriteRenderer>());
+        EXPECT_GE(button.low.x, window.low.x + Frame) << name;
+        EXPECT_LE(button.high.x, window.high.x - Frame) << name;
+        EXPECT_GE(button.low.y, window.low.y + Frame) << name;
+        EXPECT_LE(button.high.y, window.high.y - Frame) << name;
+    }
 }
 
 TEST_F(SettingsTest, ClosingSavesAFewTenthsOfASecondLater) {

@@ -395,11 +395,23 @@ TEST_F(UpgradeTutorialTest, ClosingHalfwayStartsTheWalkThroughAgainAndRelicNotes
 }
 
 // The dialog is cut to its words: each of its texts must still fit, at a readable size, in every
-// language.
+// language, with neither an empty band under the title nor the words running into the button.
 TEST_F(UpgradeTutorialTest, EachDialogTextFitsTheWindowInEveryLanguage) {
     const test::GameText text(test::GameText::Folder());
     ASSERT_TRUE(text.Ready()) << text.Error();
+    Start(3);  // the welcome open: each text in turn takes its place
     engine::TextLabel& words = *Tutorial().dialogText;
+    engine::SceneObject& window = *words.Object().Parent();
+    const engine::SceneObject& button = Tutorial().TutorialDialogOKButton->Object();
+    auto gaps = [&] {
+        Run(0.1);
+        glm::vec2 low, high;
+        words.Bounds(low, high);
+        const float y = words.Object().LocalPosition().y;
+        const float top = window.GetComponent<engine::SpriteRenderer>()->Size.y / 2;
+        const float buttonTop = button.LocalPosition().y + 40;
+        return glm::vec2{top - (y + high.y), y + low.y - buttonTop};
+    };
     for (const char* code :
          {"en-us", "fr-fr", "de-de", "es-es", "pt-br", "it-it", "tr-tr", "ru-ru", "zh-cn", "zh-tw"}) {
         ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
@@ -409,6 +421,10 @@ TEST_F(UpgradeTutorialTest, EachDialogTextFitsTheWindowInEveryLanguage) {
             const auto& fit = words.LastFit();
             EXPECT_FALSE(fit.overflows) << code << " " << term;
             EXPECT_GE(fit.fontSize, 150) << code << " " << term;
+            const glm::vec2 around = gaps();
+            EXPECT_LE(around.x, 75) << code << " " << term << ": empty under the title";
+            EXPECT_GE(around.x, 45) << code << " " << term << ": into the title";
+            EXPECT_GE(around.y, 20) << code << " " << term << ": into the button";
         }
     }
 }
