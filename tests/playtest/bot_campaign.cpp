@@ -15,6 +15,7 @@
 
 #include "core/player_data.h"
 #include "core/player_save.h"
+#include "core/utils_castle.h"
 #include "core/utils_state.h"
 #include "engine/scene.h"
 #include "playtest/bot_player.h"
@@ -91,6 +92,50 @@ std::uint64_t TrySeed(const Options& options, int level, int plan) {
 constexpr int PlanFamily = 24;
 constexpr std::array<int, 6> FamilyCastles{0, 1, 1, 1, 1, 3};
 
+// How a plan is played. With every upgrade owned, a plan's family is its number over PlanFamily.
+// From an empty save the first PlanFamily plans (and the folded ones from 144 up) are that run's
+// own, and those between take the relic run's families, with the castles of those families but
+// none of what those lean on because of the upgrades owned.
+bot::Approach PlanApproach(int plan, bool everyUpgrade) {
+    bot::Approach approach;
+    approach.variant = plan;
+    const bool family = everyUpgrade || (plan >= PlanFamily && plan < PlanFamily * 6);
+    if (family) {
+        const auto number = static_cast<std::size_t>(plan / PlanFamily) % FamilyCastles.size();
+        approach.variant = plan % PlanFamily;
+        approach.castle = FamilyCastles[number];
+        approach.crowdTraps = number > 0;
+        approach.leanOnCharging = number == 2;
+        approach.trapsForTheStrong = number == 3 || number == 4;
+        approach.leaveRelics = approach.biggerCrowds = number == 4;
+        approach.holdTheHeavy = number == 5;
+    }
+    return approach;
+}
+
+// The order of the plans a hunt for a level's map or relic plays: the one that won the hunt
+// before, then the one that wins the level with every piece when every upgrade is owned, then the
+// first plans of each family in turn. The family that leaves the pieces in the ground is of no
+// use to a hunt for them. Without the first family, the order in which a level that held out
+// against the run's own plans is played with the other castles.
+std::vector<int> FamilyOrder(const Plans& known, const std::string& run, int level, int allowed,
+                             bool firstFamily = true) {
+    std::vector<int> order;
+    const auto add = [&](int plan) {
+        if ((firstFamily || plan >= PlanFamily) && static_cast<int>(order.size()) < allowed &&
+            std::find(order.begin(), order.end(), plan) == order.end())
+            order.push_back(plan);
+    };
+    if (const auto plan = known.find({run, level}); plan != known.end()) add(plan->second);
+    if (const auto plan = known.find({"relics", level});
+        plan != known.end() && plan->second < PlanFamily * 6 && (plan->second / PlanFamily) != 4)
+        add(plan->second);
+    for (int variant = 0; static_cast<int>(order.size()) < allowed && variant < PlanFamily; ++variant)
+        for (const int family : {0, 1, 2, 3, 5})
+            add(family * PlanFamily + variant);
+    return order;
+}
+
 // The tries at one level, and the best of them.
 struct Tries {
     bot::Outcome outcome;
@@ -125,7 +170,8 @@ bool Found(int level, Seek seek) {
 
 // Plays the level until a try brings what is sought, at most `allowed` times.
 Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& campaign,
-                const std::string& run, int level, const Plans& known, int allowed, Seek seek = Seek::Win) {
+                const std::string& run, int level, const Plans& known, int allowed, Seek seek = Seek::Win,
+                int skip = 0, bool otherCastles = false) {
     Tries tries;
     bot::Outcome& outcome = tries.outcome;
     // The plan that won before comes first, then the others in their order.
@@ -133,19 +179,26 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
     // the play, so a plan that won on a later try may lose its first. From an empty save, which
     // meets them level after level, it plays again straight after its first try (the others
     // seldom win where it lost: levels 45 and 60 each played 22 plans in between, all lost or
-    // short of stars, before it won); in the relic run it comes last.
+    // short of stars, before it won); in the relic run it comes last. A hunt for a map or a relic
+    // takes its plans in an order of its own.
+    const bool hunt = seek != Seek::Win && seek != Seek::Stars;
     std::vector<int> order;
     const auto plan = known.find({run, level});
-    if (plan != known.end()) order.push_back(plan->second);
-    const int others = plan != known.end() && allowed > 2 ? allowed - 1 : allowed;
-    for (int next = 0; static_cast<int>(order.size()) < others; ++next)
-        if (order.empty() || next != order.front()) order.push_back(next);
-    if (static_cast<int>(order.size()) < allowed) {
-        const int again = order.front();
-        order.insert(campaign.relics ? order.end() : order.begin() + 1, again);
+    if (hunt || otherCastles) {
+        order = FamilyOrder(known, run, level, skip + allowed, !otherCastles);
+        order.erase(order.begin(), order.begin() + std::min<std::ptrdiff_t>(skip, std::ssize(order)));
+    } else {
+        if (plan != known.end()) order.push_back(plan->second);
+        const int others = plan != known.end() && allowed > 2 ? allowed - 1 : allowed;
+        for (int next = 0; static_cast<int>(order.size()) < others; ++next)
+            if (order.empty() || next != order.front()) order.push_back(next);
+        if (static_cast<int>(order.size()) < allowed) {
+            const int again = order.front();
+            order.insert(campaign.relics ? order.end() : order.begin() + 1, again);
+        }
     }
     const auto best = known.find({"best", level});
-    const bool hunt = seek != Seek::Win;
+    const bool seeking = seek != Seek::Win;
     // VELLMOOR_BOT_EVERY_TRY set: every plan is played and reported, won or not, for weighing a
     // change to the bot over all of a level's plans.
     static const bool everyTry = std::getenv("VELLMOOR_BOT_EVERY_TRY") != nullptr;
@@ -166,20 +219,12 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
     // for the stars it withholds, since they buy upgrades; in the relic run, where every
     // upgrade is owned, the first win with every relic piece will do.
     for (int plan : order) {
-        bot::Approach approach;
-        approach.variant = plan;
-        if (campaign.relics) {
-            const auto family = static_cast<std::size_t>(plan / PlanFamily) % FamilyCastles.size();
-            approach.variant = plan % PlanFamily;
-            approach.castle = FamilyCastles[family];
-            approach.crowdTraps = family > 0;
-            approach.leanOnCharging = family == 2;
-            approach.trapsForTheStrong = family == 3 || family == 4;
-            approach.leaveRelics = approach.biggerCrowds = family == 4;
-            approach.holdTheHeavy = family == 5;
-        }
+        bot::Approach approach = PlanApproach(plan, campaign.relics);
         approach.careless = campaign.careless;
         approach.relics = campaign.relics || seek == Seek::Relic;
+        approach.everyPiece = seek == Seek::Relic;
+        // A hunt may have picked another castle: the run's own plays stand behind the first one.
+        if (!campaign.relics && approach.castle < 0 && Utils::GetSelectedCastle() != 0) approach.castle = 0;
         approach.map = seek == Seek::Map;
         approach.everyUpgrade = campaign.relics;
         approach.seed = TrySeed(options, level, plan);
@@ -201,7 +246,7 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
             outcome = played;
             break;
         }
-        const bool relic = hunt && Found(level, seek);
+        const bool relic = seeking && Found(level, seek);
         // In the relic run a win with every piece beats any win without; one without is kept
         // only until such a win comes.
         const auto pieces = [&](const bot::Outcome& o) { return !campaign.relics || EveryPiece(o); };
@@ -221,10 +266,10 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
         const bool settled = campaign.keep.empty() && best != known.end() && outcome.stars >= best->second;
         const bool bare = campaign.keep.empty() && Marked(known, "bare", level);
         const bool enough = campaign.relics ? pieces(outcome) || bare : outcome.stars >= 3 || settled;
-        if (!everyTry && (hunt ? relic : outcome.won && enough)) break;
+        if (!everyTry && (seeking ? relic : outcome.won && enough)) break;
     }
     if (keptSave && tries.count > 1) restore(keptSave->first, keptSave->second);
-    if (hunt && !Found(level, seek)) tries.winner = -1;
+    if (seeking && !Found(level, seek)) tries.winner = -1;
     return tries;
 }
 
@@ -288,56 +333,104 @@ std::string SpreadLine(int level, const Spread& spread) {
 }
 
 // How many tries each level gone back to may take for its map, and then for its relic.
-constexpr int HuntTries = 3;
+constexpr int HuntTries = 8;
+// And how many more a hunt close to its relic may take.
+constexpr int CloseTries = 24;
+
+int RelicNodesOwned() {
+    int owned = 0;
+    for (int node = 0; Mox::Common::PlayerSave::GetRelicUpgradeDefinitionByIndex(node).has_value(); ++node)
+        owned += Utils::playerSave->GetRelicUpgradeByIndex(node) ? 1 : 0;
+    return owned;
+}
 
 // A player held at a wall goes back to the levels won before, and digs up their relic pieces:
 // first those whose map they found, then the others, for their map and then their relic; the
-// earlier levels first, as they are the easier. The relics won buy relic nodes at once. Returns
-// the relics won. A level is gone back to once in a run: `visited` keeps those.
+// earlier levels first, as they are the easier. The relics won buy relic nodes at once, and while
+// a round of the levels wins any, the player goes round again: a level that held out may fall to
+// the nodes bought since. A level is gone back to again only once more nodes are owned than at
+// its last hunt (`huntedWith` keeps those counts over the run). A run that replays recorded plans
+// goes back only where a hunt was recorded, and plays only that hunt's plan. Returns the relics
+// won.
 int HuntRelics(Harness& game, const Options& options, const CampaignOptions& campaign, int wall,
-               const Plans& known, Plans& kept, std::set<int>& visited) {
+               const Plans& known, Plans& kept, std::map<int, int>& huntedWith) {
     const auto& records = Utils::playerSave->LevelData;
-    std::vector<int> levels;
-    for (int level = 1; level < wall && level < static_cast<int>(records.size()); ++level) {
-        const auto& record = records[static_cast<std::size_t>(level)];
-        if (record.Stars > 0 && !record.Relic && visited.insert(level).second) levels.push_back(level);
-    }
-    std::stable_partition(levels.begin(), levels.end(),
-                          [&](int level) { return records[static_cast<std::size_t>(level)].MapFound; });
+    const bool replay = campaign.keep.empty() && !known.empty();
+    const int allowed = replay ? 1 : HuntTries;
     int won = 0;
-    for (const int level : levels) {
-        if (!Found(level, Seek::Map)) {
-            const Tries tries = PlayTries(game, options, campaign, "map", level, known, HuntTries, Seek::Map);
-            const bool map = Found(level, Seek::Map);
-            std::printf("  back to level %d for its map: %s, tries %d\n", level, map ? "found" : "not found",
-                        tries.count);
-            if (tries.outcome.closed) break;
-            if (map && !campaign.keep.empty()) {
-                kept[{"map", level}] = tries.winner;
-                WritePlans(campaign.keep, kept);
-            }
-            if (!map) continue;
+    for (int round = 1, wonInRound = 1; wonInRound > 0; ++round) {
+        wonInRound = 0;
+        std::vector<int> levels;
+        const int owned = RelicNodesOwned();
+        for (int level = 1; level < wall && level < static_cast<int>(records.size()); ++level) {
+            const auto& record = records[static_cast<std::size_t>(level)];
+            if (record.Stars <= 0 || record.Relic) continue;
+            if (const auto last = huntedWith.find(level); last != huntedWith.end() && last->second >= owned)
+                continue;
+            if (replay && !Marked(known, "hunt", level)) continue;
+            if (replay && !record.MapFound && !Marked(known, "map", level)) continue;
+            levels.push_back(level);
         }
-        const Tries tries = PlayTries(game, options, campaign, "hunt", level, known, HuntTries, Seek::Relic);
-        const bool relic = Found(level, Seek::Relic);
-        std::printf("  back to level %d for its relic: %s, tries %d\n", level, relic ? "won" : "not won",
-                    tries.count);
-        if (tries.outcome.closed) break;
-        if (relic) {
-            ++won;
-            if (!campaign.keep.empty()) {
-                kept[{"hunt", level}] = tries.winner;
-                WritePlans(campaign.keep, kept);
+        if (levels.empty()) break;
+        std::stable_partition(levels.begin(), levels.end(),
+                              [&](int level) { return records[static_cast<std::size_t>(level)].MapFound; });
+        bool closed = false;
+        for (const int level : levels) {
+            huntedWith[level] = RelicNodesOwned();
+            // A hunt that came to the last wave (with every piece dug, for a relic) is close: it
+            // plays on with the plans after those.
+            const auto hunt = [&](const char* name, Seek seek) {
+                Tries tries = PlayTries(game, options, campaign, name, level, known, allowed, seek);
+                const bot::Outcome& came = tries.outcome;
+                if (!replay && !Found(level, seek) && !came.closed && came.wave >= came.waveCount &&
+                    (seek == Seek::Map || came.relicsDug >= came.relicCount)) {
+                    const Tries more =
+                        PlayTries(game, options, campaign, name, level, known, CloseTries, seek, allowed);
+                    const int count = tries.count + more.count;
+                    if (Found(level, seek) || more.outcome.closed) tries = more;
+                    tries.count = count;
+                }
+                return tries;
+            };
+            if (!Found(level, Seek::Map)) {
+                const Tries tries = hunt("map", Seek::Map);
+                const bool map = Found(level, Seek::Map);
+                std::printf("  back to level %d for its map: %s, tries %d\n", level,
+                            map ? "found" : "not found", tries.count);
+                if ((closed = tries.outcome.closed)) break;
+                if (map && !campaign.keep.empty()) {
+                    kept[{"map", level}] = tries.winner;
+                    WritePlans(campaign.keep, kept);
+                }
+                if (!map) continue;
             }
+            const Tries tries = hunt("hunt", Seek::Relic);
+            const bool relic = Found(level, Seek::Relic);
+            const bot::Outcome& best = tries.outcome;
+            std::printf("  back to level %d for its relic (round %d): %s, tries %d", level, round,
+                        relic ? "won" : "not won", tries.count);
+            if (!relic)
+                std::printf(" (best: %s wave %d/%d pieces %d/%d)", best.won ? "won" : "lost", best.wave,
+                            best.waveCount, best.relicsDug, best.relicCount);
+            std::printf("\n");
+            if ((closed = tries.outcome.closed)) break;
+            if (relic) {
+                ++won;
+                ++wonInRound;
+                if (!campaign.keep.empty()) {
+                    kept[{"hunt", level}] = tries.winner;
+                    WritePlans(campaign.keep, kept);
+                }
+            }
+            if (bot::ReturnToMenu(game)) bot::BuyUpgrades(game);
         }
-        if (bot::ReturnToMenu(game)) bot::BuyUpgrades(game);
+        if (closed) break;
     }
-    const auto& save = *Utils::playerSave;
-    int owned = 0;
-    for (int node = 0; node < 25; ++node)
-        owned += save.GetRelicUpgradeByIndex(node) ? 1 : 0;
-    std::printf("  relics won going back %d, relic nodes owned %d, relics unspent %d\n", won, owned,
-                save.AvailableRelics);
+    std::string missing;
+    for (int node = 0; Mox::Common::PlayerSave::GetRelicUpgradeDefinitionByIndex(node).has_value(); ++node)
+        if (!Utils::playerSave->GetRelicUpgradeByIndex(node)) missing += ' ' + std::to_string(node);
+    std::printf("  relics won going back %d, relic nodes owned %d (not:%s), relics unspent %d\n", won,
+                RelicNodesOwned(), missing.c_str(), Utils::playerSave->AvailableRelics);
     return won;
 }
 
@@ -374,8 +467,9 @@ int ReplayForStars(Harness& game, const Options& options, const CampaignOptions&
 // Everything a player held at a wall goes back for: relic pieces, then the stars withheld.
 // Returns whether anything was won.
 bool GoBack(Harness& game, const Options& options, const CampaignOptions& campaign, int wall,
-            const Plans& known, Plans& kept, std::set<int>& visited, std::set<int>& replayed, int& relics) {
-    relics = HuntRelics(game, options, campaign, wall, known, kept, visited);
+            const Plans& known, Plans& kept, std::map<int, int>& huntedWith, std::set<int>& replayed,
+            int& relics) {
+    relics = HuntRelics(game, options, campaign, wall, known, kept, huntedWith);
     const int stars = ReplayForStars(game, options, campaign, wall, known, kept, replayed);
     if (stars > 0) std::printf("  stars won going back %d\n", stars);
     return relics + stars > 0;
@@ -437,7 +531,8 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
     int won = 0, played = 0, opened = 0;
     int relicsWon = 0;
     int wonWithPieces = 0;
-    std::set<int> visited, replayed;
+    std::map<int, int> huntedWith;
+    std::set<int> replayed;
     std::vector<std::string> spreads;
     for (int level = campaign.first; level <= campaign.last; ++level) {
         const int allowed = campaign.careless ? 1 : campaign.tries;
@@ -447,7 +542,7 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
         const bool backFirst = empty && Marked(known, "back", level);
         Tries tries;
         int relics = 0;
-        if (backFirst) GoBack(game, options, campaign, level, known, kept, visited, replayed, relics);
+        if (backFirst) GoBack(game, options, campaign, level, known, kept, huntedWith, replayed, relics);
         if (campaign.spread > 0) {
             const Spread spread = PlaySpread(game, options, campaign, level);
             if (spread.plays > 0) {
@@ -456,19 +551,29 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
             }
         }
         tries = PlayTries(game, options, campaign, run, level, known, allowed);
-        if (!tries.outcome.won && !tries.outcome.closed && empty && !backFirst) {
-            if (GoBack(game, options, campaign, level, known, kept, visited, replayed, relics)) {
-                const Tries again = PlayTries(game, options, campaign, run, level, known, allowed);
-                const int total = tries.count + again.count;
-                // The report keeps whichever came further.
-                if (again.outcome.won || again.outcome.closed || again.outcome.wave > tries.outcome.wave ||
-                    (again.outcome.wave == tries.outcome.wave &&
-                     again.outcome.gameSeconds > tries.outcome.gameSeconds))
-                    tries = again;
-                tries.count = total;
-                if (tries.outcome.won && !campaign.keep.empty()) kept[{"back", level}] = 1;
-            }
+        // The report keeps whichever tries came further.
+        const auto playOn = [&](const Tries& again) {
+            const int total = tries.count + again.count;
+            if (again.outcome.won || again.outcome.closed || again.outcome.wave > tries.outcome.wave ||
+                (again.outcome.wave == tries.outcome.wave &&
+                 again.outcome.gameSeconds > tries.outcome.gameSeconds))
+                tries = again;
+            tries.count = total;
+        };
+        bool wentBack = false;
+        if (!tries.outcome.won && !tries.outcome.closed && empty && !backFirst &&
+            GoBack(game, options, campaign, level, known, kept, huntedWith, replayed, relics)) {
+            wentBack = true;
+            playOn(PlayTries(game, options, campaign, run, level, known, allowed));
         }
+        // Still held, the player stands behind the other castles, with the relic run's plans (a run
+        // that replays recorded plans, only where such a plan won).
+        const auto recorded = known.find({run, level});
+        const bool replay = campaign.keep.empty() && !known.empty();
+        if (!tries.outcome.won && !tries.outcome.closed && empty &&
+            (!replay || (recorded != known.end() && recorded->second >= PlanFamily)))
+            playOn(PlayTries(game, options, campaign, run, level, known, allowed, Seek::Win, 0, true));
+        if (wentBack && tries.outcome.won && !campaign.keep.empty()) kept[{"back", level}] = 1;
         relicsWon += relics;
         const bot::Outcome& outcome = tries.outcome;
         const int winner = tries.winner;
@@ -539,8 +644,11 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
                     opened);
     else
         std::printf("%d of %d levels won\n", won, played);
-    if (campaign.atLeast >= 0 || campaign.everyPiece >= 0)
-        return won >= campaign.atLeast && wonWithPieces >= campaign.everyPiece ? 0 : 1;
+    if (campaign.atLeast >= 0 || campaign.everyPiece >= 0 || campaign.relicsWon >= 0)
+        return won >= campaign.atLeast && wonWithPieces >= campaign.everyPiece &&
+                       relicsWon >= campaign.relicsWon
+                   ? 0
+                   : 1;
     return played - won;
 }
 

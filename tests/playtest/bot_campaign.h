@@ -17,6 +17,7 @@ struct CampaignOptions {
     std::string keep;     // where to write the plans that won in this run; empty for nowhere
     int atLeast = -1;     // when set, the run succeeds with at least this many levels won
     int everyPiece = -1;  // when set, the relic run also needs this many won with every relic piece
+    int relicsWon = -1;   // when set, a run from an empty save also needs this many relics won going back
     // For tuning the later levels only: from an empty save, a lost level opens the next one all
     // the same (with no stars from it), so that the levels past a wall can be measured. Such a
     // run proves nothing about the campaign and its wins are reported apart.
@@ -30,8 +31,8 @@ struct CampaignOptions {
 /// The save of a player who has found every map, owns every upgrade and may open any level.
 void GiveRelicRunStart(Harness& game);
 
-/// Returns the number of levels lost, or with `atLeast` or `everyPiece` set, 0 when enough were
-/// won and 1 if not.
+/// Returns the number of levels lost, or with `atLeast`, `everyPiece` or `relicsWon` set, 0 when
+/// enough were won and 1 if not.
 int RunCampaign(const Options& options, const CampaignOptions& campaign);
 
 /// Survival with every upgrade owned, once on each of the given number of shafts (one seed each);

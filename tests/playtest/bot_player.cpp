@@ -100,8 +100,8 @@ double Worth(TileType type, bool relics, bool map) {
     }
 }
 
-// With every upgrade owned the relic run wants every piece its plan seeks: one is worth more than
-// all the other treasure and length a tunnel could bring together. (From an empty save a piece is
+// A plan that must have every piece it seeks (the relic run, a hunt for a relic) holds one worth
+// more than all the other treasure and length a tunnel could bring together. (Otherwise a piece is
 // only weighed against the rest.)
 constexpr double PieceFirst = 10000.0;
 
@@ -246,7 +246,7 @@ Shaft Player::ReadShaft(Mox::Game& battle) const {
     for (auto& row : shaft.rows)
         for (Cell& cell : row) {
             cell.relic = cell.relic && cell.worth > 0;
-            if (cell.relic && approach.everyUpgrade) cell.worth = PieceFirst;
+            if (cell.relic && (approach.everyUpgrade || approach.everyPiece)) cell.worth = PieceFirst;
         }
     return shaft;
 }
@@ -278,7 +278,7 @@ void Player::Replan(Mox::Game& battle) {
     taste.perCell = approach.variant % 3 == 2 ? 0.4 : 1.0;
     // The second three tries leave a cell of every row for towers.
     if (!approach.careless && approach.variant % 6 >= 3) taste.widest = Columns - 1;
-    taste.everyPiece = approach.everyUpgrade;
+    taste.everyPiece = approach.everyUpgrade || approach.everyPiece;
     const Shaft shaft = ReadShaft(battle);
     const int sites = approach.careless ? 0 : approach.variant >= PlainTries ? RoomySites : MinimumSites;
     // The folded tries run their legs wall to wall on every other row and cross the rows between

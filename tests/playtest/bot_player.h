@@ -13,10 +13,13 @@ namespace bot {
 
 /// How the bot means to play one try of a level.
 struct Approach {
-    int variant = 0;            // each retry leans on other elements and another tunnel
-    bool careless = false;      // straight down, building only with the gold it starts with
-    bool relics = false;        // dig every relic piece
-    bool map = false;           // dig the level's map
+    int variant = 0;        // each retry leans on other elements and another tunnel
+    bool careless = false;  // straight down, building only with the gold it starts with
+    bool relics = false;    // dig every relic piece
+    bool map = false;       // dig the level's map
+    // The relic is won only with every piece dug, so a tunnel that leaves one in the ground is of
+    // no use to the hunt: each piece comes before all other treasure (always so with every upgrade).
+    bool everyPiece = false;
     bool everyUpgrade = false;  // the save owns every upgrade (the relic run, survival)
     std::uint64_t seed = 1;     // of the level's chances
     int castle = -1;            // the castle picked in the menu before the level; -1 keeps the one in use

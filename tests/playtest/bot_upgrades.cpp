@@ -61,6 +61,9 @@ constexpr std::array<double, 16> NodeWorth{{
 // element get strong together, where stars spread thin across four trees barely show.
 constexpr double Focus = 0.15;
 
+// The most node buttons a page holds: the relic tree's 25 (an element tree has 16).
+constexpr int PageButtons = 25;
+
 struct Choice {
     std::string tab, node;
     double score = -1;
@@ -70,7 +73,7 @@ struct Choice {
 Choice BestOnPage(Harness& game, const std::string& tab) {
     const auto& save = *Mox::Common::Utils::playerSave;
     Choice best;
-    for (int index = 0; index < 20; ++index) {
+    for (int index = 0; index < PageButtons; ++index) {
         const std::string name = "SkillButton" + std::string(index < 10 ? "0" : "") + std::to_string(index);
         engine::SceneObject* object = game.World().Find(name);
         auto* node = object ? object->GetComponent<Mox::SkillButton>() : nullptr;
@@ -98,7 +101,7 @@ Choice BestOnPage(Harness& game, const std::string& tab) {
 // The first visit's lesson walls off all but the node it leads to: buy whatever the open page
 // lets through, as its arrows ask.
 bool BuyGuided(Harness& game) {
-    for (int index = 0; index < 20; ++index) {
+    for (int index = 0; index < PageButtons; ++index) {
         const std::string name = "SkillButton" + std::string(index < 10 ? "0" : "") + std::to_string(index);
         engine::SceneObject* object = game.World().Find(name);
         auto* node = object ? object->GetComponent<Mox::SkillButton>() : nullptr;

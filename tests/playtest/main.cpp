@@ -108,6 +108,9 @@ int main(int argc, char** argv) {
     campaign->add_option("--with-every-piece", campaignOptions.everyPiece,
                          "With --relics, succeed only when at least this many levels are won with "
                          "every relic piece dug");
+    campaign->add_option("--relics-won", campaignOptions.relicsWon,
+                         "From an empty save, succeed only when at least this many relics are won by "
+                         "going back to earlier levels");
     campaign->add_flag("--past-losses", campaignOptions.pastLosses,
                        "From an empty save, open the next level after a loss too (for tuning only)");
     campaign
