@@ -84,7 +84,7 @@ constexpr float ArrowTurn = 45;
 // the market stall by the wall's left end. Either way ring buttons lie below the word (the one
 // pointed at, or the ring's top ones), so the word stands on its lower edge, a button's height
 // above them, and a longer one wraps upwards, away from the ring.
-constexpr glm::vec3 WordLeftOfArrow{-105, 30, -0.001f};  // y: the word's lower edge
+constexpr glm::vec3 WordLeftOfArrow{-125, 30, -0.001f};  // y: the word's lower edge
 constexpr glm::vec3 WordBesideTail{90, 68, -0.001f};     // y: the word's lower edge
 
 /// Where the camera settles for the lessons on the first rows: one tile down from the castle, so

@@ -267,12 +267,14 @@ TEST_F(TutorialTest, ALongerWordBesideTheArrowWrapsAwayFromTheButtonBelowIt) {
 }
 
 TEST_F(TutorialTest, TheArrowsWordCoversNoButtonOfTheRing) {
+    constexpr float TowerHalfWidth = 45;  // a built tower's picture, frame included
     const test::GameText text(test::GameText::Folder());
     ASSERT_TRUE(text.Ready()) << text.Error();
     OpenReal(1);
     Frames(120);
     popup->Close();
-    // The ice lesson's arrow comes from the upper left, the fire lesson's from the upper right.
+    // The ice lesson's arrow comes from the upper left, the fire lesson's from the upper right,
+    // with the ice tower the lesson had built standing above the word.
     struct Case {
         bool Mox::Common::GameState::*step;
         int column, row;
@@ -313,7 +315,18 @@ TEST_F(TutorialTest, TheArrowsWordCoversNoButtonOfTheRing) {
                     EXPECT_GT(gap, circle->WorldRadius())
                         << code << " " << term << " over " << circle->Object().Name();
                 }
+                if (Mox::TowerScript* tower = Tile(2, 2).CurrentTower) {
+                    const glm::vec2 centre = tower->Object().Position();
+                    EXPECT_GT(glm::distance(glm::clamp(centre, low, high), centre), TowerHalfWidth)
+                        << code << " " << term << " over the ice tower";
+                }
             }
+        }
+        if (c.step == &Mox::Common::GameState::tutorial01_BuildIceTower) {
+            engine::Localization::SetLanguage("en-us");
+            game->BuyTower(Utils::TowerType::IceBolt);
+            game->BuyTower(Utils::TowerType::IceBolt);
+            ASSERT_NE(Tile(2, 2).CurrentTower, nullptr);
         }
         Level().*c.step = false;
     }
