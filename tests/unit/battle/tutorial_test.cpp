@@ -17,10 +17,14 @@
 #include "battle/towers/tower_script.h"
 #include "battle/tutorial/level_tutorial.h"
 #include "battle/tutorial/tutorial_popup.h"
+#include "battle/tutorial/tutorial_screen.h"
+#include "core/utils_persistent.h"
 #include "core/utils_screen.h"
+#include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
 #include "engine/text_label.h"
+#include "shell/services/game_audio_manager.h"
 #include "unit/battle/battle_fixture.h"
 #include "unit/game_text.h"
 
@@ -154,6 +158,35 @@ TEST_F(TutorialTest, TheSecondLevelShowsTheSpeedButtonOnceAtRowFive) {
     Lessons().HandleDigTutorial(3, 5, true);
     EXPECT_FALSE(popup->IsShowing());
     EXPECT_FALSE(Level().tutorial02_ShowGameSpeed);
+}
+
+TEST_F(TutorialTest, NotesThatComeUpWhileTheBattleRunsRingTheNotification) {
+    OpenReal(2);
+    Frames(120);
+    auto* audio = Utils::gameAudioManager;
+    ASSERT_NE(audio, nullptr);
+    const struct {
+        TutorialScreen screen;
+        const char* sound;
+    } cases[] = {
+        {TutorialScreen::Level_02_TowerCanUpgrade, "SE_Notification"},
+        {TutorialScreen::Level_01_AffordTower, "SE_Notification"},
+        {TutorialScreen::Level_05_FreeMissile, "SE_Notification"},
+        // A lesson's own note answers the player's tap and only opens like any window.
+        {TutorialScreen::Level_01_IceTower, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Mox::Info(c.screen).name);
+        popup->ShowScreen(c.screen);
+        const engine::AudioSource* last = audio->LastPlayed();
+        ASSERT_NE(last, nullptr);
+        if (c.sound)
+            EXPECT_EQ(last->Clip()->Name(), c.sound);
+        else
+            EXPECT_NE(last->Clip()->Name(), "SE_Notification");
+        popup->Close();
+        Seconds(0.5f);
+    }
 }
 
 TEST_F(TutorialTest, TheFirstTowerReadyToUpgradeStartsTheUpgradeLesson) {
