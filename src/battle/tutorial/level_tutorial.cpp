@@ -81,11 +81,11 @@ constexpr int CrystalGift = 100;
 constexpr float ArrowTurn = 45;
 // Where the arrow's word stands: left of an arrow from the upper right; for one from the upper
 // left, level with its tail and to the right of it, over the castle's wall and gate and clear of
-// the market stall by the wall's left end and of the ring's top button. Left of the arrow the
-// button it points at lies below the word, so there the word stands on its lower edge and a
-// longer one wraps upwards, away from the button, where a centred one would spill onto it.
-constexpr glm::vec3 WordLeftOfArrow{-105, -5, -0.001f};  // y: the word's lower edge
-constexpr glm::vec3 WordBesideTail{90, 72, -0.001f};
+// the market stall by the wall's left end. Either way ring buttons lie below the word (the one
+// pointed at, or the ring's top ones), so the word stands on its lower edge, a button's height
+// above them, and a longer one wraps upwards, away from the ring.
+constexpr glm::vec3 WordLeftOfArrow{-125, 30, -0.001f};  // y: the word's lower edge
+constexpr glm::vec3 WordBesideTail{90, 68, -0.001f};     // y: the word's lower edge
 
 /// Where the camera settles for the lessons on the first rows: one tile down from the castle, so
 /// the castle's gate and wall stay in sight under the resource bar while the lesson's tiles stand
@@ -141,16 +141,13 @@ void SetTutorialArrowReach(engine::SceneObject& arrow, float reach, bool fromLef
     // screen's edge for a button on the ring's left, so it goes beside the arrow's tail instead.
     if (engine::SceneObject* word = arrow.Find("TutorialArrowText")) {
         auto* label = word->GetComponent<engine::TextLabel>();
-        if (fromLeft || !label) {
-            word->SetLocalPosition(WordBesideTail);
-            if (label) {
-                label->Horizontal = engine::HAlign::Center;
-                label->Vertical = engine::VAlign::Middle;
-            }
+        const glm::vec3 lowerEdge = fromLeft ? WordBesideTail : WordLeftOfArrow;
+        if (!label) {
+            word->SetLocalPosition(lowerEdge);
         } else {
-            label->Horizontal = engine::HAlign::Right;
+            label->Horizontal = fromLeft ? engine::HAlign::Center : engine::HAlign::Right;
             label->Vertical = engine::VAlign::Bottom;
-            word->SetLocalPosition(WordLeftOfArrow + glm::vec3{0, label->Box.y / 2, 0});
+            word->SetLocalPosition(lowerEdge + glm::vec3{0, label->Box.y / 2, 0});
         }
     }
 }

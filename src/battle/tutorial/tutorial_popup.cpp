@@ -127,8 +127,7 @@ void TutorialPopup::ShowScreen(TutorialScreen screen, float delay) {
         if (button) button->SetLocalScale(1);
 
     MakeScreenObject(screen, info);
-    if (info.kind == TutorialKind::ResourceHint || info.kind == TutorialKind::ItemHint)
-        PlaySound(MenuSound::Notification);
+    if (Chimes(info)) PlaySound(MenuSound::Notification);
     if (!AnimatingObject) return;
     GrowIn(info);
 }

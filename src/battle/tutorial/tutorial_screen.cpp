@@ -95,4 +95,9 @@ bool Dims(TutorialKind kind) {
            kind == TutorialKind::EnemyCard;
 }
 
+bool Chimes(const TutorialScreenInfo& info) {
+    return info.kind == TutorialKind::ResourceHint || info.kind == TutorialKind::ItemHint ||
+           info.screen == TutorialScreen::Level_02_TowerCanUpgrade;
+}
+
 }  // namespace Mox

@@ -93,5 +93,8 @@ const TutorialScreenInfo& Info(TutorialScreen screen);
 std::optional<TutorialScreen> TutorialScreenByName(std::string_view name);
 /// Dialogs and the enemy card dim the battle and stop it; hints do not.
 bool Dims(TutorialKind kind);
+/// The notes by the bars, and the one on a tower ready to upgrade, come up while the battle runs
+/// and not in answer to a tap, so they ring the notification as they open.
+bool Chimes(const TutorialScreenInfo& info);
 
 }  // namespace Mox

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "battle/building/build_menu.h"
 #include "battle/camera/mouse_rts.h"
@@ -16,9 +17,14 @@
 #include "battle/towers/tower_script.h"
 #include "battle/tutorial/level_tutorial.h"
 #include "battle/tutorial/tutorial_popup.h"
+#include "battle/tutorial/tutorial_screen.h"
+#include "core/utils_persistent.h"
 #include "core/utils_screen.h"
+#include "engine/audio.h"
 #include "engine/camera.h"
+#include "engine/collider.h"
 #include "engine/text_label.h"
+#include "shell/services/game_audio_manager.h"
 #include "unit/battle/battle_fixture.h"
 #include "unit/game_text.h"
 
@@ -154,6 +160,35 @@ TEST_F(TutorialTest, TheSecondLevelShowsTheSpeedButtonOnceAtRowFive) {
     EXPECT_FALSE(Level().tutorial02_ShowGameSpeed);
 }
 
+TEST_F(TutorialTest, NotesThatComeUpWhileTheBattleRunsRingTheNotification) {
+    OpenReal(2);
+    Frames(120);
+    auto* audio = Utils::gameAudioManager;
+    ASSERT_NE(audio, nullptr);
+    const struct {
+        TutorialScreen screen;
+        const char* sound;
+    } cases[] = {
+        {TutorialScreen::Level_02_TowerCanUpgrade, "SE_Notification"},
+        {TutorialScreen::Level_01_AffordTower, "SE_Notification"},
+        {TutorialScreen::Level_05_FreeMissile, "SE_Notification"},
+        // A lesson's own note answers the player's tap and only opens like any window.
+        {TutorialScreen::Level_01_IceTower, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Mox::Info(c.screen).name);
+        popup->ShowScreen(c.screen);
+        const engine::AudioSource* last = audio->LastPlayed();
+        ASSERT_NE(last, nullptr);
+        if (c.sound)
+            EXPECT_EQ(last->Clip()->Name(), c.sound);
+        else
+            EXPECT_NE(last->Clip()->Name(), "SE_Notification");
+        popup->Close();
+        Seconds(0.5f);
+    }
+}
+
 TEST_F(TutorialTest, TheFirstTowerReadyToUpgradeStartsTheUpgradeLesson) {
     OpenReal(2);
     Frames(120);  // past the opening flight, which lets no ring button through
@@ -260,6 +295,73 @@ TEST_F(TutorialTest, ALongerWordBesideTheArrowWrapsAwayFromTheButtonBelowIt) {
             EXPECT_GE(lowerEdge(), oneLine - 1)
                 << code << " " << term << ": " << word->LineTexts().size() << " lines";
         }
+    }
+    engine::Localization::SetLanguage("en-us");
+}
+
+TEST_F(TutorialTest, TheArrowsWordCoversNoButtonOfTheRing) {
+    constexpr float TowerHalfWidth = 45;  // a built tower's picture, frame included
+    const test::GameText text(test::GameText::Folder());
+    ASSERT_TRUE(text.Ready()) << text.Error();
+    OpenReal(1);
+    Frames(120);
+    popup->Close();
+    // The ice lesson's arrow comes from the upper left, the fire lesson's from the upper right,
+    // with the ice tower the lesson had built standing above the word.
+    struct Case {
+        bool Mox::Common::GameState::*step;
+        int column, row;
+    };
+    const Case cases[] = {{&Mox::Common::GameState::tutorial01_BuildIceTower, 2, 2},
+                          {&Mox::Common::GameState::tutorial01_BuildFireTower, 2, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        game->DeselectTiles();
+        Level().*c.step = true;
+        game->SelectTile(Tile(c.column, c.row));
+        Seconds(1);  // the ring has grown to its full size
+        auto* word = game->TutorialArrow->GetComponentInChildren<engine::TextLabel>(true);
+        ASSERT_NE(word, nullptr);
+        ASSERT_TRUE(word->Object().ActiveInHierarchy());
+        std::vector<const engine::CircleCollider*> ringButtons;
+        auto collect = [&](auto& self, const engine::SceneObject& object) -> void {
+            if (!object.ActiveInHierarchy()) return;
+            if (auto* circle = object.GetComponent<engine::CircleCollider>()) ringButtons.push_back(circle);
+            for (const engine::SceneObject* child : object.Children())
+                self(self, *child);
+        };
+        collect(collect, game->buildMenu->Object());
+        ASSERT_GE(ringButtons.size(), 8u);
+        for (const char* code :
+             {"en-us", "fr-fr", "de-de", "es-es", "pt-br", "it-it", "tr-tr", "ru-ru", "zh-cn", "zh-tw"}) {
+            ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+            for (const char* term : {"Tutorial/Arrow_TapToSelectTower", "Tutorial/Arrow_TapAgainToBuild"}) {
+                word->SetTerm(term);
+                glm::vec2 lo, hi;
+                word->Bounds(lo, hi);
+                const auto& toWorld = word->Object().WorldTransform();
+                const glm::vec2 a = toWorld.Apply(lo), b = toWorld.Apply(hi);
+                const glm::vec2 low = glm::min(a, b), high = glm::max(a, b);
+                for (const engine::CircleCollider* circle : ringButtons) {
+                    const glm::vec2 centre = circle->WorldCentre();
+                    const float gap = glm::distance(glm::clamp(centre, low, high), centre);
+                    EXPECT_GT(gap, circle->WorldRadius())
+                        << code << " " << term << " over " << circle->Object().Name();
+                }
+                if (Mox::TowerScript* tower = Tile(2, 2).CurrentTower) {
+                    const glm::vec2 centre = tower->Object().Position();
+                    EXPECT_GT(glm::distance(glm::clamp(centre, low, high), centre), TowerHalfWidth)
+                        << code << " " << term << " over the ice tower";
+                }
+            }
+        }
+        if (c.step == &Mox::Common::GameState::tutorial01_BuildIceTower) {
+            engine::Localization::SetLanguage("en-us");
+            game->BuyTower(Utils::TowerType::IceBolt);
+            game->BuyTower(Utils::TowerType::IceBolt);
+            ASSERT_NE(Tile(2, 2).CurrentTower, nullptr);
+        }
+        Level().*c.step = false;
     }
     engine::Localization::SetLanguage("en-us");
 }
