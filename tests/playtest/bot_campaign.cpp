@@ -337,11 +337,22 @@ constexpr int HuntTries = 8;
 // And how many more a hunt close to its relic may take.
 constexpr int CloseTries = 24;
 
-int RelicNodesOwned() {
-    int owned = 0;
+// Whether the save owns each node of the relic tree, by index.
+std::vector<bool> RelicNodes() {
+    std::vector<bool> owned;
     for (int node = 0; Mox::Common::PlayerSave::GetRelicUpgradeDefinitionByIndex(node).has_value(); ++node)
-        owned += Utils::playerSave->GetRelicUpgradeByIndex(node) ? 1 : 0;
+        owned.push_back(Utils::playerSave->GetRelicUpgradeByIndex(node));
     return owned;
+}
+
+int RelicNodesOwned() {
+    const std::vector<bool> nodes = RelicNodes();
+    return static_cast<int>(std::count(nodes.begin(), nodes.end(), true));
+}
+
+// A run given recorded plans and not recording plays those plans without searching.
+bool Replaying(const CampaignOptions& campaign, const Plans& known) {
+    return campaign.keep.empty() && !known.empty();
 }
 
 // A player held at a wall goes back to the levels won before, and digs up their relic pieces:
@@ -355,7 +366,7 @@ int RelicNodesOwned() {
 int HuntRelics(Harness& game, const Options& options, const CampaignOptions& campaign, int wall,
                const Plans& known, Plans& kept, std::map<int, int>& huntedWith) {
     const auto& records = Utils::playerSave->LevelData;
-    const bool replay = campaign.keep.empty() && !known.empty();
+    const bool replay = Replaying(campaign, known);
     const int allowed = replay ? 1 : HuntTries;
     int won = 0;
     for (int round = 1, wonInRound = 1; wonInRound > 0; ++round) {
@@ -427,8 +438,9 @@ int HuntRelics(Harness& game, const Options& options, const CampaignOptions& cam
         if (closed) break;
     }
     std::string missing;
-    for (int node = 0; Mox::Common::PlayerSave::GetRelicUpgradeDefinitionByIndex(node).has_value(); ++node)
-        if (!Utils::playerSave->GetRelicUpgradeByIndex(node)) missing += ' ' + std::to_string(node);
+    const std::vector<bool> nodes = RelicNodes();
+    for (std::size_t node = 0; node < nodes.size(); ++node)
+        if (!nodes[node]) missing += ' ' + std::to_string(node);
     std::printf("  relics won going back %d, relic nodes owned %d (not:%s), relics unspent %d\n", won,
                 RelicNodesOwned(), missing.c_str(), Utils::playerSave->AvailableRelics);
     return won;
@@ -569,7 +581,7 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
         // Still held, the player stands behind the other castles, with the relic run's plans (a run
         // that replays recorded plans, only where such a plan won).
         const auto recorded = known.find({run, level});
-        const bool replay = campaign.keep.empty() && !known.empty();
+        const bool replay = Replaying(campaign, known);
         if (!tries.outcome.won && !tries.outcome.closed && empty &&
             (!replay || (recorded != known.end() && recorded->second >= PlanFamily)))
             playOn(PlayTries(game, options, campaign, run, level, known, allowed, Seek::Win, 0, true));

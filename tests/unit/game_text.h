@@ -2,15 +2,26 @@
 // The game's own fonts and translations for one test, put back as they were when it ends: for the
 // tests that lay out real words in every language.
 
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/fonts.h"
 #include "engine/localization.h"
 #include "platform/ttf_fonts.h"
+#include "shell/services/game_languages.h"
 
 namespace test {
+
+/// The catalogue of every language the game offers ("en-us", "fr-fr", ...), in the settings' order.
+inline constexpr auto Catalogues = [] {
+    std::array<std::string_view, Mox::GameLanguages.size()> codes{};
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        codes[i] = Mox::GameLanguages[i].catalogue;
+    return codes;
+}();
 
 class GameText {
   public:

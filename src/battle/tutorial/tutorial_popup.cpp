@@ -127,7 +127,7 @@ void TutorialPopup::ShowScreen(TutorialScreen screen, float delay) {
         if (button) button->SetLocalScale(1);
 
     MakeScreenObject(screen, info);
-    if (Chimes(info)) PlaySound(MenuSound::Notification);
+    if (info.chimes) PlaySound(MenuSound::Notification);
     if (!AnimatingObject) return;
     GrowIn(info);
 }

@@ -11,6 +11,8 @@ using K = TutorialKind;
 // to upgrade is one of them, since that tower may stand anywhere in the view. Hints by the bars are placed
 // in the bar's own units (the resource bar's from its left end, the item bar's from its middle),
 // below the resource bar and above the item bar's description, clear of what they speak of.
+// The notes that come up while the battle runs, not in answer to a tap, ring: those by the bars
+// and the one on a tower ready to upgrade.
 constexpr std::array<TutorialScreenInfo, TutorialScreenCount> Screens{{
     {S::None, "None", K::FieldHint, {0, 0}},
     {S::Level_00_DeadEnd, "Level_00_DeadEnd", K::FieldHint, {0, 0}},
@@ -22,14 +24,14 @@ constexpr std::array<TutorialScreenInfo, TutorialScreenCount> Screens{{
     {S::Level_01_Gold, "Level_01_Gold", K::Dialog, {0, 0}},
     {S::Level_01_Map, "Level_01_Map", K::Dialog, {0, 0}},
     {S::Level_01_Enemies, "Level_01_Enemies", K::FieldHint, {0, 0}},
-    {S::Level_01_AffordTower, "Level_01_AffordTower", K::ResourceHint, {216, -140}},
+    {S::Level_01_AffordTower, "Level_01_AffordTower", K::ResourceHint, {216, -140}, true},
     {S::Level_01A_RelicMode, "Level_01A_RelicMode", K::LargeDialog, {0, 0}},
     {S::Level_01A_Relic, "Level_01A_Relic", K::LargeDialog, {0, 0}},
     {S::Level_01_SpeedMode, "Level_01_SpeedMode", K::Dialog, {0, 0}},
     {S::Level_02_Startup1, "Level_02_Startup1", K::Dialog, {0, 0}},
     {S::Level_02_Startup2, "Level_02_Startup2", K::Dialog, {0, 0}},
-    {S::Level_02_GameSpeed, "Level_02_GameSpeed", K::ResourceHint, {346, -140}},
-    {S::Level_02_TowerCanUpgrade, "Level_02_TowerCanUpgrade", K::FieldHint, {0, 0}},
+    {S::Level_02_GameSpeed, "Level_02_GameSpeed", K::ResourceHint, {346, -140}, true},
+    {S::Level_02_TowerCanUpgrade, "Level_02_TowerCanUpgrade", K::FieldHint, {0, 0}, true},
     {S::Level_03_Startup, "Level_03_Startup", K::LargeDialog, {0, 0}},
     {S::Level_03_BuildIce, "Level_03_BuildIce", K::FieldHint, {0, 0}},
     {S::Level_03_BuildEarth, "Level_03_BuildEarth", K::FieldHint, {0, 0}},
@@ -42,9 +44,9 @@ constexpr std::array<TutorialScreenInfo, TutorialScreenCount> Screens{{
     {S::Level_05_BuildTrap, "Level_05_BuildTrap", K::FieldHint, {0, 0}},
     {S::Level_05_TrapSummary, "Level_05_TrapSummary", K::Dialog, {0, 0}},
     {S::Level_05_Diamond, "Level_05_Diamond", K::LargeDialog, {0, 0}},
-    {S::Level_05_FreeMissile, "Level_05_FreeMissile", K::ItemHint, {-40, 200}},
-    {S::Level_05_FreeFreeze, "Level_05_FreeFreeze", K::ItemHint, {-10, 200}},
-    {S::Level_05_FreeFireball, "Level_05_FreeFireball", K::ItemHint, {20, 200}},
+    {S::Level_05_FreeMissile, "Level_05_FreeMissile", K::ItemHint, {-40, 200}, true},
+    {S::Level_05_FreeFreeze, "Level_05_FreeFreeze", K::ItemHint, {-10, 200}, true},
+    {S::Level_05_FreeFireball, "Level_05_FreeFireball", K::ItemHint, {20, 200}, true},
     {S::Level_06_Startup, "Level_06_Startup", K::Dialog, {0, 0}},
     {S::Level_07_Startup, "Level_07_Startup", K::Dialog, {0, 0}},
     {S::Level_08_Startup, "Level_08_Startup", K::Dialog, {0, 0}},
@@ -93,11 +95,6 @@ std::optional<TutorialScreen> TutorialScreenByName(std::string_view name) {
 bool Dims(TutorialKind kind) {
     return kind == TutorialKind::Dialog || kind == TutorialKind::LargeDialog ||
            kind == TutorialKind::EnemyCard;
-}
-
-bool Chimes(const TutorialScreenInfo& info) {
-    return info.kind == TutorialKind::ResourceHint || info.kind == TutorialKind::ItemHint ||
-           info.screen == TutorialScreen::Level_02_TowerCanUpgrade;
 }
 
 }  // namespace Mox

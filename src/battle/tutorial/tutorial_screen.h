@@ -85,6 +85,8 @@ struct TutorialScreenInfo {
     TutorialKind kind;
     /// Where a hint stands in its holder (field hints in the popup, the others beside their bar).
     glm::vec2 at;
+    /// Rings the notification as it opens: it comes up while the battle runs, not in answer to a tap.
+    bool chimes = false;
 };
 
 /// Every screen in the order of the enumeration.
@@ -93,8 +95,5 @@ const TutorialScreenInfo& Info(TutorialScreen screen);
 std::optional<TutorialScreen> TutorialScreenByName(std::string_view name);
 /// Dialogs and the enemy card dim the battle and stop it; hints do not.
 bool Dims(TutorialKind kind);
-/// The notes by the bars, and the one on a tower ready to upgrade, come up while the battle runs
-/// and not in answer to a tap, so they ring the notification as they open.
-bool Chimes(const TutorialScreenInfo& info);
 
 }  // namespace Mox

@@ -24,10 +24,6 @@ std::vector<const PopupDialog*>& LiveWindows() {
 
 }  // namespace
 
-float PopupDialog::DeepestCover() {
-    return DeepestCover(0);
-}
-
 float PopupDialog::DeepestCover(float minHeight) {
     float cover = 0;
     for (const PopupDialog* window : LiveWindows()) {

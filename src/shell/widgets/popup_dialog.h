@@ -38,10 +38,9 @@ class PopupDialog : public engine::Component {
     void Hide(bool animate);
     bool IsActive() const;
     /// How far the most open window on show has grown, 0 (none) to 1 (one stands at full size).
-    /// Things that would peek out around a window read it to step aside.
-    static float DeepestCover();
-    /// The same over the windows at least this tall (their window picture's height).
-    static float DeepestCover(float minHeight);
+    /// Things that would peek out around a window read it to step aside. With a least height, only
+    /// the windows at least that tall (their window picture's height) count.
+    static float DeepestCover(float minHeight = 0);
 
     void Awake() override;
     void OnDestroy() override;

@@ -373,8 +373,7 @@ TEST_F(EndScreens, TheTipsHeadingMessageAndButtonStandApartInTheirBoxInEveryLang
     engine::TextLabel& home = caption("VS_MainMenu");
     engine::TextLabel& again = caption("VS_Restart");
 
-    for (const char* code :
-         {"en-us", "fr-fr", "de-de", "es-es", "pt-br", "it-it", "tr-tr", "ru-ru", "zh-cn", "zh-tw"}) {
+    for (const std::string_view code : test::Catalogues) {
         ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
         Frames(1);
         EXPECT_EQ(home.LastFit().fontSize, again.LastFit().fontSize)

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "battle/towers/tower_card_script.h"
 #include "core/player_save.h"
@@ -24,6 +25,35 @@ class TowerCard : public TowerTest {
     }
     TowerCardScript* card = nullptr;
 };
+
+// Opens in turn, in the language loaded, every card the build ring shows: each tower kind at the
+// level given, each support and each trap, and with sales the three sale cards; check(who) after
+// each, told which card it is.
+template <typename Check>
+void ShowEveryCard(TowerCardScript& card, std::string_view code, int towerLevel, bool sales, Check&& check) {
+    const std::string language(code);
+    for (int kind = 1; kind <= 12; ++kind) {
+        card.ShowTower(static_cast<TowerType>(kind), towerLevel, 0, 0, false);
+        check(language + " tower " + std::to_string(kind));
+    }
+    for (auto support : {Utils::SupportType::Damage, Utils::SupportType::Range, Utils::SupportType::XP,
+                         Utils::SupportType::Gold}) {
+        card.ShowTowerSupport(support);
+        check(language + " support");
+    }
+    for (auto trap :
+         {Utils::MineType::Damage, Utils::MineType::Freeze, Utils::MineType::Acid, Utils::MineType::Sticky}) {
+        card.ShowMine(trap);
+        check(language + " trap");
+    }
+    if (!sales) return;
+    card.ShowSellTower(12345);
+    check(language + " tower sale");
+    card.ShowSellSupport(1234);
+    check(language + " support sale");
+    card.ShowSellTrap(1234);
+    check(language + " trap sale");
+}
 
 TEST_F(TowerCard, DamageIncludesTheBonusesRoundedHalfToEven) {
     struct Case {
@@ -141,8 +171,7 @@ TEST_F(TowerCard, TheStatsRowKeepsEachFigureBesideItsPicture) {
     iconEdges("DamageIcon", damageIconLeft, damageIconRight);
     iconEdges("FireRateIcon", rateIconLeft, rateIconRight);
     EXPECT_GE(damageIconLeft, -85.0f);  // the card is 170 wide
-    for (const char* code :
-         {"en-us", "fr-fr", "de-de", "es-es", "pt-br", "it-it", "tr-tr", "ru-ru", "zh-cn", "zh-tw"}) {
+    for (const std::string_view code : test::Catalogues) {
         ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
         card->ShowTower(TowerType::Charging, 3, 0.6, 0.3, true);
         float left, right;
@@ -173,29 +202,9 @@ TEST_F(TowerCard, EveryDescriptionReadsAtTheSmallestTextSizeOrLarger) {
         EXPECT_FALSE(fit.overflows) << who << ": " << description.Text();
         EXPECT_GE(fit.fontSize, 150) << who << ": " << description.Text();
     };
-    for (const char* code :
-         {"en-us", "fr-fr", "de-de", "es-es", "pt-br", "it-it", "tr-tr", "ru-ru", "zh-cn", "zh-tw"}) {
+    for (const std::string_view code : test::Catalogues) {
         ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
-        for (int kind = 1; kind <= 12; ++kind) {
-            card->ShowTower(static_cast<TowerType>(kind), 1, 0, 0, false);
-            check(std::string(code) + " tower " + std::to_string(kind));
-        }
-        for (auto support : {Utils::SupportType::Damage, Utils::SupportType::Range, Utils::SupportType::XP,
-                             Utils::SupportType::Gold}) {
-            card->ShowTowerSupport(support);
-            check(std::string(code) + " support");
-        }
-        for (auto trap : {Utils::MineType::Damage, Utils::MineType::Freeze, Utils::MineType::Acid,
-                          Utils::MineType::Sticky}) {
-            card->ShowMine(trap);
-            check(std::string(code) + " trap");
-        }
-        card->ShowSellTower(12345);
-        check(std::string(code) + " tower sale");
-        card->ShowSellSupport(1234);
-        check(std::string(code) + " support sale");
-        card->ShowSellTrap(1234);
-        check(std::string(code) + " trap sale");
+        ShowEveryCard(*card, code, 1, true, check);
     }
 }
 
@@ -221,23 +230,9 @@ TEST_F(TowerCard, EveryTitleStaysOnItsPaperStripInEveryLanguage) {
         EXPECT_LE(at.y + hi.y + title.Outline, stripAt.y + half.y) << who << ": " << title.Text();
         EXPECT_GE(title.LastFit().fontSize, 120) << who << ": " << title.Text();
     };
-    for (const char* code :
-         {"en-us", "fr-fr", "de-de", "es-es", "pt-br", "it-it", "tr-tr", "ru-ru", "zh-cn", "zh-tw"}) {
+    for (const std::string_view code : test::Catalogues) {
         ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
-        for (int kind = 1; kind <= 12; ++kind) {
-            card->ShowTower(static_cast<TowerType>(kind), 3, 0, 0, false);
-            check(std::string(code) + " tower " + std::to_string(kind));
-        }
-        for (auto support : {Utils::SupportType::Damage, Utils::SupportType::Range, Utils::SupportType::XP,
-                             Utils::SupportType::Gold}) {
-            card->ShowTowerSupport(support);
-            check(std::string(code) + " support");
-        }
-        for (auto trap : {Utils::MineType::Damage, Utils::MineType::Freeze, Utils::MineType::Acid,
-                          Utils::MineType::Sticky}) {
-            card->ShowMine(trap);
-            check(std::string(code) + " trap");
-        }
+        ShowEveryCard(*card, code, 3, false, check);
     }
 }
 

@@ -287,8 +287,7 @@ TEST_F(TutorialTest, ALongerWordBesideTheArrowWrapsAwayFromTheButtonBelowIt) {
     ASSERT_EQ(word->LineTexts().size(), 1u);
     // German, French, Russian and others need two lines for one of the words; the second one
     // must go up, not down onto the button.
-    for (const char* code :
-         {"en-us", "fr-fr", "de-de", "es-es", "pt-br", "it-it", "tr-tr", "ru-ru", "zh-cn", "zh-tw"}) {
+    for (const std::string_view code : test::Catalogues) {
         ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
         for (const char* term : {"Tutorial/Arrow_TapToSelectTower", "Tutorial/Arrow_TapAgainToBuild"}) {
             word->SetTerm(term);
@@ -332,8 +331,7 @@ TEST_F(TutorialTest, TheArrowsWordCoversNoButtonOfTheRing) {
         };
         collect(collect, game->buildMenu->Object());
         ASSERT_GE(ringButtons.size(), 8u);
-        for (const char* code :
-             {"en-us", "fr-fr", "de-de", "es-es", "pt-br", "it-it", "tr-tr", "ru-ru", "zh-cn", "zh-tw"}) {
+        for (const std::string_view code : test::Catalogues) {
             ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
             for (const char* term : {"Tutorial/Arrow_TapToSelectTower", "Tutorial/Arrow_TapAgainToBuild"}) {
                 word->SetTerm(term);
@@ -420,8 +418,7 @@ TEST_F(TutorialTest, EveryNoteFitsItsWordsInEveryLanguage) {
     ASSERT_TRUE(text.Ready()) << text.Error();
     OpenReal(17);
     Frames(120);  // past the opening flight
-    for (const char* code :
-         {"en-us", "fr-fr", "de-de", "es-es", "pt-br", "it-it", "tr-tr", "ru-ru", "zh-cn", "zh-tw"}) {
+    for (const std::string_view code : test::Catalogues) {
         ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
         for (const Mox::TutorialScreenInfo& info : Mox::TutorialScreens()) {
             if (info.screen == TutorialScreen::None) continue;

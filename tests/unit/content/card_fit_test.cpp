@@ -58,8 +58,7 @@ TEST(Cards, EverySpeedWordFitsTheEnemyCardOnOneLineBesideItsName) {
         bench.world.FlushCreated();
         auto& speed = *enemy.Speed;
         auto& name = *speed.Object().Parent()->Find("SpeedName")->GetComponent<engine::TextLabel>();
-        for (const char* code :
-             {"en-us", "fr-fr", "de-de", "es-es", "pt-br", "it-it", "tr-tr", "ru-ru", "zh-cn", "zh-tw"}) {
+        for (const std::string_view code : test::Catalogues) {
             ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
             name.SetTerm("Card/Speed");
             for (int i = 1; i <= 6; ++i) {

@@ -34,8 +34,7 @@ TEST(Tips, EveryTipFitsTheEndWindowsTipBoxInEveryLanguage) {
         world.FlushCreated();
         label.FontSize = 230;
         label.Box = {430, 80};
-        for (const char* code :
-             {"en-us", "fr-fr", "de-de", "es-es", "pt-br", "it-it", "tr-tr", "ru-ru", "zh-cn", "zh-tw"}) {
+        for (const std::string_view code : test::Catalogues) {
             ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
             for (int i = 1; i <= 32; ++i) {
                 char term[16];

@@ -412,8 +412,7 @@ TEST_F(UpgradeTutorialTest, EachDialogTextFitsTheWindowInEveryLanguage) {
         const float buttonTop = button.LocalPosition().y + 40;
         return glm::vec2{top - (y + high.y), y + low.y - buttonTop};
     };
-    for (const char* code :
-         {"en-us", "fr-fr", "de-de", "es-es", "pt-br", "it-it", "tr-tr", "ru-ru", "zh-cn", "zh-tw"}) {
+    for (const std::string_view code : test::Catalogues) {
         ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
         for (const char* term : {"Upgrade/Tutorial_01", "Upgrade/Tutorial_05", "Upgrade/Tutorial_Relic",
                                  "Upgrade/Tutorial_RelicTip"}) {
