@@ -1,11 +1,14 @@
 # Sourced by the scripts that run the real window: starts a virtual X display of its own and
 # exports DISPLAY. Xvfb picks a free display number itself, so runs side by side never share one
 # (and never find each other's windows). Sets `xvfb` to its process id for the caller's trap.
+# -noreset: an X server resets itself whenever its last client leaves, and drops a client that is
+# still connecting at that moment. The scripts' own probes (xdpyinfo, xdotool) come and go while
+# the game connects, so without it the game now and then found "x11 not available".
 start_xvfb() {
   local fifo
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
   xvfb=$!
   local number
   read -r -t 10 number <"$fifo" || { rm -f "$fifo"; echo "Xvfb did not start"; return 1; }
