@@ -604,6 +604,7 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
         ++played;
         if (outcome.won) ++won;
         int upgrades = 0;
+        const int creditsBefore = bot::CreditsRolled();
         if (!campaign.careless && !campaign.relics && bot::ReturnToMenu(game))
             upgrades = bot::BuyUpgrades(game);
         // The relic run also tells how many of the level's relic pieces the play it kept dug.
@@ -620,6 +621,7 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
             outcome.wave, outcome.waveCount, outcome.gameSeconds, outcome.furthest, outcome.built,
             tries.count, upgrades, pieces, outcome.stuck ? " (stuck)" : "");
         if (!outcome.won) std::printf("  %s\n", outcome.waves.c_str());
+        if (bot::CreditsRolled() > creditsBefore) std::printf("  the closing credits rolled to their end\n");
         std::fflush(stdout);
         if (margins) {
             margins << level << ' ' << (outcome.won ? 1 : 0) << ' ' << outcome.stars << ' '
@@ -656,9 +658,10 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
                     opened);
     else
         std::printf("%d of %d levels won\n", won, played);
-    if (campaign.atLeast >= 0 || campaign.everyPiece >= 0 || campaign.relicsWon >= 0)
+    if (bot::CreditsRolled() > 0) std::printf("the closing credits rolled %d times\n", bot::CreditsRolled());
+    if (campaign.atLeast >= 0 || campaign.everyPiece >= 0 || campaign.relicsWon >= 0 || campaign.credits)
         return won >= campaign.atLeast && wonWithPieces >= campaign.everyPiece &&
-                       relicsWon >= campaign.relicsWon
+                       relicsWon >= campaign.relicsWon && (!campaign.credits || bot::CreditsRolled() > 0)
                    ? 0
                    : 1;
     return played - won;

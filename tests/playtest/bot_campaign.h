@@ -12,12 +12,13 @@ struct CampaignOptions {
     bool relics = false;    // maps found and every upgrade owned; every relic piece dug
     bool careless = false;  // straight down with the starting gold, and no second try
     int tries = 6;
-    std::string margins;  // where to write a line of measurements per level; empty for nowhere
-    std::string plans;    // the plans that won before, tried first; empty for none
-    std::string keep;     // where to write the plans that won in this run; empty for nowhere
-    int atLeast = -1;     // when set, the run succeeds with at least this many levels won
-    int everyPiece = -1;  // when set, the relic run also needs this many won with every relic piece
-    int relicsWon = -1;   // when set, a run from an empty save also needs this many relics won going back
+    std::string margins;   // where to write a line of measurements per level; empty for nowhere
+    std::string plans;     // the plans that won before, tried first; empty for none
+    std::string keep;      // where to write the plans that won in this run; empty for nowhere
+    int atLeast = -1;      // when set, the run succeeds with at least this many levels won
+    int everyPiece = -1;   // when set, the relic run also needs this many won with every relic piece
+    int relicsWon = -1;    // when set, a run from an empty save also needs this many relics won going back
+    bool credits = false;  // when set, the run also needs the closing credits to have rolled
     // For tuning the later levels only: from an empty save, a lost level opens the next one all
     // the same (with no stars from it), so that the levels past a wall can be measured. Such a
     // run proves nothing about the campaign and its wins are reported apart.
@@ -31,8 +32,8 @@ struct CampaignOptions {
 /// The save of a player who has found every map, owns every upgrade and may open any level.
 void GiveRelicRunStart(Harness& game);
 
-/// Returns the number of levels lost, or with `atLeast`, `everyPiece` or `relicsWon` set, 0 when
-/// enough were won and 1 if not.
+/// Returns the number of levels lost, or with `atLeast`, `everyPiece`, `relicsWon` or `credits`
+/// set, 0 when enough were won (and the credits seen) and 1 if not.
 int RunCampaign(const Options& options, const CampaignOptions& campaign);
 
 /// Survival with every upgrade owned, once on each of the given number of shafts (one seed each);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "core/player_save.h"
 #include "core/utils_castle.h"
@@ -12,6 +13,7 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
+#include "engine/text_label.h"
 #include "menus/menu/level_button.h"
 #include "menus/upgrades/skill_button.h"
 #include "menus/upgrades/upgrade_screen.h"
@@ -22,6 +24,15 @@ namespace playtest::bot {
 namespace {
 
 constexpr int Second = 30;
+
+int creditsRolled = 0;
+
+bool CreditsOver(Harness& game) {
+    const engine::SceneObject* button = game.World().Find("GameCompleteContinue");
+    const engine::SceneObject* caption = button ? button->Find("Caption") : nullptr;
+    const auto* label = caption ? caption->GetComponent<engine::TextLabel>() : nullptr;
+    return label && label->Term() == "Label/Continue";
+}
 
 bool Visible(Harness& game, const std::string& name) {
     glm::vec2 at;
@@ -207,6 +218,10 @@ int BuyRelicNodes(Harness& game) {
 
 }  // namespace
 
+int CreditsRolled() {
+    return creditsRolled;
+}
+
 bool ReturnToMenu(Harness& game) {
     // The title lies over the level pages in the same scene: its start button leads on. The
     // upgrade screen, a notice of something new or the request for a rating may stand over them.
@@ -217,7 +232,13 @@ bool ReturnToMenu(Harness& game) {
         bool tapped = false;
         for (const char* name : {"VS_MainMenu", "DS_MainMenu", "TS_StartButton", "US_TutorialOK", "US_Close",
                                  "Unlock_OK", "RateMe_Later", "GameCompleteContinue"})
-            if (!tapped && game.Tap(name, why)) tapped = true;
+            if (!tapped) {
+                // The credits' button shows early as a skip when the screen is tapped; the bot
+                // never does, and counts the credits only when the button says they are over.
+                const bool credits = std::string_view(name) == "GameCompleteContinue" && CreditsOver(game);
+                tapped = game.Tap(name, why);
+                if (tapped && credits) ++creditsRolled;
+            }
         if (tapped) {
             game.Step(Second);
             continue;

@@ -13,6 +13,10 @@ namespace bot {
 /// From the title or a level's end window to the menu. False when the way there cannot be tapped.
 bool ReturnToMenu(Harness& game);
 
+/// How often, in this process, the campaign's closing credits rolled to their end on the way back
+/// to the menu and were left by the button that shows only then.
+int CreditsRolled();
+
 /// From the menu, turns to the level's page, taps its button and waits for the battle, whose
 /// chances are drawn from the given seed. False when the level is not open to the player or its
 /// button cannot be tapped.

@@ -111,6 +111,8 @@ int main(int argc, char** argv) {
     campaign->add_option("--relics-won", campaignOptions.relicsWon,
                          "From an empty save, succeed only when at least this many relics are won by "
                          "going back to earlier levels");
+    campaign->add_flag("--credits", campaignOptions.credits,
+                       "Succeed only when the closing credits rolled to their end");
     campaign->add_flag("--past-losses", campaignOptions.pastLosses,
                        "From an empty save, open the next level after a loss too (for tuning only)");
     campaign
