@@ -1,6 +1,7 @@
-// Enemies of every kind walking a winding tunnel, drawn to a picture for a person to look at.
-// Runs only when VELLMOOR_PICTURES names a folder to write into (with the built content in
-// VELLMOOR_CONTENT); otherwise it is skipped.
+// Enemies of every kind walking a winding tunnel, drawn to pictures for a person to look at: the
+// EnemySketch cases, which the test run leaves out. To look, name a folder to write into:
+//   VELLMOOR_PICTURES=DIR VELLMOOR_CONTENT=build/content build/tests/unit_tests --gtest_filter='EnemySketch.*'
+// The EnemyPicture cases check what they draw and run with the other tests.
 
 #include <SDL_ttf.h>
 
@@ -157,7 +158,10 @@ class EnemyPicture : public EnemyFixture {
     std::vector<EnemyScript*> file;
 };
 
-TEST_F(EnemyPicture, EveryKindWalkingTheTunnel) {
+/// The pictures drawn only for looking at.
+class EnemySketch : public EnemyPicture {};
+
+TEST_F(EnemySketch, EveryKindWalkingTheTunnel) {
     if (!OpenDisplay()) GTEST_SKIP() << "VELLMOOR_PICTURES is not set";
     Dig({{2, 0},
          {2, 1},
@@ -223,7 +227,7 @@ TEST_F(EnemyPicture, EveryKindWalkingTheTunnel) {
     Snap("enemies.png");
 }
 
-TEST_F(EnemyPicture, TheBossesAtWork) {
+TEST_F(EnemySketch, TheBossesAtWork) {
     if (!OpenDisplay()) GTEST_SKIP() << "VELLMOOR_PICTURES is not set";
     Dig({{2, 0}, {2, 1}, {2, 2}, {3, 2}, {3, 3}, {3, 4}, {2, 4}, {1, 4}, {1, 5}, {1, 6}, {1, 7}});
     DrawGround(8);
@@ -248,23 +252,23 @@ TEST_F(EnemyPicture, TheBossesAtWork) {
     Snap("bosses.png");
 }
 
-TEST_F(EnemyPicture, CrystalRisingOverTheFinalBoss) {
+TEST_F(EnemySketch, CrystalRisingOverTheFinalBoss) {
     if (!OpenDisplay()) GTEST_SKIP() << "VELLMOOR_PICTURES is not set";
     CrystalOverTheBoss("boss_crystal.png");
 }
 
-TEST_F(EnemyPicture, CrystalRisingOverTheFinalBossOnATallSharpScreen) {
+TEST_F(EnemySketch, CrystalRisingOverTheFinalBossOnATallSharpScreen) {
     if (!OpenDisplay(1080, 2400)) GTEST_SKIP() << "VELLMOOR_PICTURES is not set";
     CrystalOverTheBoss("boss_crystal_1080x2400.png");
 }
 
-TEST_F(EnemyPicture, ACrowdAbreastAtThePhonesSize) {
+TEST_F(EnemySketch, ACrowdAbreastAtThePhonesSize) {
     if (!OpenDisplay()) GTEST_SKIP() << "VELLMOOR_PICTURES is not set";
     MarchACrowd();
     Snap("crowd.png");
 }
 
-TEST_F(EnemyPicture, AFileAlongALevelLeg) {
+TEST_F(EnemySketch, AFileAlongALevelLeg) {
     if (!OpenDisplay()) GTEST_SKIP() << "VELLMOOR_PICTURES is not set";
     MarchAFile();
     Snap("file.png");
@@ -308,7 +312,7 @@ TEST_F(EnemyPicture, BarsInSingleFileAlongARowShowWhereEachEnds) {
     EXPECT_GE(touching, 4) << "the file is too thin to show anything";
 }
 
-TEST_F(EnemyPicture, ACrowdAbreastOnATallSharpScreen) {
+TEST_F(EnemySketch, ACrowdAbreastOnATallSharpScreen) {
     if (!OpenDisplay(1080, 2400)) GTEST_SKIP() << "VELLMOOR_PICTURES is not set";
     MarchACrowd();
     Snap("crowd_1080x2400.png");
