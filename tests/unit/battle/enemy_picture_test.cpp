@@ -1,7 +1,7 @@
 // Enemies of every kind walking a winding tunnel, drawn to pictures for a person to look at: the
-// EnemySketch cases, which the test run leaves out. To look, name a folder to write into:
-//   VELLMOOR_PICTURES=DIR VELLMOOR_CONTENT=build/content \
-//     build/tests/unit_tests --gtest_filter='EnemySketch.*'
+// EnemySketch cases, which the test run leaves out. To look, name a folder to write into in
+// VELLMOOR_PICTURES, the built content in VELLMOOR_CONTENT, and run
+//   build/tests/unit_tests --gtest_filter='EnemySketch.*'
 // The EnemyPicture cases check what they draw and run with the other tests.
 
 #include <SDL_ttf.h>
