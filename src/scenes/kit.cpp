@@ -199,4 +199,12 @@ engine::SpriteRenderer& Picture(engine::SceneObject& parent, std::string_view na
     return object.AddComponent<engine::SpriteRenderer>(sprite);
 }
 
+float FitInside(engine::SpriteRenderer& picture, glm::vec2 box) {
+    const glm::vec2 natural = picture.NaturalSize();
+    if (natural.x <= 0 || natural.y <= 0) return 1;
+    const float scale = std::min(box.x / natural.x, box.y / natural.y);
+    picture.Object().SetLocalScale(scale);
+    return scale;
+}
+
 }  // namespace kit

@@ -92,4 +92,8 @@ ScrollingList ScrollList(engine::SceneObject& window, glm::vec2 windowSize, floa
 engine::SpriteRenderer& Picture(engine::SceneObject& parent, std::string_view name, std::string_view sprite,
                                 glm::vec2 at = {0, 0}, float z = 0);
 
+/// Scales a picture evenly to the largest size that fits inside a box, so that one drawn in
+/// another shape shows whole and undistorted, centred where the picture stands; returns the scale.
+float FitInside(engine::SpriteRenderer& picture, glm::vec2 box);
+
 }  // namespace kit

@@ -15,14 +15,19 @@ constexpr float DoorDepth = 820;
 constexpr float DoorWidth = 1400;
 
 /// One half of the curtain: the plank door turned on its side so that its iron-bound edge meets
-/// the other half across the middle of the screen.
+/// the other half across the middle of the screen. The planks are tiled at their own size, never
+/// stretched; the band stretches only along its length.
 engine::SceneObject& Door(engine::SceneObject& parent, const char* name, float turn) {
     auto& door = parent.GetScene().Create(name, &parent);
-    auto& planks = kit::Picture(door, "Planks", "Loading_Door_Left");
-    planks.Mode = engine::SpriteMode::Sliced;
-    // The sprite's pivot is its meeting edge, so the turn leaves that edge on the door's origin.
+    // Both sprites pivot on the meeting edge, so the turn leaves that edge on the door's origin.
+    auto& planks = kit::Picture(door, "Planks", "Loading_Door_Planks");
+    planks.Mode = engine::SpriteMode::Tiled;
     planks.Size = {DoorDepth, DoorWidth};
     planks.Object().SetLocalRotation(turn);
+    auto& edge = kit::Picture(door, "Edge", "Loading_Door_Edge", {0, 0}, -0.0005f);
+    edge.Mode = engine::SpriteMode::Sliced;
+    edge.Size = {edge.NaturalSize().x, DoorWidth};
+    edge.Object().SetLocalRotation(turn);
     return door;
 }
 

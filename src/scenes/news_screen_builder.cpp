@@ -34,12 +34,12 @@ class NewsPopupWindow : public engine::Component, public Mox::NewsWindow {
     bool IsActive() const override { return popup && popup->IsActive(); }
 };
 
-/// A picture of the built-in art, stretched over a tile whose lower left corner is the origin.
+/// A picture of the built-in art over a tile whose lower left corner is the origin. The art is
+/// drawn in the tile's own shape and so fills it; one of another shape keeps its proportions,
+/// fitted inside the tile and centred on it.
 void FillTile(engine::SceneObject& corner, const char* sprite, float height) {
     auto& picture = kit::Picture(corner, "Picture", sprite, {TileWidth / 2, height / 2}, 0);
-    const glm::vec2 natural = picture.NaturalSize();
-    if (natural.x > 0 && natural.y > 0)
-        picture.Object().SetLocalScale({TileWidth / natural.x, height / natural.y, 1});
+    kit::FitInside(picture, {TileWidth, height});
 }
 
 /// A news tile; until news arrives it shows its own built-in picture and caption, which speak for
@@ -90,8 +90,8 @@ Mox::NewsScreen& BuildNewsScreen(engine::SceneObject& parent, engine::SceneObjec
     close.Object().SetTag("MainMenuButton");
     news.CloseButton = &close.Object();
 
-    // Offline the two small tiles stand side by side: the first opens the game's page, the second
-    // opens nothing, the large one the feedback mail.
+    // Offline the two small tiles stand one above the other: the first opens the game's page, the
+    // second opens nothing, the large one the feedback mail.
     news.NewsButton1 =
         &Tile(window, "NS_NewsButton1", "Menu_News_Default_1", "News/Default_Social", 165, 300);
     news.NewsButton2 = &Tile(window, "NS_NewsButton2", "Menu_News_Default_2", "News/Default", -165, 300);

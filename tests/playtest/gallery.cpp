@@ -79,6 +79,7 @@ constexpr Picture Pictures[] = {
     {"menu_quit", "wait 7\nback\nwait 1"},
     {"menu_info", "wait 7\nscreen info\nwait 2"},
     {"menu_news", "wait 7\nscreen news\nwait 1"},
+    {"menu_news_large", "wait 7\nscreen news-large\nwait 1"},
     {"menu_settings", "wait 7\ntap TS_Settings\nwait 1"},
     {"menu_upgrades", "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Upgrades\nwait 1"},
     {"menu_castles_welcome", "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Build\nwait 1"},

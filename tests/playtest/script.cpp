@@ -299,8 +299,14 @@ bool Screen(Harness&, std::istream& in, const Line& where) {
         menu->infoScreen->Show(true);  // no button of the game opens it yet
     } else if (which == "news" && menu->newsScreen) {
         menu->newsScreen->Show(false);
+    } else if (which == "news-large" && menu->newsScreen) {
+        // The window as a large item lays it out, its tile still on the built-in picture.
+        auto& news = *menu->newsScreen;
+        news.NewsButton1->DoNotShow = news.NewsButton2->DoNotShow = true;
+        news.NewsButtonLarge->DoNotShow = false;
+        news.Show(false);
     } else {
-        return Fail(where, "screen takes settings, upgrades, castles, info or news");
+        return Fail(where, "screen takes settings, upgrades, castles, info, news or news-large");
     }
     return true;
 }

@@ -1,12 +1,17 @@
 // The news window as the menu builds it, fetching real pictures from the test's own host.
 
+#include <cstdlib>
 #include <string>
 
+#include "engine/collider.h"
 #include "engine/picture_renderer.h"
+#include "engine/sprites.h"
 #include "engine/text_label.h"
+#include "scenes/kit.h"
 #include "scenes/menu_builders.h"
 #include "shell/widgets/popup_dialog.h"
 #include "unit/menus/news_fixture.h"
+#include "unit/sprite_cover.h"
 
 namespace {
 
@@ -67,6 +72,37 @@ TEST_F(NewsTest, OfflineTheTwoBuiltInTilesSayDifferentThings) {
     const std::string one = caption(built.NewsButton1.Get()), two = caption(built.NewsButton2.Get());
     EXPECT_NE(one, two);
     EXPECT_FALSE(built.NewsButtonLarge->Object().ActiveSelf());
+}
+
+// The built-in pictures are drawn in their tiles' shapes and fill them evenly scaled; a picture of
+// another shape in a tile's place shows whole and centred, never squashed to the tile.
+TEST_F(NewsTest, TilePicturesKeepTheirProportions) {
+    const char* content = std::getenv("VELLMOOR_CONTENT");
+    ASSERT_NE(content, nullptr);
+    ASSERT_TRUE(engine::SpriteLibrary::Instance().Load(std::string(content) + "/atlas", "1x"));
+    auto& menu = scene->Create("Menu");
+    Mox::NewsScreen& built = scenes::BuildNewsScreen(menu, nullptr);
+    for (Mox::NewsButton* tile :
+         {built.NewsButton1.Get(), built.NewsButton2.Get(), built.NewsButtonLarge.Get()}) {
+        SCOPED_TRACE(tile->Object().Name());
+        auto* picture = tile->DefaultNews->Find("Picture")->GetComponent<engine::SpriteRenderer>();
+        ASSERT_NE(picture->GetSprite(), nullptr);
+        const glm::vec3 scale = picture->Object().LocalScale();
+        EXPECT_FLOAT_EQ(scale.x, scale.y) << "the picture is stretched";
+        const glm::vec2 shown = picture->NaturalSize() * glm::vec2(scale);
+        const glm::vec2 size = tile->Object().GetComponent<engine::BoxCollider>()->Size;
+        EXPECT_NEAR(shown.x, size.x, 1) << "drawn in another shape than its tile";
+        EXPECT_NEAR(shown.y, size.y, 1) << "drawn in another shape than its tile";
+    }
+
+    auto& square = kit::Picture(scene->Create("Tile"), "Picture", "Menu_News_Banner", {215, 150});
+    ASSERT_NE(square.GetSprite(), nullptr);
+    kit::FitInside(square, {430, 300});
+    const test::Box covered = test::Covered(square);
+    EXPECT_NEAR(covered.high.y - covered.low.y, 300, 0.5f);
+    EXPECT_NEAR(covered.high.x - covered.low.x, 300, 0.5f) << "a square picture stays square";
+    EXPECT_NEAR(covered.low.x + covered.high.x, 430, 0.5f) << "centred across the tile";
+    EXPECT_NEAR(covered.low.y + covered.high.y, 300, 0.5f);
 }
 
 }  // namespace
