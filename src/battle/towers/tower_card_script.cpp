@@ -239,8 +239,11 @@ void TowerCardScript::ShowMine(MineType type) {
 void TowerCardScript::ShowSale(std::string_view titleTerm, std::string_view descriptionTerm, int price) {
     ClearCurrentType();
     ShowTitle(SaleColour, titleTerm, OtherDescriptionBox);
+    // The price keeps to the word after it ("50 gold"), so that a wrapped line never ends in a
+    // bare number with its unit on the next.
+    const std::string figure = std::to_string(price);
     if (DescriptionLabel != nullptr)
-        DescriptionLabel->SetTerm(descriptionTerm, {{"[X]", std::to_string(price)}});
+        DescriptionLabel->SetTerm(descriptionTerm, {{"[X] ", figure + "\u00A0"}, {"[X]", figure}});
 }
 
 void TowerCardScript::ShowSellTower(int price) {

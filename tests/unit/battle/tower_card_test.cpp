@@ -230,6 +230,33 @@ TEST_F(TowerCard, EveryDescriptionReadsAtTheSmallestTextSizeOrLarger) {
     }
 }
 
+// A sale's price stays on the line of the word after it, in every language: "for 50" above
+// "gold." reads as a sum without its money.
+TEST_F(TowerCard, ASalePriceKeepsToItsMoneyWhenTheTextWraps) {
+    const std::string root = test::GameText::Folder();
+    if (root.empty()) GTEST_SKIP() << "VELLMOOR_CONTENT is not set";
+    const test::GameText text(root);
+    ASSERT_TRUE(text.Ready()) << text.Error();
+    engine::TextLabel& description = *card->DescriptionLabel;
+    for (const std::string_view code : test::Catalogues) {
+        ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+        for (const int price : {50, 1234}) {
+            const std::string figure = std::to_string(price);
+            for (auto show : {&TowerCardScript::ShowSellTower, &TowerCardScript::ShowSellSupport,
+                              &TowerCardScript::ShowSellTrap}) {
+                (card->*show)(price);
+                // Nor does the money part from its little word ("50 de oro").
+                for (std::string line : description.LineTexts()) {
+                    while (!line.empty() && line.back() == ' ')
+                        line.pop_back();
+                    EXPECT_FALSE(line.ends_with(figure) || line.ends_with(figure + "\u00A0de"))
+                        << code << ": " << description.Text();
+                }
+            }
+        }
+    }
+}
+
 // Every title the card shows, in every language, stays on its strip of paper: the longest
 // names take two lines there. Last in the file, as it leaves the texts of a language loaded.
 TEST_F(TowerCard, EveryTitleStaysOnItsPaperStripInEveryLanguage) {
