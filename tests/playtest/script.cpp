@@ -177,6 +177,15 @@ bool Finish(Harness& game, std::istream& in, const Line& where) {
     return true;
 }
 
+/// The level in play counts this many diamonds dug up, for the end windows' diamonds badge.
+bool Mined(Harness&, std::istream& in, const Line& where) {
+    int diamonds = 0;
+    if (!Mox::Common::Utils::gameState) return Fail(where, "mined needs a level in play");
+    if (!(in >> diamonds) || diamonds < 0) return Fail(where, "mined takes a number of diamonds");
+    Mox::Common::Utils::gameState->DiamondsMined = diamonds;
+    return true;
+}
+
 /// Every standing tower gains this much experience, as from its own shots.
 bool Xp(Harness& game, std::istream& in, const Line& where) {
     Mox::Game* battle = Battle(game);
@@ -380,6 +389,7 @@ constexpr Command Commands[] = {
     {"won",            Won},
     {"finish",         Finish},
     {"xp",             Xp},
+    {"mined",          Mined},
     {"unlock",         Unlock},
     {"diamonds",       Diamonds},
     {"state",          State},

@@ -14,6 +14,8 @@
 //                          and trap may be built (before level, which reads it)
 //   diamonds N             a player who has dug up diamonds before and holds N of them: the
 //                          item bar is open (before level)
+//   mined N                the level in play counts N diamonds dug up: the end windows show
+//                          their diamonds badge
 
 #include <istream>
 #include <string>
