@@ -183,6 +183,9 @@ constexpr Picture Pictures[] = {
     {"victory", "won 1\nlevel 1\nuntil DigModeButton\nfinish\nwait 6"},
     // A win with diamonds dug up on the way: the badge beside the shield, its caption still on.
     {"victory_diamonds", "won 1\nlevel 1\nuntil DigModeButton\nmined 12\nfinish\nwait 6"},
+    // A win that digs up the last piece of the level's relic, its map found before: the relic
+    // alone in the slot row.
+    {"victory_relic", "progress 20\nlevel 14\nthrough DigModeButton\ndug relic\nfinish\nwait 7"},
     // A later win once survival is open: the tip offers a turn at it, with its button.
     {"victory_survival_offer", "progress 20\ndiamonds 10\nlevel 12\nuntil DigModeButton\nfinish\nwait 6"},
     // A win with its map found and its relic won before: no slot row between the stars and the tip.

@@ -186,6 +186,25 @@ bool Mined(Harness&, std::istream& in, const Line& where) {
     return true;
 }
 
+/// The level in play counts every piece of its relic dug up (the level must hold its relic, its
+/// map found before), and with "map" its map too, as if found this time.
+bool Dug(Harness&, std::istream& in, const Line& where) {
+    auto* level = Mox::Common::Utils::gameState.get();
+    if (!level) return Fail(where, "dug needs a level in play");
+    std::string what;
+    in >> what;
+    if (what == "map") {
+        level->MapCollected = true;
+        return true;
+    }
+    if (what != "relic") return Fail(where, "dug takes map or relic");
+    if (!level->RelicMode || level->RelicCount < 1) return Fail(where, "this level holds no relic to dig");
+    level->Relic1 = level->Relic2 = true;
+    level->Relic3 = level->RelicCount >= 3;
+    level->Relic4 = level->RelicCount >= 4;
+    return true;
+}
+
 /// Every standing tower gains this much experience, as from its own shots.
 bool Xp(Harness& game, std::istream& in, const Line& where) {
     Mox::Game* battle = Battle(game);
@@ -390,6 +409,7 @@ constexpr Command Commands[] = {
     {"finish",         Finish},
     {"xp",             Xp},
     {"mined",          Mined},
+    {"dug",            Dug},
     {"unlock",         Unlock},
     {"diamonds",       Diamonds},
     {"state",          State},

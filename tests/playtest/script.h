@@ -16,6 +16,7 @@
 //                          item bar is open (before level)
 //   mined N                the level in play counts N diamonds dug up: the end windows show
 //                          their diamonds badge
+//   dug map|relic          the level in play counts its map, or every piece of its relic, dug up
 
 #include <istream>
 #include <string>
