@@ -114,12 +114,14 @@ Mox::GameOverDiamonds& BuildBadge(engine::SceneObject& window, glm::vec2 at) {
     kit::Picture(burst.Object(), "Diamond", "Interface_Resources_Diamond", {0, 12}, Front)
         .Object()
         .SetLocalScale(1.3f);
-    auto& count = kit::Label(plate.Object(), "DiamondsLabel", "0", 300, {100, 40}, true);
-    count.Object().SetLocalPosition({0, 2, Front});
+    // The count on the plate's dark bar, whose middle is 10 below the plate's; the caption under
+    // it takes two lines rather than reach the window's frame beside the badge.
+    auto& count = kit::Label(plate.Object(), "DiamondsLabel", "0", 280, {100, 30}, true);
+    count.Object().SetLocalPosition({0, -10, Front});
     badge.DiamondsLabel = &count;
     auto& caption =
-        kit::Label(plate.Object(), "DiamondsCollectedLabel", "Battle/DiamondsFound", 180, {170, 48});
-    caption.Object().SetLocalPosition({0, -46, Front});
+        kit::Label(plate.Object(), "DiamondsCollectedLabel", "Battle/DiamondsFound", 180, {110, 48});
+    caption.Object().SetLocalPosition({0, -50, Front});
     badge.DiamondsCollectedLabel = &caption;
     badge.DiamondEffect = &Effect(root, "DiamondEffect", "Collect_Diamond", {0, 0});
     return badge;

@@ -143,6 +143,9 @@ engine::SceneObject& BuildIceFogTemplate(engine::SceneObject& parent) {
     return root;
 }
 
+/// The height of the card's stats row, from the card's middle.
+constexpr float StatsY = -48;
+
 engine::SceneObject& BuildTowerCard(engine::SceneObject& parent) {
     engine::SceneObject& root = kit::Panel(parent, "TowerCard", {170, 150}, true);
     auto& card = root.AddComponent<Mox::TowerCardScript>();
@@ -161,22 +164,27 @@ engine::SceneObject& BuildTowerCard(engine::SceneObject& parent) {
     card.DescriptionLabel = &kit::Label(root, "Description", "", 150, {150, 65}, true);
     card.DescriptionLabel->Object().SetLocalPosition(0, -3);
     card.TowerStats = &Child(root, "TowerStats");
-    card.TowerStats->SetLocalPosition(0, -52);
+    card.TowerStats->SetLocalPosition(0, StatsY);
     // Each figure has its picture beside it, so that "7-9" reads as damage and "Slow" as the
-    // rate of fire without a word of caption.
+    // rate of fire without a word of caption. The row keeps to the slate inside the card's
+    // wooden rim: a picture or a letter on the rim looks spilt over the edge. The card shares
+    // the row out between the two figures each time it shows a tower.
     auto icon = [&](const char* name, const char* sprite, float x) {
         Sprite(*card.TowerStats, name, -0.001f, sprite).Object().SetLocalPosition(x, 0);
     };
-    icon("DamageIcon", "Game_Card_Icon_Damage", -69);
-    card.DamageLabel = &kit::Label(*card.TowerStats, "Damage", "", 160, {50, 20}, true);
-    card.DamageLabel->Object().SetLocalPosition(-36, 0);
-    card.DamageLabel->MinFontSize = 120;
-    icon("FireRateIcon", "Game_Card_Icon_FireRate", -1);
-    // The longest words for a rate ("Молниеносно", "Velocissima") shrink to their box rather than
-    // run over the picture or off the card.
-    card.FireRateLabel = &kit::Label(*card.TowerStats, "FireRate", "", 140, {74, 20}, true);
-    card.FireRateLabel->Object().SetLocalPosition(46, 0);
+    icon("DamageIcon", "Game_Card_Icon_Damage", -64);
+    card.DamageLabel = &kit::Label(*card.TowerStats, "Damage", "", 130, {38, 20}, true);
+    card.DamageLabel->Horizontal = engine::HAlign::Left;
+    card.DamageLabel->Object().SetLocalPosition(-32, 0);
+    card.DamageLabel->MinFontSize = 100;
+    icon("FireRateIcon", "Game_Card_Icon_FireRate", 3);
+    // A rate of two words ("Очень медленно", "Sehr langsam") takes a line for each rather than
+    // shrink out of reading; the one-word rates shrink a little to their box.
+    card.FireRateLabel = &kit::Label(*card.TowerStats, "FireRate", "", 140, {74, 28}, true);
+    card.FireRateLabel->Object().SetLocalPosition(37, 0);
     card.FireRateLabel->MinFontSize = 110;
+    card.FireRateLabel->LineSpacing = 0.85f;
+    card.FireRateLabel->Horizontal = engine::HAlign::Left;  // beside its picture
     return root;
 }
 

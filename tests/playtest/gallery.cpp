@@ -182,6 +182,11 @@ constexpr Picture Pictures[] = {
     // taps alone is the playtest script battle_won.
     {"victory_reveal", "won 1\nlevel 1\nuntil DigModeButton\nfinish\nwait 2.9"},
     {"victory", "won 1\nlevel 1\nuntil DigModeButton\nfinish\nwait 6"},
+    // A win with diamonds dug up on the way: the badge beside the shield, its caption still on.
+    {"victory_diamonds", "won 1\nlevel 1\nuntil DigModeButton\nmined 12\nfinish\nwait 6"},
+    // A win that digs up the last piece of the level's relic, its map found before: the relic
+    // alone in the slot row.
+    {"victory_relic", "progress 20\nlevel 14\nthrough DigModeButton\ndug relic\nfinish\nwait 7"},
     // A later win once survival is open: the tip offers a turn at it, with its button.
     {"victory_survival_offer", "progress 20\ndiamonds 10\nlevel 12\nuntil DigModeButton\nfinish\nwait 6"},
     // A win with its map found and its relic won before: no slot row between the stars and the tip.
@@ -195,6 +200,10 @@ constexpr Picture Pictures[] = {
      "level -1\nuntil TutorialCloseButton\nwait 2\ntap TutorialCloseButton\nwait 0.5\nfinish 1234\nwait 3.4"},
     {"survival_result",
      "level -1\nuntil TutorialCloseButton\nwait 2\ntap TutorialCloseButton\nwait 0.5\nfinish 1234\nwait 6"},
+    // The badge follows the count when diamonds were dug up.
+    {"survival_diamonds",
+     "level -1\nuntil TutorialCloseButton\nwait 2\ntap TutorialCloseButton\nwait 0.5\nmined 3\nfinish "
+     "1234\nwait 7"},
     // The campaign's close after the last level of the fourth chapter: the second closing line,
     // the credits on their way up, the way on at their end, and the victory window after it.
     {"campaign_complete_lines", "level 60\nuntil DigModeButton\nfinish\nwait 14"},

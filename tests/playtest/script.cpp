@@ -177,6 +177,34 @@ bool Finish(Harness& game, std::istream& in, const Line& where) {
     return true;
 }
 
+/// The level in play counts this many diamonds dug up, for the end windows' diamonds badge.
+bool Mined(Harness&, std::istream& in, const Line& where) {
+    int diamonds = 0;
+    if (!Mox::Common::Utils::gameState) return Fail(where, "mined needs a level in play");
+    if (!(in >> diamonds) || diamonds < 0) return Fail(where, "mined takes a number of diamonds");
+    Mox::Common::Utils::gameState->DiamondsMined = diamonds;
+    return true;
+}
+
+/// The level in play counts every piece of its relic dug up (the level must hold its relic, its
+/// map found before), and with "map" its map too, as if found this time.
+bool Dug(Harness&, std::istream& in, const Line& where) {
+    auto* level = Mox::Common::Utils::gameState.get();
+    if (!level) return Fail(where, "dug needs a level in play");
+    std::string what;
+    in >> what;
+    if (what == "map") {
+        level->MapCollected = true;
+        return true;
+    }
+    if (what != "relic") return Fail(where, "dug takes map or relic");
+    if (!level->RelicMode || level->RelicCount < 1) return Fail(where, "this level holds no relic to dig");
+    level->Relic1 = level->Relic2 = true;
+    level->Relic3 = level->RelicCount >= 3;
+    level->Relic4 = level->RelicCount >= 4;
+    return true;
+}
+
 /// Every standing tower gains this much experience, as from its own shots.
 bool Xp(Harness& game, std::istream& in, const Line& where) {
     Mox::Game* battle = Battle(game);
@@ -386,6 +414,8 @@ constexpr Command Commands[] = {
     {"won",            Won},
     {"finish",         Finish},
     {"xp",             Xp},
+    {"mined",          Mined},
+    {"dug",            Dug},
     {"unlock",         Unlock},
     {"diamonds",       Diamonds},
     {"state",          State},

@@ -14,6 +14,9 @@
 //                          and trap may be built (before level, which reads it)
 //   diamonds N             a player who has dug up diamonds before and holds N of them: the
 //                          item bar is open (before level)
+//   mined N                the level in play counts N diamonds dug up: the end windows show
+//                          their diamonds badge
+//   dug map|relic          the level in play counts its map, or every piece of its relic, dug up
 
 #include <istream>
 #include <string>

@@ -75,6 +75,12 @@ const CardTerms* TrapCard(Common::Utils::MineType type) {
     return i < TrapCards.size() ? &TrapCards[i] : nullptr;
 }
 
+// The stats row, in the card's units: it keeps to the slate inside the card's wooden rim.
+constexpr float StatsLeft = -51;  // where the damage figure starts, after its picture
+constexpr float StatsRight = 74;  // where the rate of fire must end, outline and all
+constexpr float RateIconWidth = 22;
+constexpr float StatsGap = 2;
+
 std::string Decimal(double value) {
     return std::to_string(engine::RoundToInt(value));
 }
@@ -161,6 +167,25 @@ void TowerCardScript::ShowTower(TowerType type, int level, double damageBonus, d
     SetFireRateLocaliseKey(U::GetTowerCooldown(type, level) / speed);
     if (FireRateLabel != nullptr)
         FireRateLabel->Color = hasPowerCrystal ? textColor_PowerOrbBonus : textColor_Normal;
+    ShareStatsRow();
+}
+
+// The two figures share the row: the damage takes the width its digits need, and the rate of
+// fire, behind its picture, the rest up to the rim. Short damage ("4-5") leaves room for the
+// longest rate words; the big damage of a slow tower goes with a short one.
+void TowerCardScript::ShareStatsRow() {
+    if (TowerStats == nullptr || DamageLabel == nullptr || FireRateLabel == nullptr) return;
+    engine::SceneObject* rateIcon = TowerStats->Find("FireRateIcon");
+    if (rateIcon == nullptr) return;
+    DamageLabel->Horizontal = engine::HAlign::Left;
+    DamageLabel->Object().SetLocalPosition(StatsLeft + DamageLabel->Box.x / 2, 0);
+    const float damageEnd = StatsLeft + DamageLabel->LastFit().size.x + DamageLabel->Outline;
+    const float iconX = damageEnd + StatsGap + RateIconWidth / 2;
+    rateIcon->SetLocalPosition(iconX, rateIcon->LocalPosition().y);
+    const float rateLeft = iconX + RateIconWidth / 2 + FireRateLabel->Outline;
+    const float rateRight = StatsRight - FireRateLabel->Outline;
+    FireRateLabel->Box.x = rateRight - rateLeft;
+    FireRateLabel->Object().SetLocalPosition((rateLeft + rateRight) / 2, 0);
 }
 
 void TowerCardScript::SetFireRateLocaliseKey(float cooldown) {
@@ -214,8 +239,11 @@ void TowerCardScript::ShowMine(MineType type) {
 void TowerCardScript::ShowSale(std::string_view titleTerm, std::string_view descriptionTerm, int price) {
     ClearCurrentType();
     ShowTitle(SaleColour, titleTerm, OtherDescriptionBox);
+    // The price keeps to the word after it ("50 gold"), so that a wrapped line never ends in a
+    // bare number with its unit on the next.
+    const std::string figure = std::to_string(price);
     if (DescriptionLabel != nullptr)
-        DescriptionLabel->SetTerm(descriptionTerm, {{"[X]", std::to_string(price)}});
+        DescriptionLabel->SetTerm(descriptionTerm, {{"[X] ", figure + "\u00A0"}, {"[X]", figure}});
 }
 
 void TowerCardScript::ShowSellTower(int price) {

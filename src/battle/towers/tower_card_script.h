@@ -64,6 +64,7 @@ class TowerCardScript : public engine::Component {
   private:
     void ShowTitle(glm::vec4 colour, std::string_view titleTerm, glm::vec2 descriptionBox);
     void ShowSale(std::string_view titleTerm, std::string_view descriptionTerm, int price);
+    void ShareStatsRow();
 
     double baseLowDamage = 0;
     double baseHighDamage = 0;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "battle/end/game_complete_script.h"
+#include "battle/end/game_over_diamonds.h"
 #include "battle/end/game_over_tip.h"
 #include "battle/end/survival_screen.h"
 #include "battle/end/victory_screen.h"
@@ -332,6 +333,36 @@ Rect TextRect(engine::TextLabel& label) {
     glm::vec2 lo, hi;
     label.Bounds(lo, hi);
     return InWorld(label.Object(), lo, hi);
+}
+
+// The diamonds badge beside the shield: its count sits on the badge's dark plate, and its
+// caption keeps to the window's paper, off the wooden frame, in every language. The three end
+// windows make their badges alike; the victory's stands for them.
+TEST_F(EndScreens, TheDiamondsBadgeKeepsItsCountOnItsPlateAndItsCaptionOnThePaper) {
+    const std::string root = test::GameText::Folder();
+    if (root.empty()) GTEST_SKIP() << "VELLMOOR_CONTENT is not set";
+    const test::GameText text(root);
+    ASSERT_TRUE(text.Ready()) << text.Error();
+
+    Mox::GameParts& parts = OpenLevel(1);
+    Utils::gameState->DiamondsMined = 1234;
+    Win();
+    Seconds(9);  // the window and the badge grown to their full size
+    engine::SceneObject& window = *parts.victoryScreen->Object().FindDeep("Window");
+    const glm::vec2 half = window.GetComponent<engine::SpriteRenderer>()->Size / 2.0f;
+    constexpr float Frame = 22;  // the window's wooden frame, from its edge to the paper
+    const Rect paper = InWorld(window, -half + Frame, half - Frame);
+    Mox::GameOverDiamonds& badge = *parts.victoryScreen->GameOverDiamonds;
+    const Rect plate = InWorld(*badge.Grow2, {-56, -26}, {56, 6});  // the plate's dark bar
+    for (const std::string_view code : test::Catalogues) {
+        ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+        Frames(1);
+        EXPECT_TRUE(TextRect(*badge.DiamondsLabel).Inside(plate)) << code << ": the count leaves its plate";
+        engine::TextLabel& caption = *badge.DiamondsCollectedLabel;
+        EXPECT_FALSE(caption.LastFit().overflows) << code << ": " << caption.Text();
+        EXPECT_TRUE(TextRect(caption).Inside(paper))
+            << code << ": " << caption.Text() << " runs onto the frame";
+    }
 }
 
 // Last in the file: it leaves the English texts loaded, where the tests above read terms. The

@@ -145,46 +145,68 @@ TEST_F(TowerCard, DescriptionFitsBetweenTitleAndStats) {
     checkTower();
 }
 
-// Each figure of the stats row sits beside its own picture, clear of the other's: the longest
-// rate of fire in every language, and the damage of a strong tower, keep to their place at a
-// size that can still be read.
-TEST_F(TowerCard, TheStatsRowKeepsEachFigureBesideItsPicture) {
+// Each figure of the stats row sits beside its own picture, clear of the other's and off the
+// card's wooden rim: the longest rate of fire in every language, and the damage of a strong
+// tower, keep to their place at a size that can still be read.
+TEST_F(TowerCard, TheStatsRowKeepsEachFigureBesideItsPictureOnTheSlate) {
     const std::string root = test::GameText::Folder();
     if (root.empty()) GTEST_SKIP() << "VELLMOOR_CONTENT is not set";
     const test::GameText text(root);
     ASSERT_TRUE(text.Ready()) << text.Error();
-    const auto edges = [](engine::TextLabel& label, float& left, float& right) {
+    // The card is 170 by 150; its rim is 9 wide all round.
+    constexpr float SlateRight = 85 - 9, SlateBottom = -75 + 9;
+    const float rowY = card->TowerStats->LocalPosition().y;
+    struct Edges {
+        float left, right, bottom;
+    };
+    const auto edges = [&](engine::TextLabel& label) {
         glm::vec2 lo, hi;
         label.Bounds(lo, hi);
-        left = label.Object().LocalPosition().x + lo.x;
-        right = label.Object().LocalPosition().x + hi.x;
+        const glm::vec3 at = label.Object().LocalPosition();
+        return Edges{at.x + lo.x - label.Outline, at.x + hi.x + label.Outline,
+                     rowY + at.y + lo.y - label.Outline};
     };
-    const auto iconEdges = [&](const char* name, float& left, float& right) {
+    const auto iconEdges = [&](const char* name) {
         const engine::SceneObject& icon = *card->TowerStats->Find(name);
         const float half = icon.GetComponent<engine::SpriteRenderer>()->Size.x / 2;
-        left = icon.LocalPosition().x - half;
-        right = icon.LocalPosition().x + half;
+        return Edges{icon.LocalPosition().x - half, icon.LocalPosition().x + half, rowY - half};
     };
     ASSERT_NE(card->TowerStats->Find("DamageIcon"), nullptr);
     ASSERT_NE(card->TowerStats->Find("FireRateIcon"), nullptr);
-    float damageIconLeft, damageIconRight, rateIconLeft, rateIconRight;
-    iconEdges("DamageIcon", damageIconLeft, damageIconRight);
-    iconEdges("FireRateIcon", rateIconLeft, rateIconRight);
-    EXPECT_GE(damageIconLeft, -85.0f);  // the card is 170 wide
+    const Edges damageIcon = iconEdges("DamageIcon");
+    EXPECT_GE(damageIcon.left, -SlateRight);
+    Edges rateIcon{};
+    const auto checkRate = [&](const std::string& who) {
+        const Edges rate = edges(*card->FireRateLabel);
+        const std::string word = who + " " + card->FireRateLabel->Text();
+        EXPECT_FALSE(card->FireRateLabel->LastFit().overflows) << word;
+        EXPECT_GE(rate.left, rateIcon.right) << word;
+        EXPECT_LE(rate.right, SlateRight) << word << " runs onto the rim";
+        EXPECT_GE(rate.bottom, SlateBottom) << word << " runs onto the rim";
+        EXPECT_GE(card->FireRateLabel->LastFit().fontSize, 110) << word;
+    };
     for (const std::string_view code : test::Catalogues) {
         ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
-        card->ShowTower(TowerType::Charging, 3, 0.6, 0.3, true);
-        float left, right;
-        edges(*card->DamageLabel, left, right);
-        EXPECT_GE(left, damageIconRight) << code << " " << card->DamageLabel->Text();
-        EXPECT_LE(right, rateIconLeft) << code << " " << card->DamageLabel->Text();
+        // Every tower at every level, with a damage support, a stack and an orb: its damage and rate.
+        for (int kind = 1; kind <= 12; ++kind)
+            for (int level = 1; level <= 3; ++level) {
+                card->ShowTower(static_cast<TowerType>(kind), level, 0.3, 0.3, true);
+                rateIcon = iconEdges("FireRateIcon");
+                const Edges damage = edges(*card->DamageLabel);
+                const std::string who =
+                    std::string(code) + " tower " + std::to_string(kind) + "-" + std::to_string(level);
+                EXPECT_FALSE(card->DamageLabel->LastFit().overflows)
+                    << who << " " << card->DamageLabel->Text();
+                EXPECT_GE(damage.left, damageIcon.right) << who;
+                EXPECT_LE(damage.right, rateIcon.left) << who << " " << card->DamageLabel->Text();
+                checkRate(who);
+            }
+        // And every rate word the language has, beside the damage of a weak tower.
+        card->ShowTower(TowerType::Fire, 1, 0, 0, false);
+        rateIcon = iconEdges("FireRateIcon");
         for (int speed = 1; speed <= 6; ++speed) {
             card->FireRateLabel->SetTerm("Tower/FireRate_Speed" + std::to_string(speed));
-            edges(*card->FireRateLabel, left, right);
-            EXPECT_GE(left, rateIconRight) << code << " " << card->FireRateLabel->Text();
-            EXPECT_LE(right, 85.0f) << code << " " << card->FireRateLabel->Text();
-            EXPECT_GE(card->FireRateLabel->LastFit().fontSize, 110)
-                << code << " " << card->FireRateLabel->Text();
+            checkRate(std::string(code));
         }
     }
 }
@@ -205,6 +227,33 @@ TEST_F(TowerCard, EveryDescriptionReadsAtTheSmallestTextSizeOrLarger) {
     for (const std::string_view code : test::Catalogues) {
         ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
         ShowEveryCard(*card, code, 1, true, check);
+    }
+}
+
+// A sale's price stays on the line of the word after it, in every language: "for 50" above
+// "gold." reads as a sum without its money.
+TEST_F(TowerCard, ASalePriceKeepsToItsMoneyWhenTheTextWraps) {
+    const std::string root = test::GameText::Folder();
+    if (root.empty()) GTEST_SKIP() << "VELLMOOR_CONTENT is not set";
+    const test::GameText text(root);
+    ASSERT_TRUE(text.Ready()) << text.Error();
+    engine::TextLabel& description = *card->DescriptionLabel;
+    for (const std::string_view code : test::Catalogues) {
+        ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+        for (const int price : {50, 1234}) {
+            const std::string figure = std::to_string(price);
+            for (auto show : {&TowerCardScript::ShowSellTower, &TowerCardScript::ShowSellSupport,
+                              &TowerCardScript::ShowSellTrap}) {
+                (card->*show)(price);
+                // Nor does the money part from its little word ("50 de oro").
+                for (std::string line : description.LineTexts()) {
+                    while (!line.empty() && line.back() == ' ')
+                        line.pop_back();
+                    EXPECT_FALSE(line.ends_with(figure) || line.ends_with(figure + "\u00A0de"))
+                        << code << ": " << description.Text();
+                }
+            }
+        }
     }
 }
 
