@@ -136,6 +136,77 @@ std::vector<int> FamilyOrder(const Plans& known, const std::string& run, int lev
     return order;
 }
 
+// What a tuning run gives the save it was kept with, before it plays (a comma between two):
+//   relic:N    relic node N          relics    every relic node
+//   tree:T     every node of tree T (0 ice, 1 fire, 2 lightning, 3 earth)
+//   tree:T:N   node N of tree T      trees     every node of the four trees
+//   drop:T:N   node N of tree T taken away (to weigh stars spent elsewhere)
+//   unrelic:N  relic node N taken away
+//   maps       every level's map found (its relic pieces lie in the ground)
+//   seen       every notice and enemy seen, as in the relic run
+//   unlock     every tower, support and trap open
+// and what it changes in the bot's play:
+//   pieces     every relic piece is dug
+//   ways       the plans are played as the relic run plays them, every upgrade owned
+//   family:F   every plan is played as its variant of family F, on the plan's own dice
+//   castle:C   and with castle C (0 to 3)
+bool ApplyGifts(Harness& game, const std::string& list, CampaignOptions& gifts) {
+    auto& save = *Utils::playerSave;
+    std::istringstream in(list);
+    std::string gift;
+    while (std::getline(in, gift, ',')) {
+        int a = -1, b = -1;
+        if (gift.empty()) continue;
+        if (std::sscanf(gift.c_str(), "relic:%d", &a) == 1 && a >= 0 && a < 25) {
+            save.SetRelicUpgradeByIndex(a, true);
+        } else if (std::sscanf(gift.c_str(), "unrelic:%d", &a) == 1 && a >= 0 && a < 25) {
+            save.SetRelicUpgradeByIndex(a, false);
+        } else if (gift == "relics") {
+            for (int node = 0; node < 25; ++node)
+                save.SetRelicUpgradeByIndex(node, true);
+        } else if (std::sscanf(gift.c_str(), "tree:%d:%d", &a, &b) == 2 && a >= 0 && a < 4 && b >= 0 &&
+                   b < 16) {
+            save.TowerUpgrades[static_cast<std::size_t>(a)].SetByIndex(b, true);
+        } else if (std::sscanf(gift.c_str(), "drop:%d:%d", &a, &b) == 2 && a >= 0 && a < 4 && b >= 0 &&
+                   b < 16) {
+            save.TowerUpgrades[static_cast<std::size_t>(a)].SetByIndex(b, false);
+        } else if (std::sscanf(gift.c_str(), "tree:%d", &a) == 1 && a >= 0 && a < 4) {
+            for (int node = 0; node < 16; ++node)
+                save.TowerUpgrades[static_cast<std::size_t>(a)].SetByIndex(node, true);
+        } else if (gift == "trees") {
+            for (auto& tree : save.TowerUpgrades)
+                for (int node = 0; node < 16; ++node)
+                    tree.SetByIndex(node, true);
+        } else if (gift == "maps") {
+            for (auto& record : save.LevelData)
+                record.MapFound = true;
+        } else if (gift == "seen") {
+            for (bool* seen :
+                 {&save.SeenGold, &save.SeenMap, &save.SeenRelic, &save.SeenPower, &save.SeenCrystal,
+                  &save.SeenDiamond, &save.CompletedUpgradeScreenTutorial, &save.SeenRelicUpgrades,
+                  &save.SeenRelicReminder1, &save.SeenRelicReminder2, &save.SeenRelicReminder3})
+                *seen = true;
+            for (int kind = 1; kind <= static_cast<int>(Utils::EnemyType::Destroyer); ++kind)
+                for (int level = 1; level <= 4; ++level)
+                    save.UpdateSeenEnemies(static_cast<Utils::EnemyType>(kind), level);
+        } else if (gift == "unlock") {
+            game.UnlockEverything();
+        } else if (gift == "pieces") {
+            gifts.giftPieces = true;
+        } else if (std::sscanf(gift.c_str(), "family:%d", &a) == 1 && a >= 0 && a < 6) {
+            gifts.giftFamily = a;
+        } else if (std::sscanf(gift.c_str(), "castle:%d", &a) == 1 && a >= 0 && a < 4) {
+            gifts.giftCastle = a;
+        } else if (gift == "ways") {
+            gifts.giftWays = true;
+        } else {
+            std::fprintf(stderr, "playtest: unknown gift %s\n", gift.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 // The tries at one level, and the best of them.
 struct Tries {
     bot::Outcome outcome;
@@ -184,7 +255,11 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
     const bool hunt = seek != Seek::Win && seek != Seek::Stars;
     std::vector<int> order;
     const auto plan = known.find({run, level});
-    if (hunt || otherCastles) {
+    if (campaign.trialFirst >= 0) {
+        for (int next = campaign.trialFirst; next <= std::max(campaign.trialFirst, campaign.trialLast);
+             ++next)
+            order.push_back(next);
+    } else if (hunt || otherCastles) {
         order = FamilyOrder(known, run, level, skip + allowed, !otherCastles);
         order.erase(order.begin(), order.begin() + std::min<std::ptrdiff_t>(skip, std::ssize(order)));
     } else {
@@ -205,7 +280,9 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
     // In the relic run every such try starts from the save the level was come to with: a try won
     // with every piece wins the relic, and the pieces of the tries after it would lie in the
     // ground as plain tunnel. The save of the try kept is the one the run goes on with.
-    const bool fromOneSave = everyTry && campaign.relics;
+    // So too every try of a tuning run, which weighs the plans against one save.
+    const bool trial = !campaign.gifts.empty() || campaign.trialFirst >= 0;
+    const bool fromOneSave = (everyTry && campaign.relics) || trial;
     const Mox::Common::PlayerSave before = *Utils::playerSave;
     const Mox::Common::PlayerData beforeData = *Utils::playerData;
     std::optional<std::pair<Mox::Common::PlayerSave, Mox::Common::PlayerData>> keptSave;
@@ -219,15 +296,18 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
     // for the stars it withholds, since they buy upgrades; in the relic run, where every
     // upgrade is owned, the first win with every relic piece will do.
     for (int plan : order) {
-        bot::Approach approach = PlanApproach(plan, campaign.relics);
+        bot::Approach approach = PlanApproach(
+            campaign.giftFamily >= 0 ? campaign.giftFamily * PlanFamily + plan % PlanFamily : plan,
+            campaign.relics || campaign.giftWays);
         approach.careless = campaign.careless;
-        approach.relics = campaign.relics || seek == Seek::Relic;
-        approach.everyPiece = seek == Seek::Relic;
+        approach.relics = campaign.relics || seek == Seek::Relic || campaign.giftPieces;
+        approach.everyPiece = seek == Seek::Relic || campaign.giftPieces;
         // A hunt may have picked another castle: the run's own plays stand behind the first one.
         if (!campaign.relics && approach.castle < 0 && Utils::GetSelectedCastle() != 0) approach.castle = 0;
         approach.map = seek == Seek::Map;
-        approach.everyUpgrade = campaign.relics;
+        approach.everyUpgrade = campaign.relics || campaign.giftWays;
         approach.seed = TrySeed(options, level, plan);
+        if (campaign.giftCastle >= 0) approach.castle = campaign.giftCastle;
         if (fromOneSave && tries.count > 0) restore(before, beforeData);
         const bot::Outcome played = bot::PlayLevel(game, level, approach);
         ++tries.count;
@@ -235,10 +315,11 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
             std::fprintf(
                 stderr,
                 "  try %d plan %d: %s wave %d/%d towers %d time %.0fs furthest %.2f killed %d boss %.2f "
-                "relics %d/%d\n",
+                "relics %d/%d stars %d%s%s\n",
                 tries.count, plan, played.won ? "won" : "lost", played.wave, played.waveCount,
                 played.towersLeft, played.gameSeconds, played.furthest, played.killed, played.bossLeft,
-                played.relicsDug, played.relicCount);
+                played.relicsDug, played.relicCount, played.stars, played.through.empty() ? "" : " in ",
+                played.through.c_str());
         // A lost try also tells which wave broke the castle and how far each came.
         if (everyTry && !played.won && !played.waves.empty())
             std::fprintf(stderr, "    %s\n", played.waves.c_str());
@@ -512,7 +593,8 @@ void GiveRelicRunStart(Harness& game) {
             save.UpdateSeenEnemies(static_cast<Utils::EnemyType>(kind), level);
 }
 
-int RunCampaign(const Options& options, const CampaignOptions& campaign) {
+int RunCampaign(const Options& options, const CampaignOptions& asked) {
+    CampaignOptions campaign = asked;
     Harness game;
     std::string error;
     if (!game.Start(options, error)) {
@@ -521,9 +603,23 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
     }
     game.Step(60);
     if (campaign.relics) GiveRelicRunStart(game);
+    if (!campaign.gifts.empty() && !ApplyGifts(game, campaign.gifts, campaign)) return 1;
+    const bool trial = !campaign.gifts.empty() || campaign.trialFirst >= 0;
+    if (trial) {
+        // What the save holds, to read the gifts against.
+        const auto& save = *Utils::playerSave;
+        std::printf("stars unspent %d, relics unspent %d; tree nodes not owned:", save.AvailableStars,
+                    save.AvailableRelics);
+        for (std::size_t tree = 0; tree < save.TowerUpgrades.size(); ++tree) {
+            std::printf(" tree %zu:", tree);
+            for (int node = 0; node < 16; ++node)
+                if (!save.TowerUpgrades[tree].GetByIndex(node)) std::printf(" %d", node);
+        }
+        std::printf("\n");
+    }
     if (campaign.careless) OpenEveryLevel();
     // The menu starts again from its title and draws the levels the run may open.
-    if (campaign.relics || campaign.careless) {
+    if (campaign.relics || campaign.careless || trial) {
         game.World().LoadScene("MenuScene");
         game.Step(1);
     }
@@ -550,7 +646,7 @@ int RunCampaign(const Options& options, const CampaignOptions& campaign) {
         const int allowed = campaign.careless ? 1 : campaign.tries;
         // A level that fell only once the player had gone back for relics is marked so in the
         // plans: the run that knows it goes back first, rather than lose every try on the way.
-        const bool empty = !campaign.careless && !campaign.relics;
+        const bool empty = !campaign.careless && !campaign.relics && !trial;
         const bool backFirst = empty && Marked(known, "back", level);
         Tries tries;
         int relics = 0;

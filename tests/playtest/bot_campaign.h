@@ -27,6 +27,14 @@ struct CampaignOptions {
     // times more from the same save, each with a plan and dice of its own, and the results are
     // thrown away. The run goes on as it would without them.
     int spread = 0;
+    // For weighing what would turn a level, from a kept save (--data): before the run the save is
+    // given these, a comma between two (see Gifts in bot_campaign.cpp), and each level is played
+    // only with the plans of trialFirst to trialLast, without going back. Such a run proves
+    // nothing about the campaign.
+    std::string gifts;
+    int trialFirst = -1, trialLast = -1;
+    bool giftPieces = false, giftWays = false;  // read from the gifts: see there
+    int giftFamily = -1, giftCastle = -1;
 };
 
 /// The save of a player who has found every map, owns every upgrade and may open any level.

@@ -1329,6 +1329,13 @@ Player::Tag& Player::TagOf(Mox::EnemyScript& enemy) {
                              now.TowersRemaining);
             waves.Escaped(known.wave, known.kind, lost, lost > 0 && now.TowersRemaining <= 0);
             towersSeen = now.TowersRemaining;
+            if (through.Data && through.Data->MaxHealth > 0) {
+                char entry[64];
+                std::snprintf(entry, sizeof entry, "%s%d:%s:%.0f%%", outcome.through.empty() ? "" : " ",
+                              known.wave, known.kind.c_str(),
+                              100 * through.Data->Health / through.Data->MaxHealth);
+                outcome.through += entry;
+            }
         });
     return tag;
 }

@@ -73,6 +73,7 @@ struct Outcome {
     bool stuck = false;   // the bot found nothing to do and the level did not end
     bool closed = false;  // the level's button in the menu could not be tapped
     std::string waves;    // which wave did the harm and how far each came
+    std::string through;  // each enemy that got in: its wave, kind and the share of health it kept
 };
 
 Outcome PlayLevel(Harness& game, int level, const Approach& approach);

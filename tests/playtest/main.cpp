@@ -120,6 +120,13 @@ int main(int argc, char** argv) {
                      "Before each level, play it this many times more from the same save and "
                      "print how they went (the run goes on unchanged)")
         ->check(CLI::NonNegativeNumber);
+    campaign->add_option("--gift", campaignOptions.gifts,
+                         "For tuning only: give the kept save these before the run (relic:N, unrelic:N, "
+                         "relics, tree:T, tree:T:N, drop:T:N, trees, maps, seen, unlock, pieces, ways, "
+                         "family:F, castle:C; comma between)");
+    std::string trialPlans;
+    campaign->add_option("--trial-plans", trialPlans,
+                         "For tuning only: play each level with plans A-B alone, never going back");
     int survivalShafts = 0;
     campaign->add_option("--survival", survivalShafts,
                          "Instead: survival with every upgrade, on this many shafts");
@@ -150,6 +157,13 @@ int main(int argc, char** argv) {
              campaignOptions.first < 1 || campaignOptions.last > 72 ||
              campaignOptions.first > campaignOptions.last)) {
             std::fprintf(stderr, "playtest: --levels takes A-B within 1-72\n");
+            return 2;
+        }
+        if (!trialPlans.empty() &&
+            (std::sscanf(trialPlans.c_str(), "%d-%d", &campaignOptions.trialFirst,
+                         &campaignOptions.trialLast) != 2 ||
+             campaignOptions.trialFirst < 0 || campaignOptions.trialFirst > campaignOptions.trialLast)) {
+            std::fprintf(stderr, "playtest: --trial-plans takes A-B\n");
             return 2;
         }
         // Unless asked for pictures of its play, the bot draws nothing: particles need not fly.
