@@ -136,6 +136,18 @@ std::vector<int> FamilyOrder(const Plans& known, const std::string& run, int lev
     return order;
 }
 
+// A player who has been through the upgrade screen's lesson, has dug every kind of treasure and
+// met every enemy, so that no first-time notice stops a level.
+void SeeEverything(Mox::Common::PlayerSave& save) {
+    for (bool* seen : {&save.SeenGold, &save.SeenMap, &save.SeenRelic, &save.SeenPower, &save.SeenCrystal,
+                       &save.SeenDiamond, &save.CompletedUpgradeScreenTutorial, &save.SeenRelicUpgrades,
+                       &save.SeenRelicReminder1, &save.SeenRelicReminder2, &save.SeenRelicReminder3})
+        *seen = true;
+    for (int kind = 1; kind <= static_cast<int>(Utils::EnemyType::Destroyer); ++kind)
+        for (int level = 1; level <= 4; ++level)
+            save.UpdateSeenEnemies(static_cast<Utils::EnemyType>(kind), level);
+}
+
 // What a tuning run gives the save it was kept with, before it plays (a comma between two):
 //   relic:N    relic node N          relics    every relic node
 //   tree:T     every node of tree T (0 ice, 1 fire, 2 lightning, 3 earth)
@@ -181,14 +193,7 @@ bool ApplyGifts(Harness& game, const std::string& list, CampaignOptions& gifts) 
             for (auto& record : save.LevelData)
                 record.MapFound = true;
         } else if (gift == "seen") {
-            for (bool* seen :
-                 {&save.SeenGold, &save.SeenMap, &save.SeenRelic, &save.SeenPower, &save.SeenCrystal,
-                  &save.SeenDiamond, &save.CompletedUpgradeScreenTutorial, &save.SeenRelicUpgrades,
-                  &save.SeenRelicReminder1, &save.SeenRelicReminder2, &save.SeenRelicReminder3})
-                *seen = true;
-            for (int kind = 1; kind <= static_cast<int>(Utils::EnemyType::Destroyer); ++kind)
-                for (int level = 1; level <= 4; ++level)
-                    save.UpdateSeenEnemies(static_cast<Utils::EnemyType>(kind), level);
+            SeeEverything(save);
         } else if (gift == "unlock") {
             game.UnlockEverything();
         } else if (gift == "pieces") {
@@ -582,15 +587,7 @@ void GiveRelicRunStart(Harness& game) {
     // The relic tree is larger than an element's: every node it defines is owned.
     for (int node = 0; Mox::Common::PlayerSave::GetRelicUpgradeDefinitionByIndex(node).has_value(); ++node)
         save.SetRelicUpgradeByIndex(node, true);
-    // Such a player has been through the upgrade screen's lesson, has dug every kind of treasure
-    // and met every enemy, so that no first-time notice stops a level of this run.
-    for (bool* seen : {&save.SeenGold, &save.SeenMap, &save.SeenRelic, &save.SeenPower, &save.SeenCrystal,
-                       &save.SeenDiamond, &save.CompletedUpgradeScreenTutorial, &save.SeenRelicUpgrades,
-                       &save.SeenRelicReminder1, &save.SeenRelicReminder2, &save.SeenRelicReminder3})
-        *seen = true;
-    for (int kind = 1; kind <= static_cast<int>(Utils::EnemyType::Destroyer); ++kind)
-        for (int level = 1; level <= 4; ++level)
-            save.UpdateSeenEnemies(static_cast<Utils::EnemyType>(kind), level);
+    SeeEverything(save);
 }
 
 int RunCampaign(const Options& options, const CampaignOptions& asked) {
