@@ -242,9 +242,11 @@ TEST_F(TowerCard, ASalePriceKeepsToItsMoneyWhenTheTextWraps) {
         ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
         for (const int price : {50, 1234}) {
             const std::string figure = std::to_string(price);
-            for (auto show : {&TowerCardScript::ShowSellTower, &TowerCardScript::ShowSellSupport,
-                              &TowerCardScript::ShowSellTrap}) {
-                (card->*show)(price);
+            using Show = void (*)(TowerCardScript&, int);
+            for (const Show show : {Show{[](TowerCardScript&c, int p) { c.ShowSellTower(p); }},
+                                    Show{[](TowerCardScript&c, int p) { c.ShowSellSupport(p); }},
+                                    Show{[](TowerCardScript&c, int p) { c.ShowSellTrap(p); }}}) {
+                show(*card, price);
                 // Nor does the money part from its little word ("50 de oro").
                 for (std::string line : description.LineTexts()) {
                     while (!line.empty() && line.back() == ' ')
