@@ -244,6 +244,13 @@ void LayPicture(engine::SceneObject& frame, const Art& art) {
             if (row[c] == '.') continue;
             const float x = (c - (static_cast<int>(row.size()) - 1) / 2.0f) * art.tile;
             const float scale = art.tile / 100;
+            // A dug tile is open in its middle; in the shaft its floor shows there, here it must be
+            // laid too, or the tunnel would look like a hole in the picture.
+            if (row[c] == 'T')
+                kit::Picture(frame, "TunnelFloor",
+                             std::string("Dirt_Tunnel-BG-01") + (r % 2 == 0 ? "-L" : "-D"), {x, y}, -0.0005f)
+                    .Object()
+                    .SetLocalScale(scale);
             kit::Picture(frame, "Tile", TileSprite(row[c], r), {x, y}, -0.001f).Object().SetLocalScale(scale);
             if (const char* find = FindSprite(row[c]))
                 kit::Picture(frame, "Find", find, {x, y}, -0.002f).Object().SetLocalScale(scale);

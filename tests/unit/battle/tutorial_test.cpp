@@ -23,6 +23,7 @@
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
+#include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "shell/services/game_audio_manager.h"
 #include "unit/battle/battle_fixture.h"
@@ -438,6 +439,43 @@ TEST_F(TutorialTest, EveryNoteFitsItsWordsInEveryLanguage) {
             Seconds(0.5f);
         }
     }
+}
+
+// A dug tile is drawn open in its middle; in the shaft the tunnel's floor fills it, and a lesson's
+// picture must lay that floor too, or its tunnel reads as a hole in the picture.
+TEST_F(TutorialTest, TheTunnelsInTheLessonsPicturesHaveTheirFloor) {
+    OpenReal(17);
+    Frames(120);  // past the opening flight
+    int tunnels = 0;
+    for (const Mox::TutorialScreenInfo& info : Mox::TutorialScreens()) {
+        if (info.kind != Mox::TutorialKind::Dialog && info.kind != Mox::TutorialKind::LargeDialog) continue;
+        popup->ShowScreen(info.screen);
+        Frames(1);
+        const engine::SceneObject* screen = nullptr;
+        for (engine::SceneObject* root : game->Object().GetScene().Roots())
+            if ((screen = root->FindDeep(info.name))) break;
+        ASSERT_NE(screen, nullptr) << info.name;
+        const engine::SceneObject* picture = screen->FindDeep("Picture");
+        ASSERT_NE(picture, nullptr) << info.name;
+        std::vector<const engine::SceneObject*> floors;
+        for (const engine::SceneObject* part : picture->Children())
+            if (part->Name() == "TunnelFloor") floors.push_back(part);
+        for (const engine::SceneObject* part : picture->Children()) {
+            const auto* tile = part->GetComponent<engine::SpriteRenderer>();
+            if (part->Name() != "Tile" || !tile || !tile->SpriteName().starts_with("Dirt_Tunnel-")) continue;
+            ++tunnels;
+            const glm::vec3 at = part->LocalPosition();
+            const bool floored =
+                std::any_of(floors.begin(), floors.end(), [&](const engine::SceneObject* floor) {
+                    const glm::vec3 under = floor->LocalPosition();
+                    return glm::distance(glm::vec2(under), glm::vec2(at)) < 0.5f && under.z > at.z;
+                });
+            EXPECT_TRUE(floored) << info.name << " at " << at.x << "," << at.y;
+        }
+        popup->Close();
+        Seconds(0.5f);
+    }
+    EXPECT_GT(tunnels, 0);
 }
 
 TEST_F(TutorialTest, NotesStandClearOfTheOpenBuildRing) {
