@@ -187,7 +187,8 @@ constexpr Art Arts[] = {
        {"Game_HUD_Line_Diagonal_Grey", 110, 50, 1.6f}, {"Effects_Status_SpeedUp", 110, -70, 2.4f}}}},
     {S::Level_30_Elemental_Earth, 80, {"", "", ""},
      {{{"Enemies_Elemental-Earth", -90, 0, 2}, {"Game_HUD_Icon_Earth", 110, 50, 2},
-       {"Game_HUD_Line_Diagonal_Grey", 110, 50, 1.6f}, {"FX_Glow", 110, -70, 2.4f}}}},
+       {"Game_HUD_Line_Diagonal_Grey", 110, 50, 1.6f}, {"Enemies_Normal-1", 110, -80, 1},
+       {"Effects_Enemies_Health_Full", 110, -45, 1.4f}, {"Game_HUD_Icon_Upgrade", 150, -65, 0.8f}}}},
 };
 // clang-format on
 
