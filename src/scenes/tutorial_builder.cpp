@@ -102,9 +102,10 @@ constexpr Art Arts[] = {
      {{{Lightning, -70, 0, 0.8f}, {"Effects_Lightning_Lightning_Projectile-1", -28, 22, 1, 30},
        {"Effects_Lightning_Lightning_Projectile-1", -28, -22, 1, -30}, {"Enemies_Armoured-1", 0, 35, 0.8f},
        {"Enemies_Normal-1", 0, -35, 0.8f}}}},
-    {S::Level_03_SupportSummary, 58, {"ddd", "ddd", "ddd"},
-     {{{"Towers_Support-Range", 0, 0, 0.6f}, {Ice, 0, 58, 0.58f}, {Fire, 58, 0, 0.58f}, {Lightning, -58, 0, 0.58f},
-       {Earth, 0, -58, 0.58f}, {"Game_HUD_Icon_Range", 150, 0, 1.1f}, {"Game_HUD_Icon_Range", -150, 0, 1.1f}}}},
+    // Three rows of tiles must stay inside the small picture's well (163 high).
+    {S::Level_03_SupportSummary, 52, {"ddd", "ddd", "ddd"},
+     {{{"Towers_Support-Range", 0, 0, 0.54f}, {Ice, 0, 52, 0.52f}, {Fire, 52, 0, 0.52f}, {Lightning, -52, 0, 0.52f},
+       {Earth, 0, -52, 0.52f}, {"Game_HUD_Icon_Range", 150, 0, 1.1f}, {"Game_HUD_Icon_Range", -150, 0, 1.1f}}}},
     {S::Level_03_Crystal, 70, {"dCTcd", "dcTCd"},
      {{{"Interface_Resources_Crystal", 0, 35, 1.1f}, {"Towers_Support-Range", 140, -35, 0.6f},
        {"Effects_Trap_Explosive", 0, -35, 1.2f}}}},
