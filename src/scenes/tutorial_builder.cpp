@@ -136,7 +136,7 @@ constexpr Art Arts[] = {
        {"Game_HUD_Icon_Trap_Sticky", 140, 0, 1}}}},
     {S::Level_19_Startup, 80, {"ddd", "", ""},
      {{{Ice, -80, 0, 0.8f}, {"Towers_Support-Gold", 0, 0, 0.8f}, {Lightning, 80, 0, 0.8f},
-       {"FX_Coin", -180, 20, 1.2f}, {"FX_Coin", 180, -20, 1.2f}, {"Interface_Resources_Gold", 180, 25, 0.8f}}}},
+       {"Game_HUD_Icon_Gold", -180, 0, 1}, {"Game_HUD_Icon_Gold", 180, 0, 1}}}},
     {S::Level_22_Startup, 70, {"sdTdd", "cdTds"},
      {{{"Effects_Trap_Acid", 0, 35, 1.3f}, {"Enemies_Normal-1", 0, -35, 0.8f}, {"Effects_Status_Acid", 22, -15, 0.8f},
        {"FX_AcidDrop", -12, -55, 1}, {"Game_HUD_Icon_Trap_Acid", 140, 0, 1}}}},
