@@ -102,9 +102,10 @@ constexpr Art Arts[] = {
      {{{Lightning, -70, 0, 0.8f}, {"Effects_Lightning_Lightning_Projectile-1", -28, 22, 1, 30},
        {"Effects_Lightning_Lightning_Projectile-1", -28, -22, 1, -30}, {"Enemies_Armoured-1", 0, 35, 0.8f},
        {"Enemies_Normal-1", 0, -35, 0.8f}}}},
-    {S::Level_03_SupportSummary, 58, {"ddd", "ddd", "ddd"},
-     {{{"Towers_Support-Range", 0, 0, 0.6f}, {Ice, 0, 58, 0.58f}, {Fire, 58, 0, 0.58f}, {Lightning, -58, 0, 0.58f},
-       {Earth, 0, -58, 0.58f}, {"Game_HUD_Icon_Range", 150, 0, 1.1f}, {"Game_HUD_Icon_Range", -150, 0, 1.1f}}}},
+    // Three rows of tiles must stay inside the small picture's well (163 high).
+    {S::Level_03_SupportSummary, 52, {"ddd", "ddd", "ddd"},
+     {{{"Towers_Support-Range", 0, 0, 0.54f}, {Ice, 0, 52, 0.52f}, {Fire, 52, 0, 0.52f}, {Lightning, -52, 0, 0.52f},
+       {Earth, 0, -52, 0.52f}, {"Game_HUD_Icon_Range", 150, 0, 1.1f}, {"Game_HUD_Icon_Range", -150, 0, 1.1f}}}},
     {S::Level_03_Crystal, 70, {"dCTcd", "dcTCd"},
      {{{"Interface_Resources_Crystal", 0, 35, 1.1f}, {"Towers_Support-Range", 140, -35, 0.6f},
        {"Effects_Trap_Explosive", 0, -35, 1.2f}}}},
@@ -135,7 +136,7 @@ constexpr Art Arts[] = {
        {"Game_HUD_Icon_Trap_Sticky", 140, 0, 1}}}},
     {S::Level_19_Startup, 80, {"ddd", "", ""},
      {{{Ice, -80, 0, 0.8f}, {"Towers_Support-Gold", 0, 0, 0.8f}, {Lightning, 80, 0, 0.8f},
-       {"FX_Coin", -180, 20, 1.2f}, {"FX_Coin", 180, -20, 1.2f}, {"Interface_Resources_Gold", 180, 25, 0.8f}}}},
+       {"Game_HUD_Icon_Gold", -180, 0, 1}, {"Game_HUD_Icon_Gold", 180, 0, 1}}}},
     {S::Level_22_Startup, 70, {"sdTdd", "cdTds"},
      {{{"Effects_Trap_Acid", 0, 35, 1.3f}, {"Enemies_Normal-1", 0, -35, 0.8f}, {"Effects_Status_Acid", 22, -15, 0.8f},
        {"FX_AcidDrop", -12, -55, 1}, {"Game_HUD_Icon_Trap_Acid", 140, 0, 1}}}},
@@ -187,7 +188,8 @@ constexpr Art Arts[] = {
        {"Game_HUD_Line_Diagonal_Grey", 110, 50, 1.6f}, {"Effects_Status_SpeedUp", 110, -70, 2.4f}}}},
     {S::Level_30_Elemental_Earth, 80, {"", "", ""},
      {{{"Enemies_Elemental-Earth", -90, 0, 2}, {"Game_HUD_Icon_Earth", 110, 50, 2},
-       {"Game_HUD_Line_Diagonal_Grey", 110, 50, 1.6f}, {"FX_Glow", 110, -70, 2.4f}}}},
+       {"Game_HUD_Line_Diagonal_Grey", 110, 50, 1.6f}, {"Enemies_Normal-1", 110, -80, 1},
+       {"Effects_Enemies_Health_Full", 110, -45, 1.4f}, {"Game_HUD_Icon_Upgrade", 150, -65, 0.8f}}}},
 };
 // clang-format on
 
@@ -244,6 +246,13 @@ void LayPicture(engine::SceneObject& frame, const Art& art) {
             if (row[c] == '.') continue;
             const float x = (c - (static_cast<int>(row.size()) - 1) / 2.0f) * art.tile;
             const float scale = art.tile / 100;
+            // A dug tile is open in its middle; in the shaft its floor shows there, here it must be
+            // laid too, or the tunnel would look like a hole in the picture.
+            if (row[c] == 'T')
+                kit::Picture(frame, "TunnelFloor",
+                             std::string("Dirt_Tunnel-BG-01") + (r % 2 == 0 ? "-L" : "-D"), {x, y}, -0.0005f)
+                    .Object()
+                    .SetLocalScale(scale);
             kit::Picture(frame, "Tile", TileSprite(row[c], r), {x, y}, -0.001f).Object().SetLocalScale(scale);
             if (const char* find = FindSprite(row[c]))
                 kit::Picture(frame, "Find", find, {x, y}, -0.002f).Object().SetLocalScale(scale);

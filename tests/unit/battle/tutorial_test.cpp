@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,10 +25,13 @@
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
+#include "engine/sprite_renderer.h"
+#include "engine/sprites.h"
 #include "engine/text_label.h"
 #include "shell/services/game_audio_manager.h"
 #include "unit/battle/battle_fixture.h"
 #include "unit/game_text.h"
+#include "unit/sprite_cover.h"
 
 namespace battle_test {
 namespace {
@@ -438,6 +443,57 @@ TEST_F(TutorialTest, EveryNoteFitsItsWordsInEveryLanguage) {
             Seconds(0.5f);
         }
     }
+}
+
+// A lesson's picture shows a piece of the shaft as the level draws it: its tiles stay inside the
+// picture's well, off the rim, and a dug tile, drawn open in its middle, lies on the tunnel's
+// floor, or the tunnel reads as a hole in the picture.
+TEST_F(TutorialTest, TheShaftInTheLessonsPicturesIsDrawnAsInTheLevel) {
+    constexpr float Rim = 8;  // the dark panel's rim, in its own units
+    const char* content = std::getenv("VELLMOOR_CONTENT");
+    ASSERT_NE(content, nullptr);
+    ASSERT_TRUE(engine::SpriteLibrary::Instance().Load(std::string(content) + "/atlas", "1x"));
+    OpenReal(17);
+    Frames(120);  // past the opening flight
+    int tunnels = 0;
+    for (const Mox::TutorialScreenInfo& info : Mox::TutorialScreens()) {
+        if (info.kind != Mox::TutorialKind::Dialog && info.kind != Mox::TutorialKind::LargeDialog) continue;
+        popup->ShowScreen(info.screen);
+        Seconds(0.5f);  // fully grown
+        const engine::SceneObject* screen = nullptr;
+        for (engine::SceneObject* root : game->Object().GetScene().Roots())
+            if ((screen = root->FindDeep(info.name))) break;
+        ASSERT_NE(screen, nullptr) << info.name;
+        const engine::SceneObject* picture = screen->FindDeep("Picture");
+        ASSERT_NE(picture, nullptr) << info.name;
+        const test::Box frame = test::Covered(*picture->GetComponent<engine::SpriteRenderer>());
+        const glm::vec2 rim = Rim * glm::vec2(picture->LossyScale());
+        std::vector<const engine::SceneObject*> floors;
+        for (const engine::SceneObject* part : picture->Children())
+            if (part->Name() == "TunnelFloor") floors.push_back(part);
+        for (const engine::SceneObject* part : picture->Children()) {
+            const auto* tile = part->GetComponent<engine::SpriteRenderer>();
+            if (part->Name() != "Tile" || !tile) continue;
+            const glm::vec3 at = part->LocalPosition();
+            const test::Box covered = test::Covered(*tile);
+            EXPECT_TRUE(covered.low.x >= frame.low.x + rim.x - 0.5f &&
+                        covered.high.x <= frame.high.x - rim.x + 0.5f &&
+                        covered.low.y >= frame.low.y + rim.y - 0.5f &&
+                        covered.high.y <= frame.high.y - rim.y + 0.5f)
+                << info.name << ": the tile at " << at.x << "," << at.y << " reaches over the rim";
+            if (!tile->SpriteName().starts_with("Dirt_Tunnel-")) continue;
+            ++tunnels;
+            const bool floored =
+                std::any_of(floors.begin(), floors.end(), [&](const engine::SceneObject* floor) {
+                    const glm::vec3 under = floor->LocalPosition();
+                    return glm::distance(glm::vec2(under), glm::vec2(at)) < 0.5f && under.z > at.z;
+                });
+            EXPECT_TRUE(floored) << info.name << ": the tunnel at " << at.x << "," << at.y << " has no floor";
+        }
+        popup->Close();
+        Seconds(0.5f);
+    }
+    EXPECT_GT(tunnels, 0);
 }
 
 TEST_F(TutorialTest, NotesStandClearOfTheOpenBuildRing) {
