@@ -84,6 +84,7 @@ float CircleCollider::WorldRadius() const {
 bool CircleCollider::Contains(glm::vec2 p) const {
     glm::vec2 d = p - WorldCentre();
     float r = WorldRadius();
+    if (r <= 0) return false;
     return d.x * d.x + d.y * d.y <= r * r;
 }
 
@@ -95,7 +96,11 @@ void CircleCollider::Bounds(glm::vec2& min, glm::vec2& max) const {
 }
 
 bool BoxCollider::Contains(glm::vec2 p) const {
-    glm::vec2 local = Object().WorldTransform().Inverse().Apply(p) - Offset;
+    // A box shrunk to nothing, as a popup is before it grows, has nothing to hit; its transform
+    // cannot be undone, and undoing it as no transform at all would lay it full size at the origin.
+    const Affine& transform = Object().WorldTransform();
+    if (transform.a * transform.d - transform.b * transform.c == 0) return false;
+    glm::vec2 local = transform.Inverse().Apply(p) - Offset;
     return std::abs(local.x) <= Size.x / 2 && std::abs(local.y) <= Size.y / 2;
 }
 
@@ -120,7 +125,9 @@ bool InsideClips(const Collider& collider, glm::vec2 world) {
     for (auto* above = &collider.Object(); above; above = above->Parent()) {
         auto* clip = above->GetComponent<ClipRegion>();
         if (!clip || !clip->Enabled()) continue;
-        glm::vec2 local = above->WorldTransform().Inverse().Apply(world);
+        const Affine& transform = above->WorldTransform();
+        if (transform.a * transform.d - transform.b * transform.c == 0) return false;  // shrunk away
+        glm::vec2 local = transform.Inverse().Apply(world);
         if (local.x < clip->Min.x || local.x > clip->Max.x || local.y < clip->Min.y || local.y > clip->Max.y)
             return false;
     }

@@ -95,6 +95,32 @@ TEST_F(UiTest, AButtonScrolledOutOfItsClipCannotBeTapped) {
     EXPECT_EQ(clicks, 2);
 }
 
+// A popup waits shrunk to nothing before it grows: its button is not there to be tapped, neither
+// where it will stand nor anywhere else.
+TEST_F(UiTest, AButtonShrunkToNothingCannotBeTapped) {
+    int clicks = 0, round = 0;
+    auto& window = scene.Create("window");
+    window.SetLocalPosition({50, 80, 0});
+    auto& button = MakeButton("ok", 0, &clicks);
+    button.Object().SetParent(&window);
+    auto& badge = scene.Create("badge");
+    badge.SetParent(&window);
+    badge.AddComponent<CircleCollider>(40.0f);
+    badge.AddComponent<Button>().Clicked.connect([&round](Button&) { ++round; });
+    badge.SetLocalPosition({0, -150, 0});
+    world.FlushCreated();
+    window.SetLocalScale({0, 0, 0});
+    for (glm::vec2 at : {glm::vec2{350, 400}, glm::vec2{300, 480}, glm::vec2{350, 550}})
+        Tap(at, at);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(round, 0);
+    window.SetLocalScale({1, 1, 1});
+    Tap({350, 400}, {350, 400});
+    Tap({350, 550}, {350, 550});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(round, 1);
+}
+
 TEST_F(UiTest, LabelsWrapShrinkAndFollowMarkup) {
     // Fixed-width fonts: each character is half its size wide, so a size-20 line fits 10 per 100 units.
     auto& o = scene.Create("label");
