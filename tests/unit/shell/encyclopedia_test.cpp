@@ -175,6 +175,22 @@ TEST_F(EncyclopediaTest, EveryEnemyFillsThePictureFrame) {
     }
 }
 
+// Every find in the ground stands about as large in its frame as the others, the power orb too,
+// whose picture is the small one drawn on a tile.
+TEST_F(EncyclopediaTest, EveryResourceFillsThePictureFrameAlike) {
+    const char* content = std::getenv("VELLMOOR_CONTENT");
+    ASSERT_NE(content, nullptr);
+    ASSERT_TRUE(engine::SpriteLibrary::Instance().Load(std::string(content) + "/atlas", "1x"));
+    Open("Help_Resources");
+    for (Card* card : help.ResourceHelpCards) {
+        SCOPED_TRACE(card->CardIcon->SpriteName());
+        const test::Box frame = test::Covered(*card->IconDirtBackground);
+        const test::Box picture = test::Covered(*card->CardIcon);
+        const float side = std::max(picture.high.x - picture.low.x, picture.high.y - picture.low.y);
+        EXPECT_GE(side, 0.7f * (frame.high.x - frame.low.x)) << "lost in its frame";
+    }
+}
+
 // The words on an open card, each in the card's own units (x across its width, y down from its
 // top): none is cut, shrunk past reading, missing a glyph, off the card or over another.
 void ExpectCardReads(Card& card, const std::string& where) {
