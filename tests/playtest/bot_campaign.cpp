@@ -136,18 +136,6 @@ std::vector<int> FamilyOrder(const Plans& known, const std::string& run, int lev
     return order;
 }
 
-// A player who has been through the upgrade screen's lesson, has dug every kind of treasure and
-// met every enemy, so that no first-time notice stops a level.
-void SeeEverything(Mox::Common::PlayerSave& save) {
-    for (bool* seen : {&save.SeenGold, &save.SeenMap, &save.SeenRelic, &save.SeenPower, &save.SeenCrystal,
-                       &save.SeenDiamond, &save.CompletedUpgradeScreenTutorial, &save.SeenRelicUpgrades,
-                       &save.SeenRelicReminder1, &save.SeenRelicReminder2, &save.SeenRelicReminder3})
-        *seen = true;
-    for (int kind = 1; kind <= static_cast<int>(Utils::EnemyType::Destroyer); ++kind)
-        for (int level = 1; level <= 4; ++level)
-            save.UpdateSeenEnemies(static_cast<Utils::EnemyType>(kind), level);
-}
-
 // What a tuning run gives the save it was kept with, before it plays (a comma between two):
 //   relic:N    relic node N          relics    every relic node
 //   tree:T     every node of tree T (0 ice, 1 fire, 2 lightning, 3 earth)
@@ -574,6 +562,18 @@ bool GoBack(Harness& game, const Options& options, const CampaignOptions& campai
 }
 
 }  // namespace
+
+// A player who has been through the upgrade screen's lesson, has dug every kind of treasure and
+// met every enemy, so that no first-time notice stops a level.
+void SeeEverything(Mox::Common::PlayerSave& save) {
+    for (bool* seen : {&save.SeenGold, &save.SeenMap, &save.SeenRelic, &save.SeenPower, &save.SeenCrystal,
+                       &save.SeenDiamond, &save.CompletedUpgradeScreenTutorial, &save.SeenRelicUpgrades,
+                       &save.SeenRelicReminder1, &save.SeenRelicReminder2, &save.SeenRelicReminder3})
+        *seen = true;
+    for (int kind = 1; kind <= static_cast<int>(Utils::EnemyType::Destroyer); ++kind)
+        for (int level = 1; level <= 4; ++level)
+            save.UpdateSeenEnemies(static_cast<Utils::EnemyType>(kind), level);
+}
 
 void GiveRelicRunStart(Harness& game) {
     game.UnlockEverything();

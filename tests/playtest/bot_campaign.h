@@ -5,6 +5,10 @@
 
 #include "playtest/harness.h"
 
+namespace Mox::Common {
+class PlayerSave;
+}
+
 namespace playtest {
 
 struct CampaignOptions {
@@ -36,6 +40,10 @@ struct CampaignOptions {
     bool giftPieces = false, giftWays = false;  // read from the gifts: see there
     int giftFamily = -1, giftCastle = -1;
 };
+
+/// A player who has been through the upgrade screen's lesson, has dug every kind of treasure and
+/// met every enemy, so that no first-time notice stops a level.
+void SeeEverything(Mox::Common::PlayerSave& save);
 
 /// The save of a player who has found every map, owns every upgrade and may open any level.
 void GiveRelicRunStart(Harness& game);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -66,6 +67,49 @@ constexpr Picture Pictures[] = {
     {"encyclopedia_items",
      "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Help\nwait 0.5\ntap Help_Items\nwait 0.3\ntap "
      "HelpCard_0\nwait 1"},
+    // A seasoned player's encyclopedia, every upgrade owned: every card known, each list scrolled to
+    // its end with its last card open.
+    {"encyclopedia_known_towers",
+     "seen-all\nown-all\nwait 6\ntap TS_StartButton\nwait 1\ntap MM_Help\nwait 0.5\ntap Help_Towers\nwait "
+     "0.3\n"
+     "drag 300 800 300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\ndrag "
+     "300 800 300 100\nwait 0.4\n"
+     "tap HelpCard_11\nwait 1\ndrag 300 800 300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\nwait 1"},
+    {"encyclopedia_known_resources",
+     "seen-all\nown-all\nwait 6\ntap TS_StartButton\nwait 1\ntap MM_Help\nwait 0.5\ntap Help_Resources\nwait "
+     "0.3\n"
+     "drag 300 800 300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\n"
+     "tap HelpCard_8\nwait 1\ndrag 300 800 300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\nwait 1"},
+    {"encyclopedia_known_supports",
+     "seen-all\nown-all\nwait 6\ntap TS_StartButton\nwait 1\ntap MM_Help\nwait 0.5\ntap Help_Support\nwait "
+     "0.3\n"
+     "drag 300 800 300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\n"
+     "tap HelpCard_3\nwait 1\ndrag 300 800 300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\nwait 1"},
+    {"encyclopedia_known_traps",
+     "seen-all\nown-all\nwait 6\ntap TS_StartButton\nwait 1\ntap MM_Help\nwait 0.5\ntap Help_Traps\nwait "
+     "0.3\n"
+     "drag 300 800 300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\n"
+     "tap HelpCard_3\nwait 1\ndrag 300 800 300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\nwait 1"},
+    {"encyclopedia_known_enemies",
+     "seen-all\nown-all\nwait 6\ntap TS_StartButton\nwait 1\ntap MM_Help\nwait 0.5\ntap Help_Enemies\nwait "
+     "0.3\n"
+     "drag 300 800 300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\ndrag "
+     "300 800 300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\ndrag 300 "
+     "800 300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\ndrag 300 800 "
+     "300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\n"
+     "tap HelpCard_34\nwait 1\ndrag 300 800 300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\nwait 1"},
+    {"encyclopedia_known_items",
+     "seen-all\nown-all\nwait 6\ntap TS_StartButton\nwait 1\ntap MM_Help\nwait 0.5\ntap Help_Items\nwait "
+     "0.3\n"
+     "drag 300 800 300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\n"
+     "tap HelpCard_4\nwait 1\ndrag 300 800 300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\nwait 1"},
+    {"achievements_unlocked_end",
+     "achieved 0 1 2 5 8 13 21 38 40 41 44 46\nwait 6\ntap TS_StartButton\nwait 1\ntap MM_Achievements\nwait "
+     "1\n"
+     "drag 300 800 300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\ndrag "
+     "300 800 300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\ndrag 300 "
+     "800 300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\ndrag 300 800 "
+     "300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\ndrag 300 800 300 100\nwait 0.4\nwait 1"},
     {"achievements", "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Achievements\nwait 1"},
     {"achievements_scrolled",
      "wait 6\ntap TS_StartButton\nwait 1\ntap MM_Achievements\nwait 1\ndrag 300 800 300 100\nwait 1"},
@@ -131,6 +175,32 @@ constexpr Picture Pictures[] = {
     {"upgrades_relic",
      "stars 12 9\ntutorials-seen\nowned 4 0 1 3 16\nwait 2\nscreen upgrades\nwait 0.6\ntap "
      "US_RelicButton\nwait 0.6"},
+    // Every tree of a player far on, some of it owned, a node's card open on each.
+    {"upgrades_full_ice",
+     "progress 72\nstars 40 20\ntutorials-seen\nowned 0 0 1 2 3 4 5\nowned 1 0 1 2\nowned 2 0\nowned 4 0 1 3 "
+     "16 17\n"
+     "wait 2\nscreen upgrades\nwait 0.6\ndrag 300 600 300 250\nwait 0.4\ndrag 300 600 300 250\nwait 0.4\ntap "
+     "SkillButton15\nwait 0.8"},
+    {"upgrades_full_fire",
+     "progress 72\nstars 40 20\ntutorials-seen\nowned 0 0 1 2 3 4 5\nowned 1 0 1 2\nowned 2 0\nowned 4 0 1 3 "
+     "16 17\n"
+     "wait 2\nscreen upgrades\nwait 0.6\ntap US_FireButton\nwait 0.6\ndrag 300 600 300 250\nwait 0.4\ndrag "
+     "300 600 300 250\nwait 0.4\ntap SkillButton12\nwait 0.8"},
+    {"upgrades_full_lightning",
+     "progress 72\nstars 40 20\ntutorials-seen\nowned 0 0 1 2 3 4 5\nowned 1 0 1 2\nowned 2 0\nowned 4 0 1 3 "
+     "16 17\n"
+     "wait 2\nscreen upgrades\nwait 0.6\ntap US_LightningButton\nwait 0.6\ndrag 300 600 300 250\nwait "
+     "0.4\ndrag 300 600 300 250\nwait 0.4\ntap SkillButton09\nwait 0.8"},
+    {"upgrades_full_earth",
+     "progress 72\nstars 40 20\ntutorials-seen\nowned 0 0 1 2 3 4 5\nowned 1 0 1 2\nowned 2 0\nowned 4 0 1 3 "
+     "16 17\n"
+     "wait 2\nscreen upgrades\nwait 0.6\ntap US_EarthButton\nwait 0.6\ndrag 300 600 300 250\nwait 0.4\ndrag "
+     "300 600 300 250\nwait 0.4\ntap SkillButton14\nwait 0.8"},
+    {"upgrades_full_relic_tree",
+     "progress 72\nstars 40 20\ntutorials-seen\nowned 0 0 1 2 3 4 5\nowned 1 0 1 2\nowned 2 0\nowned 4 0 1 3 "
+     "16 17\n"
+     "wait 2\nscreen upgrades\nwait 0.6\ntap US_RelicButton\nwait 0.6\ndrag 300 600 300 250\nwait 0.4\ndrag "
+     "300 600 300 250\nwait 0.4\ntap SkillButton24\nwait 0.8"},
     {"upgrades_tutorial_welcome", "stars 3 0\nwait 2\nscreen upgrades\nwait 0.6"},
     {"upgrades_tutorial_tab", "stars 3 0\nwait 2\nscreen upgrades\nwait 0.6\ntap US_TutorialOK\nwait 0.6"},
     {"upgrades_tutorial_node",
@@ -320,11 +390,12 @@ std::vector<std::string> CheckLabels() {
     return faults;
 }
 
-int RunGallery(const Options& options, const std::string& folder) {
+int RunGallery(const Options& options, const std::string& folder, const std::string& only) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     int pictures = 0, faults = 0;
     for (const Picture& picture : Pictures) {
+        if (!only.empty() && std::string_view(picture.name).find(only) == std::string_view::npos) continue;
         Harness game;
         std::string error;
         if (!game.Start(options, error)) {

@@ -13,8 +13,8 @@ struct Options;
 /// size, characters the fonts lack, English left in another language.
 std::vector<std::string> CheckLabels();
 
-/// Writes the pictures into the folder and prints one line per fault; returns the number of faults,
-/// or -1 when the gallery could not run at all.
-int RunGallery(const Options& options, const std::string& folder);
+/// Writes the pictures into the folder (only those whose name holds `only`, when given) and prints
+/// one line per fault; returns the number of faults, or -1 when the gallery could not run at all.
+int RunGallery(const Options& options, const std::string& folder, const std::string& only = {});
 
 }  // namespace playtest

@@ -78,6 +78,8 @@ int main(int argc, char** argv) {
     std::string galleryFolder;
     auto* gallery = cli.add_subcommand("gallery", "Write a picture of every screen and check its texts");
     gallery->add_option("folder", galleryFolder)->required();
+    std::string galleryOnly;
+    gallery->add_option("--only", galleryOnly, "Only the pictures whose name holds this");
     playtest::MonkeyOptions monkeyOptions;
     auto* monkey =
         cli.add_subcommand("monkey", "Random and hostile input, with the game's rules checked every frame");
@@ -150,7 +152,7 @@ int main(int argc, char** argv) {
     }
     Mox::Common::Utils::FitScreenShape(options.width, options.height);  // as the game's window does
 
-    if (*gallery) return playtest::RunGallery(options, galleryFolder) == 0 ? 0 : 1;
+    if (*gallery) return playtest::RunGallery(options, galleryFolder, galleryOnly) == 0 ? 0 : 1;
     if (*campaign) {
         if (!levelRange.empty() &&
             (std::sscanf(levelRange.c_str(), "%d-%d", &campaignOptions.first, &campaignOptions.last) != 2 ||

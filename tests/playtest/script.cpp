@@ -27,6 +27,7 @@
 #include "menus/news/news_screen.h"
 #include "menus/settings/settings_screen.h"
 #include "menus/upgrades/upgrade_screen.h"
+#include "playtest/bot_campaign.h"
 #include "playtest/gallery.h"
 #include "playtest/harness.h"
 #include "playtest/widget_board.h"
@@ -381,6 +382,36 @@ bool TutorialsSeen(Harness&, std::istream&, const Line&) {
     return true;
 }
 
+/// A seasoned player: every tower, support and trap open, every enemy met, every find told.
+bool SeenAll(Harness& game, std::istream&, const Line&) {
+    game.UnlockEverything();
+    SeeEverything(*Mox::Common::Utils::playerSave);
+    return true;
+}
+
+/// Every node of every upgrade tree owned, the relic tree's too.
+bool OwnAll(Harness&, std::istream&, const Line&) {
+    auto& save = *Mox::Common::Utils::playerSave;
+    for (auto& tree : save.TowerUpgrades)
+        for (int node = 0; node < 16; ++node)
+            tree.SetByIndex(node, true);
+    for (int node = 0; Mox::Common::PlayerSave::GetRelicUpgradeDefinitionByIndex(node).has_value(); ++node)
+        save.SetRelicUpgradeByIndex(node, true);
+    return true;
+}
+
+/// Achievements already won, by their index in the list.
+bool Achieved(Harness&, std::istream& in, const Line& where) {
+    const auto& list = Mox::Common::Utils::AchievementList();
+    int count = 0;
+    for (int index; in >> index; ++count) {
+        if (index < 0 || index >= static_cast<int>(list.size()))
+            return Fail(where, "achieved takes indices of achievements");
+        Mox::Common::Utils::playerData->AchievementUnlocks[list[index].Key] = true;
+    }
+    return count > 0 || Fail(where, "achieved takes indices of achievements");
+}
+
 /// Every label on show passes the gallery's checks.
 bool Labels(Harness&, std::istream&, const Line& where) {
     auto faults = CheckLabels();
@@ -430,6 +461,9 @@ constexpr Command Commands[] = {
     {"castle",         Castle},
     {"owned",          Owned},
     {"tutorials-seen", TutorialsSeen},
+    {"seen-all",       SeenAll},
+    {"own-all",        OwnAll},
+    {"achieved",       Achieved},
     {"labels",         Labels},
     {"widgets",        Widgets},
 };

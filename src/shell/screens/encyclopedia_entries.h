@@ -43,12 +43,13 @@ struct ResourceEntry {
     const char* name;
     const char* picture;
     Backdrop backdrop;
+    float scale = 1;  // the power orb's picture is the small one of a tile, drawn up to the others' size
 };
 
 inline constexpr std::array<ResourceEntry, 9> Resources{{
     {U::TileType::Gold, "Gold", "Dirt_Resources-Gold-LGE", Backdrop::DirtPlain},
     {U::TileType::Crystal, "Crystal", "Dirt_Resources-Crystal-LGE", Backdrop::DirtPlain},
-    {U::TileType::Power, "Power", "Dirt_Resources-PowerOrb-01_00000", Backdrop::DirtPlain},
+    {U::TileType::Power, "Power", "Dirt_Resources-PowerOrb-01_00000", Backdrop::DirtPlain, 1.5f},
     {U::TileType::Diamond, "Diamond", "Dirt_Resources-Diamond-LGE", Backdrop::DirtPlain},
     {U::TileType::Map, "Map", "Dirt_Resources-Map", Backdrop::DirtPlain},
     {U::TileType::Stone, "Stone", "Dirt_Stone-01", Backdrop::None},

@@ -103,9 +103,12 @@ void HelpCardScript::Setup(int index, Utils::TileType resourceType) {
     Index = index;
     ExpandedHeight = GeneralHeight;
     for (const auto& entry : E::Resources)
-        if (entry.type == resourceType)
-            return SetupForGeneral(std::string("Resource/") + entry.name, "", true, entry.picture,
-                                   static_cast<HelpBackType>(entry.backdrop), "", "");
+        if (entry.type == resourceType) {
+            SetupForGeneral(std::string("Resource/") + entry.name, "", true, entry.picture,
+                            static_cast<HelpBackType>(entry.backdrop), "", "");
+            if (CardIcon) CardIcon->Object().SetLocalScale(entry.scale);
+            return;
+        }
 }
 
 void HelpCardScript::Setup(int index, Utils::SupportType supportType) {

@@ -268,6 +268,43 @@ TEST_F(UpgradeTest, TheRelicPageScrollsFurtherOnceTheBonusLevelsOpen) {
 
 // The trees read as trees: each node stands below those it builds on, no two nodes touch, and no
 // line runs through a node that is not one of its ends.
+// Every node's card in every language: its name on one line across the panel, its description
+// whole and readable beside the action button.
+TEST_F(UpgradeTest, EveryNodesCardReadsWholeInEveryLanguage) {
+    const test::GameText text(test::GameText::Folder());
+    ASSERT_TRUE(text.Ready()) << text.Error();
+    Open(0);
+    engine::TextLabel& title = *screen->UpgradeTitle;
+    engine::TextLabel& words = *screen->UpgradeDescription;
+    auto span = [](engine::TextLabel& label) {
+        glm::vec2 low, high;
+        label.Bounds(low, high);
+        const glm::vec3 at = label.Object().LocalPosition();
+        return glm::vec4{at.x + low.x, at.y + low.y, at.x + high.x, at.y + high.y};
+    };
+    for (const std::string_view code : test::Catalogues) {
+        ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+        for (int page = Ice; page <= Relic; ++page) {
+            screen->SelectPage(page);
+            for (SkillButton* node : screen->Groups[page]->SkillButtons) {
+                screen->SelectedSkillButton = node;
+                screen->ShowSkillDescription();
+                for (engine::TextLabel* label : {&title, &words}) {
+                    const auto& fit = label->LastFit();
+                    const std::string who =
+                        std::string(code) + " " + label->Term() + " (" + label->Text() + ")";
+                    EXPECT_FALSE(fit.overflows) << who;
+                    EXPECT_FALSE(fit.missingGlyph) << who;
+                    EXPECT_GE(fit.fontSize, 150) << who << " shrinks too far to read";
+                }
+                const glm::vec4 name = span(title), body = span(words);
+                EXPECT_LE(name.w - name.y, 40) << code << " " << title.Text() << " breaks onto a second line";
+                EXPECT_LE(body.w, name.y) << code << " " << words.Text() << " runs into the name";
+            }
+        }
+    }
+}
+
 TEST_F(UpgradeTest, EveryTreeIsLaidOutSoThatItsLinesReadAsATree) {
     for (int page = 0; page < Mox::UpgradeScreen::PageCount; ++page) {
         SCOPED_TRACE(page);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/common.hpp>
+
 #include "core/player_save.h"
 #include "core/utils_state.h"
 #include "engine/button.h"
@@ -14,6 +16,7 @@
 #include "shell/screens/help_card_details.h"
 #include "shell/screens/help_card_script.h"
 #include "shell/screens/help_menu.h"
+#include "unit/game_text.h"
 #include "unit/shell/shell_fixture.h"
 #include "unit/sprite_cover.h"
 
@@ -169,6 +172,101 @@ TEST_F(EncyclopediaTest, EveryEnemyFillsThePictureFrame) {
         EXPECT_LE(picture.high.y, frame.high.y);
         const float side = std::max(picture.high.x - picture.low.x, picture.high.y - picture.low.y);
         EXPECT_GE(side, 0.75f * frameSide) << "lost in its frame";
+    }
+}
+
+// Every find in the ground stands about as large in its frame as the others, the power orb too,
+// whose picture is the small one drawn on a tile.
+TEST_F(EncyclopediaTest, EveryResourceFillsThePictureFrameAlike) {
+    const char* content = std::getenv("VELLMOOR_CONTENT");
+    ASSERT_NE(content, nullptr);
+    ASSERT_TRUE(engine::SpriteLibrary::Instance().Load(std::string(content) + "/atlas", "1x"));
+    Open("Help_Resources");
+    for (Card* card : help.ResourceHelpCards) {
+        SCOPED_TRACE(card->CardIcon->SpriteName());
+        const test::Box frame = test::Covered(*card->IconDirtBackground);
+        const test::Box picture = test::Covered(*card->CardIcon);
+        const float side = std::max(picture.high.x - picture.low.x, picture.high.y - picture.low.y);
+        EXPECT_GE(side, 0.7f * (frame.high.x - frame.low.x)) << "lost in its frame";
+    }
+}
+
+// The words on an open card, each in the card's own units (x across its width, y down from its
+// top): none is cut, shrunk past reading, missing a glyph, off the card or over another.
+void ExpectCardReads(Card& card, const std::string& where) {
+    struct Placed {
+        glm::vec2 low, high;
+        std::string who;
+    };
+    std::vector<Placed> placed;
+    const auto toCard = card.Object().WorldTransform().Inverse();
+    std::vector<engine::TextLabel*> labels;
+    card.Object().GetComponentsInChildren(labels);
+    for (engine::TextLabel* label : labels) {
+        if (!label->Object().ActiveInHierarchy() || label->Text().empty()) continue;
+        const std::string who = where + " " + card.CardTitle->Text() + ": \"" + label->Text() + "\"";
+        const auto& fit = label->LastFit();
+        EXPECT_FALSE(fit.overflows) << who << " does not fit its box";
+        EXPECT_FALSE(fit.missingGlyph) << who;
+        EXPECT_TRUE(fit.fontSize >= 150 || fit.fontSize >= label->FontSize)
+            << who << " shrinks to " << fit.fontSize;
+        glm::vec2 low, high;
+        label->Bounds(low, high);
+        const auto& toWorld = label->Object().WorldTransform();
+        const glm::vec2 a = toCard.Apply(toWorld.Apply(low)), b = toCard.Apply(toWorld.Apply(high));
+        const Placed here{glm::min(a, b), glm::max(a, b), who};
+        EXPECT_TRUE(here.low.x >= -250 && here.high.x <= 250 && here.high.y <= 0 &&
+                    here.low.y >= -card.Height)
+            << who << " runs off its card";
+        for (const Placed& other : placed)
+            EXPECT_FALSE(here.low.x < other.high.x && other.low.x < here.high.x &&
+                         here.low.y < other.high.y && other.low.y < here.high.y)
+                << who << " runs into " << other.who;
+        placed.push_back(here);
+    }
+}
+
+// A player who has met every enemy and opened every tower, support and trap, first with no
+// upgrade and then with all of them (the relic tree gives supports and traps their second wording,
+// the element trees raise the towers' figures): every card of every list reads whole, open, in
+// every language.
+TEST_F(EncyclopediaTest, EveryOpenCardOfASeasonedPlayerReadsInEveryLanguage) {
+    const test::GameText text(test::GameText::Folder());
+    ASSERT_TRUE(text.Ready()) << text.Error();
+    auto& save = *Utils::playerSave;
+    for (bool* flag : {&save.Unlocked_Frostbolt, &save.Unlocked_LongBolt, &save.Unlocked_Rapid,
+                       &save.Unlocked_FireBomb, &save.Unlocked_Lightning, &save.Unlocked_Branching,
+                       &save.Unlocked_Charging, &save.Unlocked_Earth, &save.Unlocked_Splash,
+                       &save.Unlocked_Concussion, &save.Unlocked_RangeSupport, &save.Unlocked_XPSupport,
+                       &save.Unlocked_DamageSupport, &save.Unlocked_GoldSupport, &save.Unlocked_DamageMine,
+                       &save.Unlocked_FreezeMine, &save.Unlocked_StickyMine, &save.Unlocked_AcidMine})
+        *flag = true;
+    for (int kind = 1; kind <= static_cast<int>(Utils::EnemyType::Destroyer); ++kind)
+        for (int level = 1; level <= 4; ++level)
+            save.UpdateSeenEnemies(static_cast<Utils::EnemyType>(kind), level);
+    for (const bool upgraded : {false, true}) {
+        for (int node = 0; upgraded && Mox::Common::PlayerSave::GetRelicUpgradeDefinitionByIndex(node);
+             ++node)
+            save.SetRelicUpgradeByIndex(node, true);
+        for (auto& tree : save.TowerUpgrades)
+            for (int node = 0; upgraded && node < 16; ++node)
+                tree.SetByIndex(node, true);
+        for (const std::string_view code : test::Catalogues) {
+            ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+            for (const char* category : {"Help_Towers", "Help_Resources", "Help_Support", "Help_Traps",
+                                         "Help_Enemies", "Help_Items"}) {
+                Open(category);
+                const auto& cards = *help.Current();
+                for (std::size_t i = 0; i < cards.size(); ++i)
+                    help.SelectHelpCard(static_cast<int>(i), true);
+                Run(0.4);
+                for (Card* card : cards) {
+                    ASSERT_TRUE(card->ExpandedArea->ActiveSelf());
+                    ExpectCardReads(*card, std::string(code) + " " + category);
+                }
+                help.HandleBackButton();
+            }
+        }
     }
 }
 
