@@ -99,7 +99,7 @@ bool BoxCollider::Contains(glm::vec2 p) const {
     // A box shrunk to nothing, as a popup is before it grows, has nothing to hit; its transform
     // cannot be undone, and undoing it as no transform at all would lay it full size at the origin.
     const Affine& transform = Object().WorldTransform();
-    if (transform.a * transform.d - transform.b * transform.c == 0) return false;
+    if (!transform.Invertible()) return false;
     glm::vec2 local = transform.Inverse().Apply(p) - Offset;
     return std::abs(local.x) <= Size.x / 2 && std::abs(local.y) <= Size.y / 2;
 }
@@ -126,7 +126,7 @@ bool InsideClips(const Collider& collider, glm::vec2 world) {
         auto* clip = above->GetComponent<ClipRegion>();
         if (!clip || !clip->Enabled()) continue;
         const Affine& transform = above->WorldTransform();
-        if (transform.a * transform.d - transform.b * transform.c == 0) return false;  // shrunk away
+        if (!transform.Invertible()) return false;  // shrunk away
         glm::vec2 local = transform.Inverse().Apply(world);
         if (local.x < clip->Min.x || local.x > clip->Max.x || local.y < clip->Min.y || local.y > clip->Max.y)
             return false;

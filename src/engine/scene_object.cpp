@@ -21,10 +21,9 @@ Affine Affine::Then(const Affine& k) const {
 }
 
 Affine Affine::Inverse() const {
-    float det = a * d - b * c;
     Affine r;
-    if (det == 0) return r;
-    float inv = 1.0f / det;
+    if (!Invertible()) return r;
+    float inv = 1.0f / (a * d - b * c);
     r.a = d * inv;
     r.b = -b * inv;
     r.c = -c * inv;

@@ -25,7 +25,9 @@ struct Affine {
 
     glm::vec2 Apply(glm::vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Affine Then(const Affine& child) const;  // this * child
-    Affine Inverse() const;
+    /// None when the transform flattens everything (a scale of 0): it cannot be undone.
+    bool Invertible() const { return a * d - b * c != 0; }
+    Affine Inverse() const;  // no transform at all where not invertible
 };
 
 class SceneObject final : public Identified {

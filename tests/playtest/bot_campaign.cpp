@@ -15,6 +15,7 @@
 
 #include "core/player_data.h"
 #include "core/player_save.h"
+#include "core/tower_upgrades.h"
 #include "core/utils_castle.h"
 #include "core/utils_state.h"
 #include "engine/scene.h"
@@ -26,6 +27,16 @@ namespace playtest {
 namespace {
 
 namespace Utils = Mox::Common::Utils;
+
+constexpr int TreeNodes = Mox::Common::TowerUpgrades::NodeCount;
+
+// The nodes the relic tree defines (more than an element's tree has).
+int RelicNodeCount() {
+    int count = 0;
+    while (Mox::Common::PlayerSave::GetRelicUpgradeDefinitionByIndex(count).has_value())
+        ++count;
+    return count;
+}
 
 // The relic run and the careless one may open any level.
 void OpenEveryLevel() {
@@ -157,26 +168,23 @@ bool ApplyGifts(Harness& game, const std::string& list, CampaignOptions& gifts) 
     while (std::getline(in, gift, ',')) {
         int a = -1, b = -1;
         if (gift.empty()) continue;
-        if (std::sscanf(gift.c_str(), "relic:%d", &a) == 1 && a >= 0 && a < 25) {
+        const auto relicNode = [&] { return a >= 0 && a < RelicNodeCount(); };
+        const auto treeNode = [&] { return a >= 0 && a < 4 && b >= 0 && b < TreeNodes; };
+        if (std::sscanf(gift.c_str(), "relic:%d", &a) == 1 && relicNode()) {
             save.SetRelicUpgradeByIndex(a, true);
-        } else if (std::sscanf(gift.c_str(), "unrelic:%d", &a) == 1 && a >= 0 && a < 25) {
+        } else if (std::sscanf(gift.c_str(), "unrelic:%d", &a) == 1 && relicNode()) {
             save.SetRelicUpgradeByIndex(a, false);
         } else if (gift == "relics") {
-            for (int node = 0; node < 25; ++node)
-                save.SetRelicUpgradeByIndex(node, true);
-        } else if (std::sscanf(gift.c_str(), "tree:%d:%d", &a, &b) == 2 && a >= 0 && a < 4 && b >= 0 &&
-                   b < 16) {
+            OwnEveryRelicNode(save);
+        } else if (std::sscanf(gift.c_str(), "tree:%d:%d", &a, &b) == 2 && treeNode()) {
             save.TowerUpgrades[static_cast<std::size_t>(a)].SetByIndex(b, true);
-        } else if (std::sscanf(gift.c_str(), "drop:%d:%d", &a, &b) == 2 && a >= 0 && a < 4 && b >= 0 &&
-                   b < 16) {
+        } else if (std::sscanf(gift.c_str(), "drop:%d:%d", &a, &b) == 2 && treeNode()) {
             save.TowerUpgrades[static_cast<std::size_t>(a)].SetByIndex(b, false);
         } else if (std::sscanf(gift.c_str(), "tree:%d", &a) == 1 && a >= 0 && a < 4) {
-            for (int node = 0; node < 16; ++node)
+            for (int node = 0; node < TreeNodes; ++node)
                 save.TowerUpgrades[static_cast<std::size_t>(a)].SetByIndex(node, true);
         } else if (gift == "trees") {
-            for (auto& tree : save.TowerUpgrades)
-                for (int node = 0; node < 16; ++node)
-                    tree.SetByIndex(node, true);
+            OwnEveryTreeNode(save);
         } else if (gift == "maps") {
             for (auto& record : save.LevelData)
                 record.MapFound = true;
@@ -274,7 +282,7 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
     // with every piece wins the relic, and the pieces of the tries after it would lie in the
     // ground as plain tunnel. The save of the try kept is the one the run goes on with.
     // So too every try of a tuning run, which weighs the plans against one save.
-    const bool trial = !campaign.gifts.empty() || campaign.trialFirst >= 0;
+    const bool trial = campaign.Trial();
     const bool fromOneSave = (everyTry && campaign.relics) || trial;
     const Mox::Common::PlayerSave before = *Utils::playerSave;
     const Mox::Common::PlayerData beforeData = *Utils::playerData;
@@ -414,7 +422,7 @@ constexpr int CloseTries = 24;
 // Whether the save owns each node of the relic tree, by index.
 std::vector<bool> RelicNodes() {
     std::vector<bool> owned;
-    for (int node = 0; Mox::Common::PlayerSave::GetRelicUpgradeDefinitionByIndex(node).has_value(); ++node)
+    for (int node = 0, count = RelicNodeCount(); node < count; ++node)
         owned.push_back(Utils::playerSave->GetRelicUpgradeByIndex(node));
     return owned;
 }
@@ -575,18 +583,25 @@ void SeeEverything(Mox::Common::PlayerSave& save) {
             save.UpdateSeenEnemies(static_cast<Utils::EnemyType>(kind), level);
 }
 
+void OwnEveryTreeNode(Mox::Common::PlayerSave& save) {
+    for (auto& tree : save.TowerUpgrades)
+        for (int node = 0; node < Mox::Common::TowerUpgrades::NodeCount; ++node)
+            tree.SetByIndex(node, true);
+}
+
+void OwnEveryRelicNode(Mox::Common::PlayerSave& save) {
+    for (int node = 0, count = RelicNodeCount(); node < count; ++node)
+        save.SetRelicUpgradeByIndex(node, true);
+}
+
 void GiveRelicRunStart(Harness& game) {
     game.UnlockEverything();
     OpenEveryLevel();
     auto& save = *Utils::playerSave;
     for (auto& record : save.LevelData)
         record.MapFound = true;
-    for (auto& tree : save.TowerUpgrades)
-        for (int node = 0; node < 16; ++node)
-            tree.SetByIndex(node, true);
-    // The relic tree is larger than an element's: every node it defines is owned.
-    for (int node = 0; Mox::Common::PlayerSave::GetRelicUpgradeDefinitionByIndex(node).has_value(); ++node)
-        save.SetRelicUpgradeByIndex(node, true);
+    OwnEveryTreeNode(save);
+    OwnEveryRelicNode(save);
     SeeEverything(save);
 }
 
@@ -601,7 +616,7 @@ int RunCampaign(const Options& options, const CampaignOptions& asked) {
     game.Step(60);
     if (campaign.relics) GiveRelicRunStart(game);
     if (!campaign.gifts.empty() && !ApplyGifts(game, campaign.gifts, campaign)) return 1;
-    const bool trial = !campaign.gifts.empty() || campaign.trialFirst >= 0;
+    const bool trial = campaign.Trial();
     if (trial) {
         // What the save holds, to read the gifts against.
         const auto& save = *Utils::playerSave;
@@ -609,7 +624,7 @@ int RunCampaign(const Options& options, const CampaignOptions& asked) {
                     save.AvailableRelics);
         for (std::size_t tree = 0; tree < save.TowerUpgrades.size(); ++tree) {
             std::printf(" tree %zu:", tree);
-            for (int node = 0; node < 16; ++node)
+            for (int node = 0; node < TreeNodes; ++node)
                 if (!save.TowerUpgrades[tree].GetByIndex(node)) std::printf(" %d", node);
         }
         std::printf("\n");

@@ -39,11 +39,16 @@ struct CampaignOptions {
     int trialFirst = -1, trialLast = -1;
     bool giftPieces = false, giftWays = false;  // read from the gifts: see there
     int giftFamily = -1, giftCastle = -1;
+    bool Trial() const { return !gifts.empty() || trialFirst >= 0; }
 };
 
 /// A player who has been through the upgrade screen's lesson, has dug every kind of treasure and
 /// met every enemy, so that no first-time notice stops a level.
 void SeeEverything(Mox::Common::PlayerSave& save);
+
+/// Every node of the four element trees owned; every node the relic tree defines owned.
+void OwnEveryTreeNode(Mox::Common::PlayerSave& save);
+void OwnEveryRelicNode(Mox::Common::PlayerSave& save);
 
 /// The save of a player who has found every map, owns every upgrade and may open any level.
 void GiveRelicRunStart(Harness& game);

@@ -392,11 +392,8 @@ bool SeenAll(Harness& game, std::istream&, const Line&) {
 /// Every node of every upgrade tree owned, the relic tree's too.
 bool OwnAll(Harness&, std::istream&, const Line&) {
     auto& save = *Mox::Common::Utils::playerSave;
-    for (auto& tree : save.TowerUpgrades)
-        for (int node = 0; node < 16; ++node)
-            tree.SetByIndex(node, true);
-    for (int node = 0; Mox::Common::PlayerSave::GetRelicUpgradeDefinitionByIndex(node).has_value(); ++node)
-        save.SetRelicUpgradeByIndex(node, true);
+    OwnEveryTreeNode(save);
+    OwnEveryRelicNode(save);
     return true;
 }
 

@@ -177,7 +177,6 @@ void TowerCardScript::ShareStatsRow() {
     if (TowerStats == nullptr || DamageLabel == nullptr || FireRateLabel == nullptr) return;
     engine::SceneObject* rateIcon = TowerStats->Find("FireRateIcon");
     if (rateIcon == nullptr) return;
-    DamageLabel->Horizontal = engine::HAlign::Left;
     DamageLabel->Object().SetLocalPosition(StatsLeft + DamageLabel->Box.x / 2, 0);
     const float damageEnd = StatsLeft + DamageLabel->LastFit().size.x + DamageLabel->Outline;
     const float iconX = damageEnd + StatsGap + RateIconWidth / 2;
