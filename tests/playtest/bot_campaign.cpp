@@ -161,6 +161,9 @@ std::vector<int> FamilyOrder(const Plans& known, const std::string& run, int lev
 //   ways       the plans are played as the relic run plays them, every upgrade owned
 //   family:F   every plan is played as its variant of family F, on the plan's own dice
 //   castle:C   and with castle C (0 to 3)
+//   orbs       orbs dug for the towers' experience (see Approach)
+//   fire       fire towers first, taking the rapid form
+//   heavy      heavy walkers held on sticky ground
 bool ApplyGifts(Harness& game, const std::string& list, CampaignOptions& gifts) {
     auto& save = *Utils::playerSave;
     std::istringstream in(list);
@@ -200,6 +203,12 @@ bool ApplyGifts(Harness& game, const std::string& list, CampaignOptions& gifts) 
             gifts.giftCastle = a;
         } else if (gift == "ways") {
             gifts.giftWays = true;
+        } else if (gift == "orbs") {
+            gifts.giftOrbs = true;
+        } else if (gift == "fire") {
+            gifts.giftFire = true;
+        } else if (gift == "heavy") {
+            gifts.giftHeavy = true;
         } else {
             std::fprintf(stderr, "playtest: unknown gift %s\n", gift.c_str());
             return false;
@@ -309,6 +318,9 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
         approach.everyUpgrade = campaign.relics || campaign.giftWays;
         approach.seed = TrySeed(options, level, plan);
         if (campaign.giftCastle >= 0) approach.castle = campaign.giftCastle;
+        approach.orbsForExperience = approach.orbsForExperience || campaign.giftOrbs;
+        approach.fireFirst = approach.fireFirst || campaign.giftFire;
+        approach.holdTheHeavy = approach.holdTheHeavy || campaign.giftHeavy;
         if (fromOneSave && tries.count > 0) restore(before, beforeData);
         const bot::Outcome played = bot::PlayLevel(game, level, approach);
         ++tries.count;
