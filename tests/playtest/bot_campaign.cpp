@@ -107,7 +107,18 @@ constexpr std::array<int, 6> FamilyCastles{0, 1, 1, 1, 1, 3};
 // From an empty save the first PlanFamily plans (and the folded ones from 144 up) are that run's
 // own, and those between take the relic run's families, with the castles of those families but
 // none of what those lean on because of the upgrades owned.
+// From an empty save, the plans from FireFamily on play as the sixth family (the castle of seven
+// towers, the heavy walkers held on sticky ground) with fire towers first, each taking the rapid
+// form, and the power orbs dug for the towers' experience: the first bonus level's files of heavy
+// walkers fall to them.
+constexpr int FireFamily = PlanFamily * 8;
+
 bot::Approach PlanApproach(int plan, bool everyUpgrade) {
+    if (!everyUpgrade && plan >= FireFamily && plan < FireFamily + PlanFamily) {
+        bot::Approach approach = PlanApproach(5 * PlanFamily + plan % PlanFamily, false);
+        approach.fireFirst = approach.orbsForExperience = true;
+        return approach;
+    }
     bot::Approach approach;
     approach.variant = plan;
     const bool family = everyUpgrade || (plan >= PlanFamily && plan < PlanFamily * 6);

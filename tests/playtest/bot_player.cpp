@@ -105,6 +105,10 @@ double Worth(TileType type, bool relics, bool map) {
 // only weighed against the rest.)
 constexpr double PieceFirst = 10000.0;
 
+// An orb's worth to a tunnel that digs orbs for the towers' experience: more than any other
+// treasure of its size, so that of two ways alike the tunnel takes the one with the orb.
+constexpr double OrbForExperience = 6.0;
+
 struct Element {
     TowerType type;
     const char* button;
@@ -254,6 +258,12 @@ Shaft Player::ReadShaft(Mox::Game& battle) const {
             cell.relic = cell.relic && cell.worth > 0;
             if (cell.relic && (approach.everyUpgrade || approach.everyPiece)) cell.worth = PieceFirst;
         }
+    if (approach.orbsForExperience && Utils::playerSave->PowerOrbXPBonus)
+        for (int y = 0; y < level.BossY; ++y)
+            for (int x = 0; x < Columns; ++x)
+                if (const Mox::GroundTileScript* tile = battle.GetTile(x, y);
+                    tile && !tile->Dug && tile->TileType == TileType::Power)
+                    shaft.At(x, y).worth = OrbForExperience;
 
     return shaft;
 }
