@@ -139,7 +139,7 @@ bot::Approach PlanApproach(int plan, bool everyUpgrade) {
 // before, then the one that wins the level with every piece when every upgrade is owned, then the
 // first plans of each family in turn. The family that leaves the pieces in the ground is of no
 // use to a hunt for them. Without the first family, the order in which a level that held out
-// against the run's own plans is played with the other castles.
+// against the run's own plans is played with the other castles (the fire family first).
 std::vector<int> FamilyOrder(const Plans& known, const std::string& run, int level, int allowed,
                              bool firstFamily = true) {
     std::vector<int> order;
@@ -152,6 +152,11 @@ std::vector<int> FamilyOrder(const Plans& known, const std::string& run, int lev
     if (const auto plan = known.find({"relics", level});
         plan != known.end() && plan->second < PlanFamily * 6 && (plan->second / PlanFamily) != 4)
         add(plan->second);
+    // Behind the other castles, the fire family comes first: the walls it breaks held out against
+    // all the others.
+    if (!firstFamily)
+        for (int variant = 0; variant < PlanFamily; ++variant)
+            add(FireFamily + variant);
     for (int variant = 0; static_cast<int>(order.size()) < allowed && variant < PlanFamily; ++variant)
         for (const int family : {0, 1, 2, 3, 5})
             add(family * PlanFamily + variant);
