@@ -107,7 +107,18 @@ constexpr std::array<int, 6> FamilyCastles{0, 1, 1, 1, 1, 3};
 // From an empty save the first PlanFamily plans (and the folded ones from 144 up) are that run's
 // own, and those between take the relic run's families, with the castles of those families but
 // none of what those lean on because of the upgrades owned.
+// From an empty save, the plans from FireFamily on play as the sixth family (the castle of seven
+// towers, the heavy walkers held on sticky ground) with fire towers first, each taking the rapid
+// form, and the power orbs dug for the towers' experience: the first bonus level's files of heavy
+// walkers fall to them.
+constexpr int FireFamily = PlanFamily * 8;
+
 bot::Approach PlanApproach(int plan, bool everyUpgrade) {
+    if (!everyUpgrade && plan >= FireFamily && plan < FireFamily + PlanFamily) {
+        bot::Approach approach = PlanApproach(5 * PlanFamily + plan % PlanFamily, false);
+        approach.fireFirst = approach.orbsForExperience = true;
+        return approach;
+    }
     bot::Approach approach;
     approach.variant = plan;
     const bool family = everyUpgrade || (plan >= PlanFamily && plan < PlanFamily * 6);
@@ -128,7 +139,7 @@ bot::Approach PlanApproach(int plan, bool everyUpgrade) {
 // before, then the one that wins the level with every piece when every upgrade is owned, then the
 // first plans of each family in turn. The family that leaves the pieces in the ground is of no
 // use to a hunt for them. Without the first family, the order in which a level that held out
-// against the run's own plans is played with the other castles.
+// against the run's own plans is played with the other castles (the fire family first).
 std::vector<int> FamilyOrder(const Plans& known, const std::string& run, int level, int allowed,
                              bool firstFamily = true) {
     std::vector<int> order;
@@ -141,6 +152,11 @@ std::vector<int> FamilyOrder(const Plans& known, const std::string& run, int lev
     if (const auto plan = known.find({"relics", level});
         plan != known.end() && plan->second < PlanFamily * 6 && (plan->second / PlanFamily) != 4)
         add(plan->second);
+    // Behind the other castles, the fire family comes first: the walls it breaks held out against
+    // all the others.
+    if (!firstFamily)
+        for (int variant = 0; variant < PlanFamily; ++variant)
+            add(FireFamily + variant);
     for (int variant = 0; static_cast<int>(order.size()) < allowed && variant < PlanFamily; ++variant)
         for (const int family : {0, 1, 2, 3, 5})
             add(family * PlanFamily + variant);
@@ -161,6 +177,9 @@ std::vector<int> FamilyOrder(const Plans& known, const std::string& run, int lev
 //   ways       the plans are played as the relic run plays them, every upgrade owned
 //   family:F   every plan is played as its variant of family F, on the plan's own dice
 //   castle:C   and with castle C (0 to 3)
+//   orbs       orbs dug for the towers' experience (see Approach)
+//   fire       fire towers first, taking the rapid form
+//   heavy      heavy walkers held on sticky ground
 bool ApplyGifts(Harness& game, const std::string& list, CampaignOptions& gifts) {
     auto& save = *Utils::playerSave;
     std::istringstream in(list);
@@ -200,6 +219,12 @@ bool ApplyGifts(Harness& game, const std::string& list, CampaignOptions& gifts) 
             gifts.giftCastle = a;
         } else if (gift == "ways") {
             gifts.giftWays = true;
+        } else if (gift == "orbs") {
+            gifts.giftOrbs = true;
+        } else if (gift == "fire") {
+            gifts.giftFire = true;
+        } else if (gift == "heavy") {
+            gifts.giftHeavy = true;
         } else {
             std::fprintf(stderr, "playtest: unknown gift %s\n", gift.c_str());
             return false;
@@ -309,6 +334,9 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
         approach.everyUpgrade = campaign.relics || campaign.giftWays;
         approach.seed = TrySeed(options, level, plan);
         if (campaign.giftCastle >= 0) approach.castle = campaign.giftCastle;
+        approach.orbsForExperience = approach.orbsForExperience || campaign.giftOrbs;
+        approach.fireFirst = approach.fireFirst || campaign.giftFire;
+        approach.holdTheHeavy = approach.holdTheHeavy || campaign.giftHeavy;
         if (fromOneSave && tries.count > 0) restore(before, beforeData);
         const bot::Outcome played = bot::PlayLevel(game, level, approach);
         ++tries.count;

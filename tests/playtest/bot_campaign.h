@@ -38,6 +38,7 @@ struct CampaignOptions {
     std::string gifts;
     int trialFirst = -1, trialLast = -1;
     bool giftPieces = false, giftWays = false;  // read from the gifts: see there
+    bool giftOrbs = false, giftFire = false, giftHeavy = false;
     int giftFamily = -1, giftCastle = -1;
     bool Trial() const { return !gifts.empty() || trialFirst >= 0; }
 };

@@ -105,6 +105,10 @@ double Worth(TileType type, bool relics, bool map) {
 // only weighed against the rest.)
 constexpr double PieceFirst = 10000.0;
 
+// An orb's worth to a tunnel that digs orbs for the towers' experience: more than any other
+// treasure of its size, so that of two ways alike the tunnel takes the one with the orb.
+constexpr double OrbForExperience = 6.0;
+
 struct Element {
     TowerType type;
     const char* button;
@@ -118,7 +122,8 @@ constexpr std::array<Element, 4> Elements{{
     {TowerType::Earth, "EarthButton", EnemyType::EarthElemental},
 }};
 
-// The places of lightning and earth among the elements.
+// The places of fire, lightning and earth among the elements.
+constexpr int Fire = 1;
 constexpr int Lightning = 2;
 constexpr int Earth = 3;
 
@@ -190,6 +195,9 @@ class Player {
     void CloseLessons();
     bool TutorialPending() const;
     bool Dig(Mox::Game& battle);
+    bool HoldingTheDig(Mox::Game& battle, const Step& next) const;
+    bool actedThisLook = false;  // something was bought in the look the dig comes in
+    bool experienceBuilt = false;
     bool SellTheWayOpen(Mox::Game& battle);
     std::array<bool, 4> ShruggedOffAhead(double share, bool armour = false, bool lastOut = false) const;
     bool SellForTheWaveAhead(Mox::Game& battle);
@@ -214,6 +222,8 @@ class Player {
     bool Orb(Mox::Game& battle);
     void Watch(Mox::Game& battle);
     void TraceTowers(Mox::Game& battle) const;
+    void TraceRelease(Mox::Game& battle) const;
+    int wavesTraced = 0;
     Tag& TagOf(Mox::EnemyScript& enemy);
     bool WaveAhead() const;
     bool Quiet() const;
@@ -248,6 +258,13 @@ Shaft Player::ReadShaft(Mox::Game& battle) const {
             cell.relic = cell.relic && cell.worth > 0;
             if (cell.relic && (approach.everyUpgrade || approach.everyPiece)) cell.worth = PieceFirst;
         }
+    if (approach.orbsForExperience && Utils::playerSave->PowerOrbXPBonus)
+        for (int y = 0; y < level.BossY; ++y)
+            for (int x = 0; x < Columns; ++x)
+                if (const Mox::GroundTileScript* tile = battle.GetTile(x, y);
+                    tile && !tile->Dug && tile->TileType == TileType::Power)
+                    shaft.At(x, y).worth = OrbForExperience;
+
     return shaft;
 }
 
@@ -582,6 +599,7 @@ bool Player::Dig(Mox::Game& battle) {
     const bool intoNewRow = next.move == Move::South;
     if (intoNewRow && (WaveAhead() || next.y == Utils::gameState->BossY) && !Quiet()) return false;
     if (intoNewRow && WaveAhead() && SellForTheWaveAhead(battle)) return true;
+    if (HoldingTheDig(battle, next)) return false;
     const Mox::SpawnPointScript& portal = *battle.spawnPoint;
     const DiggableType offered = next.move == Move::East   ? portal.eastDiggable
                                  : next.move == Move::West ? portal.westDiggable
@@ -619,6 +637,17 @@ bool Player::Dig(Mox::Game& battle) {
             std::fprintf(stderr, "dug %d,%d holding %d\n", next.x, next.y, static_cast<int>(tile->TileType));
     plan.erase(plan.begin());
     return true;
+}
+
+// In the tries that dig orbs for experience: an orb's cell waits for a quiet field and a look in
+// which nothing was bought, and so does a dig that lets a wave out.
+bool Player::HoldingTheDig(Mox::Game& battle, const Step& next) const {
+    if (!approach.orbsForExperience || !Utils::playerSave->PowerOrbXPBonus) return false;
+    const Mox::GroundTileScript* tile = battle.GetTile(next.x, next.y);
+    const bool orb = tile && !tile->Dug && tile->TileType == TileType::Power;
+    const bool release = next.move == Move::South && (WaveAhead() || next.y == Utils::gameState->BossY);
+    if (!orb && !release) return false;
+    return actedThisLook || (orb && !Quiet());
 }
 
 // All the health an enemy brings onto the field: a splitter's halves come out whole when it
@@ -703,6 +732,10 @@ bool Player::Build(Mox::Game& battle) {
     const int deepest = std::min(level.NextEnemySpawnGroundLevel, level.BossY - 1);
     const bool splitting = splitters && !approach.everyUpgrade && !approach.careless;
     std::vector<int> candidates = Candidates(level);
+    if (approach.fireFirst) {
+        std::stable_partition(candidates.begin(), candidates.end(), [](int e) { return e == Fire; });
+        if (candidates.size() > 1 && candidates.front() == Fire) candidates.resize(1);
+    }
     if (approach.leanOnCharging) {
         std::stable_partition(candidates.begin(), candidates.end(), [](int e) { return e == Lightning; });
         if (candidates.size() > 1)
@@ -810,11 +843,11 @@ bool Player::Upgrade(Mox::Game& battle) {
         // Where splitters bring most of the health, the forms that hit a crowd at once (fire
         // bombs, earth's splash) take the halves as they come out.
         const bool crowdForms = splitters && !approach.everyUpgrade;
-        const bool second =
-            approach.heavyHitters || (approach.leanOnCharging && Utils::IsLightningTowerType(tower->Type))
-                ? !Utils::IsFireTowerType(tower->Type)
-            : crowdForms ? Utils::IsFireTowerType(tower->Type)
-                         : approach.variant % 2 != 0;
+        const bool second = approach.heavyHitters || approach.fireFirst ||
+                                    (approach.leanOnCharging && Utils::IsLightningTowerType(tower->Type))
+                                ? !Utils::IsFireTowerType(tower->Type)
+                            : crowdForms ? Utils::IsFireTowerType(tower->Type)
+                                         : approach.variant % 2 != 0;
         const char* choices[] = {"BasicUpgradeButton", second ? "UpgradeTowerButton2" : "UpgradeTowerButton1",
                                  second ? "UpgradeTowerButton1" : "UpgradeTowerButton2"};
         for (const char* name : choices) {
@@ -878,7 +911,13 @@ bool Player::Support(Mox::Game& battle) {
         break;
     }
     if (chosen < 0) return false;
-    const Kind& kind = Kinds[chosen];
+    Kind kind = Kinds[chosen];
+    // Digging orbs for experience, the first support feeds experience: the towers beside it reach
+    // their advanced forms first.
+    static constexpr Kind Experience{Utils::SupportType::XP, "XPButton"};
+    const bool experienceFirst = approach.orbsForExperience && !experienceBuilt &&
+                                 !level.LevelDefinition.IsSupportLocked(Utils::SupportType::XP);
+    if (experienceFirst) kind = Experience;
     if (level.Crystal() < menu->GetBuyPrice(kind.type) + reserve) return false;
     const Shaft shaft = ReadShaft(battle);
     int bestX = -1, bestY = -1, bestTouch = 0;
@@ -905,7 +944,10 @@ bool Player::Support(Mox::Game& battle) {
     }
     TapTwice(kind.button);
     const Mox::GroundTileScript* tile = battle.GetTile(bestX, bestY);
-    if (tile && tile->CurrentSupport) return true;
+    if (tile && tile->CurrentSupport) {
+        experienceBuilt = experienceBuilt || experienceFirst;
+        return true;
+    }
     CloseRing(bestX, bestY);
     return false;
 }
@@ -1303,17 +1345,27 @@ Player::Tag& Player::TagOf(Mox::EnemyScript& enemy) {
                      enemy.Data->Speed, enemy.Data->Armor);
     tag.killed.disconnect();
     tag.escaped.disconnect();
-    tag.killed =
-        enemy.EnemyKilled.connect([this](Mox::EnemyScript& fallen, const Mox::Common::EnemyKilledEventArgs&) {
-            if (!fallen.Data) return;
-            ++outcome.killed;
-            if (Tracing())
-                std::fprintf(stderr, "killed %s at frame %llu\n", KindName(fallen.Data->Type),
-                             static_cast<unsigned long long>(engine::Time::FrameCount()));
-            const double along = Along(*fallen.Data);
-            outcome.furthest = std::max(outcome.furthest, along);
-            waves.Reached(TagOf(fallen).wave, along);
-        });
+    tag.killed = enemy.EnemyKilled.connect([this](Mox::EnemyScript& fallen,
+                                                  const Mox::Common::EnemyKilledEventArgs&) {
+        if (!fallen.Data) return;
+        ++outcome.killed;
+        if (Tracing()) {
+            std::fprintf(stderr, "killed %s at frame %llu\n", KindName(fallen.Data->Type),
+                         static_cast<unsigned long long>(engine::Time::FrameCount()));
+            // An earth elemental's fall heals whoever walks beside it.
+            if (fallen.Data->Type == EnemyType::EarthElemental)
+                for (const auto* actor : Utils::gameState->ActiveEnemies)
+                    if (const auto* near = dynamic_cast<const Mox::EnemyScript*>(actor);
+                        near && near != &fallen && near->Data &&
+                        std::hypot(near->Position_World2D().x - fallen.Position_World2D().x,
+                                   near->Position_World2D().y - fallen.Position_World2D().y) <= 100)
+                        std::fprintf(stderr, "  beside it %s with %.0f of %.0f\n", KindName(near->Data->Type),
+                                     near->Data->Health, near->Data->MaxHealth);
+        }
+        const double along = Along(*fallen.Data);
+        outcome.furthest = std::max(outcome.furthest, along);
+        waves.Reached(TagOf(fallen).wave, along);
+    });
     // The battle hears an escape first, so the castle has already paid for it here.
     tag.escaped = enemy.EnemyEscaped.connect(
         [this](Mox::EnemyScript& through, const Mox::Common::EnemyEscapedEventArgs&) {
@@ -1403,6 +1455,37 @@ void Player::TraceTowers(Mox::Game& battle) const {
                  line.c_str());
 }
 
+// Traced only, as each wave comes out: the gold in hand and why it is there: the sites still
+// free for a tower that would reach tunnel, the towers standing and their experience, and those
+// whose upgrade waits for gold.
+void Player::TraceRelease(Mox::Game& battle) const {
+    const auto& level = *Utils::gameState;
+    const Shaft shaft = ReadShaft(battle);
+    const auto tunnel = Tunnel(battle);
+    const double reach = Utils::GetTowerRange(TowerType::IceBolt, 1) / 100.0;
+    int sites = 0;
+    for (int y = 0; y <= std::min(level.NextEnemySpawnGroundLevel, level.BossY - 1); ++y)
+        for (int x = 0; x < Columns; ++x)
+            if (y < static_cast<int>(shaft.rows.size()) && shaft.At(x, y).buildable &&
+                std::none_of(plan.begin(), plan.end(), [&](const Step& s) { return s.x == x && s.y == y; }) &&
+                Coverage(tunnel, x, y, reach) > 1.5)
+                ++sites;
+    int towers = 0, ready = 0;
+    double least = 1e9, most = 0;
+    for (const Mox::TowerScript* tower : battle.allTowers) {
+        if (!tower || !tower->IsActive()) continue;
+        ++towers;
+        least = std::min(least, tower->XP);
+        most = std::max(most, tower->XP);
+        if (tower->XPRequirement_NextLevel > 0 && tower->XP >= tower->XPRequirement_NextLevel) ++ready;
+    }
+    std::fprintf(
+        stderr,
+        "release wave %d: gold %.0f crystal %d, free sites %d, towers %d (experience %.0f-%.0f), ready "
+        "to upgrade %d\n",
+        level.WaveNumber, level.Gold(), level.Crystal(), sites, towers, towers ? least : 0.0, most, ready);
+}
+
 Outcome Player::Play(int number) {
     levelInPlay = number;
     // A campaign level is opened from its button in the menu, so only a level the player has
@@ -1452,6 +1535,7 @@ Outcome Player::Play(int number) {
                                Orb(*battle);
         // Crystal left over once nothing else could be done goes into traps at once.
         if (!acted) acted = Trap(*battle);
+        actedThisLook = acted;
         const bool dug = Dig(*battle);
         if (trace)
             std::fprintf(stderr,
@@ -1462,6 +1546,10 @@ Outcome Player::Play(int number) {
                          battle->ActiveEndTile ? battle->ActiveEndTile->Y : -1, plan.size(), acted, dug,
                          game.State().c_str());
         if (trace) TraceTowers(*battle);
+        if (trace && level.WaveNumber > wavesTraced) {
+            wavesTraced = level.WaveNumber;
+            TraceRelease(*battle);
+        }
         if (trace) CountBusy(*battle);
         acted = dug || acted;
         if (const char* shots = std::getenv("VELLMOOR_BOT_SHOTS");

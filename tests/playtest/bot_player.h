@@ -53,6 +53,14 @@ struct Approach {
     // them outlasts the towers in one pass, the goo brings them past every tower at a third of
     // their pace.
     bool holdTheHeavy = false;
+    // Where a mined power orb gives every tower standing its experience (a relic upgrade), the
+    // tunnel takes in every orb it can reach without a relic piece, and the bot digs an orb's cell
+    // only between waves and once it has nothing left to buy: the more towers stand, the more the
+    // orb is worth. Nor does it let a wave out while there is still something to buy.
+    bool orbsForExperience = false;
+    // Fire towers only, where fire can be built, each taking the rapid form: of all the forms it
+    // hits a lone heavy walker hardest for its price.
+    bool fireFirst = false;
 };
 
 struct Outcome {

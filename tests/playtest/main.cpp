@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
     campaign->add_option("--gift", campaignOptions.gifts,
                          "For tuning only: give the kept save these before the run (relic:N, unrelic:N, "
                          "relics, tree:T, tree:T:N, drop:T:N, trees, maps, seen, unlock, pieces, ways, "
-                         "family:F, castle:C; comma between)");
+                         "family:F, castle:C, orbs, fire, heavy; comma between)");
     std::string trialPlans;
     campaign->add_option("--trial-plans", trialPlans,
                          "For tuning only: play each level with plans A-B alone, never going back");
