@@ -92,9 +92,10 @@ constexpr float CrowdBarWidth = 0.7f;
 
 /// How far forward a boss stands of its own place in the crowd. Each enemy out of the portal is
 /// drawn a little in front of the one before it, so a boss would sink under every small enemy
-/// released after it (its own ice bolts, the elementals of its wave); this is the depth of a
-/// couple of hundred of them, and still well behind the flyers' lead over the walkers.
-constexpr float BossStandsForward = 0.1f;
+/// released after it (its own ice bolts, the elementals of its wave); this is the depth of four
+/// hundred of them, more than the longest boss wave lets out, and still leaves the bars of the
+/// enemies beside it in front of its body.
+constexpr float BossStandsForward = 0.2f;
 
 bool IsBoss(EnemyType type) {
     return type == EnemyType::Destroyer || type == EnemyType::FinalBoss;
