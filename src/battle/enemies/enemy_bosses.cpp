@@ -146,11 +146,11 @@ void EnemyScript::StandOverTheCrowd() {
     // An enemy is never reused, but its template parts must not walk forward twice.
     if (standsOverCrowd) return;
     standsOverCrowd = true;
-    // The shadow stays on the ground beneath; what stands on it comes forward together, so the
-    // body keeps its place between its shadow and its bar.
-    for (engine::SceneObject* part :
-         {EnemySprite ? &EnemySprite->Object() : nullptr,
-          HealthBarBackground ? &HealthBarBackground->Object() : nullptr, EffectScale}) {
+    // The shadow stays on the ground beneath; the body and its bar come forward together, so the
+    // body keeps its place between its shadow and its bar. The icons are far enough forward
+    // already, and stand clear above the bar.
+    for (engine::SceneObject* part : {EnemySprite ? &EnemySprite->Object() : nullptr,
+                                      HealthBarBackground ? &HealthBarBackground->Object() : nullptr}) {
         if (part == nullptr) continue;
         const glm::vec3 at = part->LocalPosition();
         part->SetLocalPosition({at.x, at.y, at.z - BossStandsForward});

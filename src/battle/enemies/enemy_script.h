@@ -140,7 +140,7 @@ class EnemyScript : public engine::Component, public Common::EnemyActor {
 
     // Bosses (enemy_bosses.cpp).
     void SetUpBoss();
-    /// Brings a boss's body, armour, bar and icons forward of the enemies that come out after it.
+    /// Brings a boss's body, armour and bar forward of the enemies that come out after it.
     void StandOverTheCrowd();
     void ChangePhase(double healthBefore, double healthAfter);
     void BreakDestroyerArmour();
