@@ -147,13 +147,19 @@ void EnemyScript::StandOverTheCrowd() {
     if (standsOverCrowd) return;
     standsOverCrowd = true;
     // The shadow stays on the ground beneath; the body and its bar come forward together, so the
-    // body keeps its place between its shadow and its bar. The icons are far enough forward
-    // already, and stand clear above the bar.
+    // body keeps its place between its shadow and its bar.
     for (engine::SceneObject* part : {EnemySprite ? &EnemySprite->Object() : nullptr,
                                       HealthBarBackground ? &HealthBarBackground->Object() : nullptr}) {
         if (part == nullptr) continue;
         const glm::vec3 at = part->LocalPosition();
         part->SetLocalPosition({at.x, at.y, at.z - BossStandsForward});
+    }
+    // The icons only just in front of the body: further, and they would hide the bars of the
+    // enemies around it.
+    if (EffectScale != nullptr && EnemySprite != nullptr) {
+        const glm::vec3 row = EffectScale->LocalPosition();
+        const float body = EnemySprite->Object().LocalPosition().z;
+        EffectScale->SetLocalPosition({row.x, row.y, std::min(row.z, body - 0.02f)});
     }
 }
 

@@ -215,6 +215,7 @@ TEST_F(EnemyBosses, ABossStandsOverTheSmallEnemiesReleasedAfterIt) {
         const float body = z(boss.EnemySprite->Object()), bar = z(boss.HealthBar->Object());
         EXPECT_GT(z(boss.ShadowSprite->Object()), body) << "the body over its own shadow";
         EXPECT_LT(bar, body) << "its bar over its body";
+        EXPECT_LT(z(boss.FreezeSprite->Object()), body) << "its icons over its body";
         if (kind == E::FinalBoss) {
             const float armour = z(boss.ShieldSprite->Object());
             EXPECT_LT(armour, body) << "the armour on the body";
