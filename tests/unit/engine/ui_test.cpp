@@ -188,6 +188,11 @@ TEST_F(UiTest, ChineseBreaksBetweenAnyTwoCharactersButKeepsPunctuationOnItsSide)
             {std::string("甲乙丙") + closing + "丁", {"甲乙", std::string("丙") + closing + "丁"}});
     for (const char* opening : {"「", "『", "（"})
         cases.push_back({std::string("甲乙") + opening + "丙丁", {"甲乙", std::string(opening) + "丙丁"}});
+    // A number, with its sign and percent, and a Latin word stay whole on a line of their own.
+    cases.push_back({"获得500金币", {"获得", "500", "金币"}});
+    cases.push_back({"伤害+30%。", {"伤害", "+30%。"}});
+    cases.push_back({"第3/20波", {"第", "3/20", "波"}});
+    cases.push_back({"点击OK按钮", {"点击", "OK按", "钮"}});
     for (const Case& c : cases) {
         label.SetText(c.text);
         EXPECT_EQ(label.LineTexts(), c.lines) << c.text;
