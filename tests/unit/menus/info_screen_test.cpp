@@ -97,7 +97,7 @@ TEST_F(InfoScreenTest, TheLinksAndTheInstallNumberReadAtAFairSizeInEveryLanguage
         for (const char* link : links) {
             auto& caption =
                 *info->Object().FindDeep(link)->Find("Caption")->GetComponent<engine::TextLabel>();
-            EXPECT_GE(caption.LastFit().fontSize, 200) << code << ": " << caption.Text();
+            EXPECT_GE(caption.LastFit().fontSize, 220) << code << ": " << caption.Text();
         }
         EXPECT_GE(info->InstallID->LastFit().fontSize, 190) << code << ": " << info->InstallID->Text();
         EXPECT_FALSE(info->InstallID->LastFit().overflows) << code;
