@@ -142,8 +142,8 @@ TEST_F(UiTest, LabelsWrapShrinkAndFollowMarkup) {
     label.SetText("aaaa bbbb cccc");
     EXPECT_NEAR(label.LastFit().size.y, twoLines, 1e-3) << "still two lines, as high as before";
     label.Horizontal = HAlign::Left;
-    label.SetText("aaaa bbbb c");
-    EXPECT_NEAR(label.LastFit().size.x, 90, 1e-3) << "\"aaaa bbbb\" over \"c\"";
+    label.SetText("aaaa bbbb ccc");
+    EXPECT_NEAR(label.LastFit().size.x, 90, 1e-3) << "\"aaaa bbbb\" over \"ccc\"";
     label.Horizontal = HAlign::Center;
 
     label.SetText("aaaaaaaaaaaaaaaaaaaa");  // one word of 20: too wide until size 10
@@ -197,6 +197,34 @@ TEST_F(UiTest, ChineseBreaksBetweenAnyTwoCharactersButKeepsPunctuationOnItsSide)
         label.SetText(c.text);
         EXPECT_EQ(label.LineTexts(), c.lines) << c.text;
     }
+}
+
+TEST_F(UiTest, WrappedTextThatWouldEndOnOneShortWordTakesAnotherDownToIt) {
+    // Ten units a character, ten characters to a line: a last line under a quarter of it is
+    // given the word before it, unless that would take another line or cannot fit.
+    auto& label = scene.Create("label").AddComponent<TextLabel>();
+    world.FlushCreated();
+    label.FontSize = 200;
+    label.Box = {100, 0};
+    label.ShrinkToFit = false;
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"aaaa bbbb cc", {"aaaa", "bbbb cc"}},
+        {"aaa bbb c d", {"aaa bbb", "c d"}},
+        {"aaaa bbbb cccc", {"aaaa bbbb", "cccc"}},
+        {"aaaaaaaaa cc", {"aaaaaaaaa", "cc"}},
+        {"aaaa bbbb\ncc", {"aaaa bbbb", "cc"}},
+        {"aaaa bb +%15 c", {"aaaa bb", "+%15 c"}},  // the sign is not left behind
+    };
+    for (HAlign align : {HAlign::Left, HAlign::Right})
+        for (const Case& c : cases) {
+            label.Horizontal = align;
+            label.SetText(c.text);
+            EXPECT_EQ(label.LineTexts(), c.lines) << c.text;
+        }
 }
 
 /// Fixed-width fonts whose lines come as textures: 1 the fill, 2 the outlined copy.
