@@ -285,8 +285,8 @@ TEST_F(MenuTest, TheCastleButtonShowsATowerOfTheCastleInUse) {
 
 // The hint that stars wait to be spent lies in the gap between the page dots and the bar of
 // buttons: the castle button's tower, of any castle, stays under it, and its line fits the strip
-// with room at both ends in every language.
-TEST_F(MenuTest, TheUpgradesHintStandsClearOfTheTowerAndThePageDotsInEveryLanguage) {
+// with room at both ends in every language; so do the survival page's lock and play-now lines.
+TEST_F(MenuTest, TheUpgradesHintStandsClearOfTheTowerAndTheMenusLinesReadInEveryLanguage) {
     const char* content = std::getenv("VELLMOOR_CONTENT");
     ASSERT_NE(content, nullptr);
     ASSERT_TRUE(engine::SpriteLibrary::Instance().Load(std::string(content) + "/atlas", "1x"));
@@ -312,6 +312,13 @@ TEST_F(MenuTest, TheUpgradesHintStandsClearOfTheTowerAndThePageDotsInEveryLangua
             << "castle " << castle << ": its tower reaches the strip";
     }
     Utils::ResetSelectedCastle();
+    // The survival page's lock and play-now lines read near their size too.
+    for (engine::SceneObject* object : {menu.SurvivalUnlockLabel, menu.SurvivalPlayNowLabel})
+        for (const std::string_view code : test::Catalogues) {
+            ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+            auto& page = *object->GetComponent<engine::TextLabel>();
+            EXPECT_GE(page.LastFit().fontSize, 0.8f * page.FontSize) << code << ": " << page.Text();
+        }
     engine::TextLabel& line = *menu.UpgradesAvailableMessageLabel;
     for (const std::string_view code : test::Catalogues) {
         ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
