@@ -61,6 +61,11 @@ constexpr float OffScreen = -5000;
 constexpr float PageOutOfView = 9999;
 constexpr float SlideDistance = 800;
 
+// A level page's shields: three a row, five rows (the bonus page leaves its top row free).
+constexpr float LevelColumns[] = {-140, 0, 140};
+constexpr int LevelRows = 5;
+constexpr float LevelRowSpacing = 120;
+
 void PlaySound(Sound sound) {
     if (Utils::gameAudioManager) Utils::gameAudioManager->PlayMenuSound(sound);
 }
@@ -115,14 +120,13 @@ float MenuScreen::BackgroundZoomExtra(double ratio) {
 
 int MenuScreen::PageOfLevel(int level) {
     if (level < 1) return 0;
-    if (level > 60) return 5;
-    return (level - 1) / 15 + 1;
+    return std::min((level - 1) / LevelsPerPage + 1, BonusPage);
 }
 
 int MenuScreen::PageForProgress(int highest) {
     // The page that holds the next level to play; the survival panel once every level has stars.
     if (highest >= LevelCount) return 0;
-    return std::min(highest / 15 + 1, 5);
+    return std::min(highest / LevelsPerPage + 1, BonusPage);
 }
 
 void MenuScreen::Awake() {
@@ -196,11 +200,11 @@ void MenuScreen::CreateLevelButtons() {
     int n = 1;
     for (int page = 1; page < PageCount; ++page) {
         if (!LevelPages[page]) continue;
-        for (int row = 0; row < 5; ++row) {
-            if (page == 5 && row == 0) continue;  // twelve bonus levels leave the top row free
-            for (float x : {-140.0f, 0.0f, 140.0f}) {
+        for (int row = 0; row < LevelRows; ++row) {
+            if (page == BonusPage && row == 0) continue;  // twelve bonus levels leave the top row free
+            for (float x : LevelColumns) {
                 LevelButton& button = LevelButtonTemplate(*LevelPages[page]);
-                button.Object().SetLocalPosition({x, -120.0f * row, 0});
+                button.Object().SetLocalPosition({x, -LevelRowSpacing * row, 0});
                 button.Object().SetName("LevelButton_" + engine::FormatInt(n));
                 Common::LevelData record;
                 record.LevelNumber = n;
@@ -253,7 +257,7 @@ void MenuScreen::Start() {
             diamonds->PopupScript->PopupClosed.connect(sigc::mem_fun(*this, &MenuScreen::OnPopupClosed));
 
     UpdatePageButton(LevelPageButtons[0], true, "Menu_LS_Nav_Page", "Menu_LS_Nav_Page_Locked", false);
-    const bool unlocked[PageCount] = {true, true, page2Unlocked, page3Unlocked, page4Unlocked, page5Unlocked};
+    const std::array<bool, PageCount> unlocked = PagesUnlocked();
     for (int i = 1; i < PageCount; ++i)
         UpdatePageButton(LevelPageButtons[i], unlocked[i], "Menu_LS_Nav_Page", "Menu_LS_Nav_Page_Locked",
                          true);
@@ -441,31 +445,18 @@ void MenuScreen::UpdateNavButton(engine::SpriteRenderer* arrow, bool enabled, co
     if (auto* button = arrow->Object().GetComponent<engine::Button>()) button->SetEnabled(enabled);
 }
 
+std::array<bool, MenuScreen::PageCount> MenuScreen::PagesUnlocked() const {
+    // The survival panel and the first page are always open.
+    return {true, true, page2Unlocked, page3Unlocked, page4Unlocked, page5Unlocked};
+}
+
 void MenuScreen::UpdateNextPreviousButtons() {
+    // The pages go round: the survival panel stands between the bonus page and the first.
     bool previous = true, next = true;
-    switch (currentLevelPage) {
-        case 0:
-            previous = page5Unlocked;
-            break;
-        case 1:
-            next = page2Unlocked;
-            break;
-        case 2:
-            next = page3Unlocked;
-            break;
-        case 3:
-            previous = page2Unlocked;
-            next = page4Unlocked;
-            break;
-        case 4:
-            previous = page3Unlocked;
-            next = page5Unlocked;
-            break;
-        case 5:
-            previous = page4Unlocked;
-            break;
-        default:
-            break;
+    if (currentLevelPage >= 0 && currentLevelPage < PageCount) {
+        const std::array<bool, PageCount> unlocked = PagesUnlocked();
+        previous = unlocked[(currentLevelPage + PageCount - 1) % PageCount];
+        next = unlocked[(currentLevelPage + 1) % PageCount];
     }
     UpdateNavButton(PrevLevelPageButton, previous, "Menu_LS_Nav_Left", "Menu_LS_Nav_Locked");
     UpdateNavButton(NextLevelPageButton, next, "Menu_LS_Nav_Right", "Menu_LS_Nav_Locked");
