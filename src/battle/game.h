@@ -181,6 +181,8 @@ class Game : public engine::Component {
     TowerScript* CheckTileHasTower(int x, int y) const;
     SupportScript* CheckTileHasSupport(int x, int y) const;
     Common::Utils::SupportType GetTileSupportType(int x, int y) const;
+    /// The ground tile the support stands on, or null.
+    const GroundTileScript* TileOf(const SupportScript& support) const;
     bool CheckTileHasSupportType(Common::Utils::SupportType checkType, int x, int y) const;
     void UpdateBridges(GroundTileScript& gts, bool towerActivating);
     void UpdateBridgesAfterUpgrade(GroundTileScript& gts);
