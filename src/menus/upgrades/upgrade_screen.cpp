@@ -545,25 +545,24 @@ void UpgradeScreen::HandleMultiUndoNo() {
 }
 
 void UpgradeScreen::HandleIncrement() {
-    SkillButton* node = SelectedSkillButton;
-    if (!node || !node->SkillDefinition || !node->SkillDefinition->Incremental || !node->Affordable()) return;
-    auto* tree = TreeOf(*node);
-    if (!tree) return;
-    Play(Sound::Button);
-    Save().AvailableStars -= node->SkillDefinition->SkillCost;
-    tree->UnlockDamageBonus1 += 1;
-    RefreshAllButtons();
-    UpdateCounters();
+    StepIncremental(1);
 }
 
 void UpgradeScreen::HandleDecrement() {
+    StepIncremental(-1);
+}
+
+// An incremental node is bought a point at a time: up while the stars last, down while any
+// point is owned.
+void UpgradeScreen::StepIncremental(int step) {
     SkillButton* node = SelectedSkillButton;
-    if (!node || !node->SkillDefinition || !node->SkillDefinition->Incremental || !node->Purchased()) return;
+    if (!node || !node->SkillDefinition || !node->SkillDefinition->Incremental) return;
+    if (!(step > 0 ? node->Affordable() : node->Purchased())) return;
     auto* tree = TreeOf(*node);
     if (!tree) return;
     Play(Sound::Button);
-    Save().AvailableStars += node->SkillDefinition->SkillCost;
-    tree->UnlockDamageBonus1 -= 1;
+    Save().AvailableStars -= step * node->SkillDefinition->SkillCost;
+    tree->UnlockDamageBonus1 += step;
     RefreshAllButtons();
     UpdateCounters();
 }
