@@ -19,10 +19,8 @@
 
 #include "battle/battle_parts.h"
 #include "battle/castle/castle_hooks.h"
-#include "core/battle_actors.h"
 #include "core/dig_rules.h"
 #include "core/enemy_data.h"
-#include "core/managed_collection_pool.h"
 #include "core/object_pool_manager.h"
 #include "core/utils_enums.h"
 #include "engine/component.h"

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/advertising.h"
-#include "engine/deferred_calls.h"
 
 namespace engine {
 
