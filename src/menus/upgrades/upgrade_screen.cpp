@@ -67,6 +67,15 @@ constexpr float PanelSlidePerSecond = 5;
 // A press counts as a tap when it was short and hardly moved.
 constexpr float TapTravel = 20;
 
+/// Until the first relic is won, the relic tree is recalled once as each of these levels opens.
+struct RelicReminder {
+    int level;
+    bool Common::PlayerSave::*seen;
+};
+constexpr RelicReminder RelicReminders[] = {{6, &Common::PlayerSave::SeenRelicReminder1},
+                                            {11, &Common::PlayerSave::SeenRelicReminder2},
+                                            {16, &Common::PlayerSave::SeenRelicReminder3}};
+
 constexpr glm::vec4 CaptionOn{1, 1, 1, 1};
 constexpr glm::vec4 CaptionOff{0.4f, 0.4f, 0.4f, 1};
 
@@ -233,14 +242,13 @@ void UpgradeScreen::Show() {
     } else if (save.TotalRelics != 0) {
         if (tutorial) tutorial->Hide();
     } else {
-        // Until the first relic is won, a reminder of the relic tree at three points of the campaign.
         bool* due = nullptr;
-        if (save.LevelData[6].Unlocked && !save.SeenRelicReminder1)
-            due = &save.SeenRelicReminder1;
-        else if (save.LevelData[11].Unlocked && !save.SeenRelicReminder2)
-            due = &save.SeenRelicReminder2;
-        else if (save.LevelData[16].Unlocked && !save.SeenRelicReminder3)
-            due = &save.SeenRelicReminder3;
+        for (const RelicReminder& reminder : RelicReminders) {
+            if (save.LevelData[reminder.level].Unlocked && !(save.*reminder.seen)) {
+                due = &(save.*reminder.seen);
+                break;
+            }
+        }
         if (due) {
             *due = true;
             save.SeenRelicUpgrades = true;
