@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <sigc++/adaptors/hide.h>
+#include <glm/vec4.hpp>
 
 #include "core/player_data.h"
 #include "core/player_save.h"
@@ -60,6 +61,11 @@ namespace {
 constexpr float OffScreen = -5000;
 constexpr float PageOutOfView = 9999;
 constexpr float SlideDistance = 800;
+
+// The survival panel's figures while survival is open, and greyed while it is locked.
+constexpr glm::vec4 SurvivalFigure{1, 1, 1, 1};
+constexpr glm::vec4 SurvivalCaption{0.694f, 0.882f, 0.224f, 1};
+constexpr glm::vec4 SurvivalLocked{0.6f, 0.6f, 0.6f, 1};
 
 // A level page's shields: three a row, five rows (the bonus page leaves its top row free).
 constexpr float LevelColumns[] = {-140, 0, 140};
@@ -383,11 +389,10 @@ void MenuScreen::HandleAdsAndSurvivalLock() {
     for (auto* shield : {SurvivalSmallShield1, SurvivalSmallShield2})
         if (shield)
             shield->SetSprite(unlocked ? "Menu_Survival_Shield_Small" : "Menu_Survival_Shield_Small_Locked");
-    const glm::vec4 grey{0.6f, 0.6f, 0.6f, 1};
     for (auto* value : {SurvivalHighestScore, SurvivalHighestWave})
-        if (value) value->Color = unlocked ? glm::vec4{1, 1, 1, 1} : grey;
+        if (value) value->Color = unlocked ? SurvivalFigure : SurvivalLocked;
     for (auto* caption : {SurvivalHighestScoreLabel, SurvivalHighestWaveLabel})
-        if (caption) caption->Color = unlocked ? glm::vec4{0.694f, 0.882f, 0.224f, 1} : grey;
+        if (caption) caption->Color = unlocked ? SurvivalCaption : SurvivalLocked;
     if (!unlocked) {
         SetActive(MM_Survival, false);
         if (MM_SurvivalShield)
