@@ -1,5 +1,8 @@
 #include "menus/menu/level_button.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/utils_persistent.h"
 #include "engine/numbers.h"
 #include "engine/particles.h"
@@ -84,28 +87,28 @@ void LevelButton::Update() {
 }
 
 void LevelButton::StepTimer(float dt) {
+    // What the run won comes into the shield one piece at a time, the relic holding the stage a
+    // little longer than a star or the map.
+    struct Reveal {
+        bool LevelButton::*pending;
+        engine::SpriteRenderer* LevelButton::*sprite;
+        float hold;
+    };
+    static constexpr Reveal Reveals[] = {
+        {&LevelButton::animateStar1, &LevelButton::StarSprite1, 0.5f},
+        {&LevelButton::animateStar2, &LevelButton::StarSprite2, 0.5f},
+        {&LevelButton::animateStar3, &LevelButton::StarSprite3, 0.5f},
+        {&LevelButton::animateMap, &LevelButton::MapSprite, 0.5f},
+        {&LevelButton::animateRelic, &LevelButton::RelicSprite, 1},
+    };
     counter -= dt;
     if (counter <= 0) {
-        if (animateStar1) {
-            animateStar1 = false;
-            AddSpriteToAnimationList(StarSprite1);
-            counter = 0.5f;
-        } else if (animateStar2) {
-            animateStar2 = false;
-            AddSpriteToAnimationList(StarSprite2);
-            counter = 0.5f;
-        } else if (animateStar3) {
-            animateStar3 = false;
-            AddSpriteToAnimationList(StarSprite3);
-            counter = 0.5f;
-        } else if (animateMap) {
-            animateMap = false;
-            AddSpriteToAnimationList(MapSprite);
-            counter = 0.5f;
-        } else if (animateRelic) {
-            animateRelic = false;
-            AddSpriteToAnimationList(RelicSprite);
-            counter = 1;  // the relic holds the stage a little longer
+        const auto next = std::find_if(std::begin(Reveals), std::end(Reveals),
+                                       [this](const Reveal& reveal) { return this->*reveal.pending; });
+        if (next != std::end(Reveals)) {
+            this->*next->pending = false;
+            AddSpriteToAnimationList(this->*next->sprite);
+            counter = next->hold;
         } else if (animateShield) {
             animateShield = false;
             if (BackSprite) BackSprite->SetSprite("Menu_LS_Shield_Highlight");
