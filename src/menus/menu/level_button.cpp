@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/utils_persistent.h"
 #include "engine/numbers.h"
 #include "engine/particles.h"
 #include "engine/scene.h"
@@ -24,10 +23,6 @@ void Show(engine::SpriteRenderer* sprite, bool shown) {
 
 bool Perfect(const Common::LevelData& data) {
     return data.Relic && data.Stars > 2;
-}
-
-void PlaySound(GameAudioManager::MenuSoundEffect sound) {
-    if (auto* audio = Common::Utils::gameAudioManager) audio->PlayMenuSound(sound);
 }
 
 }  // namespace
@@ -117,7 +112,7 @@ void LevelButton::StepTimer(float dt) {
                 ShimmerShield->Object().SetActive(true);
                 ShowShieldEffect(ShimmerShield->Object());
             }
-            PlaySound(GameAudioManager::MenuSoundEffect::LevelButtonShield);
+            PlayMenuEffect(GameAudioManager::MenuSoundEffect::LevelButtonShield);
         }
     }
     if (counter <= 0) animate = false;
@@ -139,7 +134,7 @@ void LevelButton::FadeIn(float dt) {
             sprite->Color = {1, 1, 1, 1};
             sprite->Object().SetLocalScale({1, 1, 1});
             ShowGetStarEffect(sprite->Object());
-            PlaySound(GameAudioManager::MenuSoundEffect::LoadingClang);
+            PlayMenuEffect(GameAudioManager::MenuSoundEffect::LoadingClang);
             animationList.erase(animationList.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
             sprite->Color.a = alpha;

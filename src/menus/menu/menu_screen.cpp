@@ -72,10 +72,6 @@ constexpr float LevelColumns[] = {-140, 0, 140};
 constexpr int LevelRows = 5;
 constexpr float LevelRowSpacing = 120;
 
-void PlaySound(Sound sound) {
-    if (Utils::gameAudioManager) Utils::gameAudioManager->PlayMenuSound(sound);
-}
-
 void Log(std::string_view event) {
     Utils::LogEvent(event, false, true);
 }
@@ -561,7 +557,7 @@ void MenuScreen::HandleButtonPressedEvent(engine::Button& source) {
 
 void MenuScreen::HandleTitleButton(const std::string& name) {
     if (name == "TS_StartButton") {
-        PlaySound(Sound::Button);
+        PlayMenuEffect(Sound::Button);
         pressedStart = true;
         NavigateToMainMenu();
         UpdateOfferButtons();
@@ -572,7 +568,7 @@ void MenuScreen::HandleTitleButton(const std::string& name) {
         Log("View Title Info");
         if (infoScreen) infoScreen->Show(true);
     } else if (name == "TS_News") {
-        PlaySound(Sound::ButtonPage);
+        PlayMenuEffect(Sound::ButtonPage);
         Log("View Title News");
         if (newsScreen) newsScreen->Show(false);
     } else if (name == "TS_Facebook" || name == "TS_Twitter") {
@@ -583,33 +579,33 @@ void MenuScreen::HandleTitleButton(const std::string& name) {
 
 void MenuScreen::HandleMainMenuButton(const std::string& name) {
     if (name == "MM_Back") {
-        PlaySound(Sound::ButtonSmall);
+        PlayMenuEffect(Sound::ButtonSmall);
         NavigateToTitleScreen();
     } else if (name.size() == 8 && name.rfind("MM_Page", 0) == 0 && name[7] >= '0' && name[7] <= '5') {
-        PlaySound(Sound::ButtonSmall);
+        PlayMenuEffect(Sound::ButtonSmall);
         NavigateLevelSelect(name[7] - '0', true, true);
     } else if (name == "MM_NextLevelPage") {
-        PlaySound(Sound::Button);
+        PlayMenuEffect(Sound::Button);
         NavigateLevelSelect(currentLevelPage + 1, true, true);
     } else if (name == "MM_PreviousLevelPage") {
-        PlaySound(Sound::Button);
+        PlayMenuEffect(Sound::Button);
         NavigateLevelSelect(currentLevelPage - 1, true, true);
     } else if (name == "MM_Survival" || name == "MM_SurvivalShield") {
-        PlaySound(Sound::Button);
+        PlayMenuEffect(Sound::Button);
         HandleSurvivalButton();
     } else if (name == "MM_Upgrades") {
-        PlaySound(Sound::Button);
+        PlayMenuEffect(Sound::Button);
         Log("View Level Select Upgrades");
         if (upgradeScreen) upgradeScreen->Show();
     } else if (name == "MM_Build") {
-        PlaySound(Sound::Button);
+        PlayMenuEffect(Sound::Button);
         OpenBuildScreen();
     } else if (name == "MM_Help") {
-        PlaySound(Sound::Button);
+        PlayMenuEffect(Sound::Button);
         Log("View Level Select Encyclopedia");
         if (Utils::helpScreen) Utils::helpScreen->Show(true);
     } else if (name == "MM_Achievements") {
-        PlaySound(Sound::Button);
+        PlayMenuEffect(Sound::Button);
         OpenAchievements();
     } else if (name == "MM_Leaderboards") {
         Utils::LogEvent("Show Survival Leaderboard", "Source is Menu", "1", true, true);

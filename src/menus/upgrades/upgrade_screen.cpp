@@ -7,7 +7,6 @@
 #include "core/player_save.h"
 #include "core/tower_upgrades.h"
 #include "core/utils_analytics.h"
-#include "core/utils_persistent.h"
 #include "core/utils_progress.h"
 #include "core/utils_saving.h"
 #include "core/utils_state.h"
@@ -78,10 +77,6 @@ constexpr RelicReminder RelicReminders[] = {{6, &Common::PlayerSave::SeenRelicRe
 
 constexpr glm::vec4 CaptionOn{1, 1, 1, 1};
 constexpr glm::vec4 CaptionOff{0.4f, 0.4f, 0.4f, 1};
-
-void Play(Sound sound) {
-    if (Utils::gameAudioManager) Utils::gameAudioManager->PlayMenuSound(sound);
-}
 
 Common::PlayerSave& Save() {
     return *Utils::playerSave;
@@ -314,7 +309,7 @@ void UpgradeScreen::HandleTab(engine::Button& tab) {
     for (int i = 0; i < PageCount; ++i)
         if (name == Pages[i].tab) page = i;
     if (page < 0) return;
-    Play(Sound::ButtonSmall);
+    PlayMenuEffect(Sound::ButtonSmall);
     SelectPage(page);
     if (page == FirePage && TutorialStep(tutorial) == 2) tutorial->ShowMessage3();
     if (page == RelicPage && !Save().SeenRelicUpgrades && TutorialStep(tutorial) == 0) {
@@ -325,13 +320,13 @@ void UpgradeScreen::HandleTab(engine::Button& tab) {
 
 void UpgradeScreen::HandleBackground() {
     if (!ValidMouseClick()) return;
-    Play(Sound::WindowClose);
+    PlayMenuEffect(Sound::WindowClose);
     DeselectSkillButton();
 }
 
 void UpgradeScreen::HandleSkillButton(SkillButton& node) {
     if (!ValidMouseClick()) return;
-    Play(Sound::WindowOpen);
+    PlayMenuEffect(Sound::WindowOpen);
     // While the walk-through points at the first node, only that node answers.
     if (TutorialStep(tutorial) == 3) {
         if (node.SkillIndex() != 0) return;
@@ -410,7 +405,7 @@ void UpgradeScreen::HandlePurchase() {
         return;
     }
     PlayUpgradeEffect(node->Object());
-    Play(Sound::Upgrade);
+    PlayMenuEffect(Sound::Upgrade);
     RefreshAllButtons();
     UpdateCounters();
     Utils::LogEvent("Upgrade Actions", "Skill Purchased", AnalyticsValue(*node), false, true);
@@ -434,7 +429,7 @@ void UpgradeScreen::PlayUpgradeEffect(engine::SceneObject& parent) {
 }
 
 void UpgradeScreen::HandleUndo() {
-    Play(Sound::Button);
+    PlayMenuEffect(Sound::Button);
     ResetUpgrade(true);
 }
 
@@ -451,7 +446,7 @@ void UpgradeScreen::ResetUpgrade(bool testFirst) {
             ResetFlaggedRelicUpgrades();
         else
             ResetFlaggedTowerUpgrades();
-        Play(Sound::WindowClose);
+        PlayMenuEffect(Sound::WindowClose);
     }
     if (FlaggedForDeleteButtons.empty()) {
         DeselectSkillButton();
@@ -541,13 +536,13 @@ void UpgradeScreen::ResetFlagged(bool relic) {
 }
 
 void UpgradeScreen::HandleMultiUndoYes() {
-    Play(Sound::Button);
+    PlayMenuEffect(Sound::Button);
     ResetUpgrade(false);
     DeselectSkillButton();
 }
 
 void UpgradeScreen::HandleMultiUndoNo() {
-    Play(Sound::Button);
+    PlayMenuEffect(Sound::Button);
     HideMultiUndoPanel();
     ShowSkillDescription();
 }
@@ -568,7 +563,7 @@ void UpgradeScreen::StepIncremental(int step) {
     if (!(step > 0 ? node->Affordable() : node->Purchased())) return;
     auto* tree = TreeOf(*node);
     if (!tree) return;
-    Play(Sound::Button);
+    PlayMenuEffect(Sound::Button);
     Save().AvailableStars -= step * node->SkillDefinition->SkillCost;
     tree->UnlockDamageBonus1 += step;
     RefreshAllButtons();

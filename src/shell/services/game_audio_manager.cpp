@@ -4,6 +4,7 @@
 
 #include "core/game_state.h"
 #include "core/player_data.h"
+#include "core/utils_persistent.h"
 #include "core/utils_state.h"
 #include "engine/time.h"
 
@@ -638,6 +639,10 @@ void GameAudioManager::ForceStopLoopingSounds() {
     if (ITEM_MissileTravelling) ITEM_MissileTravelling->Stop();
     if (ITEM_FireballTravelling) ITEM_FireballTravelling->Stop();
     StopSurvivalScoreSound();
+}
+
+void PlayMenuEffect(GameAudioManager::MenuSoundEffect effect) {
+    if (Utils::gameAudioManager) Utils::gameAudioManager->PlayMenuSound(effect);
 }
 
 }  // namespace Mox

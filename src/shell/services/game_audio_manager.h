@@ -185,4 +185,8 @@ class GameAudioManager : public engine::Component {
     const engine::AudioSource* lastPlayed = nullptr;
 };
 
+/// Plays an interface sound on the shared audio manager, when there is one: a screen built
+/// without the persistent set (in a test) stays silent.
+void PlayMenuEffect(GameAudioManager::MenuSoundEffect effect);
+
 }  // namespace Mox
