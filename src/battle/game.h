@@ -3,8 +3,9 @@
 /// level chosen, owns the grid of ground tiles and the tunnel's end, runs the level from the scene's
 /// start to leaving it, reads the back key and the pointer every frame and turns a released tap
 /// into an action by the tapped object's layer and name. Its operations lie in several files by
-/// subject: the life of the level and the frame here, taps, digging, the fog, the resources, the
-/// release of enemies, their kills and escapes, and the end of the level in files of their own.
+/// subject: the life of the level and the frame here; taps, building, supports, power orbs,
+/// digging, the fog, the resources, items, the heads-up display, the castle, the release of
+/// enemies, their kills and escapes, and the end of the level in files of their own.
 
 #include <array>
 #include <functional>
