@@ -201,15 +201,18 @@ void BuildMenu::Dress() {
 void BuildMenu::UpdateCosts() {
     const Common::GameState& level = *Utils::gameState;
     const Common::PlayerSave& save = *Utils::playerSave;
-    iceCost = BaseTowerPrice + TowerInflation * level.iceBuilt;
-    fireCost = BaseTowerPrice + TowerInflation * level.fireBuilt;
-    lightningCost = BaseTowerPrice + TowerInflation * level.lightningBuilt;
-    earthCost = BaseTowerPrice + TowerInflation * level.earthBuilt;
+    // Each building of a kind standing in the level makes the next one of that kind dearer.
+    const auto towerPrice = [](int built) { return BaseTowerPrice + TowerInflation * built; };
+    iceCost = towerPrice(level.iceBuilt);
+    fireCost = towerPrice(level.fireBuilt);
+    lightningCost = towerPrice(level.lightningBuilt);
+    earthCost = towerPrice(level.earthBuilt);
     const int inflation = save.ReducedSupportInflation ? ReducedSupportInflation : SupportInflation;
-    damageCost = Utils::BaseSupportPrice + inflation * level.damageBuilt;
-    xpCost = Utils::BaseSupportPrice + inflation * level.XPBuilt;
-    rangeCost = Utils::BaseSupportPrice + inflation * level.rangeBuilt;
-    goldCost = Utils::BaseSupportPrice + inflation * level.goldBuilt;
+    const auto supportPrice = [inflation](int built) { return Utils::BaseSupportPrice + inflation * built; };
+    damageCost = supportPrice(level.damageBuilt);
+    xpCost = supportPrice(level.XPBuilt);
+    rangeCost = supportPrice(level.rangeBuilt);
+    goldCost = supportPrice(level.goldBuilt);
     UpdateMineCosts();
     IceButton->SetCost(iceCost, false);
     FireButton->SetCost(fireCost, false);
