@@ -62,6 +62,20 @@ constexpr float OffScreen = -5000;
 constexpr float PageOutOfView = 9999;
 constexpr float SlideDistance = 800;
 
+/// Where a piece of the main menu stands with the banner along the bottom and without it: the
+/// pages and their arrows sit higher on the screen while a banner takes the bottom.
+struct BannerPlace {
+    float withBanner, without;
+    float For(bool banner) const { return banner ? withBanner : without; }
+};
+constexpr BannerPlace LevelButtonsY{320, 290};
+constexpr BannerPlace PageNavY{-245, -300};
+constexpr BannerPlace PageArrowsY{55, 45};
+constexpr BannerPlace SurvivalTitleY{0, 35};
+constexpr BannerPlace SurvivalStatsY{0, 20};
+/// Locked, the survival panel's figures stand a little lower.
+constexpr float LockedStatsDrop = 20;
+
 // The survival panel's figures while survival is open, and greyed while it is locked.
 constexpr glm::vec4 SurvivalFigure{1, 1, 1, 1};
 constexpr glm::vec4 SurvivalCaption{0.694f, 0.882f, 0.224f, 1};
@@ -364,12 +378,12 @@ void MenuScreen::SlideStep(float dt) {
 // The survival panel and the pages' places for the banner setting.
 void MenuScreen::HandleAdsAndSurvivalLock() {
     const bool ads = Utils::ShowAds;
-    SetY(LevelButtonParent, ads ? 320 : 290);
-    SetY(LevelNavParent, ads ? -245 : -300);
-    if (NextLevelPageButton) SetY(&NextLevelPageButton->Object(), ads ? 55 : 45);
-    if (PrevLevelPageButton) SetY(&PrevLevelPageButton->Object(), ads ? 55 : 45);
-    SetXY(SurvivalTitle, 0, ads ? 0 : 35);
-    SetXY(SurvivalStats, 0, ads ? 0 : 20);
+    SetY(LevelButtonParent, LevelButtonsY.For(ads));
+    SetY(LevelNavParent, PageNavY.For(ads));
+    if (NextLevelPageButton) SetY(&NextLevelPageButton->Object(), PageArrowsY.For(ads));
+    if (PrevLevelPageButton) SetY(&PrevLevelPageButton->Object(), PageArrowsY.For(ads));
+    SetXY(SurvivalTitle, 0, SurvivalTitleY.For(ads));
+    SetXY(SurvivalStats, 0, SurvivalStatsY.For(ads));
     HandleAdSizeChanged();
 
     const auto* save = Utils::playerSave.get();
@@ -395,7 +409,7 @@ void MenuScreen::HandleAdsAndSurvivalLock() {
             if (auto* button = MM_SurvivalShield->GetComponent<engine::Button>()) button->SetEnabled(false);
         if (SurvivalStats) {
             const glm::vec3 at = SurvivalStats->LocalPosition();
-            SurvivalStats->SetLocalPosition({at.x, at.y - 20, at.z});
+            SurvivalStats->SetLocalPosition({at.x, at.y - LockedStatsDrop, at.z});
         }
     }
 }
