@@ -275,7 +275,7 @@ std::string Term(S screen, const char* suffix = "") {
 
 /// The title ribbon across the top of a window of this size.
 void TitleRibbon(engine::SceneObject& parent, std::string_view term, glm::vec2 window) {
-    kit::Ribbon(parent, term, window.x - 40).SetLocalPosition({0, window.y / 2 - 6, -0.002f});
+    kit::Ribbon(parent, term, window.x - 40, window);
 }
 
 /// The button that closes a tutorial window, at this height in it.
