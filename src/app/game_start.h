@@ -1,6 +1,7 @@
 #pragma once
-/// What the windowed game and the playtest driver share at start: the services, the content and
-/// the fonts, then the hand-over to the boot scene.
+/// What the programs that start the whole game share at start (the windowed game, the playtest
+/// driver and the scenery preview): the services, the content and the fonts, then the hand-over
+/// to the boot scene.
 
 #include <memory>
 #include <string>

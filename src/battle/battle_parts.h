@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <string_view>
-#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

@@ -3,8 +3,9 @@
 /// level chosen, owns the grid of ground tiles and the tunnel's end, runs the level from the scene's
 /// start to leaving it, reads the back key and the pointer every frame and turns a released tap
 /// into an action by the tapped object's layer and name. Its operations lie in several files by
-/// subject: the life of the level and the frame here, taps, digging, the fog, the resources, the
-/// release of enemies, their kills and escapes, and the end of the level in files of their own.
+/// subject: the life of the level and the frame here; taps, building, supports, power orbs,
+/// digging, the fog, the resources, items, the heads-up display, the castle, the release of
+/// enemies, their kills and escapes, and the end of the level in files of their own.
 
 #include <array>
 #include <functional>
@@ -19,10 +20,8 @@
 
 #include "battle/battle_parts.h"
 #include "battle/castle/castle_hooks.h"
-#include "core/battle_actors.h"
 #include "core/dig_rules.h"
 #include "core/enemy_data.h"
-#include "core/managed_collection_pool.h"
 #include "core/object_pool_manager.h"
 #include "core/utils_enums.h"
 #include "engine/component.h"
@@ -181,6 +180,8 @@ class Game : public engine::Component {
     TowerScript* CheckTileHasTower(int x, int y) const;
     SupportScript* CheckTileHasSupport(int x, int y) const;
     Common::Utils::SupportType GetTileSupportType(int x, int y) const;
+    /// The ground tile the support stands on, or null.
+    const GroundTileScript* TileOf(const SupportScript& support) const;
     bool CheckTileHasSupportType(Common::Utils::SupportType checkType, int x, int y) const;
     void UpdateBridges(GroundTileScript& gts, bool towerActivating);
     void UpdateBridgesAfterUpgrade(GroundTileScript& gts);

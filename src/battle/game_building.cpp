@@ -38,6 +38,9 @@ using Common::AchievementKey;
 namespace {
 
 constexpr double StartingXP = 200;
+/// This many traps going off in one level earn an achievement.
+constexpr int TrapsForAchievement = 12;
+constexpr float TrapShake = 3;
 
 // Where the tutorial arrow points inside the ring (the ring's builder lays the buttons out so
 // that these land on them).
@@ -543,23 +546,17 @@ void Game::CheckBuildAchievements(bool towerBuilt, bool towerUpgraded, bool supp
     auto finished = [](const TowerScript* t) {
         return t && t->IsActive() && Utils::IsAdvancedTowerType(t->Type) && t->Level == 3;
     };
-    if ((towerUpgraded || supportBuilt) && !data.HasAchievement(AchievementKey::SupportFullyUtilised)) {
-        for (const SupportScript* support : allSupport) {
-            const auto* tile = static_cast<const GroundTileScript*>(nullptr);
-            for (int x = 0; x < groundTilesX && !tile; ++x)
-                for (int y = 0; y < groundTilesY && !tile; ++y)
-                    if (GroundTiles[x][y] && GroundTiles[x][y]->CurrentSupport == support)
-                        tile = GroundTiles[x][y];
-            if (!tile) continue;
-            if (finished(CheckTileHasTower(tile->X, tile->Y + 1)) &&
-                finished(CheckTileHasTower(tile->X + 1, tile->Y)) &&
-                finished(CheckTileHasTower(tile->X, tile->Y - 1)) &&
-                finished(CheckTileHasTower(tile->X - 1, tile->Y))) {
-                data.UnlockAchievement(AchievementKey::SupportFullyUtilised);
-                break;
-            }
-        }
-    }
+    // A support with a finished advanced tower on each of its four sides.
+    auto fullyUtilised = [&](const SupportScript* support) {
+        const GroundTileScript* tile = TileOf(*support);
+        return tile && finished(CheckTileHasTower(tile->X, tile->Y + 1)) &&
+               finished(CheckTileHasTower(tile->X + 1, tile->Y)) &&
+               finished(CheckTileHasTower(tile->X, tile->Y - 1)) &&
+               finished(CheckTileHasTower(tile->X - 1, tile->Y));
+    };
+    if ((towerUpgraded || supportBuilt) && !data.HasAchievement(AchievementKey::SupportFullyUtilised) &&
+        std::any_of(allSupport.begin(), allSupport.end(), fullyUtilised))
+        data.UnlockAchievement(AchievementKey::SupportFullyUtilised);
     if ((towerBuilt || supportBuilt) && !data.HasAchievement(AchievementKey::TowerFullySupported) &&
         std::any_of(allTowers.begin(), allTowers.end(),
                     [](const TowerScript* t) { return t->IsActive() && t->HasAllSupportTypesConnected(); }))
@@ -573,9 +570,9 @@ void Game::CheckBuildAchievements(bool towerBuilt, bool towerUpgraded, bool supp
 }
 
 void Game::HandleMineDetonated(MineScript* mine) {
-    Rest().ShakeCamera(3);
+    Rest().ShakeCamera(TrapShake);
     Common::GameState& level = *Utils::gameState;
-    if (++level.MineDetonationCount > 11 && Utils::playerData)
+    if (++level.MineDetonationCount >= TrapsForAchievement && Utils::playerData)
         Utils::playerData->UnlockAchievement(AchievementKey::TrapExplosion_12);
     if (buildMenu && buildMenu->IsActive() && buildMenu->SelectedTile &&
         buildMenu->SelectedTile->CurrentMine == mine)

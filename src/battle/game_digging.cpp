@@ -26,9 +26,22 @@ namespace {
 
 constexpr float TileSize = Utils::GroundTileSize;
 constexpr float TopRowY = 242;
+constexpr float LeftColumnX = -200;
+/// Each row's stone lies this much behind the row above, so that stone overhangs downwards.
+constexpr float StoneStepPerRow = 0.0001f;
+/// The entry under the gate stands this much above the top row's place.
+constexpr float EntryRaised = 25;
+// The boss's cavern hangs this far below its row's place, and the view may follow it down to
+// this far below it.
+constexpr float BossCavernDrop = 150;
+constexpr float ViewBelowCavern = 200;
+/// A wave lets its first enemy out this long after its row is dug, longer in speed mode, where
+/// everything after it runs faster.
+constexpr float WaveStartDelay = 3.5f;
+constexpr float WaveStartDelaySpeedMode = 8.5f;
 
 glm::vec3 TileAt(int column, int row) {
-    return {TileSize * column - 200, TopRowY - TileSize * row, 0};
+    return {TileSize * column + LeftColumnX, TopRowY - TileSize * row, 0};
 }
 
 void ShowDigEffects(glm::vec3 at, bool tunnel) {
@@ -52,8 +65,7 @@ void Game::InitializeTiles() {
     const int rows = static_cast<int>(definition.Rows.size());
     float stoneZ = 0;
     for (int b = 0; b < length + 6 && b < groundTilesY; ++b) {
-        // Each row's stone lies a little behind the row above, so that stone overhangs downwards.
-        stoneZ += 0.0001f;
+        stoneZ += StoneStepPerRow;
         const bool groundRow = b == 0 || (b - 1 < rows && definition.IsGroundRow(b - 1));
         for (int c = 0; groundRow && c < groundTilesX; ++c) {
             GroundTileScript& tile = groundTileTemplate(*GroundParentTransform);
@@ -67,7 +79,7 @@ void Game::InitializeTiles() {
     // The entry under the castle gate: invisible, never built on, the path's first step.
     GroundTileScript& entry = *GroundTiles[2][0];
     const glm::vec3 entryAt = entry.Position();
-    entry.SetPosition({entryAt.x, entryAt.y + 25, entryAt.z});
+    entry.SetPosition({entryAt.x, entryAt.y + EntryRaised, entryAt.z});
     entry.SetActive("", true, true, false, true, false);
     level.Path.insert(level.Path.begin(), &entry);
 
@@ -91,8 +103,9 @@ void Game::PlaceBossCavern(int row) {
     if (!bossTile) return;
     bossTile->SetY(row);
     const glm::vec3 at = bossTile->Position();
-    bossTile->SetPosition({at.x, TopRowY - TileSize * row - 150, at.z});
-    if (cameraScrollScript) cameraScrollScript->MaxYPosition = bossTile->Object().Position().y - 200;
+    bossTile->SetPosition({at.x, TopRowY - TileSize * row - BossCavernDrop, at.z});
+    if (cameraScrollScript)
+        cameraScrollScript->MaxYPosition = bossTile->Object().Position().y - ViewBelowCavern;
 }
 
 void Game::AddTunnelBlends() {
@@ -194,8 +207,7 @@ bool Game::SetActiveEndTile(GroundTileScript* tile, bool animateFOW) {
     } else if (spawnPoint && bossTile) {
         spawnPoint->SetPosition(bossTile->Position() + glm::vec3{0, -10, 0});
     }
-    // A wave waits a little longer in speed mode, where everything after it runs faster.
-    const bool wave = level.SetNextEnemyData(level.speedMode ? 8.5f : 3.5f);
+    const bool wave = level.SetNextEnemyData(level.speedMode ? WaveStartDelaySpeedMode : WaveStartDelay);
     if (wave)
         ReleaseWave(tile);
     else if (tile && spawnPoint)

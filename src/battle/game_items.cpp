@@ -24,6 +24,8 @@ constexpr int RepairTowers = 3;
 /// How far above the entry tile the camera looks to show the rebuilt castle, and how fast.
 constexpr float RepairViewAbove = 300;
 constexpr float RepairScrollSeconds = 0.5f;
+/// The big freeze and the fireball's launch give the camera a light shake.
+constexpr float ItemShake = 2;
 
 }  // namespace
 
@@ -49,14 +51,14 @@ void Game::UseItem_Missile() {
 void Game::UseItem_Freeze() {
     Rest().PlayGameSound("Item_Freeze");
     Rest().UpdateItemAffordability();
-    Rest().ShakeCamera(2);
+    Rest().ShakeCamera(ItemShake);
     Rest().FlashScreen();
     Rest().ShowFrost();
     Utils::gameState->FreezeAllEnemies();
 }
 
 void Game::UseItem_Fireball() {
-    Rest().ShakeCamera(2);
+    Rest().ShakeCamera(ItemShake);
     LaunchMissile(Utils::MissileType::Fireball);
     UpdateResourceUIElements();
 }

@@ -64,6 +64,18 @@ constexpr DeathBlastRow DeathBlasts[] = {
 /// Towers within an ice kind's dying blast stay frozen this long.
 constexpr float DeathBlastTowerFreeze = 9;
 
+// How hard the camera shakes when the final boss falls, when an enemy reaches the castle and
+// when a boss's shot takes a tower down.
+constexpr float FinalBossFallShake = 4;
+constexpr float EscapeShake = 5;
+constexpr float TowerDownShake = 4;
+
+// The remains of a kill are thrown at random up to this force each way and this spin; a shed
+// armour flies harder and always spins the same way.
+constexpr int RemainsPush = 3000;
+constexpr int RemainsSpin = 360;
+constexpr int ArmourPush = 4000;
+
 const DeathBlastRow* DeathBlastOf(const EnemyData& ed) {
     for (const DeathBlastRow& row : DeathBlasts) {
         if (row.type == ed.Type && (row.level == 0 || row.level == ed.Level)) return &row;
@@ -83,7 +95,7 @@ void Game::HandleEnemyKilled(EnemyScript& sender, const Common::EnemyKilledEvent
     if (level.SurvivalMode) {
         level.SurvivalScore += e.GoldValue;
     } else if (level.FinalBoss == &sender) {
-        Rest().ShakeCamera(4);
+        Rest().ShakeCamera(FinalBossFallShake);
         SetEndGame();
         // Its object goes soon; a newcomer made where it lay must not be taken for it.
         level.FinalBoss = nullptr;
@@ -91,9 +103,9 @@ void Game::HandleEnemyKilled(EnemyScript& sender, const Common::EnemyKilledEvent
     const EnemyData* ed = e.Data ? e.Data : sender.Data.get();
     if (ed != nullptr && !ed->RagdollName.empty()) {
         auto& r = level.random;
-        const glm::vec2 push{static_cast<float>(r.Range(-3000, 3000)),
-                             static_cast<float>(r.Range(-3000, 3000))};
-        const float torque = static_cast<float>(r.Range(-360, 360));
+        const glm::vec2 push{static_cast<float>(r.Range(-RemainsPush, RemainsPush)),
+                             static_cast<float>(r.Range(-RemainsPush, RemainsPush))};
+        const float torque = static_cast<float>(r.Range(-RemainsSpin, RemainsSpin));
         ThrowRemains(ed->RagdollName, e.World2DPosition, 1 - ed->ZIndex, e.Angle, push, torque,
                      e.ExplosionForce);
     }
@@ -174,7 +186,7 @@ void Game::HandleEnemyEscaped(EnemyScript& sender, const Common::EnemyEscapedEve
     RemoveActive(sender);
     if (!level.MuteGameAudio && level.TowersRemaining > 0) {
         Rest().FlashScreen();
-        Rest().ShakeCamera(5);
+        Rest().ShakeCamera(EscapeShake);
     }
     if (level.FinalBoss == &sender) {
         level.FinalBoss = nullptr;
@@ -288,16 +300,16 @@ void Game::DestoryTower(GroundTileScript& gts, bool leavePowerOrb) {
     SetDigableTiles();
     UpdateLabels();
     UpdateStackingBonuses();
-    Rest().ShakeCamera(4);
+    Rest().ShakeCamera(TowerDownShake);
 }
 
 void Game::HandleEnemyArmorDropped(const std::optional<std::string>& ragdollName, glm::vec2 world2DPosition,
                                    float zIndex, float angle, Effect effect) {
     if (ragdollName) {
         auto& r = Utils::gameState->random;
-        const glm::vec2 push{static_cast<float>(r.Range(-4000, 4000)),
-                             static_cast<float>(r.Range(-4000, 4000))};
-        ThrowRemains(*ragdollName, world2DPosition, 1 - zIndex, angle, push, -360, std::nullopt);
+        const glm::vec2 push{static_cast<float>(r.Range(-ArmourPush, ArmourPush)),
+                             static_cast<float>(r.Range(-ArmourPush, ArmourPush))};
+        ThrowRemains(*ragdollName, world2DPosition, 1 - zIndex, angle, push, -RemainsSpin, std::nullopt);
     }
     Rest().PlayGameSound("Enemy_Armour");
     if (effect != Effect::None) PlayEffect(effect, {world2DPosition.x, world2DPosition.y, -20});

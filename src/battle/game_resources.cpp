@@ -16,6 +16,16 @@ namespace Utils = Common::Utils;
 using Utils::RelicType;
 using Utils::TileType;
 
+namespace {
+
+// What a deposit of gold or crystal pays before the upgrades' extra.
+constexpr int LargeDeposit = 100;
+constexpr int SmallDeposit = 50;
+/// With the scavenger's upgrade a gold deposit also pays a tenth of its worth in crystal.
+constexpr int ScavengedCrystalPart = 10;
+
+}  // namespace
+
 void Game::FirstFind(bool& seen, std::string_view screen) {
     if (seen) return;
     seen = true;
@@ -29,12 +39,13 @@ void Game::CollectResources(GroundTileScript& gts) {
     switch (gts.TileType) {
         case TileType::Gold:
         case TileType::GoldSmall: {
-            const int base = gts.TileType == TileType::Gold ? 100 : 50;
+            const int base = gts.TileType == TileType::Gold ? LargeDeposit : SmallDeposit;
             const int gold = base + save.GetExtraGoldMined(base);
             UpdateGold(gold, true);
             if (save.CrystalScavenger) {
-                UpdateCrystal(base / 10, true);
-                Rest().ShowResourceLabel(ResourceLabel::GoldAndCrystal, gold, base / 10, at);
+                const int crystal = base / ScavengedCrystalPart;
+                UpdateCrystal(crystal, true);
+                Rest().ShowResourceLabel(ResourceLabel::GoldAndCrystal, gold, crystal, at);
             } else {
                 Rest().ShowResourceLabel(ResourceLabel::Gold, gold, 0, at);
             }
@@ -43,7 +54,7 @@ void Game::CollectResources(GroundTileScript& gts) {
         }
         case TileType::Crystal:
         case TileType::CrystalSmall: {
-            const int base = gts.TileType == TileType::Crystal ? 100 : 50;
+            const int base = gts.TileType == TileType::Crystal ? LargeDeposit : SmallDeposit;
             const int crystal = base + save.GetExtraCrystalMined(base);
             UpdateCrystal(crystal, true);
             Rest().ShowResourceLabel(ResourceLabel::Crystal, crystal, 0, at);

@@ -54,6 +54,13 @@ SupportType Game::GetTileSupportType(int x, int y) const {
     return support ? support->Type : SupportType::None;
 }
 
+const GroundTileScript* Game::TileOf(const SupportScript& support) const {
+    for (int x = 0; x < groundTilesX; ++x)
+        for (int y = 0; y < groundTilesY; ++y)
+            if (GroundTiles[x][y] && GroundTiles[x][y]->CurrentSupport == &support) return GroundTiles[x][y];
+    return nullptr;
+}
+
 bool Game::CheckTileHasSupportType(SupportType checkType, int x, int y) const {
     return GetTileSupportType(x, y + 1) == checkType || GetTileSupportType(x, y - 1) == checkType ||
            GetTileSupportType(x + 1, y) == checkType || GetTileSupportType(x - 1, y) == checkType;

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "battle/camera/mouse_rts.h"
 #include "battle/game.h"
@@ -18,6 +21,19 @@ namespace Mox {
 
 namespace Utils = Common::Utils;
 using Utils::DiggableType;
+
+namespace {
+
+/// The pause screen's and the end windows' ways out of the level: to the menu, again, or on to
+/// survival.
+bool LeavesTheLevel(std::string_view name) {
+    constexpr std::string_view Ways[] = {"PS_MainMenu", "PS_Restart",  "VS_MainMenu",
+                                         "DS_MainMenu", "SS_MainMenu", "VS_Restart",
+                                         "DS_Restart",  "SS_Restart",  "Tip_Survival"};
+    return std::find(std::begin(Ways), std::end(Ways), name) != std::end(Ways);
+}
+
+}  // namespace
 
 engine::SceneObject* Game::GetClickedGameObject() const {
     if (!mainCamera) return nullptr;
@@ -137,11 +153,8 @@ void Game::RecordQuit(bool restarted) {
 }
 
 void Game::HandleGuiButton(const std::string& name) {
-    const bool leaves = name == "PS_MainMenu" || name == "PS_Restart" || name == "VS_MainMenu" ||
-                        name == "DS_MainMenu" || name == "SS_MainMenu" || name == "VS_Restart" ||
-                        name == "DS_Restart" || name == "SS_Restart" || name == "Tip_Survival";
     // A second tap while the doors close would record the quit twice or change where we go.
-    if (leaves && loadingNextScene) return;
+    if (loadingNextScene && LeavesTheLevel(name)) return;
     auto& level = *Utils::gameState;
     if (name == "GameMenu_PauseButton") {
         Rest().Pause();

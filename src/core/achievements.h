@@ -1,7 +1,6 @@
 #pragma once
 /// The achievements and leaderboards of the game service, as the game knows them.
 
-#include <array>
 #include <string>
 #include <string_view>
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include <glm/common.hpp>
-#include <utility>
 
 #include "engine/camera.h"
 #include "engine/drawable.h"
@@ -36,10 +35,6 @@ struct Pair {
 std::vector<Pair>& Touching() {
     static std::vector<Pair> touching;
     return touching;
-}
-
-std::uint64_t KeyOf(const Collider* c) {
-    return c->Serial();
 }
 
 void Notify(Collider& self, Collider& other, bool enter) {
@@ -172,7 +167,7 @@ struct TriggerEntry {
 };
 
 TriggerEntry MeasureForTriggers(Collider* c) {
-    TriggerEntry e{c, &c->Object(), KeyOf(c), {}, {}, {}, 0, false, c->IsTrigger, false};
+    TriggerEntry e{c, &c->Object(), c->Serial(), {}, {}, {}, 0, false, c->IsTrigger, false};
     e.hears = e.object->HearsTriggers();
     if (const CircleCollider* circle = c->AsCircle()) {
         // The bounds as CircleCollider::Bounds gives them, from one reading of the transform.

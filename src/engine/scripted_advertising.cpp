@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/deferred_calls.h"
+
 namespace engine {
 
 class ScriptedBanner;

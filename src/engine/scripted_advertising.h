@@ -5,10 +5,8 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/advertising.h"
-#include "engine/deferred_calls.h"
 
 namespace engine {
 

@@ -79,6 +79,32 @@ Mox::TowerButtonScript& RingButton(engine::SceneObject& group, const char* name,
     return button;
 }
 
+/// A button of the ring: the menu's field that holds it, and its object's name.
+struct RingSlot {
+    Mox::TowerButtonScript* Mox::BuildMenu::*button;
+    const char* name;
+};
+using Menu = Mox::BuildMenu;
+constexpr RingSlot TowerSlots[] = {{&Menu::IceButton, "IceButton"},
+                                   {&Menu::FireButton, "FireButton"},
+                                   {&Menu::LightningButton, "LightningButton"},
+                                   {&Menu::EarthButton, "EarthButton"}};
+constexpr RingSlot SupportSlots[] = {{&Menu::DamageButton, "DamageButton"},
+                                     {&Menu::XPButton, "XPButton"},
+                                     {&Menu::RangeButton, "RangeButton"},
+                                     {&Menu::GoldButton, "GoldButton"}};
+constexpr RingSlot TrapSlots[] = {{&Menu::LandMineButton, "LandMineButton"},
+                                  {&Menu::FreezeMineButton, "FreezeMineButton"},
+                                  {&Menu::AcidMineButton, "AcidMineButton"},
+                                  {&Menu::StickyMineButton, "StickyMineButton"}};
+
+/// Four buttons of one group round the ring at their angles; `turn` -1 mirrors them below the tile.
+void FourOnRing(Mox::BuildMenu& menu, engine::SceneObject& group, const RingSlot (&slots)[4], float radius,
+                const float (&degrees)[4], float turn = 1) {
+    for (int i = 0; i < 4; ++i)
+        menu.*slots[i].button = &RingButton(group, slots[i].name, OnRing(radius, turn * degrees[i], 0));
+}
+
 }  // namespace
 
 Mox::BuildMenu& BuildBuildMenu(engine::SceneObject& parent) {
@@ -113,32 +139,12 @@ Mox::BuildMenu& BuildBuildMenu(engine::SceneObject& parent) {
     menu.XPBarParent->SetActive(false);
 
     menu.TowerButtons = &Child(root, "TowerButtons", {0, 0, ButtonDepth});
-    menu.IceButton = &RingButton(*menu.TowerButtons, "IceButton", OnRing(TowerRingRadius, TowerAngles[0], 0));
-    menu.FireButton =
-        &RingButton(*menu.TowerButtons, "FireButton", OnRing(TowerRingRadius, TowerAngles[1], 0));
-    menu.LightningButton =
-        &RingButton(*menu.TowerButtons, "LightningButton", OnRing(TowerRingRadius, TowerAngles[2], 0));
-    menu.EarthButton =
-        &RingButton(*menu.TowerButtons, "EarthButton", OnRing(TowerRingRadius, TowerAngles[3], 0));
+    FourOnRing(menu, *menu.TowerButtons, TowerSlots, TowerRingRadius, TowerAngles);
     menu.SupportButtons = &Child(root, "SupportButtons", {0, 0, ButtonDepth});
-    menu.DamageButton =
-        &RingButton(*menu.SupportButtons, "DamageButton", OnRing(TowerRingRadius, -TowerAngles[0], 0));
-    menu.XPButton =
-        &RingButton(*menu.SupportButtons, "XPButton", OnRing(TowerRingRadius, -TowerAngles[1], 0));
-    menu.RangeButton =
-        &RingButton(*menu.SupportButtons, "RangeButton", OnRing(TowerRingRadius, -TowerAngles[2], 0));
-    menu.GoldButton =
-        &RingButton(*menu.SupportButtons, "GoldButton", OnRing(TowerRingRadius, -TowerAngles[3], 0));
+    FourOnRing(menu, *menu.SupportButtons, SupportSlots, TowerRingRadius, TowerAngles, -1);
 
     menu.MineButtons = &Child(root, "MineButtons", {0, 0, ButtonDepth});
-    menu.LandMineButton =
-        &RingButton(*menu.MineButtons, "LandMineButton", OnRing(SmallRingRadius, TrapAngles[0], 0));
-    menu.FreezeMineButton =
-        &RingButton(*menu.MineButtons, "FreezeMineButton", OnRing(SmallRingRadius, TrapAngles[1], 0));
-    menu.AcidMineButton =
-        &RingButton(*menu.MineButtons, "AcidMineButton", OnRing(SmallRingRadius, TrapAngles[2], 0));
-    menu.StickyMineButton =
-        &RingButton(*menu.MineButtons, "StickyMineButton", OnRing(SmallRingRadius, TrapAngles[3], 0));
+    FourOnRing(menu, *menu.MineButtons, TrapSlots, SmallRingRadius, TrapAngles);
 
     menu.UpgradeButtons = &Child(root, "UpgradeButtons", {0, 0, ButtonDepth});
     menu.BasicUpgradeButton =

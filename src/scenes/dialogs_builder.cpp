@@ -54,8 +54,7 @@ Mox::ShopIAPDialog& BuildDiamondsDialog(engine::SceneObject& parent) {
     dialog.Background_Small = &frame;
     auto& success = kit::Node(frame, "Success_General", {0, 0, -0.001f});
     dialog.Success_General = &success;
-    auto& ribbon = kit::Ribbon(success, "Shop/Success", 460);
-    ribbon.SetLocalPosition({0, size.y / 2 - 6, -0.002f});
+    auto& ribbon = kit::Ribbon(success, "Shop/Success", 460, size);
     dialog.SuccessGeneralTitle = ribbon.FindDeep("TitleLabel")->GetComponent<engine::TextLabel>();
     kit::Picture(success, "Diamond", "Interface_Resources_Diamond", {0, 50}, -0.001f)
         .Object()

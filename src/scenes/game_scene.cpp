@@ -24,35 +24,30 @@
 
 namespace scenes {
 
-void BuildGameScene(engine::Scene& scene) {
-    // The camera rides on the rig that scrolls it up and down the shaft.
+namespace {
+
+struct CameraRig {
+    engine::Camera& camera;
+    engine::SceneObject& shake;
+    Mox::MouseRts& scroll;
+};
+
+/// The camera rides on the rig that scrolls it up and down the shaft. Between the rig and the
+/// camera sits the shake, so that a blow moves the view and not the scroll position.
+CameraRig BuildCameraRig(engine::Scene& scene) {
     auto& rig = scene.Create("CameraController");
-    // Between the rig and the camera sits the shake, so that a blow moves the view and not the
-    // scroll position.
     auto& shake = scene.Create("CameraShake", &rig);
     auto& camera = MakeCamera(scene);
     camera.Object().SetParent(&shake);
     auto& scroll = rig.AddComponent<Mox::MouseRts>();
     scroll.ViewCamera = &camera;
+    return {camera, shake, scroll};
+}
 
-    auto& ground = scene.Create("GroundParent");
-    ground.SetTag("GroundParent");
-    Mox::FOWScript& fog = BuildFog(ground);
-    Mox::SpawnPointScript& spawn = BuildSpawnPoint(ground);
-    spawn.FOW = &fog;
-
-    auto& controller = scene.Create("Game");
-    auto& game = controller.AddComponent<Mox::Game>();
-    auto& parts = controller.AddComponent<Mox::GameParts>();
-    parts.cameraShake = &shake.AddComponent<Mox::CameraShake>();
-    game.Parts = &parts;
-    // The level's frame-rate counter reports how the final wave ran.
-    game.FPSCounter = &controller.AddComponent<Mox::FPS>();
-    game.mainCamera = &camera;
-    game.cameraScrollScript = &scroll;
-    game.spawnPoint = &spawn;
+/// The shaft's ground and what lives in it: the boss's cavern, the tiles' templates, the layers
+/// of enemies and dust, and the castle with its scenery above.
+void BuildShaft(engine::Scene& scene, engine::SceneObject& ground, Mox::Game& game, Mox::MouseRts& scroll) {
     game.bossTile = &BuildBossCavern(ground);
-    game.FOW = &fog;
     game.GroundParentTransform = &ground;
     game.groundTileTemplate = BuildGroundTile;
     game.groundTileSideTemplate = BuildGroundTileSide;
@@ -77,8 +72,10 @@ void BuildGameScene(engine::Scene& scene) {
     for (int row = 0; row < 4; ++row)
         scroll.WallParallax[row].layer = scenery.background->TowerLayers[row + 1];
     game.missileTemplate = BuildMissileTemplate;
+}
 
-    // Buildings stand on the ground's own plane, in front of the tiles; the ring over them all.
+/// Buildings stand on the ground's own plane, in front of the tiles; the ring over them all.
+void BuildBuildings(engine::Scene& scene, engine::SceneObject& ground, Mox::Game& game) {
     auto layer = [&](const char* name, float z) {
         auto& object = scene.Create(name, &ground);
         object.SetLocalPosition({0, 0, z});
@@ -93,6 +90,34 @@ void BuildGameScene(engine::Scene& scene) {
     game.supportTemplate = BuildSupportTemplate;
     game.mineTemplate = BuildMineTemplate;
     game.buildMenu = &BuildBuildMenu(ground);
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Scene& scene) {
+    const CameraRig rig = BuildCameraRig(scene);
+    engine::Camera& camera = rig.camera;
+
+    auto& ground = scene.Create("GroundParent");
+    ground.SetTag("GroundParent");
+    Mox::FOWScript& fog = BuildFog(ground);
+    Mox::SpawnPointScript& spawn = BuildSpawnPoint(ground);
+    spawn.FOW = &fog;
+
+    auto& controller = scene.Create("Game");
+    auto& game = controller.AddComponent<Mox::Game>();
+    auto& parts = controller.AddComponent<Mox::GameParts>();
+    parts.cameraShake = &rig.shake.AddComponent<Mox::CameraShake>();
+    game.Parts = &parts;
+    // The level's frame-rate counter reports how the final wave ran.
+    game.FPSCounter = &controller.AddComponent<Mox::FPS>();
+    game.mainCamera = &camera;
+    game.cameraScrollScript = &rig.scroll;
+    game.spawnPoint = &spawn;
+    game.FOW = &fog;
+    BuildShaft(scene, ground, game, rig.scroll);
+    BuildBuildings(scene, ground, game);
+
     // The orb button rides with the camera, at the lower left of the view.
     engine::SceneObject& orbs = BuildPowerOrbButton(camera.Object());
     orbs.SetLocalPosition({-250, -390, -30});

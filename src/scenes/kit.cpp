@@ -64,8 +64,10 @@ engine::SceneObject& Panel(engine::SceneObject& parent, std::string_view name, g
     return panel;
 }
 
-engine::SceneObject& Ribbon(engine::SceneObject& parent, std::string_view term, float width) {
+engine::SceneObject& Ribbon(engine::SceneObject& parent, std::string_view term, float width,
+                            glm::vec2 window) {
     auto& ribbon = Child(parent, "Title", Above * 2);
+    ribbon.SetLocalPosition({0, window.y / 2 - 6, Above * 2});
     Sliced(ribbon, "UI_Window_Title", {width, 84});
     auto& caption = Label(ribbon, "TitleLabel", term, 340, {width - 120, 56});
     caption.Object().SetLocalPosition({0, 6, Above});
@@ -140,8 +142,7 @@ PopupParts Popup(engine::SceneObject& parent, std::string_view name, glm::vec2 s
     auto& window = Window(root, "Window", size);
     window.SetLocalPosition({0, 0, Above * 4});
     if (!titleTerm.empty()) {
-        auto& ribbon = Ribbon(window, titleTerm, std::min(size.x + 40, 520.0f));
-        ribbon.SetLocalPosition({0, size.y / 2 - 6, Above * 2});
+        Ribbon(window, titleTerm, std::min(size.x + 40, 520.0f), size);
     }
     popup.MainBackground = &window;
     popup.BlockingBackground = &dark;

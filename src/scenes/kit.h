@@ -37,8 +37,9 @@ engine::SceneObject& Window(engine::SceneObject& parent, std::string_view name, 
 /// A plain panel inside a window: paper or dark.
 engine::SceneObject& Panel(engine::SceneObject& parent, std::string_view name, glm::vec2 size,
                            bool dark = false);
-/// The red ribbon across a window's top with its title term.
-engine::SceneObject& Ribbon(engine::SceneObject& parent, std::string_view term, float width);
+/// The red ribbon with its title term, laid across the top edge of a window of this size.
+engine::SceneObject& Ribbon(engine::SceneObject& parent, std::string_view term, float width,
+                            glm::vec2 window);
 
 /// A label showing a term (or, with literal, the text itself), white with a dark outline unless
 /// told otherwise.

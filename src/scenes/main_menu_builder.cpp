@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 
 #include "engine/button.h"
 #include "engine/collider.h"
@@ -88,10 +89,18 @@ void TopBar(engine::SceneObject& menuRoot, Mox::MenuScreen& menu) {
             menu.DiamondsLabelOutline);
 }
 
-engine::TextLabel& Value(engine::SceneObject& parent, const char* name, float x, float y) {
+engine::TextLabel& Value(engine::SceneObject& parent, std::string_view name, float x, float y) {
     auto& label = kit::Label(parent, name, "0", 420, {160, 48}, true);
     label.Object().SetLocalPosition({x, y, Above});
     return label;
+}
+
+/// A survival figure and its outline twin under it, left clear as the top bar's are.
+void TwinValue(engine::SceneObject& stats, std::string_view name, float x, float y, engine::TextLabel*& value,
+               engine::TextLabel*& outline) {
+    outline = &Value(stats, std::string(name) + "Outline", x, y);
+    outline->Color = {0, 0, 0, 0};
+    value = &Value(stats, name, x, y);
 }
 
 engine::TextLabel& Caption(engine::SceneObject& parent, const char* name, const char* term, float x,
@@ -133,19 +142,15 @@ void SurvivalPanel(engine::SceneObject& page, Mox::MenuScreen& menu) {
     statsPlate.SetLocalPosition({0, -340, 0});
     menu.SurvivalHighestScoreLabel =
         &Caption(stats, "SurvivalHighestScoreLabel", "Menu/Survival_HighestScore", -120, -295);
-    menu.SurvivalHighestScoreOutline = &Value(stats, "SurvivalHighestScoreOutline", -120, -338);
-    menu.SurvivalHighestScoreOutline->Color = {0, 0, 0, 0};
-    menu.SurvivalHighestScore = &Value(stats, "SurvivalHighestScore", -120, -338);
+    TwinValue(stats, "SurvivalHighestScore", -120, -338, menu.SurvivalHighestScore,
+              menu.SurvivalHighestScoreOutline);
     menu.SurvivalHighestWaveLabel =
         &Caption(stats, "SurvivalHighestWaveLabel", "Menu/Survival_HighestWave", 120, -295);
-    menu.SurvivalHighestWaveOutline = &Value(stats, "SurvivalHighestWaveOutline", 120, -338);
-    menu.SurvivalHighestWaveOutline->Color = {0, 0, 0, 0};
-    menu.SurvivalHighestWave = &Value(stats, "SurvivalHighestWave", 120, -338);
+    TwinValue(stats, "SurvivalHighestWave", 120, -338, menu.SurvivalHighestWave,
+              menu.SurvivalHighestWaveOutline);
     menu.SurvivalLastScoreLabel =
         &Caption(stats, "SurvivalLastScoreLabel", "Menu/Survival_LastScore", -60, -385);
-    menu.SurvivalLastScoreOutline = &Value(stats, "SurvivalLastScoreOutline", 90, -385);
-    menu.SurvivalLastScoreOutline->Color = {0, 0, 0, 0};
-    menu.SurvivalLastScore = &Value(stats, "SurvivalLastScore", 90, -385);
+    TwinValue(stats, "SurvivalLastScore", 90, -385, menu.SurvivalLastScore, menu.SurvivalLastScoreOutline);
 
     auto& description =
         kit::Label(page, "SurvivalDescriptionLabel", "Menu/Survival_Description", 260, {360, 96});

@@ -199,14 +199,13 @@ const Art* ArtFor(S screen) {
     return nullptr;
 }
 
+/// Rows of earth alternate between a lighter and a darker shade, as in the shaft.
+const char* Shade(int row) {
+    return row % 2 == 0 ? "-L" : "-D";
+}
+
 std::string TileSprite(char code, int row) {
-    const std::string shade = row % 2 == 0 ? "-L" : "-D";
-    switch (code) {
-        case 'T':
-            return "Dirt_Tunnel-NS" + shade;
-        default:
-            return "Dirt_Dirt" + shade;
-    }
+    return std::string(code == 'T' ? "Dirt_Tunnel-NS" : "Dirt_Dirt") + Shade(row);
 }
 
 const char* FindSprite(char code) {
@@ -249,8 +248,8 @@ void LayPicture(engine::SceneObject& frame, const Art& art) {
             // A dug tile is open in its middle; in the shaft its floor shows there, here it must be
             // laid too, or the tunnel would look like a hole in the picture.
             if (row[c] == 'T')
-                kit::Picture(frame, "TunnelFloor",
-                             std::string("Dirt_Tunnel-BG-01") + (r % 2 == 0 ? "-L" : "-D"), {x, y}, -0.0005f)
+                kit::Picture(frame, "TunnelFloor", std::string("Dirt_Tunnel-BG-01") + Shade(r), {x, y},
+                             -0.0005f)
                     .Object()
                     .SetLocalScale(scale);
             kit::Picture(frame, "Tile", TileSprite(row[c], r), {x, y}, -0.001f).Object().SetLocalScale(scale);
@@ -274,12 +273,25 @@ std::string Term(S screen, const char* suffix = "") {
     return std::string("Tutorial/") + std::string(Mox::Info(screen).name) + suffix;
 }
 
+/// The title ribbon across the top of a window of this size.
+void TitleRibbon(engine::SceneObject& parent, std::string_view term, glm::vec2 window) {
+    kit::Ribbon(parent, term, window.x - 40, window);
+}
+
+/// The button that closes a tutorial window, at this height in it.
+engine::SceneObject& GotItButton(engine::SceneObject& window, float y) {
+    auto& close =
+        kit::TextButton(window, "TutorialCloseButton", "Tutorial/GotIt", kit::Colour::Green, {240, 84});
+    close.Object().SetLayer(engine::Layers::Get("GUIButton"));
+    close.Object().SetLocalPosition({0, y, -0.02f});
+    return close.Object();
+}
+
 /// A dialog's content: its title on the ribbon, its picture and its words. The frame and the
 /// button belong to the holder, which stays.
 engine::SceneObject& DialogContent(engine::SceneObject& holder, S screen, const DialogLayout& layout) {
     auto& content = kit::Node(holder, Mox::Info(screen).name, {0, 0, -0.01f});
-    auto& ribbon = kit::Ribbon(content, Term(screen, "_Title"), layout.window.x - 40);
-    ribbon.SetLocalPosition({0, layout.window.y / 2 - 6, -0.002f});
+    TitleRibbon(content, Term(screen, "_Title"), layout.window);
     auto& frame = kit::Panel(content, "Picture", layout.picture, true);
     frame.SetLocalPosition({0, layout.pictureY, -0.001f});
     if (const Art* art = ArtFor(screen)) LayPicture(frame, *art);
@@ -390,11 +402,7 @@ engine::SceneObject& DialogHolder(engine::SceneObject& popup, const char* name, 
                                   engine::SceneObject*& button) {
     auto& holder = kit::Node(popup, name, {0, 0, -0.01f});
     kit::Window(holder, "Window", layout.window);
-    auto& close =
-        kit::TextButton(holder, "TutorialCloseButton", "Tutorial/GotIt", kit::Colour::Green, {240, 84});
-    close.Object().SetLayer(engine::Layers::Get("GUIButton"));
-    close.Object().SetLocalPosition({0, layout.buttonY, -0.02f});
-    button = &close.Object();
+    button = &GotItButton(holder, layout.buttonY);
     return holder;
 }
 
@@ -403,15 +411,11 @@ engine::SceneObject& EnemyCardWindow(engine::SceneObject& popup, Mox::TutorialPo
     constexpr glm::vec2 size{540, 440};
     auto& window = kit::Node(popup, "NewEnemy", {0, 40, -0.01f});
     kit::Window(window, "Window", size);
-    kit::Ribbon(window, "Tutorial/NewEnemy_Title", size.x - 40)
-        .SetLocalPosition({0, size.y / 2 - 6, -0.002f});
+    TitleRibbon(window, "Tutorial/NewEnemy_Title", size);
     Mox::HelpCardScript& card = BuildHelpCard(window);
     card.Object().SetLocalPosition({0, size.y / 2 - 50, -0.003f});
     screens.NewEnemyHeldCard = &card;
-    auto& close =
-        kit::TextButton(window, "TutorialCloseButton", "Tutorial/GotIt", kit::Colour::Green, {240, 84});
-    close.Object().SetLayer(engine::Layers::Get("GUIButton"));
-    close.Object().SetLocalPosition({0, -size.y / 2 + 70, -0.02f});
+    GotItButton(window, -size.y / 2 + 70);
     return window;
 }
 

@@ -203,25 +203,8 @@ engine::TextLabel& Counter(engine::SceneObject& window, const char* name, const 
     return label;
 }
 
-void UpgradePanel(engine::SceneObject& window, Mox::UpgradeScreen& screen) {
-    // The panel slides up from under the window's lower edge and is cut off there, so that put
-    // away it is out of sight and opened it never hangs below the window.
-    auto& clipped = kit::Node(window, "UpgradePanelClip", {0, 0, 0});
-    auto& clip = clipped.AddComponent<engine::ClipRegion>();
-    clip.Min = {-WindowSize.x / 2, InnerBottom};
-    clip.Max = {WindowSize.x / 2, BandTop};
-    auto& panel = kit::Node(clipped, "UpgradePanel", {0, Mox::UpgradeScreen::PanelHidden, Front * 60});
-    screen.background = &panel;
-    auto& face = kit::Panel(panel, "Face", {WindowSize.x - 24, 560});
-    face.SetLocalPosition({0, 40 - 280, 0});
-    // The panel swallows taps that miss its buttons, so that nothing behind it is chosen.
-    face.AddComponent<engine::BoxCollider>(glm::vec2{WindowSize.x - 24, 560});
-
-    auto& hint = kit::InkLabel(panel, "PanelHint", "Upgrade/Hint", 250, {480, 60});
-    hint.Color = {0.45f, 0.30f, 0.20f, 1};
-    hint.Object().SetLocalPosition({0, -10, Front});
-    screen.PanelHint = &hint.Object();
-
+/// The chosen node's title and description, and the buttons that buy it or give it back.
+void DescriptionPanel(engine::SceneObject& panel, Mox::UpgradeScreen& screen) {
     auto& description = kit::Node(panel, "DescriptionPanel", {0, 0, Front});
     screen.DescriptionPanel = &description;
     screen.UpgradeTitle = &kit::InkLabel(description, "UpgradeTitle", "Label/Blank", 300, {520, 40});
@@ -246,7 +229,10 @@ void UpgradePanel(engine::SceneObject& window, Mox::UpgradeScreen& screen) {
     screen.UndoSkillButton = action("US_UndoSkill", "Upgrade/Undo", kit::Colour::Red);
     screen.IncrementSkillButton = action("US_IncrementSkill", "Upgrade/Buy", kit::Colour::Green);
     screen.DecrementSkillButton = action("US_DecrementSkill", "Upgrade/Undo", kit::Colour::Red);
+}
 
+/// The question asked before giving back a node that others build on.
+void MultiUndoPanel(engine::SceneObject& panel, Mox::UpgradeScreen& screen) {
     auto& question = kit::Node(panel, "MultiUndoPanel", {0, 0, Front});
     screen.MultiUndoPanel = &question;
     screen.MultiUndoTitle =
@@ -259,6 +245,29 @@ void UpgradePanel(engine::SceneObject& window, Mox::UpgradeScreen& screen) {
     kit::MatchCaptions(question, {&yes, &no});
     screen.MultiUndoYesButton = &yes;
     screen.MultiUndoNoButton = &no;
+}
+
+void UpgradePanel(engine::SceneObject& window, Mox::UpgradeScreen& screen) {
+    // The panel slides up from under the window's lower edge and is cut off there, so that put
+    // away it is out of sight and opened it never hangs below the window.
+    auto& clipped = kit::Node(window, "UpgradePanelClip", {0, 0, 0});
+    auto& clip = clipped.AddComponent<engine::ClipRegion>();
+    clip.Min = {-WindowSize.x / 2, InnerBottom};
+    clip.Max = {WindowSize.x / 2, BandTop};
+    auto& panel = kit::Node(clipped, "UpgradePanel", {0, Mox::UpgradeScreen::PanelHidden, Front * 60});
+    screen.background = &panel;
+    auto& face = kit::Panel(panel, "Face", {WindowSize.x - 24, 560});
+    face.SetLocalPosition({0, 40 - 280, 0});
+    // The panel swallows taps that miss its buttons, so that nothing behind it is chosen.
+    face.AddComponent<engine::BoxCollider>(glm::vec2{WindowSize.x - 24, 560});
+
+    auto& hint = kit::InkLabel(panel, "PanelHint", "Upgrade/Hint", 250, {480, 60});
+    hint.Color = {0.45f, 0.30f, 0.20f, 1};
+    hint.Object().SetLocalPosition({0, -10, Front});
+    screen.PanelHint = &hint.Object();
+
+    DescriptionPanel(panel, screen);
+    MultiUndoPanel(panel, screen);
 }
 
 /// A dark panel reaching far from one edge of the open band, which stops every tap on it.

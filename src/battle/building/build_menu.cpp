@@ -39,6 +39,9 @@ constexpr float ScaleSeconds = 0.25f;
 constexpr float EdgeTilt = 20;
 constexpr float CardLineHeight = 7;
 constexpr float CardLineDepth = 0.1f;
+// The line's dark outline shows this much beyond it above and below, just behind it.
+constexpr float CardOutlineMargin = 2;
+constexpr float CardOutlineBehind = 0.01f;
 constexpr float WideCircle = 0.86f;
 constexpr float SmallCircle = 0.6f;
 
@@ -118,6 +121,51 @@ TowerButtonScript* BuildMenu::Button(std::string_view name) const {
     return nullptr;
 }
 
+TowerButtonScript* BuildMenu::ButtonOf(TowerType type) const {
+    switch (type) {
+        case TowerType::IceBolt:
+            return IceButton;
+        case TowerType::Fire:
+            return FireButton;
+        case TowerType::Lightning:
+            return LightningButton;
+        case TowerType::Earth:
+            return EarthButton;
+        default:
+            return nullptr;
+    }
+}
+
+TowerButtonScript* BuildMenu::ButtonOf(SupportType type) const {
+    switch (type) {
+        case SupportType::Damage:
+            return DamageButton;
+        case SupportType::XP:
+            return XPButton;
+        case SupportType::Range:
+            return RangeButton;
+        case SupportType::Gold:
+            return GoldButton;
+        default:
+            return nullptr;
+    }
+}
+
+TowerButtonScript* BuildMenu::ButtonOf(MineType type) const {
+    switch (type) {
+        case MineType::Damage:
+            return LandMineButton;
+        case MineType::Freeze:
+            return FreezeMineButton;
+        case MineType::Acid:
+            return AcidMineButton;
+        case MineType::Sticky:
+            return StickyMineButton;
+        default:
+            return nullptr;
+    }
+}
+
 void BuildMenu::PlayMenuSound(const char* sound) {
     if (Parts) Parts->PlayGameSound(sound);
 }
@@ -153,15 +201,18 @@ void BuildMenu::Dress() {
 void BuildMenu::UpdateCosts() {
     const Common::GameState& level = *Utils::gameState;
     const Common::PlayerSave& save = *Utils::playerSave;
-    iceCost = BaseTowerPrice + TowerInflation * level.iceBuilt;
-    fireCost = BaseTowerPrice + TowerInflation * level.fireBuilt;
-    lightningCost = BaseTowerPrice + TowerInflation * level.lightningBuilt;
-    earthCost = BaseTowerPrice + TowerInflation * level.earthBuilt;
+    // Each building of a kind standing in the level makes the next one of that kind dearer.
+    const auto towerPrice = [](int built) { return BaseTowerPrice + TowerInflation * built; };
+    iceCost = towerPrice(level.iceBuilt);
+    fireCost = towerPrice(level.fireBuilt);
+    lightningCost = towerPrice(level.lightningBuilt);
+    earthCost = towerPrice(level.earthBuilt);
     const int inflation = save.ReducedSupportInflation ? ReducedSupportInflation : SupportInflation;
-    damageCost = Utils::BaseSupportPrice + inflation * level.damageBuilt;
-    xpCost = Utils::BaseSupportPrice + inflation * level.XPBuilt;
-    rangeCost = Utils::BaseSupportPrice + inflation * level.rangeBuilt;
-    goldCost = Utils::BaseSupportPrice + inflation * level.goldBuilt;
+    const auto supportPrice = [inflation](int built) { return Utils::BaseSupportPrice + inflation * built; };
+    damageCost = supportPrice(level.damageBuilt);
+    xpCost = supportPrice(level.XPBuilt);
+    rangeCost = supportPrice(level.rangeBuilt);
+    goldCost = supportPrice(level.goldBuilt);
     UpdateMineCosts();
     IceButton->SetCost(iceCost, false);
     FireButton->SetCost(fireCost, false);
@@ -377,17 +428,20 @@ void BuildMenu::SetupForUpgrades() {
         Sell = SelectedSupport->Type == SupportType::XP && Utils::playerSave->XPSupportSellBonus
                    ? XPSupportBonusSale
                    : Utils::GetTowerSupportSaleValue(SelectedSupport->Type);
-        for (TowerButtonScript* b : {BasicUpgradeButton, UpgradeTowerButton1, UpgradeTowerButton2})
-            b->Hide();
+        HideUpgradeChoices();
     } else if (tile && tile->CurrentMine && tile->CurrentMine->IsActive()) {
         SelectedMine = tile->CurrentMine;
         if (XPBarParent) XPBarParent->SetActive(false);
         // Half the price as it stood when the ring last opened, before this opening's prices.
         Sell = GetBuyPrice(SelectedMine->CurrentType) / 2;
-        for (TowerButtonScript* b : {BasicUpgradeButton, UpgradeTowerButton1, UpgradeTowerButton2})
-            b->Hide();
+        HideUpgradeChoices();
     }
     Object().SetActive(true);
+}
+
+void BuildMenu::HideUpgradeChoices() {
+    for (TowerButtonScript* b : {BasicUpgradeButton, UpgradeTowerButton1, UpgradeTowerButton2})
+        b->Hide();
 }
 
 void BuildMenu::SetupTowerUpgrades(TowerScript& tower) {
@@ -542,8 +596,8 @@ void BuildMenu::PlaceCard(bool wide) {
         CardLine->Object().SetActive(true);
     }
     if (CardLineOutline) {
-        CardLineOutline->Size = {place.lineLength, CardLineHeight + 4};
-        CardLineOutline->Object().SetLocalPosition({place.lineX, 0, CardLineDepth + 0.01f});
+        CardLineOutline->Size = {place.lineLength, CardLineHeight + 2 * CardOutlineMargin};
+        CardLineOutline->Object().SetLocalPosition({place.lineX, 0, CardLineDepth + CardOutlineBehind});
         CardLineOutline->Object().SetActive(true);
     }
 }
@@ -577,6 +631,11 @@ void BuildMenu::ShowRangeCircle(float range, bool rangeSupport) {
     RangeCircle->Object().SetActive(true);
 }
 
+float BuildMenu::PreviewRange(TowerType type, int level, bool rangeSupport) {
+    const double bonus = rangeSupport ? 1 + Utils::playerSave->GetSupportRangeBonus() : 1;
+    return Utils::GetConvertedTowerRange(type, level) * static_cast<float>(bonus);
+}
+
 void BuildMenu::ShowTowerInfoForNew(TowerType type, int level, bool hasPowerOrb, SupportType north,
                                     SupportType east, SupportType south, SupportType west) {
     if (level >= 4) return;
@@ -585,17 +644,10 @@ void BuildMenu::ShowTowerInfoForNew(TowerType type, int level, bool hasPowerOrb,
     auto any = [&](SupportType kind) {
         return std::find(around.begin(), around.end(), kind) != around.end();
     };
-    const Common::PlayerSave& save = *Utils::playerSave;
     const bool rangeSupport = any(SupportType::Range);
-    const float range = Utils::GetConvertedTowerRange(type, level) *
-                        static_cast<float>(rangeSupport ? 1 + save.GetSupportRangeBonus() : 1);
-    ShowRangeCircle(range, rangeSupport);
-    if (TowerButtonScript* button = Button(type == TowerType::IceBolt     ? "IceButton"
-                                           : type == TowerType::Fire      ? "FireButton"
-                                           : type == TowerType::Lightning ? "LightningButton"
-                                                                          : "EarthButton"))
-        button->SetSelected(true);
-    const double damageBonus = any(SupportType::Damage) ? save.GetSupportDamageBonus() : 0;
+    ShowRangeCircle(PreviewRange(type, level, rangeSupport), rangeSupport);
+    if (TowerButtonScript* button = ButtonOf(type)) button->SetSelected(true);
+    const double damageBonus = any(SupportType::Damage) ? Utils::playerSave->GetSupportDamageBonus() : 0;
     if (CurrentTowerCard)
         CurrentTowerCard->ShowTower(type, level, damageBonus,
                                     Utils::gameState->GetStackingBonusPercentage(type), hasPowerOrb);
@@ -609,10 +661,7 @@ void BuildMenu::ShowTowerInfoForUpgrade(TowerType type, int level, bool damageSu
                                         bool hasPowerOrb) {
     if (level > 3) return;
     StartPreview();
-    const Common::PlayerSave& save = *Utils::playerSave;
-    const float range = Utils::GetConvertedTowerRange(type, level) *
-                        static_cast<float>(rangeSupport ? 1 + save.GetSupportRangeBonus() : 1);
-    ShowRangeCircle(range, rangeSupport);
+    ShowRangeCircle(PreviewRange(type, level, rangeSupport), rangeSupport);
     if (BasicUpgradeButton->IsActive())
         BasicUpgradeButton->SetSelected(true);
     else if (UpgradeTowerButton1->IsActive() && UpgradeTowerButton1->TowerType == type)
@@ -620,7 +669,8 @@ void BuildMenu::ShowTowerInfoForUpgrade(TowerType type, int level, bool damageSu
     else if (UpgradeTowerButton2->IsActive() && UpgradeTowerButton2->TowerType == type)
         UpgradeTowerButton2->SetSelected(true);
     if (CurrentTowerCard)
-        CurrentTowerCard->ShowTower(type, level, damageSupport ? save.GetSupportDamageBonus() : 0,
+        CurrentTowerCard->ShowTower(type, level,
+                                    damageSupport ? Utils::playerSave->GetSupportDamageBonus() : 0,
                                     Utils::gameState->GetStackingBonusPercentage(type), hasPowerOrb);
     PlaceCard(false);
 }
@@ -628,11 +678,7 @@ void BuildMenu::ShowTowerInfoForUpgrade(TowerType type, int level, bool damageSu
 void BuildMenu::ShowSupportInfoForNew(SupportType type) {
     StartPreview();
     HideRangeCircle();
-    if (TowerButtonScript* button = Button(type == SupportType::Damage  ? "DamageButton"
-                                           : type == SupportType::XP    ? "XPButton"
-                                           : type == SupportType::Range ? "RangeButton"
-                                                                        : "GoldButton"))
-        button->SetSelected(true);
+    if (TowerButtonScript* button = ButtonOf(type)) button->SetSelected(true);
     if (CurrentTowerCard) CurrentTowerCard->ShowTowerSupport(type);
     PlaceCard(true);
     ShowGhost(SupportGhosts[static_cast<int>(type)]);
@@ -641,10 +687,8 @@ void BuildMenu::ShowSupportInfoForNew(SupportType type) {
 void BuildMenu::ShowMineInfoForNew(MineType type) {
     StartPreview();
     HideRangeCircle();
-    constexpr const char* Names[] = {"LandMineButton", "FreezeMineButton", "AcidMineButton",
-                                     "StickyMineButton"};
     if (!Utils::IsActiveMineType(type)) return;
-    if (TowerButtonScript* button = Button(Names[static_cast<int>(type)])) button->SetSelected(true);
+    if (TowerButtonScript* button = ButtonOf(type)) button->SetSelected(true);
     if (CurrentTowerCard) CurrentTowerCard->ShowMine(type);
     PlaceCard(false);
     if (TrapGhost) {
@@ -730,33 +774,13 @@ TowerType BuildMenu::GetUpgradeType(int upgradeNumber) const {
 }
 
 bool BuildMenu::IsLocked(SupportType type) const {
-    switch (type) {
-        case SupportType::Damage:
-            return DamageButton->Locked;
-        case SupportType::XP:
-            return XPButton->Locked;
-        case SupportType::Range:
-            return RangeButton->Locked;
-        case SupportType::Gold:
-            return GoldButton->Locked;
-        default:
-            return false;
-    }
+    const TowerButtonScript* button = ButtonOf(type);
+    return button && button->Locked;
 }
 
 bool BuildMenu::IsLocked(MineType type) const {
-    switch (type) {
-        case MineType::Damage:
-            return LandMineButton->Locked;
-        case MineType::Freeze:
-            return FreezeMineButton->Locked;
-        case MineType::Acid:
-            return AcidMineButton->Locked;
-        case MineType::Sticky:
-            return StickyMineButton->Locked;
-        default:
-            return false;
-    }
+    const TowerButtonScript* button = ButtonOf(type);
+    return button && button->Locked;
 }
 
 bool BuildMenu::IsLocked(int upgradeNumber) const {

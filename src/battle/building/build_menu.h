@@ -140,6 +140,12 @@ class BuildMenu : public engine::Component {
   private:
     std::array<TowerButtonScript*, 17> AllButtons() const;
     std::array<TowerButtonScript*, 15> PricedButtons() const;
+    TowerButtonScript* ButtonOf(TowerType type) const;
+    TowerButtonScript* ButtonOf(SupportType type) const;
+    TowerButtonScript* ButtonOf(MineType type) const;
+    /// A tower's reach as its card previews it, with a range support beside it or without.
+    static float PreviewRange(TowerType type, int level, bool rangeSupport);
+    void HideUpgradeChoices();
     void MoveTowerAndSupportButtons(int column);
     void KeepButtonsOnScreen();
     void SetupForUpgrades();

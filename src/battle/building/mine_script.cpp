@@ -45,6 +45,10 @@ constexpr float BlastRadius = 100;
 constexpr float UpgradedBlastRadius = 133;
 constexpr double AcidSeconds = 20;
 constexpr double UpgradedAcidSeconds = 25;
+/// A stepped-on trap's glow grows by this much in scale while its fuse burns.
+constexpr float TriggeredSwell = 0.15f;
+/// A laid trap's glow breathes between clear and full, this many radians a second.
+constexpr float GlowPulseRate = 2;
 
 }  // namespace
 
@@ -122,7 +126,7 @@ void MineScript::TriggerTrap() {
     if (EffectSprite) {
         EffectSprite->Color = transparencyColor;
         const glm::vec3 scale = EffectSprite->Object().LocalScale();
-        EffectSprite->Object().SetLocalScale({scale.x + 0.15f, scale.y + 0.15f, scale.z});
+        EffectSprite->Object().SetLocalScale({scale.x + TriggeredSwell, scale.y + TriggeredSwell, scale.z});
     }
 }
 
@@ -138,7 +142,8 @@ void MineScript::Update() {
         return;
     }
     if (!IsActive()) return;
-    transparencyColor.a = 0.5f + 0.5f * std::sin(2 * static_cast<float>(engine::Time::ScaledTime()));
+    transparencyColor.a =
+        0.5f + 0.5f * std::sin(GlowPulseRate * static_cast<float>(engine::Time::ScaledTime()));
     if (EffectSprite) EffectSprite->Color = transparencyColor;
 }
 

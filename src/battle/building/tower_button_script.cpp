@@ -27,6 +27,14 @@ constexpr const char* TrapIcons[] = {"Game_HUD_Icon_Trap_Damage", "Game_HUD_Icon
 // still hops while the level is paused behind a tutorial.
 constexpr float BouncePeriod = 0.8f;
 constexpr float BounceHeight = 5;
+/// The hop takes this share of each period; the tick rests for the rest.
+constexpr float HopShare = 0.4f;
+constexpr float Pi = 3.14159265f;
+
+// A price reads grey while a lesson keeps its button dead, red while it cannot be paid.
+constexpr glm::vec3 PriceDead{0.5f, 0.5f, 0.5f};
+constexpr glm::vec3 PricePayable{1, 1, 1};
+constexpr glm::vec3 PriceTooDear{1, 0.25f, 0.25f};
 
 }  // namespace
 
@@ -111,8 +119,8 @@ void TowerButtonScript::SetSelectedForSell(int sellprice, bool sellPriceIsGold) 
     SetupButton();
 }
 
-void TowerButtonScript::SetCostColour(float r, float g, float b) {
-    if (CostLabel) CostLabel->Color = {r, g, b, 1};
+void TowerButtonScript::SetCostColour(glm::vec3 colour) {
+    if (CostLabel) CostLabel->Color = {colour, 1};
 }
 
 void TowerButtonScript::CheckAffordability() {
@@ -121,15 +129,12 @@ void TowerButtonScript::CheckAffordability() {
     // While a lesson waits for one building, every other button looks as dead as it is: a live
     // one would take its two taps and then do nothing.
     if (!LessonsAllow(level, {.tower = TowerType, .support = SupportType, .mine = MineType})) {
-        SetCostColour(0.5f, 0.5f, 0.5f);
+        SetCostColour(PriceDead);
         canAfford = false;
     } else {
         const bool crystal = SupportType != Utils::SupportType::None || Utils::IsActiveMineType(MineType);
         canAfford = crystal ? level.Crystal() >= Cost : level.Gold() >= Cost;
-        if (canAfford)
-            SetCostColour(1, 1, 1);
-        else
-            SetCostColour(1, 0.25f, 0.25f);
+        SetCostColour(canAfford ? PricePayable : PriceTooDear);
     }
     SetupButton();
 }
@@ -220,7 +225,7 @@ void TowerButtonScript::Update() {
     if (!bouncing || !icon) return;
     bounceTime += engine::Time::UnscaledDeltaTime();
     const float phase = std::fmod(bounceTime, BouncePeriod) / BouncePeriod;
-    const float hop = phase < 0.4f ? BounceHeight * std::sin(phase / 0.4f * 3.14159265f) : 0;
+    const float hop = phase < HopShare ? BounceHeight * std::sin(phase / HopShare * Pi) : 0;
     glm::vec3 at = icon->Object().LocalPosition();
     icon->Object().SetLocalPosition({at.x, at.y - lastHop + hop, at.z});
     lastHop = hop;

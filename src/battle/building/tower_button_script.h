@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include <glm/vec3.hpp>
+
 #include "core/utils_enums.h"
 #include "engine/component.h"
 
@@ -70,7 +72,7 @@ class TowerButtonScript : public engine::Component {
     void SetupButton();
     std::string IconForKind();
     void ShowPrice(bool shown);
-    void SetCostColour(float r, float g, float b);
+    void SetCostColour(glm::vec3 colour);
 
     bool canAfford = false;
     bool unlocked = false;

@@ -111,8 +111,6 @@ class EnemyScript : public engine::Component, public Common::EnemyActor {
   private:
     // Walking (enemy_movement.cpp).
     float SpeedFactor() const;
-    float Rage() const;
-    void Animate(float speedFactor);
     void Move(float distance);
     void MoveCircular(float distance);
     void StepTowards(float distance);
@@ -157,6 +155,9 @@ class EnemyScript : public engine::Component, public Common::EnemyActor {
     void PlayAnimation(std::string_view name);
     void OnClipFinished(engine::SpriteAnimator& animator);
 
+    // The body and its looks: its parts, shadow, health bar and walking pace (enemy_script.cpp).
+    float Rage() const;
+    void Animate(float speedFactor);
     void BindParts();
     void ShowBody();
     void ShowShadow();

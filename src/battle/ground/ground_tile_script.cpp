@@ -52,6 +52,30 @@ const char* DepositSprite(TileType type) {
     return nullptr;
 }
 
+/// Gold, crystal or diamonds, large or small: what glints while it lies in the ground.
+bool IsTreasure(TileType type) {
+    return type == TileType::Gold || type == TileType::GoldSmall || type == TileType::Crystal ||
+           type == TileType::CrystalSmall || type == TileType::Diamond || type == TileType::DiamondSmall;
+}
+
+// How far each overlay stands in front of the ground picture (smaller is nearer), so that they
+// stack in one order on every tile: texture, mask, tunnel blends, relic, crater, power orb.
+constexpr float TextureDepth = -0.001f;
+constexpr float StoneMaskDepth = -0.004f;
+constexpr float TunnelBlendDepth = -0.011f;
+constexpr float RelicDepth = -0.012f;
+constexpr float CraterDepth = -0.013f;
+constexpr float PowerOrbDepth = -0.0131f;
+/// The stone stands just in front of the tile's own stone depth.
+constexpr float StoneInFront = 0.01f;
+/// The dug tunnel's back wall lies far behind everything on the tile.
+constexpr float TunnelBackDepth = 9.8f;
+/// The stone back walls overlap from row to row, each one a little nearer than the row above.
+constexpr float StoneBackStepPerRow = 0.0001f;
+/// A tile's glint and effect sit just in front of (or behind) what they belong to.
+constexpr float JustInFront = -0.001f;
+constexpr float GlintInFront = -0.0001f;
+
 }  // namespace
 
 void GroundTileScript::Setup(engine::SceneObject& parent, glm::vec3 position, int x, int y, float stoneZ) {
@@ -290,19 +314,17 @@ void GroundTileScript::DisplayTileType() {
     if (resourceEffect) resourceEffect->SetActive(false);
 
     if (IsStoneOrTunnelOrLava()) {
-        Overlay(StoneOverlay, "Stone", {0, 0, StoneAdjustedZIndex - 0.01f});
-        Overlay(StoneOverlayMask, "StoneMask", {0, -40, -0.004f})
+        Overlay(StoneOverlay, "Stone", {0, 0, StoneAdjustedZIndex - StoneInFront});
+        Overlay(StoneOverlayMask, "StoneMask", {0, -40, StoneMaskDepth})
             .SetSprite("Dirt_Mask-Stone-" + LorDOpposite());
     }
     if (hasCrater) {
-        auto& crater = Overlay(CraterTexture, "Crater", {0, 0, -0.013f});
+        auto& crater = Overlay(CraterTexture, "Crater", {0, 0, CraterDepth});
         Show(crater, IsStoneOrTunnel() ? "Effects_Scorched_Stone" : "Effects_Scorched_Dirt-" + LorD());
     }
 
     DrawGround();
-    const bool resource = TileType == TileType::Gold || TileType == TileType::GoldSmall ||
-                          TileType == TileType::Crystal || TileType == TileType::CrystalSmall ||
-                          TileType == TileType::Diamond || TileType == TileType::DiamondSmall;
+    const bool resource = IsTreasure(TileType);
     if (hasSpecialPowerOrb && TileType != TileType::Power) ShowPowerOrb();
     ShowSparkle(resource && !Dug);
 
@@ -333,7 +355,7 @@ void GroundTileScript::DrawGround() {
         Show(*StoneOverlayMask, "");
         DrawTunnelBlends();
     } else {
-        auto& texture = Overlay(DirtTexture, "Texture", {0, 0, -0.001f});
+        auto& texture = Overlay(DirtTexture, "Texture", {0, 0, TextureDepth});
         if (TileType == TileType::Power)
             ShowPowerOrb();
         else if (const char* deposit = DepositSprite(TileType))
@@ -344,7 +366,7 @@ void GroundTileScript::DrawGround() {
 }
 
 void GroundTileScript::ShowPowerOrb() {
-    auto& orb = Overlay(resourceAnimation, "PowerOrb", {0, 0, -0.0131f});
+    auto& orb = Overlay(resourceAnimation, "PowerOrb", {0, 0, PowerOrbDepth});
     if (!orb.Object().GetComponent<engine::SpriteAnimator>())
         orb.Object().AddComponent<engine::SpriteAnimator>().Play("PowerOrb");
     orb.Object().SetActive(true);
@@ -357,7 +379,7 @@ void GroundTileScript::ShowResourceEffect(const std::string& effect, engine::Sce
                                           glm::vec2 at, bool inFront) {
     if (!resourceEffect) {
         auto& object = Object().GetScene().Create("ResourceEffect", &parent);
-        object.SetLocalPosition({at.x, at.y, inFront ? -0.001f : 0.001f});
+        object.SetLocalPosition({at.x, at.y, inFront ? JustInFront : -JustInFront});
         object.AddComponent<engine::ParticleSystem>().UseEffect(effect);
         resourceEffect = &object;
         resourceEffectName = effect;
@@ -380,7 +402,7 @@ void GroundTileScript::ShowSparkle(bool resource) {
     }
     if (!resourceSparkle && DirtTexture) {
         auto& holder = Object().GetScene().Create("Sparkle", &DirtTexture->Object());
-        holder.SetLocalPosition({0, 0, -0.0001f});
+        holder.SetLocalPosition({0, 0, GlintInFront});
         auto& glint = Object().GetScene().Create("Glint", &holder);
         auto& star = glint.AddComponent<engine::SpriteRenderer>();
         star.SetSprite("FX_Glint");
@@ -429,7 +451,7 @@ std::string GroundTileScript::StoneTunnelPiece() {
 void GroundTileScript::DrawRelicPiece() {
     const auto* level = Level();
     if (!IsRelicTileType() || !level || level->RelicCount <= 0) return;
-    auto& relic = Overlay(RelicTexture, "RelicTest", {0, 0, -0.012f});
+    auto& relic = Overlay(RelicTexture, "RelicTest", {0, 0, RelicDepth});
     relic.SetSprite("Dirt_Resources-Relic-" + std::to_string(RelicNumber) + "of" +
                     std::to_string(level->RelicCount));
     // Where each piece lies so that the pieces of one relic do not cover each other's glint.
@@ -468,19 +490,19 @@ void GroundTileScript::DrawTunnelBlends() {
 }
 
 void GroundTileScript::SetTunnelBlendNorth() {
-    Overlay(TunnelBlendNorth, "Blend_North", {0, 0, -0.011f});
+    Overlay(TunnelBlendNorth, "Blend_North", {0, 0, TunnelBlendDepth});
 }
 
 void GroundTileScript::SetTunnelBlendEast() {
-    Overlay(TunnelBlendEast, "Blend_East", {0, 0, -0.011f});
+    Overlay(TunnelBlendEast, "Blend_East", {0, 0, TunnelBlendDepth});
 }
 
 void GroundTileScript::SetTunnelBlendSouth() {
-    Overlay(TunnelBlendSouth, "Blend_South", {0, 0, -0.011f});
+    Overlay(TunnelBlendSouth, "Blend_South", {0, 0, TunnelBlendDepth});
 }
 
 void GroundTileScript::SetTunnelBlendWest() {
-    Overlay(TunnelBlendWest, "Blend_West", {0, 0, -0.011f});
+    Overlay(TunnelBlendWest, "Blend_West", {0, 0, TunnelBlendDepth});
 }
 
 // --- Digging -------------------------------------------------------------------------------
@@ -488,11 +510,11 @@ void GroundTileScript::SetTunnelBlendWest() {
 void GroundTileScript::SetDug(bool dug) {
     Dug = dug;
     if (!background) {
-        auto& back = Overlay(background, "Background", {0, 0, 9.8f});
+        auto& back = Overlay(background, "Background", {0, 0, TunnelBackDepth});
         back.Object().SetName("Background_" + std::to_string(Y) + "_" + std::to_string(X));
         back.SetSprite("Dirt_Tunnel-BG-" + BinaryVary() + "-" + LorD());
         if (IsRelicOrTunnelTileType())
-            Overlay(stoneBackground, "StoneBackground", {0, 0, -0.0001f * Y}, &back.Object())
+            Overlay(stoneBackground, "StoneBackground", {0, 0, -StoneBackStepPerRow * Y}, &back.Object())
                 .SetSprite("Dirt_Stone-BG-01");
     }
     DisplayTileType();

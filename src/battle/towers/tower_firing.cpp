@@ -35,6 +35,20 @@ constexpr std::array<BottomTurn, 3> BottomTurns{{
     {TowerType::Charging, -60, -90},
 }};
 
+// The element trees' last skills: how often each comes into a shot, and what it does then.
+constexpr float EarthFollowUpChance = 0.15f;
+/// The volley that follows comes this soon.
+constexpr float EarthFollowUpDelay = 0.2f;
+constexpr float IceFreezeChance = 0.1f;
+constexpr double IceFreezeSeconds = 2.5;
+constexpr float LightningCriticalChance = 0.2f;
+constexpr float FireIgniteChance = 0.1f;
+
+/// While its cooldown runs, a tower with a turret looks for its targets again this often.
+constexpr float RetargetSeconds = 0.1f;
+/// A tower that has fired waits this long before its idle turning starts.
+constexpr float IdleAfterFiring = 5;
+
 // Stops at 0: a negative alpha would draw as a dark smudge.
 void Fade(glm::vec4& colour, float amount, engine::SpriteRenderer* sprite) {
     if (colour.a > 0) colour.a = std::max(0.0f, colour.a - amount);
@@ -69,7 +83,7 @@ void TowerScript::Update() {
         retargetCounter -= realTime;
         if (retargetCounter <= 0) {
             SetTargets();
-            retargetCounter = 0.1f;
+            retargetCounter = RetargetSeconds;
         }
         UpdateTurret(gameTime);
     }
@@ -97,14 +111,14 @@ void TowerScript::Thaw() {
 }
 
 void TowerScript::FireVolley() {
-    idleRotationCounter = 5;
+    idleRotationCounter = IdleAfterFiring;
     idleActive = false;
     didFire = true;
     // The earth tree's last skill sometimes lets a volley follow at once; never twice running.
     if (allowDoubleFire && Common::Utils::IsEarthTowerType(Type) &&
         Common::Utils::playerSave->HasUltimateEarthUpgrade() && random != nullptr &&
-        random->Value() < 0.15f) {
-        CoolDownCounter += 0.2f;
+        random->Value() < EarthFollowUpChance) {
+        CoolDownCounter += EarthFollowUpDelay;
         allowDoubleFire = false;
     } else {
         // Adding keeps this frame's overshoot, so the average rate is exact.
@@ -135,7 +149,7 @@ void TowerScript::LaunchShot(EnemyActor* target, double damage, Common::Utils::P
         AddElementExtras(shot->Data);
         AddKindExtras(shot->Data);
     } else if (Common::Utils::playerSave->HasUltimateLightningUpgrade() && random != nullptr &&
-               random->Value() < 0.2f) {
+               random->Value() < LightningCriticalChance) {
         shot->Data.Critical = true;
     }
     // Read after the extras: a Rapid shot leaves from the barrel the spawn point has moved to.
@@ -148,15 +162,15 @@ void TowerScript::AddElementExtras(Common::ProjectileData& pd) {
     auto draw = [this](float below) { return random != nullptr && random->Value() < below; };
     if (U::IsIceTowerType(Type)) {
         flashColorTurret1.a = 1;
-        if (save.HasUltimateIceUpgrade() && draw(0.1f)) pd.FreezeDuration = 2.5;
+        if (save.HasUltimateIceUpgrade() && draw(IceFreezeChance)) pd.FreezeDuration = IceFreezeSeconds;
     } else if (U::IsLightningTowerType(Type)) {
         flashColorLightning.a = 1;
-        if (save.HasUltimateLightningUpgrade() && draw(0.2f)) pd.Critical = true;
+        if (save.HasUltimateLightningUpgrade() && draw(LightningCriticalChance)) pd.Critical = true;
     } else if (U::IsFireTowerType(Type)) {
         const bool lowerBarrel =
             ProjectileSpawnPoint == nullptr || ProjectileSpawnPoint->LocalPosition().y <= 0;
         (lowerBarrel ? flashColorTurret1 : flashColorTurret2).a = 1;
-        if (save.HasUltimateFireUpgrade() && draw(0.1f))
+        if (save.HasUltimateFireUpgrade() && draw(FireIgniteChance))
             pd.IgniteDuration = (U::IsAdvancedTowerType(Type) ? 7 : 1) + 2 * Level;
     } else if (U::IsEarthTowerType(Type)) {
         flashColorTurret1.a = 1;

@@ -4,7 +4,6 @@
 
 #include "core/player_save.h"
 #include "core/utils_castle.h"
-#include "core/utils_persistent.h"
 #include "core/utils_saving.h"
 #include "core/utils_state.h"
 #include "engine/button.h"
@@ -36,10 +35,6 @@ constexpr std::array<CastlePage, BuildScreen::PageCount> Pages{{
     {"Build/Castle_Freeze", 7},
 }};
 constexpr int NewestPage = 3;
-
-void Play(Sound sound) {
-    if (Utils::gameAudioManager) Utils::gameAudioManager->PlayMenuSound(sound);
-}
 
 bool Available(int castle) {
     const bool has[] = {true, Utils::HasCastle1, Utils::HasCastle2, Utils::HasCastle3};
@@ -98,10 +93,10 @@ void BuildScreen::OnButton(engine::Button& button) {
     if (name == "Build_Close") {
         Hide(true);
     } else if (name == "Build_Next") {
-        Play(Sound::Button);
+        PlayMenuEffect(Sound::Button);
         ShowPage(index + 1);
     } else if (name == "Build_Prev") {
-        Play(Sound::Button);
+        PlayMenuEffect(Sound::Button);
         ShowPage(index - 1);
     } else if (name == "Build_Select") {
         HandleSelectButton();
@@ -141,7 +136,7 @@ void BuildScreen::SetupSelectButtonAsActive(bool active) {
 }
 
 void BuildScreen::HandleSelectButton() {
-    Play(Sound::Button);
+    PlayMenuEffect(Sound::Button);
     // A castle the game does not have is not taken, and the castle in use stays.
     if (!Available(index)) return;
     Utils::SetSelectedCastle(index);
@@ -149,7 +144,7 @@ void BuildScreen::HandleSelectButton() {
         StarEffect->Object().SetActive(true);
         StarEffect->Play();
     }
-    Play(Sound::Upgrade);
+    PlayMenuEffect(Sound::Upgrade);
     ShowPage(index);
 }
 

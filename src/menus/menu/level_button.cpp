@@ -1,6 +1,8 @@
 #include "menus/menu/level_button.h"
 
-#include "core/utils_persistent.h"
+#include <algorithm>
+#include <iterator>
+
 #include "engine/numbers.h"
 #include "engine/particles.h"
 #include "engine/scene.h"
@@ -21,10 +23,6 @@ void Show(engine::SpriteRenderer* sprite, bool shown) {
 
 bool Perfect(const Common::LevelData& data) {
     return data.Relic && data.Stars > 2;
-}
-
-void PlaySound(GameAudioManager::MenuSoundEffect sound) {
-    if (auto* audio = Common::Utils::gameAudioManager) audio->PlayMenuSound(sound);
 }
 
 }  // namespace
@@ -84,28 +82,28 @@ void LevelButton::Update() {
 }
 
 void LevelButton::StepTimer(float dt) {
+    // What the run won comes into the shield one piece at a time, the relic holding the stage a
+    // little longer than a star or the map.
+    struct Reveal {
+        bool LevelButton::*pending;
+        engine::SpriteRenderer* LevelButton::*sprite;
+        float hold;
+    };
+    static constexpr Reveal Reveals[] = {
+        {&LevelButton::animateStar1, &LevelButton::StarSprite1, 0.5f},
+        {&LevelButton::animateStar2, &LevelButton::StarSprite2, 0.5f},
+        {&LevelButton::animateStar3, &LevelButton::StarSprite3, 0.5f},
+        {&LevelButton::animateMap, &LevelButton::MapSprite, 0.5f},
+        {&LevelButton::animateRelic, &LevelButton::RelicSprite, 1},
+    };
     counter -= dt;
     if (counter <= 0) {
-        if (animateStar1) {
-            animateStar1 = false;
-            AddSpriteToAnimationList(StarSprite1);
-            counter = 0.5f;
-        } else if (animateStar2) {
-            animateStar2 = false;
-            AddSpriteToAnimationList(StarSprite2);
-            counter = 0.5f;
-        } else if (animateStar3) {
-            animateStar3 = false;
-            AddSpriteToAnimationList(StarSprite3);
-            counter = 0.5f;
-        } else if (animateMap) {
-            animateMap = false;
-            AddSpriteToAnimationList(MapSprite);
-            counter = 0.5f;
-        } else if (animateRelic) {
-            animateRelic = false;
-            AddSpriteToAnimationList(RelicSprite);
-            counter = 1;  // the relic holds the stage a little longer
+        const auto next = std::find_if(std::begin(Reveals), std::end(Reveals),
+                                       [this](const Reveal& reveal) { return this->*reveal.pending; });
+        if (next != std::end(Reveals)) {
+            this->*next->pending = false;
+            AddSpriteToAnimationList(this->*next->sprite);
+            counter = next->hold;
         } else if (animateShield) {
             animateShield = false;
             if (BackSprite) BackSprite->SetSprite("Menu_LS_Shield_Highlight");
@@ -114,7 +112,7 @@ void LevelButton::StepTimer(float dt) {
                 ShimmerShield->Object().SetActive(true);
                 ShowShieldEffect(ShimmerShield->Object());
             }
-            PlaySound(GameAudioManager::MenuSoundEffect::LevelButtonShield);
+            PlayMenuEffect(GameAudioManager::MenuSoundEffect::LevelButtonShield);
         }
     }
     if (counter <= 0) animate = false;
@@ -136,7 +134,7 @@ void LevelButton::FadeIn(float dt) {
             sprite->Color = {1, 1, 1, 1};
             sprite->Object().SetLocalScale({1, 1, 1});
             ShowGetStarEffect(sprite->Object());
-            PlaySound(GameAudioManager::MenuSoundEffect::LoadingClang);
+            PlayMenuEffect(GameAudioManager::MenuSoundEffect::LoadingClang);
             animationList.erase(animationList.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
             sprite->Color.a = alpha;

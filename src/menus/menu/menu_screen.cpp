@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <sigc++/adaptors/hide.h>
+#include <glm/vec4.hpp>
 
 #include "core/player_data.h"
 #include "core/player_save.h"
@@ -61,9 +62,29 @@ constexpr float OffScreen = -5000;
 constexpr float PageOutOfView = 9999;
 constexpr float SlideDistance = 800;
 
-void PlaySound(Sound sound) {
-    if (Utils::gameAudioManager) Utils::gameAudioManager->PlayMenuSound(sound);
-}
+/// Where a piece of the main menu stands with the banner along the bottom and without it: the
+/// pages and their arrows sit higher on the screen while a banner takes the bottom.
+struct BannerPlace {
+    float withBanner, without;
+    float For(bool banner) const { return banner ? withBanner : without; }
+};
+constexpr BannerPlace LevelButtonsY{320, 290};
+constexpr BannerPlace PageNavY{-245, -300};
+constexpr BannerPlace PageArrowsY{55, 45};
+constexpr BannerPlace SurvivalTitleY{0, 35};
+constexpr BannerPlace SurvivalStatsY{0, 20};
+/// Locked, the survival panel's figures stand a little lower.
+constexpr float LockedStatsDrop = 20;
+
+// The survival panel's figures while survival is open, and greyed while it is locked.
+constexpr glm::vec4 SurvivalFigure{1, 1, 1, 1};
+constexpr glm::vec4 SurvivalCaption{0.694f, 0.882f, 0.224f, 1};
+constexpr glm::vec4 SurvivalLocked{0.6f, 0.6f, 0.6f, 1};
+
+// A level page's shields: three a row, five rows (the bonus page leaves its top row free).
+constexpr float LevelColumns[] = {-140, 0, 140};
+constexpr int LevelRows = 5;
+constexpr float LevelRowSpacing = 120;
 
 void Log(std::string_view event) {
     Utils::LogEvent(event, false, true);
@@ -115,14 +136,13 @@ float MenuScreen::BackgroundZoomExtra(double ratio) {
 
 int MenuScreen::PageOfLevel(int level) {
     if (level < 1) return 0;
-    if (level > 60) return 5;
-    return (level - 1) / 15 + 1;
+    return std::min((level - 1) / LevelsPerPage + 1, BonusPage);
 }
 
 int MenuScreen::PageForProgress(int highest) {
     // The page that holds the next level to play; the survival panel once every level has stars.
     if (highest >= LevelCount) return 0;
-    return std::min(highest / 15 + 1, 5);
+    return std::min(highest / LevelsPerPage + 1, BonusPage);
 }
 
 void MenuScreen::Awake() {
@@ -197,11 +217,11 @@ void MenuScreen::CreateLevelButtons() {
     int n = 1;
     for (int page = 1; page < PageCount; ++page) {
         if (!LevelPages[page]) continue;
-        for (int row = 0; row < 5; ++row) {
-            if (page == 5 && row == 0) continue;  // twelve bonus levels leave the top row free
-            for (float x : {-140.0f, 0.0f, 140.0f}) {
+        for (int row = 0; row < LevelRows; ++row) {
+            if (page == BonusPage && row == 0) continue;  // twelve bonus levels leave the top row free
+            for (float x : LevelColumns) {
                 LevelButton& button = LevelButtonTemplate(*LevelPages[page]);
-                button.Object().SetLocalPosition({x, -120.0f * row, 0});
+                button.Object().SetLocalPosition({x, -LevelRowSpacing * row, 0});
                 button.Object().SetName("LevelButton_" + engine::FormatInt(n));
                 Common::LevelData record;
                 record.LevelNumber = n;
@@ -254,7 +274,7 @@ void MenuScreen::Start() {
             diamonds->PopupScript->PopupClosed.connect(sigc::mem_fun(*this, &MenuScreen::OnPopupClosed));
 
     UpdatePageButton(LevelPageButtons[0], true, "Menu_LS_Nav_Page", "Menu_LS_Nav_Page_Locked", false);
-    const bool unlocked[PageCount] = {true, true, page2Unlocked, page3Unlocked, page4Unlocked, page5Unlocked};
+    const std::array<bool, PageCount> unlocked = PagesUnlocked();
     for (int i = 1; i < PageCount; ++i)
         UpdatePageButton(LevelPageButtons[i], unlocked[i], "Menu_LS_Nav_Page", "Menu_LS_Nav_Page_Locked",
                          true);
@@ -359,12 +379,12 @@ void MenuScreen::SlideStep(float dt) {
 // The survival panel and the pages' places for the banner setting.
 void MenuScreen::HandleAdsAndSurvivalLock() {
     const bool ads = Utils::ShowAds;
-    SetY(LevelButtonParent, ads ? 320 : 290);
-    SetY(LevelNavParent, ads ? -245 : -300);
-    if (NextLevelPageButton) SetY(&NextLevelPageButton->Object(), ads ? 55 : 45);
-    if (PrevLevelPageButton) SetY(&PrevLevelPageButton->Object(), ads ? 55 : 45);
-    SetXY(SurvivalTitle, 0, ads ? 0 : 35);
-    SetXY(SurvivalStats, 0, ads ? 0 : 20);
+    SetY(LevelButtonParent, LevelButtonsY.For(ads));
+    SetY(LevelNavParent, PageNavY.For(ads));
+    if (NextLevelPageButton) SetY(&NextLevelPageButton->Object(), PageArrowsY.For(ads));
+    if (PrevLevelPageButton) SetY(&PrevLevelPageButton->Object(), PageArrowsY.For(ads));
+    SetXY(SurvivalTitle, 0, SurvivalTitleY.For(ads));
+    SetXY(SurvivalStats, 0, SurvivalStatsY.For(ads));
     HandleAdSizeChanged();
 
     const auto* save = Utils::playerSave.get();
@@ -380,18 +400,17 @@ void MenuScreen::HandleAdsAndSurvivalLock() {
     for (auto* shield : {SurvivalSmallShield1, SurvivalSmallShield2})
         if (shield)
             shield->SetSprite(unlocked ? "Menu_Survival_Shield_Small" : "Menu_Survival_Shield_Small_Locked");
-    const glm::vec4 grey{0.6f, 0.6f, 0.6f, 1};
     for (auto* value : {SurvivalHighestScore, SurvivalHighestWave})
-        if (value) value->Color = unlocked ? glm::vec4{1, 1, 1, 1} : grey;
+        if (value) value->Color = unlocked ? SurvivalFigure : SurvivalLocked;
     for (auto* caption : {SurvivalHighestScoreLabel, SurvivalHighestWaveLabel})
-        if (caption) caption->Color = unlocked ? glm::vec4{0.694f, 0.882f, 0.224f, 1} : grey;
+        if (caption) caption->Color = unlocked ? SurvivalCaption : SurvivalLocked;
     if (!unlocked) {
         SetActive(MM_Survival, false);
         if (MM_SurvivalShield)
             if (auto* button = MM_SurvivalShield->GetComponent<engine::Button>()) button->SetEnabled(false);
         if (SurvivalStats) {
             const glm::vec3 at = SurvivalStats->LocalPosition();
-            SurvivalStats->SetLocalPosition({at.x, at.y - 20, at.z});
+            SurvivalStats->SetLocalPosition({at.x, at.y - LockedStatsDrop, at.z});
         }
     }
 }
@@ -442,31 +461,18 @@ void MenuScreen::UpdateNavButton(engine::SpriteRenderer* arrow, bool enabled, co
     if (auto* button = arrow->Object().GetComponent<engine::Button>()) button->SetEnabled(enabled);
 }
 
+std::array<bool, MenuScreen::PageCount> MenuScreen::PagesUnlocked() const {
+    // The survival panel and the first page are always open.
+    return {true, true, page2Unlocked, page3Unlocked, page4Unlocked, page5Unlocked};
+}
+
 void MenuScreen::UpdateNextPreviousButtons() {
+    // The pages go round: the survival panel stands between the bonus page and the first.
     bool previous = true, next = true;
-    switch (currentLevelPage) {
-        case 0:
-            previous = page5Unlocked;
-            break;
-        case 1:
-            next = page2Unlocked;
-            break;
-        case 2:
-            next = page3Unlocked;
-            break;
-        case 3:
-            previous = page2Unlocked;
-            next = page4Unlocked;
-            break;
-        case 4:
-            previous = page3Unlocked;
-            next = page5Unlocked;
-            break;
-        case 5:
-            previous = page4Unlocked;
-            break;
-        default:
-            break;
+    if (currentLevelPage >= 0 && currentLevelPage < PageCount) {
+        const std::array<bool, PageCount> unlocked = PagesUnlocked();
+        previous = unlocked[(currentLevelPage + PageCount - 1) % PageCount];
+        next = unlocked[(currentLevelPage + 1) % PageCount];
     }
     UpdateNavButton(PrevLevelPageButton, previous, "Menu_LS_Nav_Left", "Menu_LS_Nav_Locked");
     UpdateNavButton(NextLevelPageButton, next, "Menu_LS_Nav_Right", "Menu_LS_Nav_Locked");
@@ -566,7 +572,7 @@ void MenuScreen::HandleButtonPressedEvent(engine::Button& source) {
 
 void MenuScreen::HandleTitleButton(const std::string& name) {
     if (name == "TS_StartButton") {
-        PlaySound(Sound::Button);
+        PlayMenuEffect(Sound::Button);
         pressedStart = true;
         NavigateToMainMenu();
         UpdateOfferButtons();
@@ -577,7 +583,7 @@ void MenuScreen::HandleTitleButton(const std::string& name) {
         Log("View Title Info");
         if (infoScreen) infoScreen->Show(true);
     } else if (name == "TS_News") {
-        PlaySound(Sound::ButtonPage);
+        PlayMenuEffect(Sound::ButtonPage);
         Log("View Title News");
         if (newsScreen) newsScreen->Show(false);
     } else if (name == "TS_Facebook" || name == "TS_Twitter") {
@@ -588,33 +594,33 @@ void MenuScreen::HandleTitleButton(const std::string& name) {
 
 void MenuScreen::HandleMainMenuButton(const std::string& name) {
     if (name == "MM_Back") {
-        PlaySound(Sound::ButtonSmall);
+        PlayMenuEffect(Sound::ButtonSmall);
         NavigateToTitleScreen();
     } else if (name.size() == 8 && name.rfind("MM_Page", 0) == 0 && name[7] >= '0' && name[7] <= '5') {
-        PlaySound(Sound::ButtonSmall);
+        PlayMenuEffect(Sound::ButtonSmall);
         NavigateLevelSelect(name[7] - '0', true, true);
     } else if (name == "MM_NextLevelPage") {
-        PlaySound(Sound::Button);
+        PlayMenuEffect(Sound::Button);
         NavigateLevelSelect(currentLevelPage + 1, true, true);
     } else if (name == "MM_PreviousLevelPage") {
-        PlaySound(Sound::Button);
+        PlayMenuEffect(Sound::Button);
         NavigateLevelSelect(currentLevelPage - 1, true, true);
     } else if (name == "MM_Survival" || name == "MM_SurvivalShield") {
-        PlaySound(Sound::Button);
+        PlayMenuEffect(Sound::Button);
         HandleSurvivalButton();
     } else if (name == "MM_Upgrades") {
-        PlaySound(Sound::Button);
+        PlayMenuEffect(Sound::Button);
         Log("View Level Select Upgrades");
         if (upgradeScreen) upgradeScreen->Show();
     } else if (name == "MM_Build") {
-        PlaySound(Sound::Button);
+        PlayMenuEffect(Sound::Button);
         OpenBuildScreen();
     } else if (name == "MM_Help") {
-        PlaySound(Sound::Button);
+        PlayMenuEffect(Sound::Button);
         Log("View Level Select Encyclopedia");
         if (Utils::helpScreen) Utils::helpScreen->Show(true);
     } else if (name == "MM_Achievements") {
-        PlaySound(Sound::Button);
+        PlayMenuEffect(Sound::Button);
         OpenAchievements();
     } else if (name == "MM_Leaderboards") {
         Utils::LogEvent("Show Survival Leaderboard", "Source is Menu", "1", true, true);

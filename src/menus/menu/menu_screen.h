@@ -42,6 +42,9 @@ class MenuScreen : public engine::Component {
   public:
     static constexpr int PageCount = 6;
     static constexpr int LevelCount = 72;
+    static constexpr int LevelsPerPage = 15;
+    /// Page 0 is the survival panel; the last page holds the bonus levels.
+    static constexpr int BonusPage = PageCount - 1;
 
     engine::Camera* MainCamera = nullptr;
     engine::Camera* BackgroundCamera = nullptr;
@@ -135,6 +138,8 @@ class MenuScreen : public engine::Component {
     void NavigateToMainMenu();
     void NavigateLevelSelect(int pageNumber, bool logEvent, bool animate);
     void UpdateNextPreviousButtons();
+    /// Whether each page may be turned to, the survival panel first.
+    std::array<bool, PageCount> PagesUnlocked() const;
     void HandleButtonPressedEvent(engine::Button& source);
     void HandleTitleButton(const std::string& name);
     void HandleMainMenuButton(const std::string& name);

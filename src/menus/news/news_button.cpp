@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/sprites.h"
+#include "menus/news/news_picture.h"
 #include "shell/services/app_services.h"
 
 namespace Mox {

@@ -15,7 +15,6 @@
 #include "engine/routine.h"
 #include "engine/scene_object.h"
 #include "engine/web.h"
-#include "menus/news/news_picture.h"
 #include "menus/news/news_selection.h"
 
 namespace Mox {

@@ -25,8 +25,7 @@ namespace {
 namespace Utils = Common::Utils;
 
 void PlayButtonSound() {
-    if (Utils::gameAudioManager)
-        Utils::gameAudioManager->PlayMenuSound(GameAudioManager::MenuSoundEffect::ButtonSmall);
+    PlayMenuEffect(GameAudioManager::MenuSoundEffect::ButtonSmall);
 }
 
 void LogSetting(std::string_view parameter, bool value) {

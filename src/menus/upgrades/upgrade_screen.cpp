@@ -7,7 +7,6 @@
 #include "core/player_save.h"
 #include "core/tower_upgrades.h"
 #include "core/utils_analytics.h"
-#include "core/utils_persistent.h"
 #include "core/utils_progress.h"
 #include "core/utils_saving.h"
 #include "core/utils_state.h"
@@ -67,12 +66,17 @@ constexpr float PanelSlidePerSecond = 5;
 // A press counts as a tap when it was short and hardly moved.
 constexpr float TapTravel = 20;
 
+/// Until the first relic is won, the relic tree is recalled once as each of these levels opens.
+struct RelicReminder {
+    int level;
+    bool Common::PlayerSave::*seen;
+};
+constexpr RelicReminder RelicReminders[] = {{6, &Common::PlayerSave::SeenRelicReminder1},
+                                            {11, &Common::PlayerSave::SeenRelicReminder2},
+                                            {16, &Common::PlayerSave::SeenRelicReminder3}};
+
 constexpr glm::vec4 CaptionOn{1, 1, 1, 1};
 constexpr glm::vec4 CaptionOff{0.4f, 0.4f, 0.4f, 1};
-
-void Play(Sound sound) {
-    if (Utils::gameAudioManager) Utils::gameAudioManager->PlayMenuSound(sound);
-}
 
 Common::PlayerSave& Save() {
     return *Utils::playerSave;
@@ -233,14 +237,13 @@ void UpgradeScreen::Show() {
     } else if (save.TotalRelics != 0) {
         if (tutorial) tutorial->Hide();
     } else {
-        // Until the first relic is won, a reminder of the relic tree at three points of the campaign.
         bool* due = nullptr;
-        if (save.LevelData[6].Unlocked && !save.SeenRelicReminder1)
-            due = &save.SeenRelicReminder1;
-        else if (save.LevelData[11].Unlocked && !save.SeenRelicReminder2)
-            due = &save.SeenRelicReminder2;
-        else if (save.LevelData[16].Unlocked && !save.SeenRelicReminder3)
-            due = &save.SeenRelicReminder3;
+        for (const RelicReminder& reminder : RelicReminders) {
+            if (save.LevelData[reminder.level].Unlocked && !(save.*reminder.seen)) {
+                due = &(save.*reminder.seen);
+                break;
+            }
+        }
         if (due) {
             *due = true;
             save.SeenRelicUpgrades = true;
@@ -306,7 +309,7 @@ void UpgradeScreen::HandleTab(engine::Button& tab) {
     for (int i = 0; i < PageCount; ++i)
         if (name == Pages[i].tab) page = i;
     if (page < 0) return;
-    Play(Sound::ButtonSmall);
+    PlayMenuEffect(Sound::ButtonSmall);
     SelectPage(page);
     if (page == FirePage && TutorialStep(tutorial) == 2) tutorial->ShowMessage3();
     if (page == RelicPage && !Save().SeenRelicUpgrades && TutorialStep(tutorial) == 0) {
@@ -317,13 +320,13 @@ void UpgradeScreen::HandleTab(engine::Button& tab) {
 
 void UpgradeScreen::HandleBackground() {
     if (!ValidMouseClick()) return;
-    Play(Sound::WindowClose);
+    PlayMenuEffect(Sound::WindowClose);
     DeselectSkillButton();
 }
 
 void UpgradeScreen::HandleSkillButton(SkillButton& node) {
     if (!ValidMouseClick()) return;
-    Play(Sound::WindowOpen);
+    PlayMenuEffect(Sound::WindowOpen);
     // While the walk-through points at the first node, only that node answers.
     if (TutorialStep(tutorial) == 3) {
         if (node.SkillIndex() != 0) return;
@@ -402,7 +405,7 @@ void UpgradeScreen::HandlePurchase() {
         return;
     }
     PlayUpgradeEffect(node->Object());
-    Play(Sound::Upgrade);
+    PlayMenuEffect(Sound::Upgrade);
     RefreshAllButtons();
     UpdateCounters();
     Utils::LogEvent("Upgrade Actions", "Skill Purchased", AnalyticsValue(*node), false, true);
@@ -426,7 +429,7 @@ void UpgradeScreen::PlayUpgradeEffect(engine::SceneObject& parent) {
 }
 
 void UpgradeScreen::HandleUndo() {
-    Play(Sound::Button);
+    PlayMenuEffect(Sound::Button);
     ResetUpgrade(true);
 }
 
@@ -443,7 +446,7 @@ void UpgradeScreen::ResetUpgrade(bool testFirst) {
             ResetFlaggedRelicUpgrades();
         else
             ResetFlaggedTowerUpgrades();
-        Play(Sound::WindowClose);
+        PlayMenuEffect(Sound::WindowClose);
     }
     if (FlaggedForDeleteButtons.empty()) {
         DeselectSkillButton();
@@ -533,37 +536,36 @@ void UpgradeScreen::ResetFlagged(bool relic) {
 }
 
 void UpgradeScreen::HandleMultiUndoYes() {
-    Play(Sound::Button);
+    PlayMenuEffect(Sound::Button);
     ResetUpgrade(false);
     DeselectSkillButton();
 }
 
 void UpgradeScreen::HandleMultiUndoNo() {
-    Play(Sound::Button);
+    PlayMenuEffect(Sound::Button);
     HideMultiUndoPanel();
     ShowSkillDescription();
 }
 
 void UpgradeScreen::HandleIncrement() {
-    SkillButton* node = SelectedSkillButton;
-    if (!node || !node->SkillDefinition || !node->SkillDefinition->Incremental || !node->Affordable()) return;
-    auto* tree = TreeOf(*node);
-    if (!tree) return;
-    Play(Sound::Button);
-    Save().AvailableStars -= node->SkillDefinition->SkillCost;
-    tree->UnlockDamageBonus1 += 1;
-    RefreshAllButtons();
-    UpdateCounters();
+    StepIncremental(1);
 }
 
 void UpgradeScreen::HandleDecrement() {
+    StepIncremental(-1);
+}
+
+// An incremental node is bought a point at a time: up while the stars last, down while any
+// point is owned.
+void UpgradeScreen::StepIncremental(int step) {
     SkillButton* node = SelectedSkillButton;
-    if (!node || !node->SkillDefinition || !node->SkillDefinition->Incremental || !node->Purchased()) return;
+    if (!node || !node->SkillDefinition || !node->SkillDefinition->Incremental) return;
+    if (!(step > 0 ? node->Affordable() : node->Purchased())) return;
     auto* tree = TreeOf(*node);
     if (!tree) return;
-    Play(Sound::Button);
-    Save().AvailableStars += node->SkillDefinition->SkillCost;
-    tree->UnlockDamageBonus1 -= 1;
+    PlayMenuEffect(Sound::Button);
+    Save().AvailableStars -= step * node->SkillDefinition->SkillCost;
+    tree->UnlockDamageBonus1 += step;
     RefreshAllButtons();
     UpdateCounters();
 }

@@ -120,6 +120,7 @@ class UpgradeScreen : public engine::Component {
     void HandleUndo();
     void HandleIncrement();
     void HandleDecrement();
+    void StepIncremental(int step);
     void HandleMultiUndoYes();
     void HandleMultiUndoNo();
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/utils_persistent.h"
 #include "engine/localization.h"
 #include "engine/particles.h"
 #include "engine/scene_object.h"
@@ -44,8 +43,7 @@ void ShopIAPDialog::ShowDiamondEffect(int diamonds) {
     int size = BurstSizeFor(diamonds);
     if (size < 0) return;
     engine::Time::SetTimeScale(1);
-    if (Common::Utils::gameAudioManager)
-        Common::Utils::gameAudioManager->PlayMenuSound(GameAudioManager::MenuSoundEffect::GetDiamonds);
+    PlayMenuEffect(GameAudioManager::MenuSoundEffect::GetDiamonds);
     engine::ParticleSystem* bursts[] = {Diamonds_XS, Diamonds_S, Diamonds_M, Diamonds_L, Diamonds_XL};
     if (auto* burst = bursts[size]) {
         burst->Object().SetActive(true);

@@ -5,7 +5,6 @@
 /// new-enemy screen uses one card on its own, shown open.
 
 #include <functional>
-#include <string>
 #include <string_view>
 
 #include "core/utils_enums.h"

@@ -31,10 +31,6 @@ constexpr float VisibleColumn = 325;
 constexpr float LongPress = 0.5f;
 constexpr const char* CardPrefix = "HelpCard_";
 
-void PlaySound(Sound sound) {
-    if (Utils::gameAudioManager) Utils::gameAudioManager->PlayMenuSound(sound);
-}
-
 }  // namespace
 
 void HelpMenu::Awake() {
@@ -207,14 +203,14 @@ void HelpMenu::HandleButtonPressedEvent(engine::Button& source) {
     const std::string& name = source.Object().Name();
     for (const auto& category : Categories) {
         if (name != category.button) continue;
-        PlaySound(Sound::Button);
+        PlayMenuEffect(Sound::Button);
         ShowHelpCards(category.header, this->*category.list);
         (this->*category.refresh)();
         Utils::LogEvent("Encyclopedia Details", "Page", category.page, false, true);
         return;
     }
     if (name == "Help_Back") {
-        PlaySound(Sound::ButtonSmall);
+        PlayMenuEffect(Sound::ButtonSmall);
         ShowMainMenu();
     } else if (name == "Help_Close") {
         Hide(true);
@@ -232,10 +228,10 @@ void HelpMenu::SelectHelpCard(int index, bool forceSelect) {
     if (!CurrentHelpCards || index < 0 || index >= static_cast<int>(CurrentHelpCards->size())) return;
     HelpCardScript& card = *(*CurrentHelpCards)[index];
     if (!forceSelect && card.Selected) {
-        PlaySound(Sound::WindowClose);
+        PlayMenuEffect(Sound::WindowClose);
         card.Select(false, true);
     } else {
-        PlaySound(Sound::WindowOpen);
+        PlayMenuEffect(Sound::WindowOpen);
         if (card.HasSeen) {
             card.Selected = true;
             if (card.Height != card.ExpandedHeight) {

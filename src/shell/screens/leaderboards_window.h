@@ -3,7 +3,6 @@
 /// four boards, in a window, the asked-for board picked out. Opened from the menu and the
 /// survival results while signed in.
 
-#include <string>
 #include <string_view>
 #include <vector>
 

@@ -28,10 +28,6 @@ constexpr float ShutSeconds = 1.25f;
 constexpr float OpeningWait = 0.5f;
 constexpr float ClangAt = 0.95f;
 
-void PlaySound(GameAudioManager::MenuSoundEffect sound) {
-    if (Utils::gameAudioManager) Utils::gameAudioManager->PlayMenuSound(sound);
-}
-
 }  // namespace
 
 float LoadingScreen::OffScreenPositionFor(double screenRatio) {
@@ -63,7 +59,7 @@ void LoadingScreen::Show(bool animate) {
         position = offScreenPosition;
         PlaceDoors();
         Object().SetActive(true);
-        PlaySound(GameAudioManager::MenuSoundEffect::LoadingWoosh);
+        PlayMenuEffect(GameAudioManager::MenuSoundEffect::LoadingWoosh);
     } else {
         animating = false;
         position = 0;
@@ -98,7 +94,7 @@ void LoadingScreen::Update() {
 
     if (waitCounter > 0) {
         waitCounter -= deltaTime;
-        if (waitCounter <= 0 && opening) PlaySound(GameAudioManager::MenuSoundEffect::LoadingWoosh);
+        if (waitCounter <= 0 && opening) PlayMenuEffect(GameAudioManager::MenuSoundEffect::LoadingWoosh);
         return;
     }
     if (counter >= DoorSeconds) {
@@ -148,7 +144,7 @@ void LoadingScreen::MoveDoors() {
             DustEffect->Object().SetActive(true);
             DustEffect->Play();
         }
-        PlaySound(GameAudioManager::MenuSoundEffect::LoadingClang);
+        PlayMenuEffect(GameAudioManager::MenuSoundEffect::LoadingClang);
     }
 }
 

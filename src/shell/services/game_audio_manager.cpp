@@ -4,6 +4,7 @@
 
 #include "core/game_state.h"
 #include "core/player_data.h"
+#include "core/utils_persistent.h"
 #include "core/utils_state.h"
 #include "engine/time.h"
 
@@ -18,9 +19,23 @@ using Utils::TowerType;
 // up to this many plays overlap without cutting each other off.
 constexpr int PoolSize = 4;
 
+// How the effects vary from play to play, so that a sound heard often never sounds stamped.
+// Most play a little below their recorded pitch; a tower's shot lies around it.
+constexpr GameAudioManager::Spread LowPitch{0.8f, 20};
+constexpr GameAudioManager::Spread DeepPitch{0.8f, 10};
+constexpr GameAudioManager::Spread ShotPitch{0.9f, 20};
+constexpr GameAudioManager::Spread SheepPitch{0.9f, 10};
+// The bursts of dying and burning play at about half volume.
+constexpr GameAudioManager::Spread QuietVolume{0.4f, 20};
+// A burn is heard from where its flame flares, past the faint draw of air its recording opens with.
+constexpr float BurnStartsAt = 0.2f;
+
 // While the level is paused the music sounds as if through a wall: the melody stays, its
 // brightness goes.
 constexpr float PausedMusicCutoff = 1000;
+constexpr float PausedMusicVolume = 0.25f;
+// The closing credits' music starts a little way into the swell its opening bar holds.
+constexpr float CreditsMusicStart = 0.65f;
 // The ambience's cutoff where nothing is muffled: at the surface and when a level starts.
 constexpr float OpenCutoff = 22000;
 
@@ -38,6 +53,8 @@ constexpr float FadeDepth = -750;
 constexpr float SilentDepth = -1000;
 // The first chapter's caves ring a little brighter at every depth.
 constexpr float FirstChapterBrighter = 800;
+// A fading ambience loses this share of its full volume a second.
+constexpr float AmbienceFadePerSecond = 0.5f;
 
 // How far y has come from `from` towards `to`, as a share.
 float ShareUp(float y, float from, float to) {
@@ -118,6 +135,18 @@ void EndInFlight(engine::AudioSource* sound, int& inFlight, bool forceStop) {
     else if (inFlight > 0)
         --inFlight;
     if (inFlight == 0 && sound) sound->Stop();
+}
+
+// Turns a stream down by `step`; at silence it stops it and says so.
+bool TurnDown(engine::AudioStream& stream, float step) {
+    const float volume = stream.Volume() - step;
+    if (volume > 0) {
+        stream.SetVolume(volume);
+        return false;
+    }
+    stream.SetVolume(0);
+    stream.Stop();
+    return true;
 }
 
 }  // namespace
@@ -231,7 +260,7 @@ void GameAudioManager::PlayMusic(MusicTrack track) {
     // The closing credits play even with the music off, as long as sounds are on.
     if (MusicOn() || (track == MusicTrack::Credits && SoundsOn())) {
         LoadAndPlayMusicTrack(track, true);
-        if (track == MusicTrack::Credits) MUSIC->SetTime(0.65f);
+        if (track == MusicTrack::Credits) MUSIC->SetTime(CreditsMusicStart);
         return;
     }
     PrepareMusic(track);
@@ -282,36 +311,22 @@ engine::Routine GameAudioManager::UnpauseMusicDelayed(float delay) {
 void GameAudioManager::EnabledMusicLowPassFilter(bool enable) {
     if (!MUSIC) return;
     MUSIC->SetLowPassEnabled(enable);
-    MUSIC->SetVolume(enable ? 0.25f : maxMusicVolume);
+    MUSIC->SetVolume(enable ? PausedMusicVolume : maxMusicVolume);
 }
 
 void GameAudioManager::Update() {
-    float dt = engine::Time::DeltaTime();
-    if (fadeTrack && MUSIC) {
-        float v = MUSIC->Volume() - dt * fadeTrackSpeed * maxMusicVolume;
-        if (v > 0) {
-            MUSIC->SetVolume(v);
-        } else {
-            fadeTrack = false;
-            MUSIC->SetVolume(0);
-            MUSIC->Stop();
-            // With the music off the queued track waits for a later fade.
-            if (nextTrack != MusicTrack::None && MusicOn()) {
-                LoadAndPlayMusicTrack(nextTrack, nextTrackAutoStart);
-                nextTrack = MusicTrack::None;
-            }
+    const float dt = engine::Time::DeltaTime();
+    if (fadeTrack && MUSIC && TurnDown(*MUSIC, dt * fadeTrackSpeed * maxMusicVolume)) {
+        fadeTrack = false;
+        // With the music off the queued track waits for a later fade.
+        if (nextTrack != MusicTrack::None && MusicOn()) {
+            LoadAndPlayMusicTrack(nextTrack, nextTrackAutoStart);
+            nextTrack = MusicTrack::None;
         }
     }
-    if (fadeEnvironmentSound && ENVIRONEMENT) {
-        float v = ENVIRONEMENT->Volume() - dt * 0.5f * maxEnvironmentVolume;
-        if (v > 0) {
-            ENVIRONEMENT->SetVolume(v);
-        } else {
-            ENVIRONEMENT->SetVolume(0);
-            ENVIRONEMENT->Stop();
-            fadeEnvironmentSound = false;
-        }
-    }
+    if (fadeEnvironmentSound && ENVIRONEMENT &&
+        TurnDown(*ENVIRONEMENT, dt * AmbienceFadePerSecond * maxEnvironmentVolume))
+        fadeEnvironmentSound = false;
 }
 
 // Ambience --------------------------------------------------------------------------------------
@@ -377,25 +392,33 @@ void GameAudioManager::StopEnvironmentEffects() {
 
 // Effects ---------------------------------------------------------------------------------------
 
-void GameAudioManager::Play(const Source& source, float pitchFrom, int pitchSteps, float startAt) {
+float GameAudioManager::Draw(Spread spread) {
+    return spread.from + random.Range(0, spread.hundredths + 1) / 100.0f;
+}
+
+void GameAudioManager::Play(const Source& source, float startAt) {
     if (!source) return;
-    if (pitchSteps >= 0) source->SetPitch(pitchFrom + random.Range(0, pitchSteps + 1) / 100.0f);
     source->Stop();
     if (startAt >= 0) source->SetTime(startAt);
     source->Play();
     lastPlayed = source.get();
 }
 
-void GameAudioManager::PlayPool(Pool& pool, float pitchFrom, int pitchSteps, float volumeFrom,
-                                int volumeSteps) {
+void GameAudioManager::PlayVaried(const Source& source, Spread pitch) {
+    if (!source) return;
+    source->SetPitch(Draw(pitch));
+    Play(source);
+}
+
+void GameAudioManager::PlayPool(Pool& pool, Spread pitch, Spread volume) {
     if (pool.sources.empty()) return;
     if (pool.index >= static_cast<int>(pool.sources.size())) pool.index = 0;
     auto& source = pool.sources[pool.index];
-    source->SetPitch(pitchFrom + random.Range(0, pitchSteps + 1) / 100.0f);
-    if (volumeFrom >= 0) source->SetVolume(volumeFrom + random.Range(0, volumeSteps + 1) / 100.0f);
+    source->SetPitch(Draw(pitch));
+    if (volume.from >= 0) source->SetVolume(Draw(volume));
     if (&pool == &SE_BurnEffects) {
         source->Stop();
-        source->SetTime(0.2f);
+        source->SetTime(BurnStartsAt);
     }
     source->Play();
     lastPlayed = source.get();
@@ -403,27 +426,27 @@ void GameAudioManager::PlayPool(Pool& pool, float pitchFrom, int pitchSteps, flo
 }
 
 void GameAudioManager::PlaySplashSound() {
-    PlayPool(SE_SplashEffects, 0.8f, 20, 0.4f, 20);
+    PlayPool(SE_SplashEffects, LowPitch, QuietVolume);
 }
 void GameAudioManager::PlayBurnSound() {
-    PlayPool(SE_BurnEffects, 0.8f, 20, 0.4f, 20);
+    PlayPool(SE_BurnEffects, LowPitch, QuietVolume);
 }
 void GameAudioManager::PlayTrapExplosionSound() {
-    PlayPool(TRAP_Damage, 0.8f, 20);
+    PlayPool(TRAP_Damage, LowPitch);
 }
 void GameAudioManager::PlayTrapFreezeSound() {
-    PlayPool(TRAP_Freeze, 0.8f, 20);
+    PlayPool(TRAP_Freeze, LowPitch);
 }
 void GameAudioManager::PlayStoneExplosionSound() {
-    PlayPool(SE_CastleExplosionEffects, 0.8f, 10);
+    PlayPool(SE_CastleExplosionEffects, DeepPitch);
 }
 void GameAudioManager::PlayTowerSound(Pool& pool) {
-    PlayPool(pool, 0.9f, 20);
+    PlayPool(pool, ShotPitch);
 }
 // Kept for a shot that should sound nearer or farther than its pool's own level; nothing asks
 // for that yet.
 void GameAudioManager::PlayTowerSoundWithVolume(Pool& pool, float volume) {
-    PlayPool(pool, 0.9f, 20, volume, 0);
+    PlayPool(pool, ShotPitch, {volume, 0});
 }
 
 void GameAudioManager::PlayMenuSound(MenuSoundEffect effect) {
@@ -469,11 +492,11 @@ void GameAudioManager::PlayGameSound(GameSoundEffect effect) {
     using G = GameSoundEffect;
     switch (effect) {
         case G::Dig:
-            return Play(SE_Dig, 0.8f, 20);
+            return PlayVaried(SE_Dig, LowPitch);
         case G::Dig_Ice:
             return Play(SE_Dig_Ice);
         case G::Dig_Tunnel:
-            return Play(SE_Dig_Tunnel, 0.8f, 20);
+            return PlayVaried(SE_Dig_Tunnel, LowPitch);
         case G::GateExplosion:
         case G::CastleExplosion:
             return PlayStoneExplosionSound();
@@ -499,7 +522,7 @@ void GameAudioManager::PlayGameSound(GameSoundEffect effect) {
         case G::PortalOpen:
             return Play(SE_PortalOpen);
         case G::PortalClose:
-            return Play(SE_PortalClose, 0, -1, 0.6f);
+            return Play(SE_PortalClose, 0.6f);
         case G::ArmourDrop:
             return Play(ENEMY_Armour);
         case G::Trap_Freeze:
@@ -514,13 +537,13 @@ void GameAudioManager::PlayGameSound(GameSoundEffect effect) {
         case G::Item_Freeze:
             return Play(ITEM_Freeze);
         case G::Enemy_SpeedUp:
-            return Play(ENEMY_SpeedUp, 0, -1, 1.4f);
+            return Play(ENEMY_SpeedUp, 1.4f);
         case G::Enemy_SpawnIceBolt:
             return Play(ENEMY_SpawnIceBolt);
         case G::Enemy_DestoryTower:
-            return Play(ENEMY_DestroyTower, 0, -1, 0.2f);
+            return Play(ENEMY_DestroyTower, 0.2f);
         case G::Sheep:
-            return Play(SE_Sheep, 0.9f, 10);
+            return PlayVaried(SE_Sheep, SheepPitch);
     }
 }
 
@@ -550,11 +573,11 @@ void GameAudioManager::PlayEnemyKilledSound(EnemyType enemyType, int level) {
         default:
             break;
     }
-    PlayPool(SE_EnemyKilledEffects, 0.8f, 20, 0.4f, 20);
+    PlayPool(SE_EnemyKilledEffects, LowPitch, QuietVolume);
 }
 
 void GameAudioManager::PlayBigKillSound() {
-    PlayPool(SE_EnemyBigKilledEffects, 0.8f, 20, 0.4f, 20);
+    PlayPool(SE_EnemyBigKilledEffects, LowPitch, QuietVolume);
 }
 
 void GameAudioManager::PlayTowerAttackSound(TowerType towerType) {
@@ -616,6 +639,10 @@ void GameAudioManager::ForceStopLoopingSounds() {
     if (ITEM_MissileTravelling) ITEM_MissileTravelling->Stop();
     if (ITEM_FireballTravelling) ITEM_FireballTravelling->Stop();
     StopSurvivalScoreSound();
+}
+
+void PlayMenuEffect(GameAudioManager::MenuSoundEffect effect) {
+    if (Utils::gameAudioManager) Utils::gameAudioManager->PlayMenuSound(effect);
 }
 
 }  // namespace Mox

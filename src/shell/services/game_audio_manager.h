@@ -118,6 +118,12 @@ class GameAudioManager : public engine::Component {
 
     void Update() override;
 
+    /// A value drawn afresh at each play: `from`, or up to `hundredths` hundredths above it.
+    struct Spread {
+        float from;
+        int hundredths;
+    };
+
   private:
     struct Pool {
         std::vector<std::unique_ptr<engine::AudioSource>> sources;
@@ -127,8 +133,12 @@ class GameAudioManager : public engine::Component {
 
     void LoadAndPlayMusicTrack(MusicTrack track, bool autoStart);
     bool GameSoundsAllowed() const;
-    void Play(const Source& source, float pitchFrom = 0, int pitchSteps = -1, float startAt = -1);
-    void PlayPool(Pool& pool, float pitchFrom, int pitchSteps, float volumeFrom = -1, int volumeSteps = 0);
+    float Draw(Spread spread);
+    /// At the recorded pitch, from the start or from `startAt` seconds in.
+    void Play(const Source& source, float startAt = -1);
+    void PlayVaried(const Source& source, Spread pitch);
+    /// The pool's next source; a volume spread from below 0 leaves its volume as it is.
+    void PlayPool(Pool& pool, Spread pitch, Spread volume = {-1, 0});
     void PlaySplashSound();
     void PlayBurnSound();
     void PlayTrapExplosionSound();
@@ -174,5 +184,9 @@ class GameAudioManager : public engine::Component {
     bool musicWasPaused = false;
     const engine::AudioSource* lastPlayed = nullptr;
 };
+
+/// Plays an interface sound on the shared audio manager, when there is one: a screen built
+/// without the persistent set (in a test) stays silent.
+void PlayMenuEffect(GameAudioManager::MenuSoundEffect effect);
 
 }  // namespace Mox

@@ -2,7 +2,6 @@
 /// A developer's aid: in test builds it steps the game through its ten languages, to check how
 /// every screen reads in each. In the shipped game it does nothing.
 
-#include <string>
 #include <string_view>
 
 #include "engine/component.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/utils_persistent.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
@@ -11,10 +10,6 @@
 
 namespace Mox {
 namespace {
-
-void PlaySound(GameAudioManager::MenuSoundEffect sound) {
-    if (Common::Utils::gameAudioManager) Common::Utils::gameAudioManager->PlayMenuSound(sound);
-}
 
 /// Every window alive in the loaded scenes, so that DeepestCover can look over them.
 std::vector<const PopupDialog*>& LiveWindows() {
@@ -60,7 +55,7 @@ void PopupDialog::Show(bool animate, float showDelay) {
         scale = 0;
         SetScale(0, 0, 0);
         SetBlockerAlpha(0);
-        PlaySound(GameAudioManager::MenuSoundEffect::WindowOpen);
+        PlayMenuEffect(GameAudioManager::MenuSoundEffect::WindowOpen);
     } else {
         animating = false;
         scale = 1;
@@ -82,7 +77,7 @@ void PopupDialog::Hide(bool animate) {
         SetScale(1, 1, 1);
         SetBlockerAlpha(BlockingAlpha);
         SetShown(true);
-        PlaySound(GameAudioManager::MenuSoundEffect::WindowClose);
+        PlayMenuEffect(GameAudioManager::MenuSoundEffect::WindowClose);
     } else {
         animating = false;
         growing = false;

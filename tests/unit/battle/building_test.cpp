@@ -523,6 +523,25 @@ TEST_F(Building, TheTwelfthTrapOfALevelEarnsItsAchievement) {
     EXPECT_TRUE(Utils::playerData->HasAchievement(Mox::Common::AchievementKey::TrapExplosion_12));
 }
 
+TEST_F(Building, ASupportRingedByFinishedAdvancedTowersEarnsItsAchievement) {
+    using Mox::Common::AchievementKey;
+    OpenRich();
+    Support(SupportType::Damage, 2, 3);
+    Mox::TowerScript* around[] = {&Tower(TowerType::IceBolt, 2, 2), &Tower(TowerType::Fire, 3, 3),
+                                  &Tower(TowerType::Earth, 2, 4), &Tower(TowerType::Lightning, 1, 3)};
+    constexpr TowerType Finished[] = {TowerType::FrostBolt, TowerType::Rapid, TowerType::Splash,
+                                      TowerType::Branching};
+    // Three finished sides are not enough, nor a fourth advanced tower short of its last level.
+    for (int side = 0; side < 3; ++side)
+        around[side]->Upgrade(Finished[side], 3);
+    around[3]->Upgrade(Finished[3], 2);
+    game->CheckBuildAchievements(false, true, false, false);
+    EXPECT_FALSE(Utils::playerData->HasAchievement(AchievementKey::SupportFullyUtilised));
+    around[3]->Upgrade(Finished[3], 3);
+    game->CheckBuildAchievements(false, true, false, false);
+    EXPECT_TRUE(Utils::playerData->HasAchievement(AchievementKey::SupportFullyUtilised));
+}
+
 TEST_F(Building, TheTriggerLiesAlongAStraightEastWestStretch) {
     OpenRich();
     Dig("E");  // from (2,1) east to (3,1)
