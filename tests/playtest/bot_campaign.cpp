@@ -179,16 +179,20 @@ std::vector<int> FamilyOrder(const Plans& known, const std::string& run, int lev
 }
 
 // The order in which a player who owns about every upgrade tries the relic run's plans on a level
-// that held out against everything else: the families behind the castle of eight towers, the one
-// that keeps crystal for the strong and the crowds first (on the last level it fells the most), and
-// no try that builds fire first (there its towers fell barely half of what the others fell).
+// that held out against everything else, round after round of dice: the families behind the castle
+// of eight towers, the one that keeps crystal for the strong and the crowds first (on the last
+// level it fells the most); only the first twelve variants, which ask the tunnel for room for ten
+// towers, not twenty-four (there a tunnel narrowed for more room lets the early toughs in); and
+// none that builds fire first (there its towers fell barely half of what the others fell).
+constexpr int OwnerVariants = 12;
+
 std::vector<int> OwnerOrder(const Plans& known, const std::string& run, int level, int allowed) {
     std::vector<int> order;
     if (const auto plan = known.find({run, level}); plan != known.end() && plan->second >= OwnerPlans)
         order.push_back(plan->second);
-    for (int round = 0; static_cast<int>(order.size()) < allowed && round < 6; ++round)
+    for (int round = 0; static_cast<int>(order.size()) < allowed && round < 7; ++round)
         for (const int family : {4, 3, 1})
-            for (int variant = 0; variant < PlanFamily; ++variant) {
+            for (int variant = 0; variant < OwnerVariants; ++variant) {
                 const int plan = OwnerPlans + round * PlanFamily * 6 + family * PlanFamily + variant;
                 if (variant % 3 != 1 && static_cast<int>(order.size()) < allowed &&
                     std::find(order.begin(), order.end(), plan) == order.end())
@@ -506,7 +510,7 @@ bool OwnsNearlyEveryUpgrade() {
 }
 
 // The relic run's plans a player who owns about every upgrade tries on a level that held out.
-constexpr int OwnerTries = 48;
+constexpr int OwnerTries = 72;
 
 // A run given recorded plans and not recording plays those plans without searching.
 bool Replaying(const CampaignOptions& campaign, const Plans& known) {
