@@ -183,8 +183,10 @@ std::vector<int> FamilyOrder(const Plans& known, const std::string& run, int lev
 // of eight towers, the one that keeps crystal for the strong and the crowds first (on the last
 // level it fells the most); only the first twelve variants, which ask the tunnel for room for ten
 // towers, not twenty-four (there a tunnel narrowed for more room lets the early toughs in); and
-// none that builds fire first (there its towers fell barely half of what the others fell).
-constexpr int OwnerVariants = 12;
+// none that builds fire first (there its towers fell barely half of what the others fell). Those
+// that build lightning first come first: its hits go through armour, and the last level's
+// armoured files carry up to forty.
+constexpr std::array<int, 8> OwnerVariants{2, 5, 8, 11, 0, 3, 6, 9};
 
 std::vector<int> OwnerOrder(const Plans& known, const std::string& run, int level, int allowed) {
     std::vector<int> order;
@@ -192,9 +194,9 @@ std::vector<int> OwnerOrder(const Plans& known, const std::string& run, int leve
         order.push_back(plan->second);
     for (int round = 0; static_cast<int>(order.size()) < allowed && round < 7; ++round)
         for (const int family : {4, 3, 1})
-            for (int variant = 0; variant < OwnerVariants; ++variant) {
+            for (const int variant : OwnerVariants) {
                 const int plan = OwnerPlans + round * PlanFamily * 6 + family * PlanFamily + variant;
-                if (variant % 3 != 1 && static_cast<int>(order.size()) < allowed &&
+                if (static_cast<int>(order.size()) < allowed &&
                     std::find(order.begin(), order.end(), plan) == order.end())
                     order.push_back(plan);
             }
