@@ -218,7 +218,7 @@ int GameState::TowersStanding(int element) const {
 
 float GameState::GetEnemyZIndex(bool isFlying, bool /*isOnTop*/) {
     _enemyZIndex -= 0.0005f;
-    return isFlying ? _enemyZIndex - 0.25f : _enemyZIndex;
+    return isFlying ? _enemyZIndex - FlyerDepthLead : _enemyZIndex;
 }
 
 void GameState::CreateBossPath(glm::vec3 origin) {

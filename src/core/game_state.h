@@ -69,6 +69,8 @@ class GameState {
     double GetStackingBonusPercentage(Utils::TowerType type) const;
     /// Each enemy activated later is drawn in front of all before it.
     float GetEnemyZIndex(bool isFlying, bool isOnTop);
+    /// How much nearer than a walker each flyer is drawn.
+    static constexpr float FlyerDepthLead = 0.25f;
     void DealSplashDamage(glm::vec2 worldOrigin, float radius, ProjectileData& pd, float stunDuration,
                           bool damageFallOff, EnemyActor* targetEnemy);
     void FreezeAllEnemies();

@@ -109,6 +109,11 @@ SizedText JoinSpans(const std::vector<Span>& spans) {
         set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(joined.chars.data()), joined.chars.size(),
                              language.rfind("zh", 0) == 0 ? "zh" : language.substr(0, 2).c_str(),
                              joined.breaks.data());
+        // A sign stays with the percent sign that follows it, as Turkish writes "+%15".
+        for (std::size_t i = 0; i + 1 < joined.chars.size(); ++i)
+            if ((joined.chars[i] == U'+' || joined.chars[i] == U'-' || joined.chars[i] == U'\u2212') &&
+                joined.chars[i + 1] == U'%' && joined.breaks[i] == LINEBREAK_ALLOWBREAK)
+                joined.breaks[i] = LINEBREAK_NOBREAK;
     }
     return joined;
 }
@@ -239,7 +244,12 @@ void TextLabel::Layout(float ppu) {
     }
     fit.fontSize = size;
     fit.overflows = !fits;
-    if (fits && Horizontal == HAlign::Center && Box.x > 0 && lines.size() >= 2) Balance(size, ppu);
+    if (fits && Box.x > 0 && lines.size() >= 2) {
+        if (Horizontal == HAlign::Center)
+            Balance(size, ppu);
+        else
+            TakeInRunt(size, ppu);
+    }
     float width = 0;
     for (auto& line : lines)
         width = std::max(width, line.width);
@@ -261,6 +271,21 @@ void TextLabel::Balance(int size, float ppu) {
         } else {
             narrow = width;
         }
+    }
+}
+
+void TextLabel::TakeInRunt(int size, float ppu) {
+    // A last line of a word or two that fill little of it ("1.", "ab.", "daño.") reads as left
+    // behind. Wrapping a hair narrower than the line before it sends that line's last word down
+    // to keep it company, a few times over while the last line stays that short; each new wrap
+    // is taken only when it keeps the size and the number of lines.
+    const std::size_t count = lines.size();
+    for (int step = 0; step < 3 && lines.back().width < Box.x / 4; ++step) {
+        std::vector<Line> trial;
+        float height = 0;
+        if (!LayoutAt(size, ppu, trial, height, lines[count - 2].width - 0.5f) || trial.size() != count)
+            return;
+        lines = std::move(trial);
     }
 }
 

@@ -33,7 +33,8 @@ class TextLabel : public Drawable {
     HAlign Horizontal = HAlign::Center;
     VAlign Vertical = VAlign::Middle;
     /// The box, centred on the object; zero width means one line without wrapping. Centred text
-    /// that wraps is spread evenly over its lines, so that no word is left alone on the last.
+    /// that wraps is spread evenly over its lines, so that no word is left alone on the last;
+    /// other text that would end on one short word takes a second word down to it.
     glm::vec2 Box{0, 0};
     bool ShrinkToFit = true;
     bool UpperCase = false;
@@ -78,6 +79,7 @@ class TextLabel : public Drawable {
     /// Lays the text out at one size, wrapping at wrapWidth (the box's width when negative).
     bool LayoutAt(int size, float pixelsPerUnit, std::vector<Line>& out, float& height, float wrapWidth = -1);
     void Balance(int size, float pixelsPerUnit);
+    void TakeInRunt(int size, float pixelsPerUnit);
 
     std::string text;
     std::string term;

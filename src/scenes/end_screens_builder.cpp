@@ -33,7 +33,9 @@ namespace {
 // In front of the heads-up display and the orb button.
 constexpr float OverlayDepth = -60;
 constexpr float Front = -0.001f;
-constexpr glm::vec2 ButtonSize{210, 84};
+// The two buttons under each window share its width, with a little air to the frame.
+constexpr glm::vec2 ButtonSize{224, 92};
+constexpr float ButtonX = 122;
 
 // What the heads-up display keeps of the view's top and foot while a window is up: the resource
 // bar and the item bar, each with a little air.
@@ -127,12 +129,22 @@ Mox::GameOverDiamonds& BuildBadge(engine::SceneObject& window, glm::vec2 at) {
     return badge;
 }
 
+/// A caption that may take two close lines, so that a long one ("Erneut spielen", "Сыграть
+/// снова") reads at the size of a short one instead of shrinking onto one line.
+void TwoLineCaption(engine::Button& button) {
+    auto& caption = *button.Object().Find("Caption")->GetComponent<engine::TextLabel>();
+    caption.Box = {ButtonSize.x - 28, ButtonSize.y - 22};
+    caption.LineSpacing = 0.85f;
+}
+
 void Buttons(engine::SceneObject& window, float y, const char* menu, const char* again, const char* againTerm,
              engine::SceneObject** replay = nullptr, engine::SceneObject** home = nullptr) {
     auto& homeButton = kit::TextButton(window, menu, "Battle/MainMenu", kit::Colour::Blue, ButtonSize);
-    homeButton.Object().SetLocalPosition({-118, y, 2 * Front});
+    homeButton.Object().SetLocalPosition({-ButtonX, y, 2 * Front});
     auto& retry = kit::TextButton(window, again, againTerm, kit::Colour::Green, ButtonSize);
-    retry.Object().SetLocalPosition({118, y, 2 * Front});
+    retry.Object().SetLocalPosition({ButtonX, y, 2 * Front});
+    TwoLineCaption(homeButton);
+    TwoLineCaption(retry);
     kit::MatchCaptions(window, {&homeButton, &retry});
     if (replay) *replay = &retry.Object();
     if (home) *home = &homeButton.Object();
@@ -238,10 +250,10 @@ Mox::SurvivalScreen& BuildSurvival(engine::SceneObject& overlay, float viewHalfH
 
     screen.GameOverTip = &BuildTip(window, -124);
     screen.GameOverDiamonds = &BuildBadge(window, {190, 250});
-    auto& board = kit::Node(window, "LeaderboardButtonParent", {0, -256, Front});
+    auto& board = kit::Node(window, "LeaderboardButtonParent", {0, -252, Front});
     screen.LeaderboardButtonParent = &board;
     kit::TextButton(board, "SS_LeaderboardButton", "Battle/Leaderboard", kit::Colour::Blue, {300, 56});
-    Buttons(window, -334, "SS_MainMenu", "SS_Restart", "Battle/TryAgain");
+    Buttons(window, -338, "SS_MainMenu", "SS_Restart", "Battle/TryAgain");
     OnButtonLayer(root);
     FitBetweenBars(root, size.y, viewHalfHeight);
     return screen;

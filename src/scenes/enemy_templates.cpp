@@ -20,11 +20,13 @@ namespace scenes {
 
 namespace {
 
-/// Depths inside an enemy, front to back: icons, health bar, body, speed trail, shadow. Each enemy
+/// Depths inside an enemy, front to back: health bar, icons, body, speed trail, shadow. Each enemy
 /// comes out a little in front of the one before it (half a thousandth), and the flyers a quarter
 /// unit in front of the walkers. The bar and the icons stand further forward than that whole
-/// spread, so that in a crowd no body, walking or flying, covers another's bar.
-constexpr float IconsDepth = -0.61f;
+/// spread, so that in a crowd no body, walking or flying, covers another's bar. The icons keep
+/// well behind the bars: a pack held on a trap wears a shield, a snowflake and a drop each, and
+/// those would otherwise bury every bar in the pack.
+constexpr float IconsDepth = -0.4f;
 constexpr float BarDepth = -0.6f;
 /// The fill lies on its own frame, closer than the next enemy's bar: each bar is drawn whole, the
 /// later one over the earlier, instead of one bar's green running over its neighbour's frame.

@@ -227,13 +227,15 @@ void BottomBar(engine::SceneObject& menuRoot, Mox::MenuScreen& menu) {
     IconTile(row, "MM_Leaderboards", "Menu_Icon_Leaderboards", 168);
     IconTile(row, "MM_Settings", "Menu_Icon_Settings", 252);
 
-    // The hint over the bar when stars or relics wait to be spent, in front of the buttons' tops
-    // and clear of the alert that bounces on the upgrades button.
-    auto& hint = kit::Node(bar, "UpgradesAvailableMessageBox", {0, 115, -0.1f});
+    // The hint over the bar when stars or relics wait to be spent: a thin strip in the gap
+    // between the page dots and the castle button's tower, with room at its ends for the
+    // longest line (the French one). Only the alert that bounces on the upgrades button stands
+    // in front of it.
+    auto& hint = kit::Node(bar, "UpgradesAvailableMessageBox", {0, 111, -0.1f});
     menu.UpgradesAvailableMessageBox = &hint;
-    kit::Panel(hint, "Plate", {560, 34});
+    kit::Panel(hint, "Plate", {580, 30});
     menu.UpgradesAvailableMessageLabel =
-        &kit::InkLabel(hint, "Text", "Upgrade/Tutorial_UpgradesAvailable", 200, {540, 28});
+        &kit::InkLabel(hint, "Text", "Upgrade/Tutorial_UpgradesAvailable", 200, {548, 26});
     menu.UpgradesAvailableMessageLabel->Object().SetLocalPosition({0, 0, Above});
 }
 

@@ -78,10 +78,12 @@ Mox::InfoScreen& BuildInfoScreen(engine::SceneObject& parent) {
     info.popupScript = &popup;
     kit::CloseButton(window, "Info_Close", size).Object().SetTag("InfoButton");
 
-    info.VersionLabel = &kit::InkLabel(window, "VersionLabel", "", 240, {240, 30});
-    info.VersionLabel->Object().SetLocalPosition({-120, 340, Above});
-    info.InstallID = &kit::InkLabel(window, "InstallID", "Info/Install", 240, {240, 30});
-    info.InstallID->Object().SetLocalPosition({120, 340, Above});
+    // The version is short; the install number's line, long in most languages ("Numero di
+    // installazione"), gets the rest of the top line.
+    info.VersionLabel = &kit::InkLabel(window, "VersionLabel", "", 240, {150, 30});
+    info.VersionLabel->Object().SetLocalPosition({-165, 340, Above});
+    info.InstallID = &kit::InkLabel(window, "InstallID", "Info/Install", 240, {320, 30});
+    info.InstallID->Object().SetLocalPosition({78, 340, Above});
 
     // The credits scroll in a band of the window by themselves.
     auto list = kit::ScrollList(window, size, 0, 310, 360);
@@ -119,10 +121,12 @@ Mox::InfoScreen& BuildInfoScreen(engine::SceneObject& parent) {
     constexpr int LinkCount = static_cast<int>(std::size(Links));
     for (int i = 0; i < LinkCount; ++i) {
         const auto& [name, term] = Links[i];
-        auto& button = kit::TextButton(window, name, term, kit::Colour::Blue, {230, 64});
-        button.Object().SetTag("InfoButton");
-        // A last link alone on its row stands in the middle under the pair above it.
+        // A last link alone on its row spans the pair above it: it is the longest in most
+        // languages ("Nutzungsbedingungen", "Условия использования").
         const bool alone = column == 0 && i == LinkCount - 1;
+        const glm::vec2 buttonSize{alone ? 474.0f : 230.0f, 64};
+        auto& button = kit::TextButton(window, name, term, kit::Colour::Blue, buttonSize);
+        button.Object().SetTag("InfoButton");
         button.Object().SetLocalPosition({alone ? 0.0f : column == 0 ? -122.0f : 122.0f, row, Above});
         kit::MatchCaptions(links, {&button});
         if (++column == 2) {

@@ -135,7 +135,10 @@ engine::SceneObject& BuildTextEffect(engine::SceneObject& parent) {
 
 Pool& BuildObjectPool(engine::Scene& scene, engine::SceneObject& ground, Mox::Game& game) {
     // Layers over the ground, in its frame: burning ground on the tunnel floor, deaths over the
-    // enemies, shots over them all, and the labels in front of everything in the shaft.
+    // enemies, shots over them all, and the labels in front of everything in the shaft. Each
+    // enemy out of the portal stands a little in front of the one before it, so late in a long
+    // level the crowd, bars and all, reaches far forward of where the first enemies walked: the
+    // shots keep a good way ahead of it, or they would fly under the last waves' flyers.
     auto layer = [&](const char* name, float z) {
         auto& object = scene.Create(name, &ground);
         object.SetLocalPosition({0, 0, z});
@@ -145,7 +148,7 @@ Pool& BuildObjectPool(engine::Scene& scene, engine::SceneObject& ground, Mox::Ga
     SetTemplates(pool);
     pool.BurnTransformParent = layer("BurningGround", -0.25f);
     pool.EnemyDeathTransformParent = layer("EnemyDeaths", -3.2f);
-    pool.ProjectileTransformParent = layer("Projectiles", -3.5f);
+    pool.ProjectileTransformParent = layer("Projectiles", -4.5f);
     pool.ElementalExplosionsTransformParent = pool.ProjectileTransformParent;
     pool.TextEffectTransformParent = layer("TextEffectParent", -8);
     pool.DigEffectTransformParent = game.DigEffectParentTransform;

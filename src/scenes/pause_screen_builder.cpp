@@ -78,10 +78,12 @@ void BuildLeaveButtons(engine::SceneObject& buttons) {
         button.Object().SetLocalPosition({x, y, Above});
     };
     place(kit::TextButton(buttons, "PS_Resume", "Pause/Resume", kit::Colour::Green, {320, 92}), 0, ResumeY);
-    auto& restart = kit::TextButton(buttons, "PS_Restart", "Pause/Restart", kit::Colour::Blue, {210, 80});
-    place(restart, -115, LeaveY);
-    auto& leave = kit::TextButton(buttons, "PS_MainMenu", "Pause/MainMenu", kit::Colour::Red, {210, 80});
-    place(leave, 115, LeaveY);
+    // The pair shares the window's width with a little air to its frame, so that "Recommencer"
+    // and "Yeniden başlat" keep near the size of the others.
+    auto& restart = kit::TextButton(buttons, "PS_Restart", "Pause/Restart", kit::Colour::Blue, {226, 80});
+    place(restart, -122, LeaveY);
+    auto& leave = kit::TextButton(buttons, "PS_MainMenu", "Pause/MainMenu", kit::Colour::Red, {226, 80});
+    place(leave, 122, LeaveY);
     kit::MatchCaptions(buttons, {&restart, &leave});
 }
 

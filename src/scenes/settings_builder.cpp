@@ -52,10 +52,12 @@ void ResetQuestion(engine::SceneObject& root, Mox::SettingsScreen& screen) {
     screen.resetScreen = &popup;
     auto& question = kit::InkLabel(window, "ResetQuestion", "Settings/Reset_Question", 270, {420, 170});
     question.Object().SetLocalPosition({0, 60, Front});
-    auto& ok = kit::TextButton(window, "Settings_Reset_OK", "Settings/Reset_OK", kit::Colour::Red, {260, 76});
+    // Wide enough for the longest way of saying "keep playing" ("Oynamaya devam et") at the
+    // size the others have.
+    auto& ok = kit::TextButton(window, "Settings_Reset_OK", "Settings/Reset_OK", kit::Colour::Red, {320, 76});
     ok.Object().SetLocalPosition({0, -80, Front});
     auto& cancel = kit::TextButton(window, "Settings_Reset_Cancel", "Settings/Reset_Cancel",
-                                   kit::Colour::Grey, {260, 70});
+                                   kit::Colour::Grey, {320, 70});
     // Clear of the window's frame, which is some twenty units thick along its bottom.
     cancel.Object().SetLocalPosition({0, -162, Front});
     kit::MatchCaptions(window, {&ok, &cancel});

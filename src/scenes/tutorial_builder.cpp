@@ -482,7 +482,9 @@ engine::SceneObject& BuildArrow(engine::Scene& scene) {
     bounce.StartX = bounce.StartY = 0;
     bounce.EndX = bounce.EndY = Mox::TutorialArrowSwing;
     bounce.BounceDuration = 0.45f;
-    auto& text = kit::Label(arrow, "TutorialArrowText", "Tutorial/Arrow_TapToSelectTower", 260, {180, 40});
+    // Room for two lines at full size: most languages need them for "tap again to build", and
+    // the lesson stands the word on its lower edge, so the second line goes up, away from the ring.
+    auto& text = kit::Label(arrow, "TutorialArrowText", "Tutorial/Arrow_TapToSelectTower", 260, {200, 72});
     // Left of the arrow, clear of the ring's buttons, which lie to its right and below it.
     text.Horizontal = engine::HAlign::Right;
     text.Object().SetLocalPosition({-105, 10, -0.001f});

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <sstream>
+#include <vector>
 
 #include "battle/game.h"
 #include "battle/game_parts.h"
 #include "battle/towers/tower_script.h"
 #include "battle/tutorial/level_tutorial.h"
 #include "core/achievement_list.h"
+#include "core/enemy_spawn_data.h"
 #include "core/game_state.h"
 #include "core/player_data.h"
 #include "core/player_save.h"
@@ -214,6 +217,39 @@ bool Xp(Harness& game, std::istream& in, const Line& where) {
     if (!(in >> xp) || xp < 0) return Fail(where, "xp takes an amount of experience");
     for (Mox::TowerScript* tower : battle->allTowers)
         tower->GiveBonusXP(xp);
+    return true;
+}
+
+/// The level in play holds this much gold and crystal, for pictures of a battle far along: a
+/// shaft built up with every kind of tower, support and trap before its waves come.
+bool Treasury(Harness&, std::istream& in, const Line& where) {
+    auto* level = Mox::Common::Utils::gameState.get();
+    if (!level) return Fail(where, "treasury needs a level in play");
+    double gold = 0;
+    int crystal = 0;
+    if (!(in >> gold >> crystal) || gold < 0 || crystal < 0)
+        return Fail(where, "treasury takes gold and crystal");
+    level->SetGold(gold);
+    level->SetCrystal(crystal);
+    return true;
+}
+
+/// A group of enemies let out of the portal on top of the level's own waves, as a wave would let
+/// them out: COUNT of the code (such as "Ogre3") every INTERVAL seconds on the LANES ("LCR").
+bool Crowd(Harness&, std::istream& in, const Line& where) {
+    auto* level = Mox::Common::Utils::gameState.get();
+    if (!level || level->Path.size() < 2) return Fail(where, "crowd needs a tunnel dug in a level in play");
+    std::string code, lanes;
+    int count = 0;
+    float interval = 0;
+    if (!(in >> code >> count >> interval >> lanes) || count < 1 || interval <= 0)
+        return Fail(where, "crowd takes an enemy code, a count, seconds between them and lanes");
+    // The groups outlive the script line; a level in play keeps only their addresses.
+    static std::vector<std::unique_ptr<Mox::Common::EnemySpawnData>> groups;
+    groups.push_back(std::make_unique<Mox::Common::EnemySpawnData>(0, code, count, 0, interval, lanes));
+    if (groups.back()->EnemyType == Mox::Common::Utils::EnemyType::None)
+        return Fail(where, "no enemy goes by the code " + code);
+    level->CurrentEnemySpawnData.push_back(groups.back().get());
     return true;
 }
 
@@ -442,6 +478,8 @@ constexpr Command Commands[] = {
     {"won",            Won},
     {"finish",         Finish},
     {"xp",             Xp},
+    {"treasury",       Treasury},
+    {"crowd",          Crowd},
     {"mined",          Mined},
     {"dug",            Dug},
     {"unlock",         Unlock},

@@ -17,6 +17,10 @@
 //   mined N                the level in play counts N diamonds dug up: the end windows show
 //                          their diamonds badge
 //   dug map|relic          the level in play counts its map, or every piece of its relic, dug up
+//   treasury GOLD CRYSTAL  the level in play holds this much gold and crystal: a shaft can be
+//                          built up with every kind before its waves come
+//   crowd CODE N SECONDS LANES  N enemies of the code ("Ogre3") out of the portal, one every so
+//                          many seconds on the lanes ("LCR"), on top of the level's own waves
 
 #include <istream>
 #include <string>

@@ -90,6 +90,13 @@ constexpr int BurstSize = 3;
 /// The common health bar's width as a share of its picture's.
 constexpr float CrowdBarWidth = 0.7f;
 
+/// How far forward a boss stands of its own place in the crowd. Each enemy out of the portal is
+/// drawn a little in front of the one before it, so a boss would sink under every small enemy
+/// released after it (its own ice bolts, the elementals of its wave); this is the depth of four
+/// hundred of them, more than the longest boss wave lets out, and still leaves the bars of the
+/// enemies beside it in front of its body.
+constexpr float BossStandsForward = 0.2f;
+
 bool IsBoss(EnemyType type) {
     return type == EnemyType::Destroyer || type == EnemyType::FinalBoss;
 }
@@ -113,12 +120,14 @@ void EnemyScript::SetUpBoss() {
         glm::vec3 at = HealthBarBackground->Object().LocalPosition();
         HealthBarBackground->Object().SetLocalPosition({at.x, at.y - 5, at.z});
     }
+    StandOverTheCrowd();
     if (ed.Type == EnemyType::FinalBoss && ShieldSprite != nullptr) {
         // The final boss wears its armour where others show a shield; it cannot be shielded.
         ShieldSprite->SetSprite("Enemies_Boss-Final-Shield");
         // On the body, just in front of it, wherever the row of icons stands.
         const float row = EffectScale != nullptr ? EffectScale->LocalPosition().z : 0;
-        ShieldSprite->Object().SetLocalPosition({0, 0, -0.01f - row});
+        const float body = EnemySprite != nullptr ? EnemySprite->Object().LocalPosition().z : 0;
+        ShieldSprite->Object().SetLocalPosition({0, 0, body - 0.01f - row});
         ShieldSprite->Object().SetLocalScale(1);
         ShieldSprite->Object().SetActive(true);
     }
@@ -130,6 +139,27 @@ void EnemyScript::SetUpBoss() {
     if (EnemyAnimation != nullptr && !phaseHooked) {
         EnemyAnimation->Finished.connect(sigc::mem_fun(*this, &EnemyScript::OnClipFinished));
         phaseHooked = true;
+    }
+}
+
+void EnemyScript::StandOverTheCrowd() {
+    // An enemy is never reused, but its template parts must not walk forward twice.
+    if (standsOverCrowd) return;
+    standsOverCrowd = true;
+    // The shadow stays on the ground beneath; the body and its bar come forward together, so the
+    // body keeps its place between its shadow and its bar.
+    for (engine::SceneObject* part : {EnemySprite ? &EnemySprite->Object() : nullptr,
+                                      HealthBarBackground ? &HealthBarBackground->Object() : nullptr}) {
+        if (part == nullptr) continue;
+        const glm::vec3 at = part->LocalPosition();
+        part->SetLocalPosition({at.x, at.y, at.z - BossStandsForward});
+    }
+    // The icons only just in front of the body: further, and they would hide the bars of the
+    // enemies around it.
+    if (EffectScale != nullptr && EnemySprite != nullptr) {
+        const glm::vec3 row = EffectScale->LocalPosition();
+        const float body = EnemySprite->Object().LocalPosition().z;
+        EffectScale->SetLocalPosition({row.x, row.y, std::min(row.z, body - 0.02f)});
     }
 }
 

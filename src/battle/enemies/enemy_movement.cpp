@@ -125,6 +125,10 @@ void EnemyScript::FadeIntoCastle(float remaining) {
     const float alpha = std::min(remaining / CastleFadeDistance + 0.15f, 1.0f);
     for (engine::SpriteRenderer* sprite : FadeSpriteList)
         if (sprite != nullptr) sprite->Color.a = alpha;
+    // A wounded enemy's bar goes in with it, rather than hang solid in the gateway over a body
+    // that is all but gone and then vanish at once.
+    for (engine::SpriteRenderer* bar : {HealthBarBackground, HealthBar})
+        if (bar != nullptr) bar->Color.a = alpha;
 }
 
 void EnemyScript::Escape() {

@@ -104,10 +104,11 @@ void EnemyScript::Activate(std::unique_ptr<Common::EnemyData> data) {
     if (Data->Type == EnemyType::IceBolt) AttachIceBoltTrail();
     if (EnemySpeedTrail != nullptr) EnemySpeedTrail->Object().SetActive(false);
     if (enemyGrowScript != nullptr) enemyGrowScript->GrowIn();
+    // The row of icons takes its place before a boss hangs its armour on it.
+    ScaleEffectIcons();
     SetUpBoss();
     if (HealthBarBackground != nullptr) healthBarRestY = HealthBarBackground->Object().LocalPosition().y;
     StaggerHealthBar(Data->CurrentAngle);
-    ScaleEffectIcons();
     KeepIconsOverHealthBar();
 }
 
@@ -162,7 +163,10 @@ void EnemyScript::AttachIceBoltTrail() {
 void EnemyScript::ScaleEffectIcons() {
     if (EffectScale == nullptr) return;
     const glm::vec3 at = EffectScale->LocalPosition();
-    EffectScale->SetLocalPosition({at.x, at.y + Data->EffectScaleOffset, at.z});
+    // A flyer is drawn a good way nearer than the walkers; its icons give that lead back, so that
+    // they too stay behind the bars of the walkers around it.
+    const float lead = Data->IsFlying ? Common::GameState::FlyerDepthLead : 0;
+    EffectScale->SetLocalPosition({at.x, at.y + Data->EffectScaleOffset, at.z + lead});
     EffectScale->SetLocalScale({Data->EffectScaleX, Data->EffectScaleY, 1});
 }
 

@@ -140,6 +140,8 @@ class EnemyScript : public engine::Component, public Common::EnemyActor {
 
     // Bosses (enemy_bosses.cpp).
     void SetUpBoss();
+    /// Brings a boss's body, armour and bar forward of the enemies that come out after it.
+    void StandOverTheCrowd();
     void ChangePhase(double healthBefore, double healthAfter);
     void BreakDestroyerArmour();
     void FinalBossLosesArmour();
@@ -179,6 +181,7 @@ class EnemyScript : public engine::Component, public Common::EnemyActor {
     bool fadeColor = false;
     engine::SpriteRenderer* FadeSpriteList[8] = {};
     bool phaseHooked = false;
+    bool standsOverCrowd = false;
     /// Where the bar stands with no stagger; none until the bar has been placed.
     std::optional<float> healthBarRestY;
 };

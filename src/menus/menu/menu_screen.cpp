@@ -167,9 +167,10 @@ void MenuScreen::HandleSelectedCastleChanged() {
 void MenuScreen::UpdateBuildButtonIcon() {
     if (!BuildButtonIcon) return;
     // The castles' towers differ in height and in where their pictures are pinned; each is drawn
-    // as tall as the first castle's at half size, with its foot where that one's stands.
-    constexpr float IconHeight = 94.5f;
-    constexpr float FootY = -23.5f;
+    // as tall as the others, standing low on its button, so that its roof rises a little over
+    // the button's top and stays under the upgrades hint above it.
+    constexpr float IconHeight = 72;
+    constexpr float FootY = -28;
     const std::string sprite = "Castle_0" + std::to_string(Utils::GetSelectedCastle() + 1) + "_Tower-01";
     BuildButtonIcon->SetSprite(sprite);
     const engine::Sprite* picture = engine::SpriteLibrary::Instance().Find(sprite);

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/end/defeat_screen.h"
 #include "battle/end/game_complete_script.h"
 #include "battle/end/game_over_diamonds.h"
 #include "battle/end/game_over_tip.h"
@@ -403,6 +404,12 @@ TEST_F(EndScreens, TheTipsHeadingMessageAndButtonStandApartInTheirBoxInEveryLang
     };
     engine::TextLabel& home = caption("VS_MainMenu");
     engine::TextLabel& again = caption("VS_Restart");
+    // The defeat's and survival's retry, laid out on their own in their hidden windows.
+    auto hiddenCaption = [&](engine::SceneObject& screen, const char* button) -> engine::TextLabel& {
+        return *screen.FindDeep(button)->Find("Caption")->GetComponent<engine::TextLabel>();
+    };
+    engine::TextLabel* retries[] = {&hiddenCaption(parts.defeatScreen->Object(), "DS_Restart"),
+                                    &hiddenCaption(parts.survivalScreen->Object(), "SS_Restart")};
 
     for (const std::string_view code : test::Catalogues) {
         ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
@@ -410,6 +417,11 @@ TEST_F(EndScreens, TheTipsHeadingMessageAndButtonStandApartInTheirBoxInEveryLang
         EXPECT_EQ(home.LastFit().fontSize, again.LastFit().fontSize)
             << code << ": \"" << home.Text() << "\" and \"" << again.Text() << "\" at two sizes";
         EXPECT_FALSE(home.LastFit().overflows || again.LastFit().overflows) << code;
+        // A long caption takes two lines rather than shrink far below a short one's size.
+        for (engine::TextLabel* label : {&home, &again, retries[0], retries[1]}) {
+            EXPECT_GE(label->LastFit().fontSize, 280) << code << ": \"" << label->Text() << "\"";
+            EXPECT_FALSE(label->LastFit().overflows) << code << ": \"" << label->Text() << "\"";
+        }
         heading.SetTerm("Label/Tip");
         const Rect title = TextRect(heading);
         EXPECT_TRUE(title.Inside(inside)) << code << ": the heading leaves its box";

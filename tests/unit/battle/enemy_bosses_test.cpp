@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/scene_object.h"
 #include "engine/sprite_animator.h"
@@ -198,6 +199,35 @@ TEST_F(EnemyBosses, StatusIconsStandClearOfTheHealthBar) {
                 row.LocalPosition().y + (icon->Object().LocalPosition().y - half) * row.LocalScale().y;
             EXPECT_GE(bottom, barTop) << icon->Object().Name();
         }
+    }
+}
+
+TEST_F(EnemyBosses, ABossStandsOverTheSmallEnemiesReleasedAfterIt) {
+    // Each enemy out of the portal is drawn in front of the one before it: the boss comes first,
+    // then a pack of walkers, flyers and its own ice bolts, as a boss wave fills the tunnel.
+    for (E kind : {E::FinalBoss, E::Destroyer}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        EnemyScript& boss = Boss(kind, 1);
+        std::vector<EnemyScript*> after;
+        for (int i = 0; i < 40; ++i)
+            after.push_back(&Spawn(i % 3 == 0 ? E::IceBolt : i % 3 == 1 ? E::EarthElemental : E::Normal, 1));
+        const auto z = [](const engine::SceneObject& part) { return part.Position().z; };
+        const float body = z(boss.EnemySprite->Object()), bar = z(boss.HealthBar->Object());
+        EXPECT_GT(z(boss.ShadowSprite->Object()), body) << "the body over its own shadow";
+        EXPECT_LT(bar, body) << "its bar over its body";
+        EXPECT_LT(z(boss.FreezeSprite->Object()), body) << "its icons over its body";
+        if (kind == E::FinalBoss) {
+            const float armour = z(boss.ShieldSprite->Object());
+            EXPECT_LT(armour, body) << "the armour on the body";
+            EXPECT_GT(armour, bar) << "the bar over the armour";
+        }
+        for (EnemyScript* small : after) {
+            EXPECT_LT(body, z(small->EnemySprite->Object())) << "over every body";
+            EXPECT_LT(bar, z(small->HealthBarBackground->Object())) << "its bar over every bar";
+            EXPECT_LT(z(small->HealthBar->Object()), body) << "their bars still over the boss's body";
+        }
+        for (EnemyScript* small : after)
+            small->Object().SetActive(false);
     }
 }
 

@@ -81,7 +81,7 @@ TEST_F(EnemyDamage, AShieldedEnemyStillFreezes) {
     EXPECT_TRUE(enemy.FreezeSprite->Object().ActiveSelf());
 }
 
-TEST_F(EnemyDamage, ACrowdsHealthBarsAreEachDrawnWholeInFrontOfEveryBodyAndApart) {
+TEST_F(EnemyDamage, ACrowdsHealthBarsAreEachDrawnWholeInFrontOfEveryBodyAndIconAndApart) {
     // Walkers three abreast up the tunnel, twice, with a flyer (drawn over the walkers) among
     // them, and a few dozen enemies out before them so that the crowd's depths spread.
     for (int i = 0; i < 60; ++i)
@@ -100,6 +100,9 @@ TEST_F(EnemyDamage, ACrowdsHealthBarsAreEachDrawnWholeInFrontOfEveryBodyAndApart
         ASSERT_LT(fill, frame) << "the fill on its frame";
         for (EnemyScript* other : crowd) {
             EXPECT_LT(frame, z(other->EnemySprite)) << "a bar in front of every body";
+            for (const engine::Component* icon :
+                 {other->FreezeSprite, other->ShieldSprite, other->AcidSprite})
+                EXPECT_LT(frame, z(icon)) << "and of every status icon";
             if (other == enemy) continue;
             for (const engine::Component* part : {other->HealthBarBackground, other->HealthBar})
                 EXPECT_FALSE(z(part) > fill && z(part) < frame)

@@ -63,6 +63,7 @@ TEST_F(EnemyWalk, FadesIntoACastleWithoutGatesOnly) {
         DigStraight(2);
         State().GateActive = gate;
         EnemyScript& enemy = Spawn(E::Normal, 1);
+        enemy.Hit(Shot(1));  // wounded: its bar shows
         RunUntil(
             [&] {
                 return enemy.Data->PathIndex == -1 && enemy.Position().y > State().Path[0]->Position().y - 10;
@@ -70,6 +71,9 @@ TEST_F(EnemyWalk, FadesIntoACastleWithoutGatesOnly) {
             30);
         ASSERT_TRUE(enemy.IsActive());
         EXPECT_EQ(enemy.EnemySprite->Color.a < 1, !gate) << "gate " << gate;
+        // The bar goes in with the body.
+        EXPECT_EQ(enemy.HealthBarBackground->Color.a, enemy.EnemySprite->Color.a) << "gate " << gate;
+        EXPECT_EQ(enemy.HealthBar->Color.a, enemy.EnemySprite->Color.a) << "gate " << gate;
     }
 }
 

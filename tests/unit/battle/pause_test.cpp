@@ -15,6 +15,7 @@
 #include "shell/screens/help_menu.h"
 #include "shell/widgets/popup_dialog.h"
 #include "unit/battle/battle_fixture.h"
+#include "unit/game_text.h"
 
 namespace battle_test {
 namespace {
@@ -180,6 +181,24 @@ TEST_F(PauseTest, TheTipsTurnOverAtBothEnds) {
         EXPECT_EQ(screen->TipTitle->Text(), engine::Localization::Text("Label/Tip") + " " + page + "/32");
         EXPECT_EQ(screen->TipText->Term(), "Tip/Tip_" + std::string(c.shown < 10 ? "0" : "") + page);
     }
+}
+
+// The captions under the tips read near the size they were made for in every language; the
+// pair at the foot keeps one size, which their longest ("Recommencer") once held far down.
+TEST_F(PauseTest, TheButtonsCaptionsReadNearTheirSizeInEveryLanguage) {
+    const test::GameText text(test::GameText::Folder());
+    if (!text.Ready()) GTEST_SKIP() << text.Error();
+    Play();
+    screen->Show(false);
+    for (const std::string_view code : test::Catalogues) {
+        ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+        Frames(1);
+        for (const char* name : {"PS_Resume", "PS_Restart", "PS_MainMenu"}) {
+            auto& caption = *world.Find(name)->Find("Caption")->GetComponent<engine::TextLabel>();
+            EXPECT_GE(caption.LastFit().fontSize, 280) << code << ": " << caption.Text();
+        }
+    }
+    engine::Localization::SetLanguage("en-us");
 }
 
 TEST_F(PauseTest, TheSwitchesFlipTheirSettingAndPicture) {

@@ -4,8 +4,10 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "battle/enemies/enemy_script.h"
+#include "battle/towers/projectile_script.h"
 #include "battle/towers/tower_script.h"
 #include "core/enemy_spawn_data.h"
 #include "core/player_save.h"
@@ -121,6 +123,50 @@ TEST_F(TowersInBattle, EveryBasicTowerKeepsItsPaceAndLandsEveryShotAtBothSpeeds)
             EXPECT_LE(mean, high * c.targets * (c.type == TowerType::Earth ? 3 : 1));
         }
     }
+}
+
+TEST_F(TowersInBattle, ShotsFlyOverTheLastWavesOfALongLevel) {
+    // Each enemy out of the portal stands in front of the one before; after a long level's worth
+    // of them (more than the longest survival run lets out), a file of flyers passes a fire tower.
+    Utils::playerSave->Unlocked_TowerUpgrades = true;
+    Open(1, [](Mox::Common::GameState& level) {
+        level.tutorial01_ShowDigHelp = level.tutorial01_BuildIceTower = false;
+        level.SetGold(5000);
+        for (auto& group : level.LevelDefinition.EnemySpawns)
+            group.GroundLevel = 99;
+    });
+    Frames(120);
+    Dig("SSSSS");
+    Level().CurrentEnemySpawnData.clear();
+    Level().GateActive = false;
+    Level().TowersRemaining = 1000;
+    for (int i = 0; i < 1200; ++i)
+        Level().GetEnemyZIndex(false, false);
+    game->SelectTile(Tile(1, 3));
+    game->BuyTower(TowerType::Fire);
+    game->BuyTower(TowerType::Fire);
+    ASSERT_NE(Tile(1, 3).CurrentTower, nullptr);
+    group = std::make_unique<Mox::Common::EnemySpawnData>(0, "Fast1", 8, 0, 1.0f, "LCR");
+    Level().CurrentEnemySpawnData.push_back(group.get());
+
+    engine::SceneObject* shots = world.Find("Projectiles");
+    ASSERT_NE(shots, nullptr);
+    int seen = 0;
+    for (int frame = 0; frame < 30 * 40 && seen < 20; ++frame) {
+        Frames(1);
+        std::vector<Mox::ProjectileScript*> flying;
+        shots->GetComponentsInChildren(flying);
+        for (auto* shot : flying) {
+            const float z = shot->ProjectileSprite->Object().Position().z;
+            for (auto* actor : Level().ActiveEnemies) {
+                auto* enemy = dynamic_cast<Mox::EnemyScript*>(actor);
+                EXPECT_LT(z, enemy->EnemySprite->Object().Position().z) << "a shot over a body";
+                EXPECT_LT(z, enemy->HealthBar->Object().Position().z) << "a shot over a bar";
+                ++seen;
+            }
+        }
+    }
+    EXPECT_GT(seen, 0) << "no shot flew while the flyers were out";
 }
 
 }  // namespace

@@ -340,6 +340,9 @@ TEST_F(TutorialTest, TheArrowsWordCoversNoButtonOfTheRing) {
             ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
             for (const char* term : {"Tutorial/Arrow_TapToSelectTower", "Tutorial/Arrow_TapAgainToBuild"}) {
                 word->SetTerm(term);
+                // Two lines at the size of the English, rather than one shrunk to two thirds.
+                EXPECT_GE(word->LastFit().fontSize, 230) << code << " " << term;
+                EXPECT_FALSE(word->LastFit().overflows) << code << " " << term;
                 glm::vec2 lo, hi;
                 word->Bounds(lo, hi);
                 const auto& toWorld = word->Object().WorldTransform();

@@ -1,6 +1,6 @@
 // Every text of the two Chinese catalogues, wrapped in narrow and wide boxes with the game's own
-// fonts: a line breaks between any two characters, but none begins with closing punctuation and
-// none ends with an opening mark.
+// fonts: a line breaks between any two characters, but none begins with closing punctuation, none
+// ends with an opening mark, and no number or Latin word is cut in two.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,10 +15,15 @@
 
 namespace {
 
-constexpr std::u32string_view Closing = U"，。！？、：；」』）";
-constexpr std::u32string_view Opening = U"「『（";
+constexpr std::u32string_view Closing = U"，。！？、：；」』）”’》】…—·%";
+constexpr std::u32string_view Opening = U"「『（“‘《【";
 
-TEST(ChineseLines, NoLineBeginsWithClosingPunctuationNorEndsWithAnOpeningMark) {
+bool LatinOrDigit(char32_t c) {
+    return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c == U'.' ||
+           c == U'%';
+}
+
+TEST(ChineseLines, NoLineBeginsWithClosingPunctuationNorEndsWithAnOpeningMarkNorCutsAWord) {
     const std::string folder = test::GameText::Folder();
     if (folder.empty()) GTEST_SKIP() << "VELLMOOR_CONTENT is not set";
     const test::GameText text(folder);
@@ -49,6 +54,12 @@ TEST(ChineseLines, NoLineBeginsWithClosingPunctuationNorEndsWithAnOpeningMark) {
                     if (i + 1 < lines.size() && Opening.find(line.back()) != Opening.npos)
                         ADD_FAILURE() << code << " " << term << " at " << width << ": line " << i << " \""
                                       << lines[i] << "\"";
+                    const std::u32string next = i + 1 < lines.size() ? engine::DecodeUtf8(lines[i + 1]) : U"";
+                    // Two lines that run on in the text without a space were cut within a word.
+                    if (!next.empty() && LatinOrDigit(line.back()) && LatinOrDigit(next.front()) &&
+                        label.Text().find(lines[i] + lines[i + 1]) != std::string::npos)
+                        ADD_FAILURE() << code << " " << term << " at " << width << ": \"" << lines[i]
+                                      << "\" cut from \"" << lines[i + 1] << "\"";
                 }
                 wrapped += lines.size() > 1;
             }

@@ -191,6 +191,15 @@ TEST(TextCatalogues, TheLibrariesListBreaksOnlyBetweenNames) {
     }
 }
 
+// A number keeps its percent sign and its unit of seconds on its line: "50 %" and "3 s" are held
+// together by a no-break space, so that no line starts with "%" or "s".
+TEST(TextCatalogues, ANumberKeepsItsPercentSignAndItsSeconds) {
+    const std::regex apart("[0-9] (%|s\\b|sn\\b)");
+    for (const char* code : kLanguages)
+        for (const auto& [key, text] : Catalogues().at(code))
+            EXPECT_FALSE(std::regex_search(text, apart)) << code << " " << key << ": " << text;
+}
+
 struct FontCloser {
     void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 };

@@ -142,8 +142,8 @@ TEST_F(UiTest, LabelsWrapShrinkAndFollowMarkup) {
     label.SetText("aaaa bbbb cccc");
     EXPECT_NEAR(label.LastFit().size.y, twoLines, 1e-3) << "still two lines, as high as before";
     label.Horizontal = HAlign::Left;
-    label.SetText("aaaa bbbb c");
-    EXPECT_NEAR(label.LastFit().size.x, 90, 1e-3) << "\"aaaa bbbb\" over \"c\"";
+    label.SetText("aaaa bbbb ccc");
+    EXPECT_NEAR(label.LastFit().size.x, 90, 1e-3) << "\"aaaa bbbb\" over \"ccc\"";
     label.Horizontal = HAlign::Center;
 
     label.SetText("aaaaaaaaaaaaaaaaaaaa");  // one word of 20: too wide until size 10
@@ -188,10 +188,43 @@ TEST_F(UiTest, ChineseBreaksBetweenAnyTwoCharactersButKeepsPunctuationOnItsSide)
             {std::string("甲乙丙") + closing + "丁", {"甲乙", std::string("丙") + closing + "丁"}});
     for (const char* opening : {"「", "『", "（"})
         cases.push_back({std::string("甲乙") + opening + "丙丁", {"甲乙", std::string(opening) + "丙丁"}});
+    // A number, with its sign and percent, and a Latin word stay whole on a line of their own.
+    cases.push_back({"获得500金币", {"获得", "500", "金币"}});
+    cases.push_back({"伤害+30%。", {"伤害", "+30%。"}});
+    cases.push_back({"第3/20波", {"第", "3/20", "波"}});
+    cases.push_back({"点击OK按钮", {"点击", "OK按", "钮"}});
     for (const Case& c : cases) {
         label.SetText(c.text);
         EXPECT_EQ(label.LineTexts(), c.lines) << c.text;
     }
+}
+
+TEST_F(UiTest, WrappedTextThatWouldEndOnOneShortWordTakesAnotherDownToIt) {
+    // Ten units a character, ten characters to a line: a last line under a quarter of it is
+    // given the word before it, unless that would take another line or cannot fit.
+    auto& label = scene.Create("label").AddComponent<TextLabel>();
+    world.FlushCreated();
+    label.FontSize = 200;
+    label.Box = {100, 0};
+    label.ShrinkToFit = false;
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"aaaa bbbb cc", {"aaaa", "bbbb cc"}},
+        {"aaa bbb c d", {"aaa bbb", "c d"}},
+        {"aaaa bbbb cccc", {"aaaa bbbb", "cccc"}},
+        {"aaaaaaaaa cc", {"aaaaaaaaa", "cc"}},
+        {"aaaa bbbb\ncc", {"aaaa bbbb", "cc"}},
+        {"aaaa bb +%15 c", {"aaaa bb", "+%15 c"}},  // the sign is not left behind
+    };
+    for (HAlign align : {HAlign::Left, HAlign::Right})
+        for (const Case& c : cases) {
+            label.Horizontal = align;
+            label.SetText(c.text);
+            EXPECT_EQ(label.LineTexts(), c.lines) << c.text;
+        }
 }
 
 /// Fixed-width fonts whose lines come as textures: 1 the fill, 2 the outlined copy.

@@ -3,6 +3,7 @@
 
 #include "core/player_data.h"
 #include "engine/button.h"
+#include "engine/localization.h"
 #include "engine/settings.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
@@ -11,6 +12,7 @@
 #include "shell/services/app_services.h"
 #include "shell/widgets/menu_scroll.h"
 #include "shell/widgets/popup_dialog.h"
+#include "unit/game_text.h"
 #include "unit/shell/shell_fixture.h"
 
 namespace {
@@ -79,6 +81,28 @@ TEST_F(InfoScreenTest, EachLinkToOurPagesHasAPictureOfItsOwn) {
         pictures.insert(look->SpriteName());
     }
     EXPECT_EQ(pictures.size(), 4u);
+}
+
+// The links read as one block at one size, and in no language does the longest of them, nor the
+// install number's line, shrink the block far below the size it has in the others.
+TEST_F(InfoScreenTest, TheLinksAndTheInstallNumberReadAtAFairSizeInEveryLanguage) {
+    const test::GameText text(test::GameText::Folder());
+    if (!text.Ready()) GTEST_SKIP() << text.Error();
+    info->Show(false);
+    const char* links[] = {"Info_RateUs", "Info_WebsiteLink", "Info_SupportForum", "Info_PrivacyPolicy",
+                           "Info_TermsOfService"};
+    for (const std::string_view code : test::Catalogues) {
+        ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+        Step();
+        for (const char* link : links) {
+            auto& caption =
+                *info->Object().FindDeep(link)->Find("Caption")->GetComponent<engine::TextLabel>();
+            EXPECT_GE(caption.LastFit().fontSize, 220) << code << ": " << caption.Text();
+        }
+        EXPECT_GE(info->InstallID->LastFit().fontSize, 190) << code << ": " << info->InstallID->Text();
+        EXPECT_FALSE(info->InstallID->LastFit().overflows) << code;
+    }
+    engine::Localization::SetLanguage("en-us");
 }
 
 }  // namespace

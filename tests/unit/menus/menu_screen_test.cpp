@@ -283,6 +283,57 @@ TEST_F(MenuTest, TheCastleButtonShowsATowerOfTheCastleInUse) {
     Utils::ResetSelectedCastle();
 }
 
+// The hint that stars wait to be spent lies in the gap between the page dots and the bar of
+// buttons: the castle button's tower, of any castle, stays under it, and its line fits the strip
+// with room at both ends in every language; so do the survival page's lock and play-now lines.
+TEST_F(MenuTest, TheUpgradesHintStandsClearOfTheTowerAndTheMenusLinesReadInEveryLanguage) {
+    const char* content = std::getenv("VELLMOOR_CONTENT");
+    ASSERT_NE(content, nullptr);
+    ASSERT_TRUE(engine::SpriteLibrary::Instance().Load(std::string(content) + "/atlas", "1x"));
+    const test::GameText text(test::GameText::Folder());
+    ASSERT_TRUE(text.Ready()) << text.Error();
+    ColdStart([this] {
+        Won(3);
+        Save().AvailableStars = Save().TotalStars = 9;
+    });
+    Mox::MenuScreen& menu = *Menu();
+    Play();
+    ASSERT_TRUE(menu.UpgradesAvailableMessageBox->ActiveInHierarchy());
+    const test::Box strip = test::Covered(
+        *menu.UpgradesAvailableMessageBox->Find("Plate")->GetComponent<engine::SpriteRenderer>());
+    const test::Box dots =
+        test::Covered(*world.Find("PageDotsPlate")->GetComponent<engine::SpriteRenderer>());
+    constexpr float Air = 2;
+    EXPECT_LE(strip.high.y + Air, dots.low.y) << "the strip reaches the page dots";
+    for (int castle : {0, 1, 2, 3}) {
+        Utils::SetSelectedCastle(castle);
+        Step();
+        EXPECT_LE(test::Covered(*menu.BuildButtonIcon).high.y + Air, strip.low.y)
+            << "castle " << castle << ": its tower reaches the strip";
+    }
+    Utils::ResetSelectedCastle();
+    // The survival page's lock and play-now lines read near their size too.
+    for (engine::SceneObject* object : {menu.SurvivalUnlockLabel, menu.SurvivalPlayNowLabel})
+        for (const std::string_view code : test::Catalogues) {
+            ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+            auto& page = *object->GetComponent<engine::TextLabel>();
+            EXPECT_GE(page.LastFit().fontSize, 0.8f * page.FontSize) << code << ": " << page.Text();
+        }
+    engine::TextLabel& line = *menu.UpgradesAvailableMessageLabel;
+    for (const std::string_view code : test::Catalogues) {
+        ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+        for (const char* term :
+             {"Upgrade/Tutorial_UpgradesAvailable", "Upgrade/Tutorial_UpgradesAvailable_Stars",
+              "Upgrade/Tutorial_UpgradesAvailable_Relics"}) {
+            line.SetTerm(term);
+            EXPECT_FALSE(line.LastFit().overflows) << code << ": " << line.Text();
+            EXPECT_GE(line.LastFit().fontSize, 180) << code << ": " << line.Text();
+            EXPECT_LE(line.LastFit().size.x, strip.high.x - strip.low.x - 24) << code << ": " << line.Text();
+        }
+    }
+    engine::Localization::SetLanguage("en-us");
+}
+
 /// Where a picture lies in screen pixels, through the camera of its own layer.
 test::Box OnScreen(const engine::SpriteRenderer& look) {
     test::Box box = test::Covered(look);

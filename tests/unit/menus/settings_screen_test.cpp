@@ -13,6 +13,7 @@
 #include "core/utils_saving.h"
 #include "core/utils_scenes.h"
 #include "core/utils_state.h"
+#include "engine/localization.h"
 #include "engine/sprite_renderer.h"
 #include "engine/sprites.h"
 #include "engine/text_label.h"
@@ -20,6 +21,7 @@
 #include "scenes/menu_screens.h"
 #include "shell/services/game_languages.h"
 #include "shell/widgets/popup_dialog.h"
+#include "unit/game_text.h"
 #include "unit/menus/menu_screens_fixture.h"
 #include "unit/sprite_cover.h"
 
@@ -192,6 +194,19 @@ TEST_F(SettingsTest, TheResetQuestionsButtonsStayInsideItsFrame) {
         EXPECT_GE(button.low.y, window.low.y + Frame) << name;
         EXPECT_LE(button.high.y, window.high.y - Frame) << name;
     }
+    // Their captions, kept at one size, read near the size they were made for in every
+    // language, the longest "keep playing" included.
+    const test::GameText text(test::GameText::Folder());
+    ASSERT_TRUE(text.Ready()) << text.Error();
+    for (const std::string_view code : test::Catalogues) {
+        ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+        Step();
+        for (const char* name : {"Settings_Reset_OK", "Settings_Reset_Cancel"}) {
+            engine::TextLabel& caption = *Named(name).Find("Caption")->GetComponent<engine::TextLabel>();
+            EXPECT_GE(caption.LastFit().fontSize, 280) << code << ": " << caption.Text();
+        }
+    }
+    engine::Localization::SetLanguage("en-us");
 }
 
 TEST_F(SettingsTest, ClosingSavesAFewTenthsOfASecondLater) {
