@@ -113,7 +113,22 @@ constexpr std::array<int, 6> FamilyCastles{0, 1, 1, 1, 1, 3};
 // walkers fall to them.
 constexpr int FireFamily = PlanFamily * 8;
 
+// From an empty save, the plans from OwnerPlans on are the relic run's plans, each played as that
+// run plays it, on its own dice: by the last level the player owns about every upgrade there is,
+// and plays as one who owns them all (see OwnsNearlyEveryUpgrade).
+constexpr int OwnerPlans = 1000;
+
+// The plan whose dice a try draws: an owner's plan draws those of the relic run's plan it plays.
+int DicePlan(int plan, bool everyUpgrade) {
+    return !everyUpgrade && plan >= OwnerPlans ? plan - OwnerPlans : plan;
+}
+
 bot::Approach PlanApproach(int plan, bool everyUpgrade) {
+    if (!everyUpgrade && plan >= OwnerPlans) {
+        bot::Approach approach = PlanApproach(plan - OwnerPlans, true);
+        approach.everyUpgrade = true;
+        return approach;
+    }
     if (!everyUpgrade && plan >= FireFamily && plan < FireFamily + PlanFamily) {
         bot::Approach approach = PlanApproach(5 * PlanFamily + plan % PlanFamily, false);
         approach.fireFirst = approach.orbsForExperience = true;
@@ -160,6 +175,31 @@ std::vector<int> FamilyOrder(const Plans& known, const std::string& run, int lev
     for (int variant = 0; static_cast<int>(order.size()) < allowed && variant < PlanFamily; ++variant)
         for (const int family : {0, 1, 2, 3, 5})
             add(family * PlanFamily + variant);
+    return order;
+}
+
+// The order in which a player who owns about every upgrade tries the relic run's plans on a level
+// that held out against everything else, round after round of dice: the families behind the castle
+// of eight towers, the one that keeps crystal for the strong and the crowds first (on the last
+// level it fells the most); only the first twelve variants, which ask the tunnel for room for ten
+// towers, not twenty-four (there a tunnel narrowed for more room lets the early toughs in); and
+// none that builds fire first (there its towers fell barely half of what the others fell). Those
+// that build lightning first come first: its hits go through armour, and the last level's
+// armoured files carry up to forty.
+constexpr std::array<int, 8> OwnerVariants{2, 5, 8, 11, 0, 3, 6, 9};
+
+std::vector<int> OwnerOrder(const Plans& known, const std::string& run, int level, int allowed) {
+    std::vector<int> order;
+    if (const auto plan = known.find({run, level}); plan != known.end() && plan->second >= OwnerPlans)
+        order.push_back(plan->second);
+    for (int round = 0; static_cast<int>(order.size()) < allowed && round < 7; ++round)
+        for (const int family : {4, 3, 1})
+            for (const int variant : OwnerVariants) {
+                const int plan = OwnerPlans + round * PlanFamily * 6 + family * PlanFamily + variant;
+                if (static_cast<int>(order.size()) < allowed &&
+                    std::find(order.begin(), order.end(), plan) == order.end())
+                    order.push_back(plan);
+            }
     return order;
 }
 
@@ -268,7 +308,7 @@ bool Found(int level, Seek seek) {
 // Plays the level until a try brings what is sought, at most `allowed` times.
 Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& campaign,
                 const std::string& run, int level, const Plans& known, int allowed, Seek seek = Seek::Win,
-                int skip = 0, bool otherCastles = false) {
+                int skip = 0, bool otherCastles = false, bool asOwner = false) {
     Tries tries;
     bot::Outcome& outcome = tries.outcome;
     // The plan that won before comes first, then the others in their order.
@@ -285,6 +325,8 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
         for (int next = campaign.trialFirst; next <= std::max(campaign.trialFirst, campaign.trialLast);
              ++next)
             order.push_back(next);
+    } else if (asOwner) {
+        order = OwnerOrder(known, run, level, allowed);
     } else if (hunt || otherCastles) {
         order = FamilyOrder(known, run, level, skip + allowed, !otherCastles);
         order.erase(order.begin(), order.begin() + std::min<std::ptrdiff_t>(skip, std::ssize(order)));
@@ -331,8 +373,8 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
         // A hunt may have picked another castle: the run's own plays stand behind the first one.
         if (!campaign.relics && approach.castle < 0 && Utils::GetSelectedCastle() != 0) approach.castle = 0;
         approach.map = seek == Seek::Map;
-        approach.everyUpgrade = campaign.relics || campaign.giftWays;
-        approach.seed = TrySeed(options, level, plan);
+        approach.everyUpgrade = approach.everyUpgrade || campaign.relics || campaign.giftWays;
+        approach.seed = TrySeed(options, level, DicePlan(plan, campaign.relics || campaign.giftWays));
         if (campaign.giftCastle >= 0) approach.castle = campaign.giftCastle;
         approach.orbsForExperience = approach.orbsForExperience || campaign.giftOrbs;
         approach.fireFirst = approach.fireFirst || campaign.giftFire;
@@ -459,6 +501,18 @@ int RelicNodesOwned() {
     const std::vector<bool> nodes = RelicNodes();
     return static_cast<int>(std::count(nodes.begin(), nodes.end(), true));
 }
+
+// Every node of the four element trees but one owned: the player has bought about all there is.
+bool OwnsNearlyEveryUpgrade() {
+    int missing = 0;
+    for (const auto& tree : Utils::playerSave->TowerUpgrades)
+        for (int node = 0; node < TreeNodes; ++node)
+            if (!tree.GetByIndex(node)) ++missing;
+    return missing <= 1;
+}
+
+// The relic run's plans a player who owns about every upgrade tries on a level that held out.
+constexpr int OwnerTries = 72;
 
 // A run given recorded plans and not recording plays those plans without searching.
 bool Replaying(const CampaignOptions& campaign, const Plans& known) {
@@ -721,6 +775,11 @@ int RunCampaign(const Options& options, const CampaignOptions& asked) {
         if (!tries.outcome.won && !tries.outcome.closed && empty &&
             (!replay || (recorded != known.end() && recorded->second >= PlanFamily)))
             playOn(PlayTries(game, options, campaign, run, level, known, allowed, Seek::Win, 0, true));
+        // Still held, a player who owns about every upgrade plays as the relic run does.
+        if (!tries.outcome.won && !tries.outcome.closed && empty && OwnsNearlyEveryUpgrade() &&
+            (!replay || (recorded != known.end() && recorded->second >= OwnerPlans)))
+            playOn(
+                PlayTries(game, options, campaign, run, level, known, OwnerTries, Seek::Win, 0, false, true));
         if (wentBack && tries.outcome.won && !campaign.keep.empty()) kept[{"back", level}] = 1;
         relicsWon += relics;
         const bot::Outcome& outcome = tries.outcome;
