@@ -7,10 +7,10 @@
 #include "battle/items/item_bar_button.h"
 #include "battle/items/item_bar_script.h"
 #include "battle/items/missile_script.h"
+#include "engine/localization.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
-#include "engine/localization.h"
 #include "unit/battle/battle_fixture.h"
 #include "unit/game_text.h"
 
@@ -232,7 +232,8 @@ TEST_F(ItemBarTest, EveryItemsLineReadsAtNearlyItsFullSize) {
         for (const char* item : {"Missile", "Freeze", "Fireball", "Treasure", "Repair"}) {
             line.SetTerm(std::string("Item/") + item + "_ShortDesc");
             EXPECT_FALSE(line.LastFit().overflows) << code << " " << item;
-            EXPECT_GE(line.LastFit().fontSize, line.FontSize * 85 / 100) << code << " " << item << ": " << line.Text();
+            EXPECT_GE(line.LastFit().fontSize, line.FontSize * 85 / 100)
+                << code << " " << item << ": " << line.Text();
         }
     }
     engine::Localization::SetLanguage("en-us");

@@ -458,7 +458,8 @@ TEST_F(TutorialTest, EveryLessonsTitleFitsItsRibbonInEveryLanguage) {
     for (const std::string_view code : test::Catalogues) {
         ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
         for (const Mox::TutorialScreenInfo& info : Mox::TutorialScreens()) {
-            if (info.kind != Mox::TutorialKind::Dialog && info.kind != Mox::TutorialKind::LargeDialog) continue;
+            if (info.kind != Mox::TutorialKind::Dialog && info.kind != Mox::TutorialKind::LargeDialog)
+                continue;
             popup->ShowScreen(info.screen);
             Frames(1);
             const engine::SceneObject* screen = nullptr;
