@@ -30,7 +30,8 @@ constexpr float FirstSlotX = -115;
 constexpr float SlotY = 10;
 constexpr float PriceY = -36;
 constexpr float BalanceX = -215;
-constexpr glm::vec2 DescriptionSize{460, 46};
+// As wide as the bar: the longest lines (the treasure's three gifts) need all of it in some languages.
+constexpr glm::vec2 DescriptionSize{BarSize.x, 46};
 constexpr float DescriptionY = 86;
 constexpr float OrbButtonClearance = 110;
 

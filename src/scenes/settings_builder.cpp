@@ -15,7 +15,10 @@ namespace {
 
 constexpr glm::vec2 WindowSize{560, 860};
 constexpr glm::vec2 ResetSize{500, 470};
-constexpr glm::vec2 LanguageButton{236, 62};
+constexpr glm::vec2 LanguageButton{244, 62};
+/// A language's name may run closer to its button's rounded ends than other captions do: the
+/// longest name (the Brazilian Portuguese) would otherwise shrink well below the other nine.
+constexpr float LanguageNameMargin = 20;
 constexpr float Front = -0.001f;
 
 /// A round icon that toggles a setting, its caption under it.
@@ -99,10 +102,12 @@ Mox::SettingsScreen& BuildSettingsScreen(engine::SceneObject& parent) {
         const Mox::GameLanguage& language = Mox::GameLanguages[i];
         // Two columns, the rows counted from the top.
         const std::size_t row = i / 2;
-        const float x = i % 2 == 0 ? -124.0f : 124.0f;
+        const float x = i % 2 == 0 ? -126.0f : 126.0f;
         const float y = 92.0f - 72.0f * static_cast<float>(row);
         auto& button = kit::TextButton(window, Mox::SettingsScreen::LanguageButtonName(language.name),
                                        language.ownName, kit::Colour::Grey, LanguageButton);
+        button.Object().Find("Caption")->GetComponent<engine::TextLabel>()->Box.x =
+            LanguageButton.x - LanguageNameMargin;
         button.Object().SetLocalPosition({x, y, Front});
         button.Object().SetTag("SettingsButton");
         screen.Buttons.push_back(&button);

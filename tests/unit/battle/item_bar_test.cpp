@@ -7,10 +7,12 @@
 #include "battle/items/item_bar_button.h"
 #include "battle/items/item_bar_script.h"
 #include "battle/items/missile_script.h"
+#include "engine/localization.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "unit/battle/battle_fixture.h"
+#include "unit/game_text.h"
 
 namespace battle_test {
 namespace {
@@ -216,6 +218,25 @@ TEST_F(ItemBarTest, TheBarSlidesInOnceTheOpeningFlightEnds) {
     Frames(16);
     EXPECT_EQ(background->LocalPosition(), bar->showPosition);
     EXPECT_FALSE(bar->animating);
+}
+
+// The line over the bar says what a selected item does in one glance: in every language it fits
+// at close to the size the bar gives it, not shrunk far below the English.
+TEST_F(ItemBarTest, EveryItemsLineReadsAtNearlyItsFullSize) {
+    const test::GameText text(test::GameText::Folder());
+    ASSERT_TRUE(text.Ready()) << text.Error();
+    Play(0);
+    auto& line = *bar->ItemDescription;
+    for (const std::string_view code : test::Catalogues) {
+        ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+        for (const char* item : {"Missile", "Freeze", "Fireball", "Treasure", "Repair"}) {
+            line.SetTerm(std::string("Item/") + item + "_ShortDesc");
+            EXPECT_FALSE(line.LastFit().overflows) << code << " " << item;
+            EXPECT_GE(line.LastFit().fontSize, line.FontSize * 85 / 100)
+                << code << " " << item << ": " << line.Text();
+        }
+    }
+    engine::Localization::SetLanguage("en-us");
 }
 
 }  // namespace

@@ -448,6 +448,37 @@ TEST_F(TutorialTest, EveryNoteFitsItsWordsInEveryLanguage) {
     }
 }
 
+// A lesson's title on its ribbon reads at close to the ribbon's own size in every language: a
+// long translation shrunk to three quarters looks like a different, lesser heading.
+TEST_F(TutorialTest, EveryLessonsTitleFitsItsRibbonInEveryLanguage) {
+    const test::GameText text(test::GameText::Folder());
+    ASSERT_TRUE(text.Ready()) << text.Error();
+    OpenReal(17);
+    Frames(120);  // past the opening flight
+    for (const std::string_view code : test::Catalogues) {
+        ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+        for (const Mox::TutorialScreenInfo& info : Mox::TutorialScreens()) {
+            if (info.kind != Mox::TutorialKind::Dialog && info.kind != Mox::TutorialKind::LargeDialog)
+                continue;
+            popup->ShowScreen(info.screen);
+            Frames(1);
+            const engine::SceneObject* screen = nullptr;
+            for (engine::SceneObject* root : game->Object().GetScene().Roots())
+                if ((screen = root->FindDeep(info.name))) break;
+            ASSERT_NE(screen, nullptr) << info.name;
+            const engine::SceneObject* title = screen->FindDeep("TitleLabel");
+            ASSERT_NE(title, nullptr) << info.name;
+            auto& words = *title->GetComponent<engine::TextLabel>();
+            EXPECT_FALSE(words.LastFit().overflows) << code << " " << info.name;
+            EXPECT_GE(words.LastFit().fontSize, words.FontSize * 85 / 100)
+                << code << " " << info.name << ": " << words.Text();
+            popup->Close();
+            Seconds(0.5f);
+        }
+    }
+    engine::Localization::SetLanguage("en-us");
+}
+
 // A lesson's picture shows a piece of the shaft as the level draws it: its tiles stay inside the
 // picture's well, off the rim, and a dug tile, drawn open in its middle, lies on the tunnel's
 // floor, or the tunnel reads as a hole in the picture.

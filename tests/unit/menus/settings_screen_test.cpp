@@ -119,6 +119,24 @@ TEST_F(SettingsTest, EveryLanguageButtonNamesItsLanguageInItsOwnWords) {
     }
 }
 
+// The ten names stand side by side in two columns: none may shrink far below the others, or it
+// reads as the odd one out.
+TEST_F(SettingsTest, EveryLanguagesNameFitsItsButtonAtNearlyFullSize) {
+    const test::GameText text(test::GameText::Folder());
+    ASSERT_TRUE(text.Ready()) << text.Error();
+    for (const std::string_view code : test::Catalogues) {
+        ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+        for (const Mox::GameLanguage& language : Mox::GameLanguages) {
+            const std::string button = Mox::SettingsScreen::LanguageButtonName(language.name);
+            auto& caption = *Named(button).Find("Caption")->GetComponent<engine::TextLabel>();
+            caption.SetTerm(language.ownName);
+            EXPECT_GE(caption.LastFit().fontSize, caption.FontSize * 85 / 100)
+                << code << " " << button << ": " << caption.Text();
+        }
+    }
+    engine::Localization::SetLanguage("en-us");
+}
+
 TEST_F(SettingsTest, ChoosingALanguageMovesTheHighlightAndIsReportedOnClosing) {
     Data().DefaultLanguage = "English (United States)";
     EXPECT_EQ(Face("Settings_Language_English"), "Menu_Button_Blue");
