@@ -187,7 +187,7 @@ std::vector<int> FamilyOrder(const Plans& known, const std::string& run, int lev
 // of eight towers, the one that keeps crystal for the strong and the crowds first (on the last
 // level it fells the most); only variants that ask the tunnel for room for ten towers, not
 // twenty-four, and that dig a row from wall to wall where they like (there a tunnel narrowed for
-// more room lets the early toughs in: those that leave a cell of every row lost every play); and
+// more room lets the early toughs in: those that leave a cell of every row won hardly a play); and
 // none that builds fire first (there its towers fell barely half of what the others fell). Those
 // that build lightning first come first: its hits go through armour, and the last level's
 // armoured files carry up to forty.
