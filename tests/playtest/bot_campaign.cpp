@@ -168,10 +168,14 @@ std::vector<int> FamilyOrder(const Plans& known, const std::string& run, int lev
         plan != known.end() && plan->second < PlanFamily * 6 && (plan->second / PlanFamily) != 4)
         add(plan->second);
     // Behind the other castles, the fire family comes first: the walls it breaks held out against
-    // all the others.
-    if (!firstFamily)
+    // all the others. Its plans that leave a cell of every row for towers and ask for room for ten
+    // come first: on the first bonus level they won nearly every play, the others hardly one.
+    if (!firstFamily) {
+        for (const int variant : {3, 4, 5, 9, 10, 11})
+            add(FireFamily + variant);
         for (int variant = 0; variant < PlanFamily; ++variant)
             add(FireFamily + variant);
+    }
     for (int variant = 0; static_cast<int>(order.size()) < allowed && variant < PlanFamily; ++variant)
         for (const int family : {0, 1, 2, 3, 5})
             add(family * PlanFamily + variant);
@@ -181,18 +185,20 @@ std::vector<int> FamilyOrder(const Plans& known, const std::string& run, int lev
 // The order in which a player who owns about every upgrade tries the relic run's plans on a level
 // that held out against everything else, round after round of dice: the families behind the castle
 // of eight towers, the one that keeps crystal for the strong and the crowds first (on the last
-// level it fells the most); only the first twelve variants, which ask the tunnel for room for ten
-// towers, not twenty-four (there a tunnel narrowed for more room lets the early toughs in); and
+// level it fells the most); only variants that ask the tunnel for room for ten towers, not
+// twenty-four, and that dig a row from wall to wall where they like (there a tunnel narrowed for
+// more room lets the early toughs in: those that leave a cell of every row won hardly a play); and
 // none that builds fire first (there its towers fell barely half of what the others fell). Those
 // that build lightning first come first: its hits go through armour, and the last level's
 // armoured files carry up to forty.
-constexpr std::array<int, 8> OwnerVariants{2, 5, 8, 11, 0, 3, 6, 9};
+constexpr std::array<int, 4> OwnerVariants{2, 8, 0, 6};
+constexpr int OwnerRounds = 14;
 
 std::vector<int> OwnerOrder(const Plans& known, const std::string& run, int level, int allowed) {
     std::vector<int> order;
     if (const auto plan = known.find({run, level}); plan != known.end() && plan->second >= OwnerPlans)
         order.push_back(plan->second);
-    for (int round = 0; static_cast<int>(order.size()) < allowed && round < 7; ++round)
+    for (int round = 0; static_cast<int>(order.size()) < allowed && round < OwnerRounds; ++round)
         for (const int family : {4, 3, 1})
             for (const int variant : OwnerVariants) {
                 const int plan = OwnerPlans + round * PlanFamily * 6 + family * PlanFamily + variant;

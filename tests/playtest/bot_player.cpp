@@ -72,6 +72,11 @@ constexpr double BlastsNearTheGates = 0.5;
 // Heavy walkers: what one costs the castle, and how many sticky traps' crystal is kept for them.
 constexpr int HeavyStrength = 4;
 constexpr int HeavyTrapsKept = 6;
+// The tries that build fire first keep only two patches' crystal: with six kept back, the first
+// bonus level's fire tries ran short of gold in the last wave with upgrades waiting, and with two
+// the rest of the crystal goes into the experience support and the other traps as it comes (there
+// they won about twice as often, over fresh dice).
+constexpr int HeavyTrapsKeptByFire = 2;
 
 // What a dug cell is worth to the tunnel, besides its length: treasure pays for towers.
 double Worth(TileType type, bool relics, bool map) {
@@ -1235,7 +1240,10 @@ int Player::BossReserve() {
     Mox::BuildMenu* menu = Menu();
     const auto kind = Utils::MineType::Sticky;
     if (!menu || trapsRefused || Utils::gameState->LevelDefinition.IsMineLocked(kind)) return 0;
-    if (approach.holdTheHeavy) return HeavyAhead() ? HeavyTrapsKept * menu->GetBuyPrice(kind) : 0;
+    if (approach.holdTheHeavy) {
+        const int kept = approach.fireFirst ? HeavyTrapsKeptByFire : HeavyTrapsKept;
+        return HeavyAhead() ? kept * menu->GetBuyPrice(kind) : 0;
+    }
     return BossToHold() ? menu->GetBuyPrice(kind) : 0;
 }
 
