@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -25,11 +26,55 @@
 namespace playtest {
 namespace {
 
-/// A picture: its file name and the player's way there from a cold start, as script lines.
+/// A picture: its file name and the player's way there from a cold start, as script lines,
+/// written out or, where the way repeats itself, made by a function.
 struct Picture {
     const char* name;
     const char* steps;
+    std::string (*makeSteps)() = nullptr;
 };
+
+// Every tower form built and raised by taps on the first bonus level, whose shaft holds no stone:
+// one element to a column (ice, fire, lightning, earth), the basic tower at levels 1, 2 and 3 on
+// the first three rows, its first and second advanced forms on the next two.
+std::string TowerFormsSteps() {
+    std::string steps =
+        "progress 64\nown-all\nunlock\ntutorials-seen\nseen-all\nlevel 61\nuntil DigModeButton\n"
+        "treasury 9999 9999\ntap DigModeButton\nwait 0.5\n";
+    for (int dig = 0; dig < 5; ++dig)
+        steps += "until DigSouthButton\ntap DigSouthButton\nwait 0.6\n";
+    struct Column {
+        int x;
+        const char* button;
+    };
+    constexpr Column Columns[] = {
+        {0, "IceButton"}, {1, "FireButton"}, {3, "LightningButton"}, {4, "EarthButton"}};
+    // Twice tapped: once to see what the button builds, once to build it.
+    auto tapTwice = [&](int row, int column, const std::string& button) {
+        steps += "tap GroundTile_" + std::to_string(row) + "_" + std::to_string(column) + "\nwait 0.5\ntap " +
+                 button + "\nwait 0.3\ntap " + button + "\nwait 0.5\n";
+    };
+    for (int row = 2; row <= 6; ++row)
+        for (const Column& column : Columns)
+            tapTwice(row, column.x, column.button);
+    // Rows 3 to 6 up a level, rows 4 to 6 once more, then the advanced forms; each upgrade
+    // with the experience and the money it asks.
+    struct Raise {
+        int row;
+        const char* button;
+    };
+    constexpr Raise Raises[] = {
+        {3, "BasicUpgradeButton"}, {4, "BasicUpgradeButton"},  {5, "BasicUpgradeButton"},
+        {6, "BasicUpgradeButton"}, {4, "BasicUpgradeButton"},  {5, "BasicUpgradeButton"},
+        {6, "BasicUpgradeButton"}, {5, "UpgradeTowerButton1"}, {6, "UpgradeTowerButton2"}};
+    for (const Raise& raise : Raises)
+        for (const Column& column : Columns) {
+            steps += "xp 100000\ntreasury 9999 9999\n";
+            tapTwice(raise.row, column.x, raise.button);
+        }
+    // The shaft dragged up a little, towards the deepest row.
+    return steps + "drag 300 600 300 530\nwait 1\n";
+}
 
 // Each screen joins this list when it is built.
 constexpr Picture Pictures[] = {
@@ -314,80 +359,7 @@ constexpr Picture Pictures[] = {
     // Every tower form side by side at its real size, one element to a column (ice, fire,
     // lightning, earth from the left) and from the top: the basic tower at levels 1, 2 and 3, then
     // its first and its second advanced form, so that look-alikes show at once.
-    {"battle_tower_forms",
-     "progress 64\nown-all\nunlock\ntutorials-seen\nseen-all\nlevel 61\nuntil DigModeButton\n"
-     "treasury 9999 9999\ntap DigModeButton\nwait 0.5\nuntil DigSouthButton\ntap DigSouthButton\n"
-     "wait 0.6\nuntil DigSouthButton\ntap DigSouthButton\nwait 0.6\nuntil DigSouthButton\n"
-     "tap DigSouthButton\nwait 0.6\nuntil DigSouthButton\ntap DigSouthButton\nwait 0.6\n"
-     "until DigSouthButton\ntap DigSouthButton\nwait 0.6\ntap GroundTile_2_0\nwait 0.5\ntap IceButton\n"
-     "wait 0.3\ntap IceButton\nwait 0.5\ntap GroundTile_2_1\nwait 0.5\ntap FireButton\nwait 0.3\n"
-     "tap FireButton\nwait 0.5\ntap GroundTile_2_3\nwait 0.5\ntap LightningButton\nwait 0.3\n"
-     "tap LightningButton\nwait 0.5\ntap GroundTile_2_4\nwait 0.5\ntap EarthButton\nwait 0.3\n"
-     "tap EarthButton\nwait 0.5\ntap GroundTile_3_0\nwait 0.5\ntap IceButton\nwait 0.3\ntap IceButton\n"
-     "wait 0.5\ntap GroundTile_3_1\nwait 0.5\ntap FireButton\nwait 0.3\ntap FireButton\nwait 0.5\n"
-     "tap GroundTile_3_3\nwait 0.5\ntap LightningButton\nwait 0.3\ntap LightningButton\nwait 0.5\n"
-     "tap GroundTile_3_4\nwait 0.5\ntap EarthButton\nwait 0.3\ntap EarthButton\nwait 0.5\n"
-     "tap GroundTile_4_0\nwait 0.5\ntap IceButton\nwait 0.3\ntap IceButton\nwait 0.5\ntap GroundTile_4_1\n"
-     "wait 0.5\ntap FireButton\nwait 0.3\ntap FireButton\nwait 0.5\ntap GroundTile_4_3\nwait 0.5\n"
-     "tap LightningButton\nwait 0.3\ntap LightningButton\nwait 0.5\ntap GroundTile_4_4\nwait 0.5\n"
-     "tap EarthButton\nwait 0.3\ntap EarthButton\nwait 0.5\ntap GroundTile_5_0\nwait 0.5\ntap IceButton\n"
-     "wait 0.3\ntap IceButton\nwait 0.5\ntap GroundTile_5_1\nwait 0.5\ntap FireButton\nwait 0.3\n"
-     "tap FireButton\nwait 0.5\ntap GroundTile_5_3\nwait 0.5\ntap LightningButton\nwait 0.3\n"
-     "tap LightningButton\nwait 0.5\ntap GroundTile_5_4\nwait 0.5\ntap EarthButton\nwait 0.3\n"
-     "tap EarthButton\nwait 0.5\ntap GroundTile_6_0\nwait 0.5\ntap IceButton\nwait 0.3\ntap IceButton\n"
-     "wait 0.5\ntap GroundTile_6_1\nwait 0.5\ntap FireButton\nwait 0.3\ntap FireButton\nwait 0.5\n"
-     "tap GroundTile_6_3\nwait 0.5\ntap LightningButton\nwait 0.3\ntap LightningButton\nwait 0.5\n"
-     "tap GroundTile_6_4\nwait 0.5\ntap EarthButton\nwait 0.3\ntap EarthButton\nwait 0.5\nxp 100000\n"
-     "treasury 9999 9999\ntap GroundTile_3_0\nwait 0.5\ntap BasicUpgradeButton\nwait 0.3\n"
-     "tap BasicUpgradeButton\nwait 0.5\nxp 100000\ntreasury 9999 9999\ntap GroundTile_3_1\nwait 0.5\n"
-     "tap BasicUpgradeButton\nwait 0.3\ntap BasicUpgradeButton\nwait 0.5\nxp 100000\ntreasury 9999 9999\n"
-     "tap GroundTile_3_3\nwait 0.5\ntap BasicUpgradeButton\nwait 0.3\ntap BasicUpgradeButton\nwait 0.5\n"
-     "xp 100000\ntreasury 9999 9999\ntap GroundTile_3_4\nwait 0.5\ntap BasicUpgradeButton\nwait 0.3\n"
-     "tap BasicUpgradeButton\nwait 0.5\nxp 100000\ntreasury 9999 9999\ntap GroundTile_4_0\nwait 0.5\n"
-     "tap BasicUpgradeButton\nwait 0.3\ntap BasicUpgradeButton\nwait 0.5\nxp 100000\ntreasury 9999 9999\n"
-     "tap GroundTile_4_1\nwait 0.5\ntap BasicUpgradeButton\nwait 0.3\ntap BasicUpgradeButton\nwait 0.5\n"
-     "xp 100000\ntreasury 9999 9999\ntap GroundTile_4_3\nwait 0.5\ntap BasicUpgradeButton\nwait 0.3\n"
-     "tap BasicUpgradeButton\nwait 0.5\nxp 100000\ntreasury 9999 9999\ntap GroundTile_4_4\nwait 0.5\n"
-     "tap BasicUpgradeButton\nwait 0.3\ntap BasicUpgradeButton\nwait 0.5\nxp 100000\ntreasury 9999 9999\n"
-     "tap GroundTile_5_0\nwait 0.5\ntap BasicUpgradeButton\nwait 0.3\ntap BasicUpgradeButton\nwait 0.5\n"
-     "xp 100000\ntreasury 9999 9999\ntap GroundTile_5_1\nwait 0.5\ntap BasicUpgradeButton\nwait 0.3\n"
-     "tap BasicUpgradeButton\nwait 0.5\nxp 100000\ntreasury 9999 9999\ntap GroundTile_5_3\nwait 0.5\n"
-     "tap BasicUpgradeButton\nwait 0.3\ntap BasicUpgradeButton\nwait 0.5\nxp 100000\ntreasury 9999 9999\n"
-     "tap GroundTile_5_4\nwait 0.5\ntap BasicUpgradeButton\nwait 0.3\ntap BasicUpgradeButton\nwait 0.5\n"
-     "xp 100000\ntreasury 9999 9999\ntap GroundTile_6_0\nwait 0.5\ntap BasicUpgradeButton\nwait 0.3\n"
-     "tap BasicUpgradeButton\nwait 0.5\nxp 100000\ntreasury 9999 9999\ntap GroundTile_6_1\nwait 0.5\n"
-     "tap BasicUpgradeButton\nwait 0.3\ntap BasicUpgradeButton\nwait 0.5\nxp 100000\ntreasury 9999 9999\n"
-     "tap GroundTile_6_3\nwait 0.5\ntap BasicUpgradeButton\nwait 0.3\ntap BasicUpgradeButton\nwait 0.5\n"
-     "xp 100000\ntreasury 9999 9999\ntap GroundTile_6_4\nwait 0.5\ntap BasicUpgradeButton\nwait 0.3\n"
-     "tap BasicUpgradeButton\nwait 0.5\nxp 100000\ntreasury 9999 9999\ntap GroundTile_4_0\nwait 0.5\n"
-     "tap BasicUpgradeButton\nwait 0.3\ntap BasicUpgradeButton\nwait 0.5\nxp 100000\ntreasury 9999 9999\n"
-     "tap GroundTile_4_1\nwait 0.5\ntap BasicUpgradeButton\nwait 0.3\ntap BasicUpgradeButton\nwait 0.5\n"
-     "xp 100000\ntreasury 9999 9999\ntap GroundTile_4_3\nwait 0.5\ntap BasicUpgradeButton\nwait 0.3\n"
-     "tap BasicUpgradeButton\nwait 0.5\nxp 100000\ntreasury 9999 9999\ntap GroundTile_4_4\nwait 0.5\n"
-     "tap BasicUpgradeButton\nwait 0.3\ntap BasicUpgradeButton\nwait 0.5\nxp 100000\ntreasury 9999 9999\n"
-     "tap GroundTile_5_0\nwait 0.5\ntap BasicUpgradeButton\nwait 0.3\ntap BasicUpgradeButton\nwait 0.5\n"
-     "xp 100000\ntreasury 9999 9999\ntap GroundTile_5_1\nwait 0.5\ntap BasicUpgradeButton\nwait 0.3\n"
-     "tap BasicUpgradeButton\nwait 0.5\nxp 100000\ntreasury 9999 9999\ntap GroundTile_5_3\nwait 0.5\n"
-     "tap BasicUpgradeButton\nwait 0.3\ntap BasicUpgradeButton\nwait 0.5\nxp 100000\ntreasury 9999 9999\n"
-     "tap GroundTile_5_4\nwait 0.5\ntap BasicUpgradeButton\nwait 0.3\ntap BasicUpgradeButton\nwait 0.5\n"
-     "xp 100000\ntreasury 9999 9999\ntap GroundTile_6_0\nwait 0.5\ntap BasicUpgradeButton\nwait 0.3\n"
-     "tap BasicUpgradeButton\nwait 0.5\nxp 100000\ntreasury 9999 9999\ntap GroundTile_6_1\nwait 0.5\n"
-     "tap BasicUpgradeButton\nwait 0.3\ntap BasicUpgradeButton\nwait 0.5\nxp 100000\ntreasury 9999 9999\n"
-     "tap GroundTile_6_3\nwait 0.5\ntap BasicUpgradeButton\nwait 0.3\ntap BasicUpgradeButton\nwait 0.5\n"
-     "xp 100000\ntreasury 9999 9999\ntap GroundTile_6_4\nwait 0.5\ntap BasicUpgradeButton\nwait 0.3\n"
-     "tap BasicUpgradeButton\nwait 0.5\nxp 100000\ntreasury 9999 9999\ntap GroundTile_5_0\nwait 0.5\n"
-     "tap UpgradeTowerButton1\nwait 0.3\ntap UpgradeTowerButton1\nwait 0.5\nxp 100000\n"
-     "treasury 9999 9999\ntap GroundTile_5_1\nwait 0.5\ntap UpgradeTowerButton1\nwait 0.3\n"
-     "tap UpgradeTowerButton1\nwait 0.5\nxp 100000\ntreasury 9999 9999\ntap GroundTile_5_3\nwait 0.5\n"
-     "tap UpgradeTowerButton1\nwait 0.3\ntap UpgradeTowerButton1\nwait 0.5\nxp 100000\n"
-     "treasury 9999 9999\ntap GroundTile_5_4\nwait 0.5\ntap UpgradeTowerButton1\nwait 0.3\n"
-     "tap UpgradeTowerButton1\nwait 0.5\nxp 100000\ntreasury 9999 9999\ntap GroundTile_6_0\nwait 0.5\n"
-     "tap UpgradeTowerButton2\nwait 0.3\ntap UpgradeTowerButton2\nwait 0.5\nxp 100000\n"
-     "treasury 9999 9999\ntap GroundTile_6_1\nwait 0.5\ntap UpgradeTowerButton2\nwait 0.3\n"
-     "tap UpgradeTowerButton2\nwait 0.5\nxp 100000\ntreasury 9999 9999\ntap GroundTile_6_3\nwait 0.5\n"
-     "tap UpgradeTowerButton2\nwait 0.3\ntap UpgradeTowerButton2\nwait 0.5\nxp 100000\n"
-     "treasury 9999 9999\ntap GroundTile_6_4\nwait 0.5\ntap UpgradeTowerButton2\nwait 0.3\n"
-     "tap UpgradeTowerButton2\nwait 0.5\ndrag 300 600 300 530\nwait 1\n"},
+    {"battle_tower_forms", nullptr, TowerFormsSteps},
     // The pause screen over the first level, on its first tip.
     {"battle_pause", "won 1\nlevel 1\nuntil DigModeButton\nwait 2\ntap GameMenu_PauseButton\nwait 1"},
     // The windows that end a level. The field is cleared at once ("finish"); the level 1 win by
@@ -544,7 +516,7 @@ int RunGallery(const Options& options, const std::string& folder, const std::str
             std::fprintf(stderr, "gallery: %s\n", error.c_str());
             return -1;
         }
-        std::istringstream steps(picture.steps);
+        std::istringstream steps(picture.makeSteps ? picture.makeSteps() : std::string(picture.steps));
         if (!RunScript(game, steps, picture.name)) {
             std::printf("fault %s: could not be reached\n", picture.name);
             ++faults;
