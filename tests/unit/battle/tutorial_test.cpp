@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -53,6 +55,33 @@ class TutorialTest : public BattleTest {
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 30) + 1); }
     Mox::LevelTutorial& Lessons() { return *game->Object().GetComponent<Mox::LevelTutorial>(); }
+    /// Opens every lesson screen of the given kinds in every language, one at a time on a level
+    /// past its opening flight, and hands each to `check` with the language and the screen's object.
+    template <class Check>
+    void EveryScreenInEveryLanguage(std::initializer_list<Mox::TutorialKind> kinds, Check check) {
+        const test::GameText text(test::GameText::Folder());
+        ASSERT_TRUE(text.Ready()) << text.Error();
+        OpenReal(17);
+        Frames(120);  // past the opening flight
+        for (const std::string_view code : test::Catalogues) {
+            ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+            for (const Mox::TutorialScreenInfo& info : Mox::TutorialScreens()) {
+                if (info.screen == TutorialScreen::None ||
+                    std::find(kinds.begin(), kinds.end(), info.kind) == kinds.end())
+                    continue;
+                popup->ShowScreen(info.screen);
+                Frames(1);
+                const engine::SceneObject* screen = nullptr;
+                for (engine::SceneObject* root : game->Object().GetScene().Roots())
+                    if ((screen = root->FindDeep(info.name))) break;
+                ASSERT_NE(screen, nullptr) << info.name;
+                check(code, info, *screen);
+                popup->Close();
+                Seconds(0.5f);
+            }
+        }
+        engine::Localization::SetLanguage("en-us");
+    }
     Mox::TutorialPopup* popup = nullptr;
 };
 
@@ -422,61 +451,30 @@ TEST_F(TutorialTest, TheBackKeyInThePauseScreenResumesAndLeavesTheHint) {
 // A note's words stay in its dark box at a readable size in every language: the gallery sees
 // only the notes its pictures happen to reach.
 TEST_F(TutorialTest, EveryNoteFitsItsWordsInEveryLanguage) {
-    const test::GameText text(test::GameText::Folder());
-    ASSERT_TRUE(text.Ready()) << text.Error();
-    OpenReal(17);
-    Frames(120);  // past the opening flight
-    for (const std::string_view code : test::Catalogues) {
-        ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
-        for (const Mox::TutorialScreenInfo& info : Mox::TutorialScreens()) {
-            if (info.screen == TutorialScreen::None) continue;
-            if (info.kind != Mox::TutorialKind::FieldHint && info.kind != Mox::TutorialKind::ResourceHint &&
-                info.kind != Mox::TutorialKind::ItemHint)
-                continue;
-            popup->ShowScreen(info.screen);
-            Frames(1);
-            const engine::SceneObject* note = nullptr;
-            for (engine::SceneObject* root : game->Object().GetScene().Roots())
-                if ((note = root->FindDeep(info.name))) break;
-            ASSERT_NE(note, nullptr) << info.name;
-            auto* words = note->Find("Text")->GetComponent<engine::TextLabel>();
+    using Mox::TutorialKind;
+    EveryScreenInEveryLanguage(
+        {TutorialKind::FieldHint, TutorialKind::ResourceHint, TutorialKind::ItemHint},
+        [](std::string_view code, const Mox::TutorialScreenInfo& info, const engine::SceneObject& note) {
+            auto* words = note.Find("Text")->GetComponent<engine::TextLabel>();
             ASSERT_NE(words, nullptr) << info.name;
             EXPECT_FALSE(words->LastFit().overflows) << code << " " << info.name << ": " << words->Text();
-            popup->Close();
-            Seconds(0.5f);
-        }
-    }
+        });
 }
 
 // A lesson's title on its ribbon reads at close to the ribbon's own size in every language: a
 // long translation shrunk to three quarters looks like a different, lesser heading.
 TEST_F(TutorialTest, EveryLessonsTitleFitsItsRibbonInEveryLanguage) {
-    const test::GameText text(test::GameText::Folder());
-    ASSERT_TRUE(text.Ready()) << text.Error();
-    OpenReal(17);
-    Frames(120);  // past the opening flight
-    for (const std::string_view code : test::Catalogues) {
-        ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
-        for (const Mox::TutorialScreenInfo& info : Mox::TutorialScreens()) {
-            if (info.kind != Mox::TutorialKind::Dialog && info.kind != Mox::TutorialKind::LargeDialog)
-                continue;
-            popup->ShowScreen(info.screen);
-            Frames(1);
-            const engine::SceneObject* screen = nullptr;
-            for (engine::SceneObject* root : game->Object().GetScene().Roots())
-                if ((screen = root->FindDeep(info.name))) break;
-            ASSERT_NE(screen, nullptr) << info.name;
-            const engine::SceneObject* title = screen->FindDeep("TitleLabel");
+    using Mox::TutorialKind;
+    EveryScreenInEveryLanguage(
+        {TutorialKind::Dialog, TutorialKind::LargeDialog},
+        [](std::string_view code, const Mox::TutorialScreenInfo& info, const engine::SceneObject& screen) {
+            const engine::SceneObject* title = screen.FindDeep("TitleLabel");
             ASSERT_NE(title, nullptr) << info.name;
             auto& words = *title->GetComponent<engine::TextLabel>();
             EXPECT_FALSE(words.LastFit().overflows) << code << " " << info.name;
             EXPECT_GE(words.LastFit().fontSize, words.FontSize * 85 / 100)
                 << code << " " << info.name << ": " << words.Text();
-            popup->Close();
-            Seconds(0.5f);
-        }
-    }
-    engine::Localization::SetLanguage("en-us");
+        });
 }
 
 // A lesson's picture shows a piece of the shaft as the level draws it: its tiles stay inside the
