@@ -12,6 +12,7 @@
 #include "battle/pause/battle_pause.h"
 #include "battle/tutorial/level_tutorial.h"
 #include "battle/tutorial/tutorial_popup.h"
+#include "core/achievement_list.h"
 #include "core/game_state.h"
 #include "core/object_pool_manager.h"
 #include "core/utils_analytics.h"
@@ -21,6 +22,7 @@
 #include "engine/localization.h"
 #include "engine/scene_object.h"
 #include "shell/screens/loading_screen.h"
+#include "shell/screens/shared_screens_back_key.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/social_utils.h"
 #include "shell/widgets/text_effect_script.h"
@@ -127,7 +129,9 @@ void GameParts::ShowDiamondBonus(int amount) {
 }
 
 bool GameParts::HandleBackButton() {
-    return CampaignCompleteTakesBack() || TutorialTakesBack() || EndScreenTakesBack();
+    // A shared window opened from an end screen (the survival leaderboard) closes before it.
+    return SharedScreensTakeBackKey() || CampaignCompleteTakesBack() || TutorialTakesBack() ||
+           EndScreenTakesBack();
 }
 
 bool GameParts::CampaignCompleteTakesBack() {
@@ -162,7 +166,10 @@ bool GameParts::EndScreenButton(std::string_view name) {
     if (name == "SS_LeaderboardButton") {
         PlayGameSound("Button");
         Utils::LogEvent("Show Survival Leaderboard", "Source is Menu", "0", true, true);
-        if (auto* social = dynamic_cast<SocialUtils*>(Utils::socialUtils)) social->ShowLeaderboardUI(true);
+        const auto& boards = Utils::LeaderboardList();
+        if (auto* social = dynamic_cast<SocialUtils*>(Utils::socialUtils);
+            social && boards.count("SurvivalHighScore"))
+            social->ShowSpecificLeaderboardUI(true, boards.at("SurvivalHighScore"));
         return true;
     }
     return false;

@@ -12,6 +12,7 @@ AdDefault* adDefault = nullptr;
 LoadingScreen* loadingScreen = nullptr;
 HelpMenu* helpScreen = nullptr;
 AchievementsScreen* achievementsScreen = nullptr;
+LeaderboardsWindow* leaderboardsWindow = nullptr;
 engine::Camera* mainCamera = nullptr;
 
 void SubmitLeaderboardScore(std::string_view key, int score) {

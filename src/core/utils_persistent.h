@@ -19,6 +19,7 @@ class AdDefault;
 class LoadingScreen;
 class HelpMenu;
 class AchievementsScreen;
+class LeaderboardsWindow;
 }  // namespace Mox
 
 namespace Mox::Common {
@@ -45,6 +46,7 @@ extern AdDefault* adDefault;
 extern LoadingScreen* loadingScreen;
 extern HelpMenu* helpScreen;
 extern AchievementsScreen* achievementsScreen;
+extern LeaderboardsWindow* leaderboardsWindow;
 extern engine::Camera* mainCamera;
 
 // Defined with the shell, which owns these objects.

@@ -16,6 +16,7 @@ struct Places {
     engine::SceneObject* loading;
     engine::SceneObject* help;
     engine::SceneObject* achievements;
+    engine::SceneObject* leaderboards;
 };
 
 /// The camera's places for the shared screens: the doors in front of everything, the
@@ -29,7 +30,11 @@ Places SharedScreenPlaces(engine::Camera& camera) {
     help.SetLocalPosition({0, 0, 4});
     auto& achievements = scene.Create("Placeholder_AchievementsScreen", &camera.Object());
     achievements.SetLocalPosition({0, 0, 4.5f});
-    return {&loading, &help, &achievements};
+    // Where the set itself would hold the window; in the battle it moves forward with the others,
+    // so that the survival results' leaderboard button opens it in front of them.
+    auto& leaderboards = scene.Create("Placeholder_LeaderboardsWindow", &camera.Object());
+    leaderboards.SetLocalPosition({0, 0, 1.8f});
+    return {&loading, &help, &achievements, &leaderboards};
 }
 
 }  // namespace
@@ -42,6 +47,7 @@ void SetUpPersistentObjects(engine::Scene& scene, engine::Camera& camera) {
     setup.Placeholder_LoadingScreen = places.loading;
     setup.Placeholder_HelpScreen = places.help;
     setup.Placeholder_AchievementsScreen = places.achievements;
+    setup.Placeholder_LeaderboardsWindow = places.leaderboards;
     BuildAchievementNotice(camera.Object());
 }
 

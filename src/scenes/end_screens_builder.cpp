@@ -240,6 +240,9 @@ Mox::SurvivalScreen& BuildSurvival(engine::SceneObject& overlay, float viewHalfH
     wave.Object().SetLocalPosition({0, 84, Front});
     screen.Wave = &wave;
     auto& caption = kit::Label(window, "ScoreLabel", "Label/Score", 280, {360, 40});
+    // A caption this small under the heavy outline of the large figures runs its words together
+    // ("New record!" read as one word), so it keeps the finer outline of small labels.
+    caption.Outline = 2.0f;
     caption.Object().SetLocalPosition({0, 34, Front});
     screen.ScoreLabel = &caption;
     auto& score = kit::Label(window, "Score", "0", 620, {420, 80}, true);

@@ -231,8 +231,9 @@ Mox::HelpMenu& BuildHelpMenu(engine::SceneObject& parent) {
         caption->SetLocalPosition({40, 3, -0.001f});
         caption->GetComponent<engine::TextLabel>()->Box = {300, 60};
         auto& icon = kit::Picture(button.Object(), "Icon", category.icon, {-160, 2}, -0.002f);
+        // Every category's picture fills the same square, the small trap and enemy drawn larger.
         glm::vec2 size = icon.NaturalSize();
-        icon.Object().SetLocalScale(std::min(1.0f, 70 / std::max({size.x, size.y, 1.0f})));
+        icon.Object().SetLocalScale(70 / std::max({size.x, size.y, 1.0f}));
         menu.Buttons.push_back(&button);
         y -= 112;
     }

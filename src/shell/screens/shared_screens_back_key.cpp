@@ -23,7 +23,7 @@ T* SharedScreen() {
 bool SharedScreensTakeBackKey() {
     if (Utils::helpScreen && Utils::helpScreen->HandleBackButton()) return true;
     if (Utils::achievementsScreen && Utils::achievementsScreen->HandleBackButton()) return true;
-    if (auto* boards = SharedScreen<LeaderboardsWindow>(); boards && boards->HandleBackButton()) return true;
+    if (Utils::leaderboardsWindow && Utils::leaderboardsWindow->HandleBackButton()) return true;
     if (auto* diamonds = SharedScreen<ShopIAPDialog>(); diamonds && diamonds->HandleBackButton()) return true;
     return false;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/achievement_list.h"
 #include "core/player_data.h"
 #include "core/utils_state.h"
 #include "engine/game_service.h"
@@ -73,7 +74,11 @@ void SocialUtils::ShowLeaderboardUI(bool loginIfNotConnected) {
 void SocialUtils::ShowSpecificLeaderboardUI(bool loginIfNotConnected,
                                             const Common::LeaderboardDefinition& ld) {
     if (IsLoggedIntoGameHub()) {
-        if (LeaderboardsView) LeaderboardsView->Show(true, ld.Name);
+        // The window picks out its boards by their keys in the list, not by the names shown.
+        std::string_view key;
+        for (const auto& [name, board] : Common::Utils::LeaderboardList())
+            if (board.LeaderboardID == ld.LeaderboardID) key = name;
+        if (LeaderboardsView) LeaderboardsView->Show(true, key);
     } else if (loginIfNotConnected) {
         LoginToGameHub(false, false, true);
     }

@@ -1,5 +1,6 @@
 #include "shell/start/persistent_objects_setup.h"
 
+#include <array>
 #include <vector>
 
 #include "core/utils_persistent.h"
@@ -10,6 +11,7 @@
 #include "engine/scene_object.h"
 #include "shell/screens/achievements_screen.h"
 #include "shell/screens/help_menu.h"
+#include "shell/screens/leaderboards_window.h"
 #include "shell/screens/loading_screen.h"
 #include "shell/services/ad_default.h"
 #include "shell/services/ad_manager.h"
@@ -46,6 +48,7 @@ void PersistentObjectsSetup::Awake() {
         Utils::adDefault = FindInSet<AdDefault>(root);
         Utils::helpScreen = FindInSet<HelpMenu>(root);
         Utils::achievementsScreen = FindInSet<AchievementsScreen>(root);
+        Utils::leaderboardsWindow = FindInSet<LeaderboardsWindow>(root);
         Utils::loadingScreen = FindInSet<LoadingScreen>(root);
     } else {
         engine::Log("NOT Loading Persistent Objects");
@@ -66,6 +69,8 @@ void PersistentObjectsSetup::Start() {
     if (Utils::helpScreen) Utils::helpScreen->Hide(false);
     HangUnder(Utils::achievementsScreen, Placeholder_AchievementsScreen);
     if (Utils::achievementsScreen) Utils::achievementsScreen->Hide(false);
+    HangUnder(Utils::leaderboardsWindow, Placeholder_LeaderboardsWindow);
+    if (Utils::leaderboardsWindow) Utils::leaderboardsWindow->Hide(false);
 }
 
 void PersistentSetRoot::OnDestroy() {
@@ -77,6 +82,7 @@ void PersistentSetRoot::OnDestroy() {
     Utils::adDefault = nullptr;
     Utils::helpScreen = nullptr;
     Utils::achievementsScreen = nullptr;
+    Utils::leaderboardsWindow = nullptr;
     Utils::loadingScreen = nullptr;
     Utils::mainCamera = nullptr;
 }
@@ -84,13 +90,20 @@ void PersistentSetRoot::OnDestroy() {
 }  // namespace Mox
 
 namespace Mox::Common::Utils {
+namespace {
+
+/// The shared screens that stand in a scene's placeholders, outside the set's own tree.
+std::array<engine::Component*, 4> HungScreens() {
+    return {loadingScreen, helpScreen, achievementsScreen, leaderboardsWindow};
+}
+
+}  // namespace
 
 void ResetPersisentObjects() {
     engine::SceneObject* root = persistentObjectsParent;
     if (!root) return;
     // The shared screens come home from the scene's placeholders before the scene goes.
-    for (engine::Component* screen :
-         std::initializer_list<engine::Component*>{loadingScreen, helpScreen, achievementsScreen})
+    for (engine::Component* screen : HungScreens())
         if (screen) screen->Object().SetParent(root);
     root->SetParent(nullptr);
     mainCamera = nullptr;
@@ -104,8 +117,7 @@ void SetPersistentObjectsButtonCamera(engine::Camera* camera) {
     std::vector<engine::Button*> buttons;
     persistentObjectsParent->GetComponentsInChildren(buttons, true);
     // The shared screens may stand in a scene's placeholders, outside the set's own tree.
-    for (engine::Component* screen :
-         std::initializer_list<engine::Component*>{loadingScreen, helpScreen, achievementsScreen})
+    for (engine::Component* screen : HungScreens())
         if (screen && screen->Object().Parent() != persistentObjectsParent)
             screen->Object().GetComponentsInChildren(buttons, true);
     for (auto* button : buttons)

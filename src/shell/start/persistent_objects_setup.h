@@ -1,8 +1,8 @@
 #pragma once
 /// Hangs the objects that live across scenes (audio, game service, advertising, the loading
-/// doors, the encyclopedia, the achievements list) under this scene's camera, creating them the
-/// first time. The menu and the battle each hold one, with the places where the shared screens
-/// stand in that scene.
+/// doors, the encyclopedia, the achievements list, the leaderboards) under this scene's camera,
+/// creating them the first time. The menu and the battle each hold one, with the places where
+/// the shared screens stand in that scene.
 
 #include <functional>
 
@@ -24,6 +24,7 @@ class PersistentObjectsSetup : public engine::Component {
     engine::SceneObject* Placeholder_LoadingScreen = nullptr;
     engine::SceneObject* Placeholder_AchievementsScreen = nullptr;
     engine::SceneObject* Placeholder_HelpScreen = nullptr;
+    engine::SceneObject* Placeholder_LeaderboardsWindow = nullptr;
 
     void Awake() override;
     void Start() override;
