@@ -306,16 +306,27 @@ struct Pointer {
     float x, y, rotation;
 };
 
+// Two lines of a note's words.
+constexpr float MostANoteGrows = 80;
+
 /// A hint: a dark note with the words, and a pointer towards what it speaks of when it stands
 /// apart from it.
 engine::SceneObject& Hint(engine::SceneObject& parent, S screen, glm::vec2 size, const Pointer* pointer) {
     auto& hint = kit::Node(parent, Mox::Info(screen).name, {0, 0, 0});
-    kit::Panel(hint, "Note", size, true);
-    auto& text = kit::Label(hint, "Text", Term(screen), 260, {size.x - 30, size.y - 16});
+    auto& text = kit::Label(hint, "Text", Term(screen), 260, {size.x - 30, 0});
     text.MinFontSize = 180;
-    text.Object().SetLocalPosition({0, 0, -0.002f});
+    // A note whose words take a line more than it has room for grows downwards to hold them at
+    // the size of every other note, its top edge (and a pointer from it) staying where it was;
+    // only words longer still are made smaller.
+    const float words = std::clamp(text.LastFit().size.y - (size.y - 16), 0.0f, MostANoteGrows);
+    text.Box.y = size.y - 16 + words;
+    // A note that grew keeps a wider margin, so that its many lines do not brush its edges.
+    const float grow = words > 0 ? words + 10 : 0;
+    text.Object().SetLocalPosition({0, -grow / 2, -0.002f});
+    kit::Panel(hint, "Note", {size.x, size.y + grow}, true).SetLocalPosition({0, -grow / 2, 0});
     if (pointer) {
-        auto& arrow = kit::Picture(hint, "Pointer", "UI_Tutorial_Arrow", {pointer->x, pointer->y}, -0.003f);
+        const float y = pointer->y < 0 ? pointer->y - grow : pointer->y;
+        auto& arrow = kit::Picture(hint, "Pointer", "UI_Tutorial_Arrow", {pointer->x, y}, -0.003f);
         arrow.Object().SetLocalScale(0.6f);
         arrow.Object().SetLocalRotation(pointer->rotation);
     }

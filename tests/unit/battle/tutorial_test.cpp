@@ -458,6 +458,10 @@ TEST_F(TutorialTest, EveryNoteFitsItsWordsInEveryLanguage) {
             auto* words = note.Find("Text")->GetComponent<engine::TextLabel>();
             ASSERT_NE(words, nullptr) << info.name;
             EXPECT_FALSE(words->LastFit().overflows) << code << " " << info.name << ": " << words->Text();
+            // A note of three lines is as easy to read as its neighbours of one or two: the
+            // note grows to its words rather than the words shrinking into it.
+            EXPECT_GE(words->LastFit().fontSize, words->FontSize * 9 / 10)
+                << code << " " << info.name << ": " << words->Text();
         });
 }
 
