@@ -98,14 +98,8 @@ struct SizedText {
 /// Chinese may break between any two characters, but a line reads best when it ends where a
 /// phrase does: after a comma, a full stop or another mark of the kind, or at a space.
 bool EndsAPhrase(char32_t c) {
-    switch (c) {
-        case U' ': case U'\n': case 0x3000: case 0x3001: case 0x3002: case 0xFF0C: case 0xFF01:
-        case 0xFF1F: case 0xFF1B: case 0xFF1A: case 0x300D: case 0x300F: case 0x300B: case 0xFF09:
-        case 0x201D: case 0x2026: case U',': case U'.': case U'!': case U'?': case U';': case U':':
-            return true;
-        default:
-            return false;
-    }
+    constexpr std::u32string_view marks = U" \n\u3000、。，！？；：」』》）”…,.!?;:";
+    return marks.find(c) != std::u32string_view::npos;
 }
 
 SizedText JoinSpans(const std::vector<Span>& spans, bool phrasesOnly) {

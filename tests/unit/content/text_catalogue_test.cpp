@@ -205,7 +205,8 @@ TEST(TextCatalogues, ANumberKeepsItsPercentSignAndItsSeconds) {
 // ("Satın Al'a dokun").
 TEST(TextCatalogues, TurkishInflectsNoButtonCaption) {
     const Catalogue& turkish = Catalogues().at("tr-tr");
-    for (const char* caption : {"Menu/Upgrades", "Upgrade/Buy", "Label/Play", "Menu/Settings", "Label/Encyclopedia"}) {
+    for (const char* caption :
+         {"Menu/Upgrades", "Upgrade/Buy", "Label/Play", "Menu/Settings", "Label/Encyclopedia"}) {
         const auto found = turkish.find(caption);
         ASSERT_NE(found, turkish.end()) << caption;
         for (const auto& [key, text] : turkish)

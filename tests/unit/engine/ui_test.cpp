@@ -214,8 +214,8 @@ TEST_F(UiTest, CentredChineseBreaksBetweenPhrasesWhenTheLinesStayEven) {
     const Case cases[] = {
         {"甲乙丙丁戊己。庚辛壬癸", {"甲乙丙丁戊己。", "庚辛壬癸"}},
         {"甲乙丙丁，戊己庚辛壬癸。", {"甲乙丙丁，", "戊己庚辛壬癸。"}},
-        {"甲。乙丙丁戊己庚辛壬癸子", {"甲。乙丙丁戊", "己庚辛壬癸子"}},  // "甲。" alone is too short
-        {"甲乙丙丁戊己庚辛壬癸子丑", {"甲乙丙丁戊己", "庚辛壬癸子丑"}},  // no phrase mark at all
+        {"甲。乙丙丁戊己庚辛壬癸子", {"甲。乙丙丁戊", "己庚辛壬癸子"}},      // "甲。" alone is too short
+        {"甲乙丙丁戊己庚辛壬癸子丑", {"甲乙丙丁戊己", "庚辛壬癸子丑"}},      // no phrase mark at all
         {"甲乙丙丁戊己庚辛壬癸子，丑", {"甲乙丙丁戊己庚", "辛壬癸子，丑"}},  // the phrase is too long
     };
     for (const Case& c : cases) {
