@@ -13,6 +13,7 @@
 #include "battle/game.h"
 #include "battle/game_parts.h"
 #include "battle/ground/spawn_point_script.h"
+#include "battle/hud/action_shield.h"
 #include "battle/tutorial/level_tutorial.h"
 #include "battle/tutorial/tutorial_popup.h"
 #include "engine/button.h"
@@ -521,6 +522,8 @@ void BuildTutorial(engine::Scene& scene, engine::Camera& camera, Mox::Game& game
     tutorial.popup = &BuildPopup(scene, camera);
     tutorial.popup->TutorialArrow = &arrow;
     tutorial.popup->BuildRing = game.buildMenu;
+    for (Mox::ActionShield* banner : {game.ActionShield_Wave, game.ActionShield_Relic})
+        if (banner) banner->Held = [popup = tutorial.popup] { return popup->DialogShowing(); };
     tutorial.parts = &parts;
     parts.tutorial = &tutorial;
 }

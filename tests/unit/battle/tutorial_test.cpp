@@ -18,6 +18,7 @@
 #include "battle/building/build_menu.h"
 #include "battle/camera/mouse_rts.h"
 #include "battle/game_parts.h"
+#include "battle/hud/action_shield.h"
 #include "battle/towers/tower_script.h"
 #include "battle/tutorial/level_tutorial.h"
 #include "battle/tutorial/tutorial_popup.h"
@@ -427,6 +428,28 @@ TEST_F(TutorialTest, ADialogStopsTheBattleOnceGrownAndReleasesOnlyItsOwnStop) {
     popup->Close();
     EXPECT_TRUE(Level().Paused);
     EXPECT_EQ(engine::Time::TimeScale(), 0);
+}
+
+// A wave announced as a lesson's window opens (the map's, found on a row that starts a wave)
+// waits off screen behind it and sweeps in once it has gone; a note leaves the banner running.
+TEST_F(TutorialTest, AWaveBannerWaitsForTheLessonsWindowToClose) {
+    OpenReal(17);
+    Mox::ActionShield& banner = *game->ActionShield_Wave;
+    const auto plateX = [&] { return banner.WaveTranform->LocalPosition().x; };
+    popup->ShowScreen(TutorialScreen::Level_01_Map);
+    banner.SetupReadyForPlay("Label/Wave_Final", true);
+    banner.Play(false);
+    const float offScreen = plateX();
+    Seconds(1.5f);
+    EXPECT_EQ(plateX(), offScreen) << "it would slide by unseen under the window";
+    popup->Close();
+    Seconds(0.5f);
+    EXPECT_GT(plateX(), offScreen);
+
+    popup->ShowScreen(TutorialScreen::Level_01_AffordTower);
+    const float before = plateX();
+    Seconds(0.2f);
+    EXPECT_NE(plateX(), before) << "a note stops nothing";
 }
 
 TEST_F(TutorialTest, TheBackKeyInThePauseScreenResumesAndLeavesTheHint) {
