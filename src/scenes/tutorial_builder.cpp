@@ -307,6 +307,7 @@ struct Pointer {
     float x, y, rotation;
 };
 
+constexpr int NoteFontSize = 260;
 // Two lines of a note's words.
 constexpr float MostANoteGrows = 80;
 
@@ -314,12 +315,14 @@ constexpr float MostANoteGrows = 80;
 /// apart from it.
 engine::SceneObject& Hint(engine::SceneObject& parent, S screen, glm::vec2 size, const Pointer* pointer) {
     auto& hint = kit::Node(parent, Mox::Info(screen).name, {0, 0, 0});
-    auto& text = kit::Label(hint, "Text", Term(screen), 260, {size.x - 30, 0});
+    auto& text = kit::Label(hint, "Text", Term(screen), NoteFontSize, {size.x - 30, 0});
     text.MinFontSize = 180;
-    // A note whose words take a line more than it has room for grows downwards to hold them at
-    // the size of every other note, its top edge (and a pointer from it) staying where it was;
-    // only words longer still are made smaller.
+    // Words that fit the note only well below the size of every other note's make it grow
+    // downwards to hold them two steps of shrinking below it, its top edge (and a pointer from
+    // it) staying where it was; only words longer still are made smaller.
+    text.FontSize = NoteFontSize - 20;
     const float words = std::clamp(text.LastFit().size.y - (size.y - 16), 0.0f, MostANoteGrows);
+    text.FontSize = NoteFontSize;
     text.Box.y = size.y - 16 + words;
     // A note that grew keeps a wider margin, so that its many lines do not brush its edges.
     const float grow = words > 0 ? words + 10 : 0;
