@@ -42,7 +42,8 @@ constexpr float PopupDepth = -60;
 // In front of the ground, the buildings and the build ring, behind the display.
 constexpr float ArrowDepth = -45;
 
-// The two sizes of dialog, and what goes where in them.
+// The two sizes of dialog, and what goes where in them. The words stand in the middle of the
+// room between the picture and the button, so that four lines keep clear of both.
 struct DialogLayout {
     glm::vec2 window;
     glm::vec2 picture;
@@ -51,7 +52,7 @@ struct DialogLayout {
     float textY;
     float buttonY;
 };
-constexpr DialogLayout Dialog{{540, 500}, {470, 180}, 105, {470, 130}, -55, -190};
+constexpr DialogLayout Dialog{{540, 500}, {470, 180}, 105, {470, 130}, -66, -190};
 constexpr DialogLayout LargeDialog{{540, 680}, {470, 300}, 150, {470, 150}, -110, -275};
 
 // ---- Pictures ----------------------------------------------------------------------------------

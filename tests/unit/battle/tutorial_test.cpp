@@ -488,6 +488,28 @@ TEST_F(TutorialTest, EveryNoteFitsItsWordsInEveryLanguage) {
         });
 }
 
+// A lesson window's words keep a margin from its picture above them and from its button below,
+// however many lines they take in a language.
+TEST_F(TutorialTest, EveryDialogsWordsStandClearOfItsPictureAndButton) {
+    using Mox::TutorialKind;
+    EveryScreenInEveryLanguage(
+        {TutorialKind::Dialog, TutorialKind::LargeDialog},
+        [](std::string_view code, const Mox::TutorialScreenInfo& info, const engine::SceneObject& screen) {
+            const engine::SceneObject* picture = screen.Find("Picture");
+            const engine::SceneObject* button = screen.Parent()->Find("TutorialCloseButton");
+            auto* words = screen.Find("Text")->GetComponent<engine::TextLabel>();
+            ASSERT_TRUE(picture && button && words) << info.name;
+            glm::vec2 low, high;
+            words->Bounds(low, high);
+            const float y = words->Object().LocalPosition().y;
+            const float pictureFoot =
+                picture->LocalPosition().y - picture->GetComponent<engine::SpriteRenderer>()->Size.y / 2;
+            const float buttonTop = button->LocalPosition().y + 42;
+            EXPECT_GE(pictureFoot - (y + high.y), 8) << code << " " << info.name << ": " << words->Text();
+            EXPECT_GE(y + low.y - buttonTop, 8) << code << " " << info.name << ": " << words->Text();
+        });
+}
+
 // A lesson's title on its ribbon reads at close to the ribbon's own size in every language: a
 // long translation shrunk to three quarters looks like a different, lesser heading.
 TEST_F(TutorialTest, EveryLessonsTitleFitsItsRibbonInEveryLanguage) {
