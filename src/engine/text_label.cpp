@@ -95,7 +95,14 @@ struct SizedText {
     }
 };
 
-SizedText JoinSpans(const std::vector<Span>& spans) {
+/// Chinese may break between any two characters, but a line reads best when it ends where a
+/// phrase does: after a comma, a full stop or another mark of the kind, or at a space.
+bool EndsAPhrase(char32_t c) {
+    constexpr std::u32string_view marks = U" \n\u3000、。，！？；：」』》）”…,.!?;:";
+    return marks.find(c) != std::u32string_view::npos;
+}
+
+SizedText JoinSpans(const std::vector<Span>& spans, bool phrasesOnly) {
     SizedText joined;
     for (const auto& span : spans) {
         joined.chars += span.text;
@@ -114,6 +121,10 @@ SizedText JoinSpans(const std::vector<Span>& spans) {
             if ((joined.chars[i] == U'+' || joined.chars[i] == U'-' || joined.chars[i] == U'\u2212') &&
                 joined.chars[i + 1] == U'%' && joined.breaks[i] == LINEBREAK_ALLOWBREAK)
                 joined.breaks[i] = LINEBREAK_NOBREAK;
+        if (phrasesOnly)
+            for (std::size_t i = 0; i < joined.chars.size(); ++i)
+                if (joined.breaks[i] == LINEBREAK_ALLOWBREAK && !EndsAPhrase(joined.chars[i]))
+                    joined.breaks[i] = LINEBREAK_NOBREAK;
     }
     return joined;
 }
@@ -200,7 +211,7 @@ bool TextLabel::LayoutAt(int size, float ppu, std::vector<Line>& out, float& hei
     out.clear();
     height = 0;
     const SizedText all =
-        JoinSpans(ParseMarkup(DecodeUtf8(UpperCase ? Localization::Upper(text) : text), size));
+        JoinSpans(ParseMarkup(DecodeUtf8(UpperCase ? Localization::Upper(text) : text), size), phrasesOnly);
     for (char32_t c : all.chars)
         if (c != U'\n' && !fonts->Covers(c)) fit.missingGlyph = true;
 
@@ -245,10 +256,11 @@ void TextLabel::Layout(float ppu) {
     fit.fontSize = size;
     fit.overflows = !fits;
     if (fits && Box.x > 0 && lines.size() >= 2) {
-        if (Horizontal == HAlign::Center)
-            Balance(size, ppu);
-        else
+        if (Horizontal == HAlign::Center) {
+            if (!KeepPhrasesTogether(size, ppu)) Balance(size, ppu);
+        } else {
             TakeInRunt(size, ppu);
+        }
     }
     float width = 0;
     for (auto& line : lines)
@@ -272,6 +284,34 @@ void TextLabel::Balance(int size, float ppu) {
             narrow = width;
         }
     }
+}
+
+bool TextLabel::KeepPhrasesTogether(int size, float ppu) {
+    // Centred lines of Chinese are evened out as any others, but only between phrases when that
+    // takes no more lines and leaves none much shorter than the longest: a word such as the
+    // name of a tower is then never cut in two across lines.
+    const std::u32string chars = DecodeUtf8(text);
+    if (std::none_of(chars.begin(), chars.end(), [](char32_t c) { return c >= 0x3400 && c <= 0x9FFF; }))
+        return false;
+    const std::size_t count = lines.size();
+    std::vector<Line> anyWhere = std::move(lines);
+    phrasesOnly = true;
+    std::vector<Line> trial;
+    float height = 0;
+    bool kept = LayoutAt(size, ppu, trial, height) && trial.size() == count;
+    if (kept) {
+        lines = std::move(trial);
+        Balance(size, ppu);
+        float longest = 0, shortest = Box.x;
+        for (const Line& line : lines) {
+            longest = std::max(longest, line.width);
+            shortest = std::min(shortest, line.width);
+        }
+        kept = shortest >= longest * 0.4f;
+    }
+    phrasesOnly = false;
+    if (!kept) lines = std::move(anyWhere);
+    return kept;
 }
 
 void TextLabel::TakeInRunt(int size, float ppu) {

@@ -80,6 +80,9 @@ class TextLabel : public Drawable {
     bool LayoutAt(int size, float pixelsPerUnit, std::vector<Line>& out, float& height, float wrapWidth = -1);
     void Balance(int size, float pixelsPerUnit);
     void TakeInRunt(int size, float pixelsPerUnit);
+    /// Balances the lines breaking only between phrases, when the text reads well so; false
+    /// leaves the lines as they were.
+    bool KeepPhrasesTogether(int size, float pixelsPerUnit);
 
     std::string text;
     std::string term;
@@ -90,6 +93,7 @@ class TextLabel : public Drawable {
     std::string laidOutText;
     int laidOutSize = 0;
     glm::vec2 laidOutBox{0, 0};
+    bool phrasesOnly = false;  // while trying breaks between phrases alone
 };
 
 }  // namespace engine

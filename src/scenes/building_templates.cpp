@@ -216,8 +216,10 @@ engine::SceneObject& BuildPowerOrbButton(engine::SceneObject& parent) {
     button.SetLayer(engine::Layers::Get("GUIButton"));
     button.AddComponent<engine::CircleCollider>(34.0f);
     Sprite(button, "PowerOrbButtonSprite", "Interface_PowerOrb_BG");
+    // The count hangs under the button, on the side away from the shaft's towers and clear of
+    // the balance's changes that float up beside it.
     auto& count = kit::Label(button, "PowerOrbLabel", "", 220, {60, 26}, true);
-    count.Object().SetLocalPosition({22, -26, -0.01f});
+    count.Object().SetLocalPosition({-4, -36, -0.01f});
     button.SetActive(false);
     return button;
 }

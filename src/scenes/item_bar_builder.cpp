@@ -34,6 +34,8 @@ constexpr float BalanceX = -215;
 constexpr glm::vec2 DescriptionSize{BarSize.x, 46};
 constexpr float DescriptionY = 86;
 constexpr float OrbButtonClearance = 110;
+// The orb button's centre: a little more than its own radius in from the left edge of the grid.
+constexpr float OrbButtonX = -270;
 
 Mox::ItemBarButton& BuildSlot(engine::SceneObject& bar, const char* name, float x) {
     auto& slot = kit::Node(bar, name, {x, SlotY, Above});
@@ -107,10 +109,11 @@ Mox::ItemBarScript& BuildItemBar(engine::Scene& scene, engine::Camera& camera) {
 }
 
 void PlaceOverItemBar(engine::SceneObject& button, Mox::ItemBarScript& items) {
-    // Above the balance at the bar's left end, on every screen shape, with room between them for
-    // the balance's changes to float up; it stays put while the bar slides in.
+    // Above the bar's left end, on every screen shape, with room between them for the balance's
+    // changes to float up; it stays put while the bar slides in. It keeps to the screen's edge,
+    // beside rather than over the towers of the shaft's first column that scroll past under it.
     button.SetParent(&items.Object());
-    button.SetLocalPosition({BalanceX - 20, ShownCentre + BarSize.y / 2 + OrbButtonClearance, 0});
+    button.SetLocalPosition({OrbButtonX, ShownCentre + BarSize.y / 2 + OrbButtonClearance, 0});
 }
 
 }  // namespace scenes

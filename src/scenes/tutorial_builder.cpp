@@ -13,6 +13,7 @@
 #include "battle/game.h"
 #include "battle/game_parts.h"
 #include "battle/ground/spawn_point_script.h"
+#include "battle/hud/action_shield.h"
 #include "battle/tutorial/level_tutorial.h"
 #include "battle/tutorial/tutorial_popup.h"
 #include "engine/button.h"
@@ -41,7 +42,8 @@ constexpr float PopupDepth = -60;
 // In front of the ground, the buildings and the build ring, behind the display.
 constexpr float ArrowDepth = -45;
 
-// The two sizes of dialog, and what goes where in them.
+// The two sizes of dialog, and what goes where in them. The words stand in the middle of the
+// room between the picture and the button, so that four lines keep clear of both.
 struct DialogLayout {
     glm::vec2 window;
     glm::vec2 picture;
@@ -50,7 +52,7 @@ struct DialogLayout {
     float textY;
     float buttonY;
 };
-constexpr DialogLayout Dialog{{540, 500}, {470, 180}, 105, {470, 130}, -55, -190};
+constexpr DialogLayout Dialog{{540, 500}, {470, 180}, 105, {470, 130}, -66, -190};
 constexpr DialogLayout LargeDialog{{540, 680}, {470, 300}, 150, {470, 150}, -110, -275};
 
 // ---- Pictures ----------------------------------------------------------------------------------
@@ -306,16 +308,30 @@ struct Pointer {
     float x, y, rotation;
 };
 
+constexpr int NoteFontSize = 260;
+// Two lines of a note's words.
+constexpr float MostANoteGrows = 80;
+
 /// A hint: a dark note with the words, and a pointer towards what it speaks of when it stands
 /// apart from it.
 engine::SceneObject& Hint(engine::SceneObject& parent, S screen, glm::vec2 size, const Pointer* pointer) {
     auto& hint = kit::Node(parent, Mox::Info(screen).name, {0, 0, 0});
-    kit::Panel(hint, "Note", size, true);
-    auto& text = kit::Label(hint, "Text", Term(screen), 260, {size.x - 30, size.y - 16});
+    auto& text = kit::Label(hint, "Text", Term(screen), NoteFontSize, {size.x - 30, 0});
     text.MinFontSize = 180;
-    text.Object().SetLocalPosition({0, 0, -0.002f});
+    // Words that fit the note only well below the size of every other note's make it grow
+    // downwards to hold them two steps of shrinking below it, its top edge (and a pointer from
+    // it) staying where it was; only words longer still are made smaller.
+    text.FontSize = NoteFontSize - 20;
+    const float words = std::clamp(text.LastFit().size.y - (size.y - 16), 0.0f, MostANoteGrows);
+    text.FontSize = NoteFontSize;
+    text.Box.y = size.y - 16 + words;
+    // A note that grew keeps a wider margin, so that its many lines do not brush its edges.
+    const float grow = words > 0 ? words + 10 : 0;
+    text.Object().SetLocalPosition({0, -grow / 2, -0.002f});
+    kit::Panel(hint, "Note", {size.x, size.y + grow}, true).SetLocalPosition({0, -grow / 2, 0});
     if (pointer) {
-        auto& arrow = kit::Picture(hint, "Pointer", "UI_Tutorial_Arrow", {pointer->x, pointer->y}, -0.003f);
+        const float y = pointer->y < 0 ? pointer->y - grow : pointer->y;
+        auto& arrow = kit::Picture(hint, "Pointer", "UI_Tutorial_Arrow", {pointer->x, y}, -0.003f);
         arrow.Object().SetLocalScale(0.6f);
         arrow.Object().SetLocalRotation(pointer->rotation);
     }
@@ -510,6 +526,8 @@ void BuildTutorial(engine::Scene& scene, engine::Camera& camera, Mox::Game& game
     tutorial.popup = &BuildPopup(scene, camera);
     tutorial.popup->TutorialArrow = &arrow;
     tutorial.popup->BuildRing = game.buildMenu;
+    for (Mox::ActionShield* banner : {game.ActionShield_Wave, game.ActionShield_Relic})
+        if (banner) banner->Held = [popup = tutorial.popup] { return popup->DialogShowing(); };
     tutorial.parts = &parts;
     parts.tutorial = &tutorial;
 }

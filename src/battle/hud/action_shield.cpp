@@ -50,7 +50,7 @@ void ActionShield::SetShown(bool shown) {
 }
 
 void ActionShield::Update() {
-    if (!BannerMoves(CurrentState)) return;
+    if (!BannerMoves(CurrentState) || (Held && Held())) return;
     if (FinishLeg(CurrentState, counter, speed)) {
         switch (CurrentState) {
             case ActionState::Middle:

@@ -40,6 +40,9 @@ class ActionShield : public engine::Component {
     ActionShield* LinkedActionShield = nullptr;
     /// Plays a game sound by name; the whoosh of an entry.
     std::function<void(std::string_view)> PlaySound;
+    /// True while a window stands over the battle: the banner waits where it is until it has
+    /// gone, rather than slide by unseen behind it.
+    std::function<bool()> Held;
 
     bool ReadyToPlay = false;
     bool Playing = false;

@@ -62,6 +62,8 @@ class TutorialPopup : public engine::Component {
     void Close();
     /// True while any screen is on show or shrinking away.
     bool IsShowing() const;
+    /// True from the moment a dialog or the enemy card opens until it has shrunk away.
+    bool DialogShowing() const { return dimming && IsShowing(); }
     /// True while a dialog of this popup holds the battle stopped.
     bool StoppedBattle() const { return stoppedBattle; }
     /// How far the present screen has grown, 0 to 1.

@@ -64,7 +64,7 @@ void UpgradeScreenTutorial::ShowMessage3() {
 }
 
 void UpgradeScreenTutorial::ShowMessage4() {
-    ShowOverlay("Upgrade/Tutorial_04", -242, 65, -110, 3);
+    ShowOverlay("Upgrade/Tutorial_04", -242, 65, -92, 3);
     CurrentTutorialScreen = 4;
 }
 

@@ -558,6 +558,24 @@ TEST_F(Building, TheTriggerLiesAlongAStraightEastWestStretch) {
     EXPECT_EQ(angle, 0);
 }
 
+// The orb button floats over the foot of the shaft, where the first column's towers pass under
+// it as the view scrolls: the button keeps to the edge of the screen and its count to the
+// button's own outer side, so neither hides a tower standing there.
+TEST_F(Building, TheOrbButtonAndItsCountKeepOutsideTheFirstColumnsTowers) {
+    OpenRich();
+    Level().SetPowerCrystals(3);
+    Frames(30);
+    const engine::SceneObject& button = *game->PowerOrbButton->Object().Parent();
+    glm::vec2 low, high;
+    game->PowerOrbLabel->Bounds(low, high);
+    const float countRight = game->PowerOrbLabel->Object().Position().x + high.x;
+    const float buttonRight = button.Position().x + button.GetComponent<engine::CircleCollider>()->Radius;
+    // A tower's picture fills its tile but for a margin of about a tenth on each side.
+    const float towerLeft = Tile(0, 2).Object().Position().x - 40;
+    EXPECT_LE(countRight, towerLeft) << "the count stands on the tower";
+    EXPECT_LE(buttonRight, towerLeft + 5) << "the button covers the tower";
+}
+
 TEST_F(Building, AnOrbGoesToAChosenTowerOrComesWithTheGround) {
     OpenRich();
     Mox::TowerScript& bare = Tower(TowerType::IceBolt, 2, 2);

@@ -18,6 +18,7 @@
 #include "battle/building/build_menu.h"
 #include "battle/camera/mouse_rts.h"
 #include "battle/game_parts.h"
+#include "battle/hud/action_shield.h"
 #include "battle/towers/tower_script.h"
 #include "battle/tutorial/level_tutorial.h"
 #include "battle/tutorial/tutorial_popup.h"
@@ -429,6 +430,28 @@ TEST_F(TutorialTest, ADialogStopsTheBattleOnceGrownAndReleasesOnlyItsOwnStop) {
     EXPECT_EQ(engine::Time::TimeScale(), 0);
 }
 
+// A wave announced as a lesson's window opens (the map's, found on a row that starts a wave)
+// waits off screen behind it and sweeps in once it has gone; a note leaves the banner running.
+TEST_F(TutorialTest, AWaveBannerWaitsForTheLessonsWindowToClose) {
+    OpenReal(17);
+    Mox::ActionShield& banner = *game->ActionShield_Wave;
+    const auto plateX = [&] { return banner.WaveTranform->LocalPosition().x; };
+    popup->ShowScreen(TutorialScreen::Level_01_Map);
+    banner.SetupReadyForPlay("Label/Wave_Final", true);
+    banner.Play(false);
+    const float offScreen = plateX();
+    Seconds(1.5f);
+    EXPECT_EQ(plateX(), offScreen) << "it would slide by unseen under the window";
+    popup->Close();
+    Seconds(0.5f);
+    EXPECT_GT(plateX(), offScreen);
+
+    popup->ShowScreen(TutorialScreen::Level_01_AffordTower);
+    const float before = plateX();
+    Seconds(0.2f);
+    EXPECT_NE(plateX(), before) << "a note stops nothing";
+}
+
 TEST_F(TutorialTest, TheBackKeyInThePauseScreenResumesAndLeavesTheHint) {
     OpenReal(1);
     Seconds(3);  // past the opening flight
@@ -458,6 +481,32 @@ TEST_F(TutorialTest, EveryNoteFitsItsWordsInEveryLanguage) {
             auto* words = note.Find("Text")->GetComponent<engine::TextLabel>();
             ASSERT_NE(words, nullptr) << info.name;
             EXPECT_FALSE(words->LastFit().overflows) << code << " " << info.name << ": " << words->Text();
+            // A note of three lines is as easy to read as its neighbours of one or two: the
+            // note grows to its words rather than the words shrinking into it.
+            EXPECT_GE(words->LastFit().fontSize, words->FontSize * 9 / 10)
+                << code << " " << info.name << ": " << words->Text();
+        });
+}
+
+// A lesson window's words keep a margin from its picture above them and from its button below,
+// however many lines they take in a language.
+TEST_F(TutorialTest, EveryDialogsWordsStandClearOfItsPictureAndButton) {
+    using Mox::TutorialKind;
+    EveryScreenInEveryLanguage(
+        {TutorialKind::Dialog, TutorialKind::LargeDialog},
+        [](std::string_view code, const Mox::TutorialScreenInfo& info, const engine::SceneObject& screen) {
+            const engine::SceneObject* picture = screen.Find("Picture");
+            const engine::SceneObject* button = screen.Parent()->Find("TutorialCloseButton");
+            auto* words = screen.Find("Text")->GetComponent<engine::TextLabel>();
+            ASSERT_TRUE(picture && button && words) << info.name;
+            glm::vec2 low, high;
+            words->Bounds(low, high);
+            const float y = words->Object().LocalPosition().y;
+            const float pictureFoot =
+                picture->LocalPosition().y - picture->GetComponent<engine::SpriteRenderer>()->Size.y / 2;
+            const float buttonTop = button->LocalPosition().y + 42;
+            EXPECT_GE(pictureFoot - (y + high.y), 8) << code << " " << info.name << ": " << words->Text();
+            EXPECT_GE(y + low.y - buttonTop, 8) << code << " " << info.name << ": " << words->Text();
         });
 }
 

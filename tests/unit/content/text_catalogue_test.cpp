@@ -200,6 +200,20 @@ TEST(TextCatalogues, ANumberKeepsItsPercentSignAndItsSeconds) {
             EXPECT_FALSE(std::regex_search(text, apart)) << code << " " << key << ": " << text;
 }
 
+// Turkish hangs an apostrophe suffix on proper names only: a text that sends the player to a
+// button names the button ("Satın Al düğmesine dokun"), it does not inflect its caption
+// ("Satın Al'a dokun").
+TEST(TextCatalogues, TurkishInflectsNoButtonCaption) {
+    const Catalogue& turkish = Catalogues().at("tr-tr");
+    for (const char* caption :
+         {"Menu/Upgrades", "Upgrade/Buy", "Label/Play", "Menu/Settings", "Label/Encyclopedia"}) {
+        const auto found = turkish.find(caption);
+        ASSERT_NE(found, turkish.end()) << caption;
+        for (const auto& [key, text] : turkish)
+            EXPECT_EQ(text.find(found->second + "'"), std::string::npos) << key << ": " << text;
+    }
+}
+
 struct FontCloser {
     void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 };

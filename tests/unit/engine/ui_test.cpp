@@ -199,6 +199,31 @@ TEST_F(UiTest, ChineseBreaksBetweenAnyTwoCharactersButKeepsPunctuationOnItsSide)
     }
 }
 
+TEST_F(UiTest, CentredChineseBreaksBetweenPhrasesWhenTheLinesStayEven) {
+    // Ten characters to a line. A break after a full stop or a comma is taken over one inside a
+    // phrase, as long as it needs no more lines and leaves no line under 40 % of the longest.
+    auto& label = scene.Create("label").AddComponent<TextLabel>();
+    world.FlushCreated();
+    label.FontSize = 200;
+    label.Box = {100, 0};
+    label.ShrinkToFit = false;
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"甲乙丙丁戊己。庚辛壬癸", {"甲乙丙丁戊己。", "庚辛壬癸"}},
+        {"甲乙丙丁，戊己庚辛壬癸。", {"甲乙丙丁，", "戊己庚辛壬癸。"}},
+        {"甲。乙丙丁戊己庚辛壬癸子", {"甲。乙丙丁戊", "己庚辛壬癸子"}},      // "甲。" alone is too short
+        {"甲乙丙丁戊己庚辛壬癸子丑", {"甲乙丙丁戊己", "庚辛壬癸子丑"}},      // no phrase mark at all
+        {"甲乙丙丁戊己庚辛壬癸子，丑", {"甲乙丙丁戊己庚", "辛壬癸子，丑"}},  // the phrase is too long
+    };
+    for (const Case& c : cases) {
+        label.SetText(c.text);
+        EXPECT_EQ(label.LineTexts(), c.lines) << c.text;
+    }
+}
+
 TEST_F(UiTest, WrappedTextThatWouldEndOnOneShortWordTakesAnotherDownToIt) {
     // Ten units a character, ten characters to a line: a last line under a quarter of it is
     // given the word before it, unless that would take another line or cannot fit.

@@ -431,6 +431,32 @@ TEST_F(UpgradeTutorialTest, ClosingHalfwayStartsTheWalkThroughAgainAndRelicNotes
     EXPECT_TRUE(Save().SeenRelicUpgrades);
 }
 
+// The note that asks for the buy button stands clear of the panel that holds the button, whatever
+// the fire tree's first node says in each language and however tall that makes the panel.
+TEST_F(UpgradeTutorialTest, TheBuyNoteStandsAboveThePanelInEveryLanguage) {
+    const test::GameText text(test::GameText::Folder());
+    ASSERT_TRUE(text.Ready()) << text.Error();
+    const engine::SceneObject& box = *Tutorial().TutorialMessage->Find("Box");
+    const engine::SceneObject& face = *screen->background->Find("Face");
+    const float boxHalf = box.GetComponent<engine::SpriteRenderer>()->Size.y / 2;
+    const float faceHalf = face.GetComponent<engine::SpriteRenderer>()->Size.y / 2;
+    for (const std::string_view code : test::Catalogues) {
+        ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+        Save().CompletedUpgradeScreenTutorial = false;
+        Start(3);
+        Tap("US_TutorialOK");
+        Run(0.5);
+        Tap("US_FireButton");
+        TapNode(Fire, 0);
+        ASSERT_EQ(Step(), 4) << code;
+        Run(1);
+        const float gap = (box.Position().y - boxHalf) - (face.Position().y + faceHalf);
+        EXPECT_GE(gap, 0) << code << ": the note covers the panel's top";
+        screen->Hide(false);
+        Run(0.5);
+    }
+}
+
 // The dialog is cut to its words: each of its texts must still fit, at a readable size, in every
 // language, with neither an empty band under the title nor the words running into the button.
 TEST_F(UpgradeTutorialTest, EachDialogTextFitsTheWindowInEveryLanguage) {
