@@ -115,7 +115,12 @@ constexpr int FireFamily = PlanFamily * 8;
 
 // From an empty save, the plans from OwnerPlans on are the relic run's plans, each played as that
 // run plays it, on its own dice: by the last level the player owns about every upgrade there is,
-// and plays as one who owns them all (see OwnsNearlyEveryUpgrade).
+// and plays as one who owns them all (see OwnsNearlyEveryUpgrade), except that the crystal it
+// keeps for traps is counted at the traps' full price while the level's first trap is free (see
+// Approach). Counted at nothing, the reserve let the crystal go into supports before the first
+// crowd came: on the last level, from the save after level 71 with the free first trap bought,
+// the owner's plans of the family that keeps crystal for the crowds won 1 play of 96 so and 48
+// counted at the full price.
 constexpr int OwnerPlans = 1000;
 
 // The plan whose dice a try draws: an owner's plan draws those of the relic run's plan it plays.
@@ -127,6 +132,7 @@ bot::Approach PlanApproach(int plan, bool everyUpgrade) {
     if (!everyUpgrade && plan >= OwnerPlans) {
         bot::Approach approach = PlanApproach(plan - OwnerPlans, true);
         approach.everyUpgrade = true;
+        approach.regularTrapPrice = true;
         return approach;
     }
     if (!everyUpgrade && plan >= FireFamily && plan < FireFamily + PlanFamily) {
