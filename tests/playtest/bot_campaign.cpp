@@ -120,8 +120,13 @@ constexpr int FireFamily = PlanFamily * 8;
 // Approach). Counted at nothing, the reserve let the crystal go into supports before the first
 // crowd came: on the last level, from the save after level 71 with the free first trap bought,
 // the owner's plans of the family that keeps crystal for the crowds won 1 play of 96 so and 48
-// counted at the full price.
+// counted at the full price. They stand behind the dark bastion, the castle whose gate, when the
+// first enemies through break it, sends a missile down the tunnel: there the first heavy walker
+// in costs a gate and not half the towers (with the eight plans below, over fresh dice, it won
+// 53, 59 and 78 plays of 96 from the save after level 71, with the free first trap bought and
+// with the level's map found too, where the castle of eight towers won 44, 47 and 69).
 constexpr int OwnerPlans = 1000;
+constexpr int OwnerCastle = 2;
 
 // The plan whose dice a try draws: an owner's plan draws those of the relic run's plan it plays.
 int DicePlan(int plan, bool everyUpgrade) {
@@ -133,6 +138,7 @@ bot::Approach PlanApproach(int plan, bool everyUpgrade) {
         bot::Approach approach = PlanApproach(plan - OwnerPlans, true);
         approach.everyUpgrade = true;
         approach.regularTrapPrice = true;
+        approach.castle = OwnerCastle;
         return approach;
     }
     if (!everyUpgrade && plan >= FireFamily && plan < FireFamily + PlanFamily) {
@@ -190,7 +196,7 @@ std::vector<int> FamilyOrder(const Plans& known, const std::string& run, int lev
 
 // The order in which a player who owns about every upgrade tries the relic run's plans on a level
 // that held out against everything else, round after round of dice: the family that keeps crystal
-// for the strong and the crowds, behind the castle of eight towers, alone. On the last level, from
+// for the strong and the crowds alone. Behind the castle of eight towers, on the last level, from
 // the save after level 71, the other families' plans won 2 plays of 360 where its variants 0 to 11
 // won 42 of 144 (with the level's map found, which opens its old tunnels, 19 of 360 against 86 of
 // 144); its variants that ask the tunnel for room for twenty-four towers won 3 of 72. The variants
