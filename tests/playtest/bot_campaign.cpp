@@ -115,8 +115,18 @@ constexpr int FireFamily = PlanFamily * 8;
 
 // From an empty save, the plans from OwnerPlans on are the relic run's plans, each played as that
 // run plays it, on its own dice: by the last level the player owns about every upgrade there is,
-// and plays as one who owns them all (see OwnsNearlyEveryUpgrade).
+// and plays as one who owns them all (see OwnsNearlyEveryUpgrade), except that the crystal it
+// keeps for traps is counted at the traps' full price while the level's first trap is free (see
+// Approach). Counted at nothing, the reserve let the crystal go into supports before the first
+// crowd came: on the last level, from the save after level 71 with the free first trap bought,
+// the owner's plans of the family that keeps crystal for the crowds won 1 play of 96 so and 48
+// counted at the full price. They stand behind the dark bastion, the castle whose gate, when the
+// first enemies through break it, sends a missile down the tunnel: there the first heavy walker
+// in costs a gate and not half the towers (with the eight plans below, over fresh dice, it won
+// 53, 59 and 78 plays of 96 from the save after level 71, with the free first trap bought and
+// with the level's map found too, where the castle of eight towers won 44, 47 and 69).
 constexpr int OwnerPlans = 1000;
+constexpr int OwnerCastle = 2;
 
 // The plan whose dice a try draws: an owner's plan draws those of the relic run's plan it plays.
 int DicePlan(int plan, bool everyUpgrade) {
@@ -127,6 +137,8 @@ bot::Approach PlanApproach(int plan, bool everyUpgrade) {
     if (!everyUpgrade && plan >= OwnerPlans) {
         bot::Approach approach = PlanApproach(plan - OwnerPlans, true);
         approach.everyUpgrade = true;
+        approach.regularTrapPrice = true;
+        approach.castle = OwnerCastle;
         return approach;
     }
     if (!everyUpgrade && plan >= FireFamily && plan < FireFamily + PlanFamily) {
@@ -183,15 +195,14 @@ std::vector<int> FamilyOrder(const Plans& known, const std::string& run, int lev
 }
 
 // The order in which a player who owns about every upgrade tries the relic run's plans on a level
-// that held out against everything else, round after round of dice: the families behind the castle
-// of eight towers, the one that keeps crystal for the strong and the crowds first (on the last
-// level it fells the most); only variants that ask the tunnel for room for ten towers, not
-// twenty-four, and that dig a row from wall to wall where they like (there a tunnel narrowed for
-// more room lets the early toughs in: those that leave a cell of every row won hardly a play); and
-// none that builds fire first (there its towers fell barely half of what the others fell). Those
-// that build lightning first come first: its hits go through armour, and the last level's
-// armoured files carry up to forty.
-constexpr std::array<int, 4> OwnerVariants{2, 8, 0, 6};
+// that held out against everything else, round after round of dice: the family that keeps crystal
+// for the strong and the crowds alone. Behind the castle of eight towers, on the last level, from
+// the save after level 71, the other families' plans won 2 plays of 360 where its variants 0 to 11
+// won 42 of 144 (with the level's map found, which opens its old tunnels, 19 of 360 against 86 of
+// 144); its variants that ask the tunnel for room for twenty-four towers won 3 of 72. The variants
+// go in the order of their wins there.
+constexpr std::array<int, 8> OwnerVariants{6, 0, 4, 2, 10, 8, 11, 5};
+constexpr int OwnerFamily = 4;
 constexpr int OwnerRounds = 14;
 
 std::vector<int> OwnerOrder(const Plans& known, const std::string& run, int level, int allowed) {
@@ -199,13 +210,12 @@ std::vector<int> OwnerOrder(const Plans& known, const std::string& run, int leve
     if (const auto plan = known.find({run, level}); plan != known.end() && plan->second >= OwnerPlans)
         order.push_back(plan->second);
     for (int round = 0; static_cast<int>(order.size()) < allowed && round < OwnerRounds; ++round)
-        for (const int family : {4, 3, 1})
-            for (const int variant : OwnerVariants) {
-                const int plan = OwnerPlans + round * PlanFamily * 6 + family * PlanFamily + variant;
-                if (static_cast<int>(order.size()) < allowed &&
-                    std::find(order.begin(), order.end(), plan) == order.end())
-                    order.push_back(plan);
-            }
+        for (const int variant : OwnerVariants) {
+            const int plan = OwnerPlans + round * PlanFamily * 6 + OwnerFamily * PlanFamily + variant;
+            if (static_cast<int>(order.size()) < allowed &&
+                std::find(order.begin(), order.end(), plan) == order.end())
+                order.push_back(plan);
+        }
     return order;
 }
 

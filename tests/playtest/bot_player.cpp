@@ -217,6 +217,7 @@ class Player {
     bool TrapTheBoss(Mox::Game& battle);
     const Mox::EnemyScript* BossToHold() const;
     int BossReserve();
+    int KeptTrapPrice(const Mox::BuildMenu& menu, Utils::MineType kind) const;
     bool TrapAhead(Mox::Game& battle, int at);
     bool TrapTheCrowd(Mox::Game& battle);
     int CrowdTrapsAhead() const;
@@ -895,7 +896,7 @@ bool Player::Support(Mox::Game& battle) {
     if (!menu || approach.careless) return false;
     // While taunts are to come, three traps' worth of crystal stays for them; crystal for the
     // crowds still to come is kept as well.
-    const int trap = menu->GetBuyPrice(Utils::MineType::Damage);
+    const int trap = KeptTrapPrice(*menu, Utils::MineType::Damage);
     const int reserve = std::max(TauntsAhead() ? 3 * trap : 0, CrowdReserve(trap)) + BossReserve();
     struct Kind {
         Utils::SupportType type;
@@ -984,7 +985,7 @@ bool Player::Trap(Mox::Game& battle) {
     if (level.LevelDefinition.IsMineLocked(freeze ? Utils::MineType::Freeze : Utils::MineType::Damage))
         return false;
     const int price = menu->GetBuyPrice(freeze ? Utils::MineType::Freeze : Utils::MineType::Damage);
-    if (level.Crystal() < price + CrowdReserve(menu->GetBuyPrice(Utils::MineType::Damage)) + BossReserve())
+    if (level.Crystal() < price + CrowdReserve(KeptTrapPrice(*menu, Utils::MineType::Damage)) + BossReserve())
         return false;
     if (Quiet() && !WaveAhead()) return false;
     Mox::GroundTileScript* best = nullptr;
@@ -1236,15 +1237,29 @@ bool Player::HeavyAhead() const {
     return BossToHold() != nullptr;
 }
 
+// What the crystal kept for a trap still to come is counted at. Where the first trap of a level
+// is free (a relic upgrade), the ring prices every trap at nothing until one stands, and a reserve
+// counted at that price keeps nothing back: all the crystal goes into supports before the first
+// crowd comes. The tries that mind it count each trap kept for at its full price.
+int Player::KeptTrapPrice(const Mox::BuildMenu& menu, Utils::MineType kind) const {
+    if (!approach.regularTrapPrice) return menu.GetBuyPrice(kind);
+    const auto& save = *Utils::playerSave;
+    const bool upgraded = kind == Utils::MineType::Damage   ? save.DamageTrapUpgrade
+                          : kind == Utils::MineType::Freeze ? save.FreezeTrapUpgrade
+                          : kind == Utils::MineType::Sticky ? save.StickyTrapUpgrade
+                                                            : save.AcidTrapUpgrade;
+    return upgraded ? Utils::UpgradedTrapPrice : Utils::TrapPrice;
+}
+
 int Player::BossReserve() {
     Mox::BuildMenu* menu = Menu();
     const auto kind = Utils::MineType::Sticky;
     if (!menu || trapsRefused || Utils::gameState->LevelDefinition.IsMineLocked(kind)) return 0;
     if (approach.holdTheHeavy) {
         const int kept = approach.fireFirst ? HeavyTrapsKeptByFire : HeavyTrapsKept;
-        return HeavyAhead() ? kept * menu->GetBuyPrice(kind) : 0;
+        return HeavyAhead() ? kept * KeptTrapPrice(*menu, kind) : 0;
     }
-    return BossToHold() ? menu->GetBuyPrice(kind) : 0;
+    return BossToHold() ? KeptTrapPrice(*menu, kind) : 0;
 }
 
 bool Player::TrapTheBoss(Mox::Game& battle) {

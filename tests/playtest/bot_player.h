@@ -61,6 +61,9 @@ struct Approach {
     // Fire towers only, where fire can be built, each taking the rapid form: of all the forms it
     // hits a lone heavy walker hardest for its price.
     bool fireFirst = false;
+    // The crystal kept back for traps is counted at their full price even while the level's first
+    // trap would be free (a relic upgrade): a price of nothing keeps nothing back.
+    bool regularTrapPrice = false;
 };
 
 struct Outcome {
