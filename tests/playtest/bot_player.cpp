@@ -1242,13 +1242,7 @@ bool Player::HeavyAhead() const {
 // counted at that price keeps nothing back: all the crystal goes into supports before the first
 // crowd comes. The tries that mind it count each trap kept for at its full price.
 int Player::KeptTrapPrice(const Mox::BuildMenu& menu, Utils::MineType kind) const {
-    if (!approach.regularTrapPrice) return menu.GetBuyPrice(kind);
-    const auto& save = *Utils::playerSave;
-    const bool upgraded = kind == Utils::MineType::Damage   ? save.DamageTrapUpgrade
-                          : kind == Utils::MineType::Freeze ? save.FreezeTrapUpgrade
-                          : kind == Utils::MineType::Sticky ? save.StickyTrapUpgrade
-                                                            : save.AcidTrapUpgrade;
-    return upgraded ? Utils::UpgradedTrapPrice : Utils::TrapPrice;
+    return approach.regularTrapPrice ? Mox::BuildMenu::FullPrice(kind) : menu.GetBuyPrice(kind);
 }
 
 int Player::BossReserve() {

@@ -230,16 +230,22 @@ void BuildMenu::UpdateCosts() {
     UpdateAffordability();
 }
 
-void BuildMenu::UpdateMineCosts() {
+int BuildMenu::FullPrice(MineType type) {
     const Common::PlayerSave& save = *Utils::playerSave;
-    const bool free = save.FreeFirstTrap && Utils::gameState->trapsBuilt == 0;
-    auto price = [&](bool upgraded) {
-        return free ? 0 : upgraded ? Utils::UpgradedTrapPrice : Utils::TrapPrice;
-    };
-    damageMineCost = price(save.DamageTrapUpgrade);
-    freezeMineCost = price(save.FreezeTrapUpgrade);
-    stickyMineCost = price(save.StickyTrapUpgrade);
-    acidMineCost = price(save.AcidTrapUpgrade);
+    const bool upgraded = type == MineType::Freeze   ? save.FreezeTrapUpgrade
+                          : type == MineType::Sticky ? save.StickyTrapUpgrade
+                          : type == MineType::Acid   ? save.AcidTrapUpgrade
+                                                     : save.DamageTrapUpgrade;
+    return upgraded ? Utils::UpgradedTrapPrice : Utils::TrapPrice;
+}
+
+void BuildMenu::UpdateMineCosts() {
+    const bool free = Utils::playerSave->FreeFirstTrap && Utils::gameState->trapsBuilt == 0;
+    auto price = [free](MineType type) { return free ? 0 : FullPrice(type); };
+    damageMineCost = price(MineType::Damage);
+    freezeMineCost = price(MineType::Freeze);
+    stickyMineCost = price(MineType::Sticky);
+    acidMineCost = price(MineType::Acid);
 }
 
 void BuildMenu::UpdateAffordability() {

@@ -115,6 +115,8 @@ class BuildMenu : public engine::Component {
     int GetBuyPrice(TowerType type) const;
     int GetBuyPrice(SupportType type) const;
     int GetBuyPrice(MineType type) const;
+    /// What a trap of this kind costs once the level's first free one (a relic upgrade) stands.
+    static int FullPrice(MineType type);
     int GetTowerSellPrice() const { return Sell; }
     int GetSupportSellPrice() const { return Sell; }
     int GetUpgradeCost() const { return Cost; }
