@@ -231,7 +231,8 @@ void DescriptionPanel(engine::SceneObject& panel, Mox::UpgradeScreen& screen) {
     screen.DecrementSkillButton = action("US_DecrementSkill", "Upgrade/Undo", kit::Colour::Red);
 
     // Under a greyed buy button, in the hint's ink: what the player still lacks for the node.
-    auto& blocked = kit::InkLabel(description, "BuyBlockedLabel", "Label/Blank", 200, {230, 40});
+    // About as wide as the button, so that it keeps clear of the description beside it.
+    auto& blocked = kit::InkLabel(description, "BuyBlockedLabel", "Label/Blank", 200, {200, 40});
     blocked.Color = {0.45f, 0.30f, 0.20f, 1};
     blocked.ShrinkToFit = true;
     blocked.Object().SetLocalPosition({165, -123, Front});
