@@ -1,6 +1,6 @@
 // The campaign's closing sequence: a black cover over the whole view, two closing lines in its
 // middle, and the credits that follow them up from below: the game's name, who made it, and the
-// libraries, fonts and sound it was made with. A button at the foot of the view skips or goes on.
+// libraries, fonts and sound it was made with. A button near the foot of the view skips or goes on.
 
 #include <string>
 
@@ -15,6 +15,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "scenes/battle_end_builders.h"
+#include "scenes/hud_bars.h"
 #include "scenes/kit.h"
 
 namespace scenes {
@@ -87,11 +88,16 @@ Mox::GameCompleteScript& BuildGameComplete(engine::SceneObject& parent) {
         y -= block.height + block.gap;
     }
 
-    auto& button = kit::TextButton(root, "GameCompleteContinue", "Label/Skip", kit::Colour::Green, {240, 84});
+    constexpr glm::vec2 ButtonSize{240, 84};
+    auto& button =
+        kit::TextButton(root, "GameCompleteContinue", "Label/Skip", kit::Colour::Green, ButtonSize);
     button.Object().SetLocalPosition({0, 0, 4 * Front});
     auto& anchor = button.Object().AddComponent<engine::ScreenAnchor>();
     anchor.Anchor = {0, -1};
-    anchor.Offset = {0, 90};
+    // The item bar stays up under the cover until the credits begin to roll, and a skip is
+    // offered from the first tap: the button stands clear above the bar.
+    constexpr float BarTop = hud_bars::ItemBarShownCentre + hud_bars::ItemBarSize.y / 2;
+    anchor.Offset = {0, BarTop + 16 + ButtonSize.y / 2};
     script.ContinueButton = &button;
     script.ContinueButtonLabel = button.Object().Find("Caption")->GetComponent<engine::TextLabel>();
     script.ContinueButtonAnchor = &anchor;

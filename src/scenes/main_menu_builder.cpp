@@ -152,11 +152,12 @@ void SurvivalPanel(engine::SceneObject& page, Mox::MenuScreen& menu) {
         &Caption(stats, "SurvivalLastScoreLabel", "Menu/Survival_LastScore", -60, -385);
     TwinValue(stats, "SurvivalLastScore", 90, -385, menu.SurvivalLastScore, menu.SurvivalLastScoreOutline);
 
-    auto& description =
-        kit::Label(page, "SurvivalDescriptionLabel", "Menu/Survival_Description", 260, {360, 96});
     // Just under the statistics, above the roofs of the distant castle on tall screens and
-    // narrow enough to leave it room where it stands beside them on shorter ones.
-    description.Object().SetLocalPosition({0, -445, Above});
+    // narrow enough to leave it room where it stands beside them on shorter ones. It hangs from
+    // the statistics, so it goes down with them while survival is locked.
+    auto& description =
+        kit::Label(stats, "SurvivalDescriptionLabel", "Menu/Survival_Description", 260, {360, 96});
+    description.Object().SetLocalPosition({0, -473, 0});
     menu.SurvivalDescriptionLabel = &description.Object();
     auto& locked = kit::Label(page, "SurvivalUnlockLabel", "Menu/Survival_Locked", 300, {520, 44});
     locked.Color = kit::Gold;
@@ -166,9 +167,11 @@ void SurvivalPanel(engine::SceneObject& page, Mox::MenuScreen& menu) {
         MenuButton(kit::TextButton(page, "MM_Survival", "Title/Play", kit::Colour::Green, {150, 80}));
     play.Object().SetLocalPosition({190, -100, Above * 2});
     menu.MM_Survival = &play.Object();
-    auto& playNow = kit::Label(page, "SurvivalPlayNowLabel", "Menu/Survival_PlayNow", 340, {520, 44});
+    // Midway between the shield and the statistics, at the size of the lock's line it stands in
+    // for: larger, its outline all but met the plate.
+    auto& playNow = kit::Label(page, "SurvivalPlayNowLabel", "Menu/Survival_PlayNow", 300, {520, 44});
     playNow.Color = kit::Gold;
-    playNow.Object().SetLocalPosition({0, -228, Above * 2});
+    playNow.Object().SetLocalPosition({0, -223, Above * 2});
     menu.SurvivalPlayNowLabel = &playNow.Object();
 }
 

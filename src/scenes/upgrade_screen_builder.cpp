@@ -229,6 +229,15 @@ void DescriptionPanel(engine::SceneObject& panel, Mox::UpgradeScreen& screen) {
     screen.UndoSkillButton = action("US_UndoSkill", "Upgrade/Undo", kit::Colour::Red);
     screen.IncrementSkillButton = action("US_IncrementSkill", "Upgrade/Buy", kit::Colour::Green);
     screen.DecrementSkillButton = action("US_DecrementSkill", "Upgrade/Undo", kit::Colour::Red);
+
+    // Under a greyed buy button, in the hint's ink: what the player still lacks for the node.
+    // About as wide as the button, so that it keeps clear of the description beside it.
+    auto& blocked = kit::InkLabel(description, "BuyBlockedLabel", "Label/Blank", 200, {200, 40});
+    blocked.Color = {0.45f, 0.30f, 0.20f, 1};
+    blocked.ShrinkToFit = true;
+    blocked.Object().SetLocalPosition({165, -123, Front});
+    blocked.Object().SetActive(false);
+    screen.BuyBlockedLabel = &blocked;
 }
 
 /// The question asked before giving back a node that others build on.

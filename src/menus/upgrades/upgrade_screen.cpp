@@ -365,6 +365,15 @@ void UpgradeScreen::ShowSkillDescription() {
     if (UpgradeTitle) UpgradeTitle->SetTerm(key + "_Name");
     if (UpgradeDescription) UpgradeDescription->SetTerm(key + "_Desc");
     const bool canBuy = !node.Locked() && node.Affordable();
+    const bool blocked = !node.SkillDefinition->Incremental && !node.Purchased() && !canBuy;
+    if (BuyBlockedLabel) {
+        BuyBlockedLabel->Object().SetActive(blocked);
+        // A missing earlier node is named first: with it bought the balance may well suffice.
+        if (blocked)
+            BuyBlockedLabel->SetTerm(node.Locked()  ? "Upgrade/NeedsPrevious"
+                                     : node.isSkull ? "Upgrade/NeedsRelics"
+                                                    : "Upgrade/NeedsStars");
+    }
     if (!node.SkillDefinition->Incremental) {
         if (!node.Purchased()) {
             Activate(PurchaseSkillButton, true);

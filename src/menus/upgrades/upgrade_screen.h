@@ -66,6 +66,8 @@ class UpgradeScreen : public engine::Component {
     engine::TextLabel* AvailableRelicsLabel = nullptr;
     engine::TextLabel* UpgradeTitle = nullptr;
     engine::TextLabel* UpgradeDescription = nullptr;
+    /// Under a greyed buy button: why the node cannot be bought yet.
+    engine::TextLabel* BuyBlockedLabel = nullptr;
     SkillButton* SelectedSkillButton = nullptr;
     std::vector<SkillButton*> AllSkillButtons;
     std::vector<SkillButton*> FlaggedForDeleteButtons;

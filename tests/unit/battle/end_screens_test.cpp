@@ -242,6 +242,33 @@ TEST_F(EndScreens, TheLastLevelIsSavedAsItIsWonAndItsVictoryFollowsTheCredits) {
     }
 }
 
+TEST_F(EndScreens, TheSkipOfferedDuringTheFadeStandsAboveTheItemBarStillShowing) {
+    Mox::GameParts& parts = OpenLevel(60);
+    Win();
+    Seconds(3.5);  // the fade to black under way, the bar still up
+    Mox::GameCompleteScript& credits = *parts.gameCompleteScreen;
+    engine::Input::QueueBack();
+    Frames(2);
+    ASSERT_TRUE(credits.ContinueShowing());
+    ASSERT_FALSE(credits.Scrolling());
+    // Both are pinned to the foot of one screen: their heights above it compare directly.
+    const auto aboveFoot = [](const engine::SceneObject& object, float y) {
+        const auto* pin = object.GetComponent<engine::ScreenAnchor>();
+        const engine::Camera* view = pin ? pin->ViewCamera : nullptr;
+        return view ? y - (view->Object().Position().y - view->HalfExtents().y) : y;
+    };
+    const engine::SceneObject& itemBar = *world.Find("ItemBar");
+    ASSERT_TRUE(itemBar.ActiveInHierarchy());
+    const auto& items = *itemBar.GetComponent<Mox::ItemBarScript>();
+    const float barTop =
+        aboveFoot(itemBar, world.Find("ItemBarOrigin")->Position().y + items.showPosition.y +
+                               items.Background->GetComponent<engine::SpriteRenderer>()->Size.y / 2);
+    const engine::SceneObject& button = credits.ContinueButton->Object();
+    const float buttonFoot =
+        aboveFoot(button, button.Position().y - button.GetComponent<engine::SpriteRenderer>()->Size.y / 2);
+    EXPECT_GT(buttonFoot, barTop);
+}
+
 TEST_F(EndScreens, TheCreditsRunTheirCourseToTheContinueButton) {
     Mox::GameParts& parts = OpenLevel(60);
     Win();

@@ -198,6 +198,8 @@ TEST_F(MenuTest, TheSurvivalPageDotShowsItsRingWhenThatPageIsOnShow) {
 }
 
 TEST_F(MenuTest, SurvivalPanelFollowsItsLockAndItsScores) {
+    const test::GameText text(test::GameText::Folder());
+    ASSERT_TRUE(text.Ready()) << text.Error();
     struct Case {
         bool unlocked;
         int best;
@@ -222,6 +224,30 @@ TEST_F(MenuTest, SurvivalPanelFollowsItsLockAndItsScores) {
         EXPECT_EQ(menu.SurvivalSmallShield1->SpriteName(), c.shield);
         EXPECT_EQ(menu.MM_SurvivalShield->GetComponent<engine::Button>()->Enabled(), c.unlocked);
         EXPECT_FLOAT_EQ(menu.SurvivalHighestScore->Color.r, c.unlocked ? 1 : 0.6f);
+
+        // The lines over and under the statistics keep their laid-out boxes, descenders and
+        // all, off the plate by about their outline's width; the plate's place follows the lock.
+        const auto& plate = *menu.SurvivalStats->Find("Plate")->GetComponent<engine::SpriteRenderer>();
+        const float plateMiddle = plate.Object().Position().y;
+        const float plateHalf = plate.Size.y / 2 * plate.Object().LossyScale().y;
+        const auto span = [](engine::SceneObject& object) {
+            auto& label = *object.GetComponent<engine::TextLabel>();
+            glm::vec2 low, high;
+            label.Bounds(low, high);
+            const auto& place = object.WorldTransform();
+            return glm::vec2{place.Apply(low).y, place.Apply(high).y};
+        };
+        constexpr float Air = 3;
+        for (engine::SceneObject* over : {menu.SurvivalPlayNowLabel, menu.SurvivalUnlockLabel}) {
+            if (over->ActiveSelf()) {
+                EXPECT_GE(span(*over).x, plateMiddle + plateHalf + Air)
+                    << over->Name() << " sits on the plate";
+            }
+        }
+        if (menu.SurvivalDescriptionLabel->ActiveSelf()) {
+            EXPECT_LE(span(*menu.SurvivalDescriptionLabel).y, plateMiddle - plateHalf - Air)
+                << "the description hangs from the plate";
+        }
     }
 }
 

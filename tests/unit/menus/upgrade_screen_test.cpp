@@ -143,6 +143,40 @@ TEST_F(UpgradeTest, BuyingSpendsTheStarsOwnsTheNodeAndOpensTheNextOnes) {
     EXPECT_FALSE(Tree(Fire).GetByIndex(3));
 }
 
+TEST_F(UpgradeTest, AGreyedBuyButtonSaysWhatTheNodeStillLacks) {
+    Own(Ice, {0});
+    Save().SetRelicUpgradeByIndex(0, true);
+    Open(0);
+    struct Case {
+        int page, node, stars, relics;
+        const char* reason;  // nullptr: no reason shows
+    };
+    const Case cases[] = {
+        {Ice, 1, 9, 0, nullptr},                    // open and paid for
+        {Ice, 0, 9, 0, nullptr},                    // owned
+        {Ice, 2, 1, 0, "Upgrade/NeedsStars"},       // open, 2 stars of 1
+        {Ice, 3, 9, 0, "Upgrade/NeedsPrevious"},    // locked
+        {Ice, 3, 0, 0, "Upgrade/NeedsPrevious"},    // locked and poor: the earlier node comes first
+        {Relic, 1, 9, 1, "Upgrade/NeedsRelics"},    // open relic node, 1 relic of 2
+        {Relic, 2, 0, 9, "Upgrade/NeedsPrevious"},  // locked relic node
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.page) + "/" + std::to_string(c.node));
+        Save().AvailableStars = c.stars;
+        Save().AvailableRelics = c.relics;
+        screen->SelectPage(c.page);
+        TapNode(c.page, c.node);
+        engine::TextLabel& label = *screen->BuyBlockedLabel;
+        ASSERT_EQ(label.Object().ActiveInHierarchy(), c.reason != nullptr);
+        if (c.reason) {
+            EXPECT_EQ(label.Term(), c.reason);
+            EXPECT_FALSE(screen->PurchaseSkillButton->Interactable);
+        }
+    }
+    screen->DeselectSkillButton();
+    EXPECT_FALSE(screen->BuyBlockedLabel->Object().ActiveInHierarchy());
+}
+
 TEST_F(UpgradeTest, UndoingANodeOthersBuildOnAsksFirstThenRefundsThemAll) {
     Own(Ice, {0, 1, 2, 3, 4, 5});
     Open(0);
@@ -284,6 +318,16 @@ TEST_F(UpgradeTest, EveryNodesCardReadsWholeInEveryLanguage) {
     };
     for (const std::string_view code : test::Catalogues) {
         ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+        engine::TextLabel& reason = *screen->BuyBlockedLabel;
+        for (const char* term : {"Upgrade/NeedsPrevious", "Upgrade/NeedsRelics", "Upgrade/NeedsStars"}) {
+            reason.SetTerm(term);
+            const auto& fit = reason.LastFit();
+            const std::string who = std::string(code) + " " + term + " (" + reason.Text() + ")";
+            EXPECT_NE(reason.Text(), term) << who << " has no translation";
+            EXPECT_FALSE(fit.overflows) << who;
+            EXPECT_FALSE(fit.missingGlyph) << who;
+            EXPECT_GE(fit.fontSize, 150) << who << " shrinks too far to read";
+        }
         for (int page = Ice; page <= Relic; ++page) {
             screen->SelectPage(page);
             for (SkillButton* node : screen->Groups[page]->SkillButtons) {
