@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/utils_colours.h"
 #include "engine/button.h"
 #include "engine/collider.h"
 #include "engine/drawable.h"
@@ -38,10 +43,11 @@ struct SceneryLayer {
     const char* sprite;
     float x, y, z;
 };
-// The summer look of the sceneries, back to front, around its ground line; the castle stands on
-// the meadow in front of the hills.
+// A scenery's layers, back to front, around its ground line; the castle stands on the meadow in
+// front of the hills. The last digit of each name is the look's, set by the page.
 // clang-format off
 constexpr SceneryLayer Layers[] = {
+    {"Sky",       "Background_Sky-01",         0,   0, 0.0090f},
     {"Sun",       "Background_Sun-01",      -250, 300, 0.0080f},
     {"Mountains", "Background_Mountains-01",   0,  40, 0.0070f},
     {"Ridge",     "Background_Ridge-01",       0,  14, 0.0060f},
@@ -55,9 +61,37 @@ constexpr SceneryLayer Clouds[] = {
     {"Cloud", "Background_Cloud-03",  200, 270, 0.0075f},
 };
 // clang-format on
+// Each castle at home: the keep in summer, the hold in the autumn wind, the fortress under the
+// storm, the palace in the snow.
+constexpr char CastleLooks[4] = {'1', '2', '4', '3'};
 // The scenery is drawn at the castle's own scale, so hills, trees and walls keep their sizes, and
 // its ground line is the castle's.
 constexpr float StageBorder = 12;
+
+/// Gives the stage's scenery the look of the castle on the page, whenever the page changes.
+class StageScenery : public engine::Component {
+  public:
+    Mox::BuildScreen* screen = nullptr;
+    std::vector<engine::SpriteRenderer*> layers;
+    std::vector<engine::SpriteRenderer*> clouds;
+
+    void Update() override {
+        if (!screen || screen->index == shown) return;
+        shown = screen->index;
+        const char look = CastleLooks[std::clamp(shown, 0, 3)];
+        for (engine::SpriteRenderer* layer : layers) {
+            std::string name = layer->SpriteName();
+            name.back() = look;
+            layer->SetSprite(name);
+        }
+        const glm::vec4 tint = Mox::Common::Utils::GetCloudTint(look - '0');
+        for (engine::SpriteRenderer* cloud : clouds)
+            cloud->Color = tint;
+    }
+
+  private:
+    int shown = -1;
+};
 
 engine::SpriteRenderer& Layer(engine::SceneObject& parent, const SceneryLayer& layer) {
     auto& object = parent.GetScene().Create(layer.name, &parent);
@@ -65,8 +99,8 @@ engine::SpriteRenderer& Layer(engine::SceneObject& parent, const SceneryLayer& l
     return object.AddComponent<engine::SpriteRenderer>(layer.sprite);
 }
 
-/// A summer landscape inside the stage's frame, cut to the frame's inner edge.
-void Scenery(engine::SceneObject& stage) {
+/// A landscape inside the stage's frame, cut to the frame's inner edge.
+StageScenery& Scenery(engine::SceneObject& stage) {
     const float groundY = -StageSize.y / 2 + CastleFootY;
     auto& scenery = kit::Node(stage, "Scenery", {0, groundY, Front * 10});
     scenery.SetLocalScale(CastleScale);
@@ -75,20 +109,26 @@ void Scenery(engine::SceneObject& stage) {
     clip.Min = glm::vec2{-half.x, -half.y - groundY} / CastleScale;
     clip.Max = glm::vec2{half.x, half.y - groundY} / CastleScale;
 
-    auto& sky = Layer(scenery, {"Sky", "Background_Sky-01", 0, 0, 0.0090f});
+    auto& looks = scenery.AddComponent<StageScenery>();
+    for (const SceneryLayer& cloud : Clouds) {
+        auto& sprite = Layer(scenery, cloud);
+        sprite.Object().SetLocalScale(0.8f);
+        looks.clouds.push_back(&sprite);
+    }
+    for (const SceneryLayer& layer : Layers)
+        looks.layers.push_back(&Layer(scenery, layer));
+    engine::SpriteRenderer& sky = *looks.layers.front();
     sky.Mode = engine::SpriteMode::Sliced;
     sky.Size = {720, clip.Max.y + 20};
-    for (const SceneryLayer& cloud : Clouds)
-        Layer(scenery, cloud).Object().SetLocalScale(0.8f);
-    for (const SceneryLayer& layer : Layers)
-        Layer(scenery, layer);
+    return looks;
 }
 
 /// The framed stage on which the castle of the page stands, with the page arrows at its sides.
 void Stage(engine::SceneObject& window, Mox::BuildScreen& screen) {
     auto& stage = kit::Panel(window, "CastleStage", StageSize, true);
     stage.SetLocalPosition({0, StageY, Front});
-    Scenery(stage);
+    auto& scenery = Scenery(stage);
+    scenery.screen = &screen;
 
     // The castle's parts stand up to five units deep behind their holder, so the holder stands
     // that far in front of the stage; the arrows and the badge stand in front of it again.
@@ -98,7 +138,7 @@ void Stage(engine::SceneObject& window, Mox::BuildScreen& screen) {
     // The grass runs along the castle's foot in front of the wall, open over the tunnel's mouth,
     // as in battle; at this scale the strip fits the frame.
     auto& grass = kit::Node(holder, "Grass", {0, 0, -1});
-    grass.AddComponent<engine::SpriteRenderer>("Background_Grass-01");
+    scenery.layers.push_back(&grass.AddComponent<engine::SpriteRenderer>("Background_Grass-01"));
     screen.StarEffect = scenery::Effect(stage, "StarEffect", "Star_Earned", 0, 40, OverCastle)
                             .GetComponent<engine::ParticleSystem>();
 
