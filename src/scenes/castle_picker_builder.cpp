@@ -1,5 +1,11 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/utils_colours.h"
 #include "engine/button.h"
 #include "engine/collider.h"
+#include "engine/drawable.h"
 #include "engine/particles.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
@@ -20,7 +26,7 @@ constexpr glm::vec2 WindowSize{560, 840};
 constexpr glm::vec2 StageSize{500, 360};
 constexpr float StageY = 170;
 constexpr float CastleScale = 0.66f;
-// The gate's ground line, above the stage's foot: a little way into the grass.
+// The gate's ground line, above the stage's foot: the scenery's meadow runs on below it.
 constexpr float CastleFootY = 88;
 constexpr float Front = -0.001f;
 constexpr float CastleDepth = 5;
@@ -32,24 +38,107 @@ engine::Button& Tagged(Mox::BuildScreen& screen, engine::Button& button) {
     return button;
 }
 
+struct SceneryLayer {
+    const char* name;
+    const char* sprite;
+    float x, y, z;
+};
+// A scenery's layers, back to front, around its ground line; the castle stands on the meadow in
+// front of the hills. The last digit of each name is the look's, set by the page.
+// clang-format off
+constexpr SceneryLayer Layers[] = {
+    {"Sky",       "Background_Sky-01",         0,   0, 0.0090f},
+    {"Sun",       "Background_Sun-01",      -250, 300, 0.0080f},
+    {"Mountains", "Background_Mountains-01",   0,  40, 0.0070f},
+    {"Ridge",     "Background_Ridge-01",       0,  14, 0.0060f},
+    {"Hills",     "Background_Hills-01",       0,   0, 0.0050f},
+    {"Meadow",    "Background_Meadow-01",      0,   0, 0.0040f},
+    {"TreesL",    "Background_Trees-L-01",     0,   0, 0.0030f},
+    {"TreesR",    "Background_Trees-R-01",     0,   0, 0.0030f},
+};
+constexpr SceneryLayer Clouds[] = {
+    {"Cloud", "Background_Cloud-01", -230, 330, 0.0075f},
+    {"Cloud", "Background_Cloud-03",  200, 270, 0.0075f},
+};
+// clang-format on
+// Each castle at home: the keep in summer, the hold in the autumn wind, the fortress under the
+// storm, the palace in the snow.
+constexpr char CastleLooks[4] = {'1', '2', '4', '3'};
+// The scenery is drawn at the castle's own scale, so hills, trees and walls keep their sizes, and
+// its ground line is the castle's.
+constexpr float StageBorder = 12;
+
+/// Gives the stage's scenery the look of the castle on the page, whenever the page changes.
+class StageScenery : public engine::Component {
+  public:
+    Mox::BuildScreen* screen = nullptr;
+    std::vector<engine::SpriteRenderer*> layers;
+    std::vector<engine::SpriteRenderer*> clouds;
+
+    void Update() override {
+        if (!screen || screen->index == shown) return;
+        shown = screen->index;
+        const char look = CastleLooks[std::clamp(shown, 0, 3)];
+        for (engine::SpriteRenderer* layer : layers) {
+            std::string name = layer->SpriteName();
+            name.back() = look;
+            layer->SetSprite(name);
+        }
+        const glm::vec4 tint = Mox::Common::Utils::GetCloudTint(look - '0');
+        for (engine::SpriteRenderer* cloud : clouds)
+            cloud->Color = tint;
+    }
+
+  private:
+    int shown = -1;
+};
+
+engine::SpriteRenderer& Layer(engine::SceneObject& parent, const SceneryLayer& layer) {
+    auto& object = parent.GetScene().Create(layer.name, &parent);
+    object.SetLocalPosition({layer.x, layer.y, layer.z});
+    return object.AddComponent<engine::SpriteRenderer>(layer.sprite);
+}
+
+/// A landscape inside the stage's frame, cut to the frame's inner edge.
+StageScenery& Scenery(engine::SceneObject& stage) {
+    const float groundY = -StageSize.y / 2 + CastleFootY;
+    auto& scenery = kit::Node(stage, "Scenery", {0, groundY, Front * 10});
+    scenery.SetLocalScale(CastleScale);
+    auto& clip = scenery.AddComponent<engine::ClipRegion>();
+    const glm::vec2 half = StageSize / 2.0f - glm::vec2{StageBorder, StageBorder};
+    clip.Min = glm::vec2{-half.x, -half.y - groundY} / CastleScale;
+    clip.Max = glm::vec2{half.x, half.y - groundY} / CastleScale;
+
+    auto& looks = scenery.AddComponent<StageScenery>();
+    for (const SceneryLayer& cloud : Clouds) {
+        auto& sprite = Layer(scenery, cloud);
+        sprite.Object().SetLocalScale(0.8f);
+        looks.clouds.push_back(&sprite);
+    }
+    for (const SceneryLayer& layer : Layers)
+        looks.layers.push_back(&Layer(scenery, layer));
+    engine::SpriteRenderer& sky = *looks.layers.front();
+    sky.Mode = engine::SpriteMode::Sliced;
+    sky.Size = {720, clip.Max.y + 20};
+    return looks;
+}
+
 /// The framed stage on which the castle of the page stands, with the page arrows at its sides.
 void Stage(engine::SceneObject& window, Mox::BuildScreen& screen) {
     auto& stage = kit::Panel(window, "CastleStage", StageSize, true);
     stage.SetLocalPosition({0, StageY, Front});
-    kit::Picture(stage, "Sky", "UI_White", {0, 0}, Front).Color = {0.42f, 0.62f, 0.78f, 1};
-    auto* sky = stage.Find("Sky")->GetComponent<engine::SpriteRenderer>();
-    sky->Mode = engine::SpriteMode::Sliced;
-    sky->Size = StageSize - glm::vec2{24, 24};
-    auto& ground = kit::Picture(stage, "Ground", "UI_White", {0, -StageSize.y / 2 + 62}, Front * 2);
-    ground.Mode = engine::SpriteMode::Sliced;
-    ground.Size = {StageSize.x - 24, 100};
-    ground.Color = {0.45f, 0.62f, 0.25f, 1};
+    auto& scenery = Scenery(stage);
+    scenery.screen = &screen;
 
     // The castle's parts stand up to five units deep behind their holder, so the holder stands
     // that far in front of the stage; the arrows and the badge stand in front of it again.
     auto& holder = kit::Node(stage, "CastleHolder", {0, -StageSize.y / 2 + CastleFootY, -CastleDepth});
     holder.SetLocalScale(CastleScale);
     screen.castle = &BuildMenuCastle(holder, false);
+    // The grass runs along the castle's foot in front of the wall, open over the tunnel's mouth,
+    // as in battle; at this scale the strip fits the frame.
+    auto& grass = kit::Node(holder, "Grass", {0, 0, -1});
+    scenery.layers.push_back(&grass.AddComponent<engine::SpriteRenderer>("Background_Grass-01"));
     screen.StarEffect = scenery::Effect(stage, "StarEffect", "Star_Earned", 0, 40, OverCastle)
                             .GetComponent<engine::ParticleSystem>();
 

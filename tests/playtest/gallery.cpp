@@ -257,6 +257,9 @@ constexpr Picture Pictures[] = {
      "tap SkillButton00\nwait 0.6"},
     {"castles", "wait 2\nscreen castles\nwait 1"},
     {"castles_dwarf", "tutorials-seen\nwait 2\nscreen castles\nwait 0.6\ntap Build_Next\nwait 1"},
+    {"castles_fortress",
+     "tutorials-seen\nwait 2\nscreen castles\nwait 0.6\ntap Build_Next\nwait 0.6\ntap Build_Next\nwait 1"},
+    {"castles_palace", "tutorials-seen\nwait 2\nscreen castles\nwait 0.6\ntap Build_Prev\nwait 1"},
     {"battle_hud_level01",
      "won 1\nlevel 1\nuntil DigModeButton\ntap DigModeButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
      "tap DigSouthButton\nwait 0.5\ntap DigEastButton\nwait 0.5\ntap DigSouthButton\nwait 0.5\n"
