@@ -32,8 +32,9 @@ using Effect = TextEffectScript::EffectType;
 namespace {
 
 // Where the floating labels start: a change of the balance just above the bar over the balance,
+// low enough that at the top of its rise it stays below the orb count over the bar's left end;
 // the treasure's rewards above its own slot, one over the other.
-constexpr glm::vec3 DiamondChangeAt{0, 100, 0};
+constexpr glm::vec3 DiamondChangeAt{0, 92, 0};
 constexpr glm::vec3 TreasureGoldAt{0, 132, 0};
 constexpr glm::vec3 TreasureCrystalAt{0, 98, 0};
 constexpr glm::vec3 TreasureOrbAt{0, 64, 0};

@@ -1,6 +1,7 @@
 // The item bar in a real level with its real parts: the two-tap sale, what holds an item back,
 // the cooldown on the level's clock, and what each item does once sold.
 
+#include <algorithm>
 #include <string>
 
 #include "battle/enemies/enemy_script.h"
@@ -11,6 +12,7 @@
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
+#include "shell/widgets/text_effect_script.h"
 #include "unit/battle/battle_fixture.h"
 #include "unit/game_text.h"
 
@@ -218,6 +220,43 @@ TEST_F(ItemBarTest, TheBarSlidesInOnceTheOpeningFlightEnds) {
     Frames(16);
     EXPECT_EQ(background->LocalPosition(), bar->showPosition);
     EXPECT_FALSE(bar->animating);
+}
+
+// A purchase's diamond change floats up from the balance towards the orb button standing over
+// the bar's left end: it fades out below the orb count, with a little air between them.
+TEST_F(ItemBarTest, TheDiamondChangeFadesOutBelowTheOrbCount) {
+    const test::GameText text(test::GameText::Folder());
+    ASSERT_TRUE(text.Ready()) << text.Error();
+    Play(2000);
+    Level().SetPowerCrystals(3);
+    OpenWave();
+    Tap("Item_Freeze");
+    Tap("Item_Freeze");
+    ASSERT_EQ(Diamonds(), 2000 - 250);
+    auto top = [](engine::TextLabel& label) {
+        glm::vec2 low, high;
+        label.Bounds(low, high);
+        return label.Object().Position().y + high.y * label.Object().LossyScale().y;
+    };
+    auto bottom = [](engine::TextLabel& label) {
+        glm::vec2 low, high;
+        label.Bounds(low, high);
+        return label.Object().Position().y + low.y * label.Object().LossyScale().y;
+    };
+    Mox::TextEffectScript* change = nullptr;
+    for (engine::SceneObject* child : bar->DiamondLabel->Object().Children())
+        if (auto* effect = child->GetComponent<Mox::TextEffectScript>(); effect && child->ActiveSelf())
+            change = effect;
+    ASSERT_NE(change, nullptr) << "no change floated up";
+    // Both hang from the bar's anchor, so the gap between them is read in the same frame.
+    const engine::SceneObject* balance = &bar->DiamondLabel->Object();
+    float closest = bottom(*game->PowerOrbLabel) - top(*change->EffectText);
+    for (int frame = 0; frame < 240 && change->Object().ActiveSelf() && change->Object().Parent() == balance;
+         ++frame) {
+        Frames(1);
+        closest = std::min(closest, bottom(*game->PowerOrbLabel) - top(*change->EffectText));
+    }
+    EXPECT_GE(closest, 4) << "the change brushes the orb count";
 }
 
 // The line over the bar says what a selected item does in one glance: in every language it fits

@@ -28,6 +28,8 @@
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
+#include "engine/screen.h"
+#include "engine/screen_anchor.h"
 #include "engine/sprite_renderer.h"
 #include "engine/sprites.h"
 #include "engine/text_label.h"
@@ -486,6 +488,42 @@ TEST_F(TutorialTest, EveryNoteFitsItsWordsInEveryLanguage) {
             EXPECT_GE(words->LastFit().fontSize, words->FontSize * 9 / 10)
                 << code << " " << info.name << ": " << words->Text();
         });
+}
+
+// The wave banner sweeps across the upper field while a note may stand there: the notes by the
+// resource bar and over the top of the field keep above its bars in every language, however far
+// their words make them grow.
+TEST_F(TutorialTest, TheWaveBannerPassesBelowTheNotesAtTheTop) {
+    using Mox::TutorialKind;
+    // Heights from the centre of the view that shows each: the notes and the banner hang from
+    // views of their own.
+    const auto fromViewCentre = [](const engine::SceneObject& object, float y) {
+        for (const engine::SceneObject* up = &object; up; up = up->Parent()) {
+            if (up->GetComponent<engine::Camera>()) return y - up->Position().y;
+            const auto* pin = up->GetComponent<engine::ScreenAnchor>();
+            if (pin && pin->ViewCamera) return y - pin->ViewCamera->Object().Position().y;
+        }
+        return y;
+    };
+    const auto edge = [&](const engine::SceneObject& sprite, float side) {
+        const float half = sprite.GetComponent<engine::SpriteRenderer>()->Size.y / 2 * sprite.LossyScale().y;
+        return fromViewCentre(sprite, sprite.Position().y + side * half);
+    };
+    for (glm::ivec2 screen : {glm::ivec2{600, 960}, glm::ivec2{768, 1024}, glm::ivec2{1080, 2400}}) {
+        engine::Screen::Set(screen.x, screen.y);
+        Utils::SetScreenSizeAndRatio(static_cast<float>(screen.x), static_cast<float>(screen.y));
+        EveryScreenInEveryLanguage(
+            {TutorialKind::FieldHint, TutorialKind::ResourceHint},
+            [&](std::string_view code, const Mox::TutorialScreenInfo& info, const engine::SceneObject& note) {
+                if (info.kind == TutorialKind::FieldHint && note.Parent() != popup->FieldHintTop) return;
+                const float barsTop = edge(*game->ActionShield_Wave->BarsTransform, 1);
+                const float noteFoot = edge(*note.Find("Note"), -1);
+                EXPECT_GE(noteFoot, barsTop + 4)
+                    << code << " " << info.name << " on a screen " << screen.y << " high";
+            });
+    }
+    engine::Screen::Set(600, 960);
+    Utils::SetScreenSizeAndRatio(600, 960);
 }
 
 // A lesson window's words keep a margin from its picture above them and from its button below,
