@@ -18,13 +18,8 @@ namespace {
 
 // The scenery's layers, back to front; each stands on the castle's ground line. The digit at the
 // end of a name is the chapter's, swapped when the look is set.
-struct SceneryLayer {
-    const char* name;
-    const char* sprite;
-    float x, y, z;
-};
 // clang-format off
-constexpr SceneryLayer Layers[] = {
+constexpr scenery::Layer Layers[] = {
     {"Sun",       "Background_Sun-01",       150, 380, 998.5f},
     {"Mountains", "Background_Mountains-01",   0,  40, 996},
     {"Ridge",     "Background_Ridge-01",       0,  14, 995},
@@ -56,9 +51,8 @@ void BuildLayers(engine::SceneObject& root, GameBackgroundScript& background) {
     auto& sky = Sprite(root, "Sky", "Background_Sky-01", {0, 0, 999});
     sky.Mode = engine::SpriteMode::Sliced;
     background.Sky = &sky;
-    for (const SceneryLayer& layer : Layers)
-        background.SwitchSprites.push_back(
-            &Sprite(root, layer.name, layer.sprite, {layer.x, layer.y, layer.z}));
+    for (const scenery::Layer& layer : Layers)
+        background.SwitchSprites.push_back(&scenery::Place(root, layer));
     // The grass runs along the castle's foot, in front of the wall, open over the tunnel.
     background.SwitchSprites.push_back(&Sprite(root, "Grass", "Background_Grass-01", {0, 0, -8}));
     for (int c = 0; c < GameBackgroundScript::ChapterCount; ++c) {

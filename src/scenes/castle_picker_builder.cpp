@@ -38,15 +38,10 @@ engine::Button& Tagged(Mox::BuildScreen& screen, engine::Button& button) {
     return button;
 }
 
-struct SceneryLayer {
-    const char* name;
-    const char* sprite;
-    float x, y, z;
-};
 // A scenery's layers, back to front, around its ground line; the castle stands on the meadow in
 // front of the hills. The last digit of each name is the look's, set by the page.
 // clang-format off
-constexpr SceneryLayer Layers[] = {
+constexpr scenery::Layer Layers[] = {
     {"Sky",       "Background_Sky-01",         0,   0, 0.0090f},
     {"Sun",       "Background_Sun-01",      -250, 300, 0.0080f},
     {"Mountains", "Background_Mountains-01",   0,  40, 0.0070f},
@@ -56,7 +51,7 @@ constexpr SceneryLayer Layers[] = {
     {"TreesL",    "Background_Trees-L-01",     0,   0, 0.0030f},
     {"TreesR",    "Background_Trees-R-01",     0,   0, 0.0030f},
 };
-constexpr SceneryLayer Clouds[] = {
+constexpr scenery::Layer Clouds[] = {
     {"Cloud", "Background_Cloud-01", -230, 330, 0.0075f},
     {"Cloud", "Background_Cloud-03",  200, 270, 0.0075f},
 };
@@ -93,12 +88,6 @@ class StageScenery : public engine::Component {
     int shown = -1;
 };
 
-engine::SpriteRenderer& Layer(engine::SceneObject& parent, const SceneryLayer& layer) {
-    auto& object = parent.GetScene().Create(layer.name, &parent);
-    object.SetLocalPosition({layer.x, layer.y, layer.z});
-    return object.AddComponent<engine::SpriteRenderer>(layer.sprite);
-}
-
 /// A landscape inside the stage's frame, cut to the frame's inner edge.
 StageScenery& Scenery(engine::SceneObject& stage) {
     const float groundY = -StageSize.y / 2 + CastleFootY;
@@ -110,13 +99,13 @@ StageScenery& Scenery(engine::SceneObject& stage) {
     clip.Max = glm::vec2{half.x, half.y - groundY} / CastleScale;
 
     auto& looks = scenery.AddComponent<StageScenery>();
-    for (const SceneryLayer& cloud : Clouds) {
-        auto& sprite = Layer(scenery, cloud);
+    for (const scenery::Layer& cloud : Clouds) {
+        auto& sprite = scenery::Place(scenery, cloud);
         sprite.Object().SetLocalScale(0.8f);
         looks.clouds.push_back(&sprite);
     }
-    for (const SceneryLayer& layer : Layers)
-        looks.layers.push_back(&Layer(scenery, layer));
+    for (const scenery::Layer& layer : Layers)
+        looks.layers.push_back(&scenery::Place(scenery, layer));
     engine::SpriteRenderer& sky = *looks.layers.front();
     sky.Mode = engine::SpriteMode::Sliced;
     sky.Size = {720, clip.Max.y + 20};

@@ -24,18 +24,13 @@ constexpr float GrassHolderY = -615;
 constexpr float HillsHolderY = -256;
 constexpr float GrassStripOffset = 150;
 
-struct MenuLayer {
-    const char* name;
-    const char* sprite;
-    float x, y, z;
-};
 // clang-format off
-constexpr MenuLayer FarLayers[] = {
+constexpr scenery::Layer FarLayers[] = {
     {"Sun",       "Background_Sun-01",      -150, 560, 998.5f},
     {"Mountains", "Background_Mountains-01",   0,  40, 996},
     {"Ridge",     "Background_Ridge-01",       0,  14, 995},
 };
-constexpr MenuLayer NearLayers[] = {
+constexpr scenery::Layer NearLayers[] = {
     {"Meadow",    "Background_Meadow-01",      0, -20, 993},
     {"TreesL",    "Background_Trees-L-01",     0,   0, 992},
     {"TreesR",    "Background_Trees-R-01",     0,   0, 992},
@@ -116,7 +111,7 @@ WeatherScript& BuildMenuBackdrop(engine::SceneObject& parent) {
         sky->Size = {720, MenuSkyHeight};
     }
     weather.Sky2->Object().SetActive(false);
-    for (const MenuLayer& layer : FarLayers)
+    for (const scenery::Layer& layer : FarLayers)
         SwitchPair(weather, ground, layer.name, layer.sprite, {layer.x, layer.y, layer.z});
 
     auto& stars = scenery::Stars(ground);
@@ -144,7 +139,7 @@ WeatherScript& BuildMenuBackdrop(engine::SceneObject& parent) {
     auto& castle = Sprite(ground, "DistantCastle", "Menu_Castle-0", {0, 0, 993.5f});
     castle.Object().AddComponent<DistantCastlePlace>();
     weather.CastleSprite = &castle;
-    for (const MenuLayer& layer : NearLayers)
+    for (const scenery::Layer& layer : NearLayers)
         SwitchPair(weather, ground, layer.name, layer.sprite, {layer.x, layer.y, layer.z});
 
     auto& grassRow = Holder(root, "GrassRow", 0, 991);

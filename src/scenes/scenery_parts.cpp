@@ -28,6 +28,12 @@ constexpr int StarCount = 46;
 
 }  // namespace
 
+engine::SpriteRenderer& Place(engine::SceneObject& parent, const Layer& layer) {
+    auto& object = parent.GetScene().Create(layer.name, &parent);
+    object.SetLocalPosition({layer.x, layer.y, layer.z});
+    return object.AddComponent<engine::SpriteRenderer>(layer.sprite);
+}
+
 std::vector<engine::SpriteRenderer*> Clouds(engine::SceneObject& parent, float lowY,
                                             engine::SceneObject*& group1, engine::SceneObject*& group2,
                                             float z) {

@@ -10,6 +10,16 @@ class SpriteRenderer;
 
 namespace scenes::scenery {
 
+/// One picture of a scenery: its name, its sprite (the digit ending the sprite's name is the
+/// look's), and where it stands around the ground line, back to front by z.
+struct Layer {
+    const char* name;
+    const char* sprite;
+    float x, y, z;
+};
+/// A scenery layer's sprite under its parent.
+engine::SpriteRenderer& Place(engine::SceneObject& parent, const Layer& layer);
+
 /// Two groups of clouds 800 apart that together span the sky as they drift and wrap; returns the
 /// cloud sprites.
 std::vector<engine::SpriteRenderer*> Clouds(engine::SceneObject& parent, float lowY,
