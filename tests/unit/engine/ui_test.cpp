@@ -39,6 +39,21 @@ struct UiTest : ::testing::Test {
         b.Clicked.connect([clicks](Button&) { ++*clicks; });
         return b;
     }
+    // A label of ten units a character at font size 200 that wraps at the width given and never
+    // shrinks, for tests of where lines break.
+    TextLabel& WrappingLabel(float width) {
+        auto& label = scene.Create("label").AddComponent<TextLabel>();
+        world.FlushCreated();
+        label.FontSize = 200;
+        label.Box = {width, 0};
+        label.ShrinkToFit = false;
+        return label;
+    }
+    // A text and the lines it must break into.
+    struct LineCase {
+        std::string text;
+        std::vector<std::string> lines;
+    };
     void Tap(glm::vec2 at, glm::vec2 releaseAt) {
         Input::QueuePress(at);
         Input::QueueRelease(releaseAt);
@@ -172,17 +187,9 @@ TEST_F(UiTest, LabelsWrapShrinkAndFollowMarkup) {
 TEST_F(UiTest, ChineseBreaksBetweenAnyTwoCharactersButKeepsPunctuationOnItsSide) {
     // Three characters to a line: a line may end after any character, but never leave closing
     // punctuation to begin the next, nor an opening mark to end one.
-    auto& label = scene.Create("label").AddComponent<TextLabel>();
-    world.FlushCreated();
-    label.FontSize = 200;
-    label.Box = {30, 0};
-    label.ShrinkToFit = false;
+    auto& label = WrappingLabel(30);
     label.Horizontal = HAlign::Left;
-    struct Case {
-        std::string text;
-        std::vector<std::string> lines;
-    };
-    std::vector<Case> cases{{"甲乙丙丁戊", {"甲乙丙", "丁戊"}}};
+    std::vector<LineCase> cases{{"甲乙丙丁戊", {"甲乙丙", "丁戊"}}};
     for (const char* closing : {"，", "。", "！", "？", "、", "：", "；", "」", "』", "）"})
         cases.push_back(
             {std::string("甲乙丙") + closing + "丁", {"甲乙", std::string("丙") + closing + "丁"}});
@@ -193,7 +200,7 @@ TEST_F(UiTest, ChineseBreaksBetweenAnyTwoCharactersButKeepsPunctuationOnItsSide)
     cases.push_back({"伤害+30%。", {"伤害", "+30%。"}});
     cases.push_back({"第3/20波", {"第", "3/20", "波"}});
     cases.push_back({"点击OK按钮", {"点击", "OK按", "钮"}});
-    for (const Case& c : cases) {
+    for (const LineCase& c : cases) {
         label.SetText(c.text);
         EXPECT_EQ(label.LineTexts(), c.lines) << c.text;
     }
@@ -202,23 +209,15 @@ TEST_F(UiTest, ChineseBreaksBetweenAnyTwoCharactersButKeepsPunctuationOnItsSide)
 TEST_F(UiTest, CentredChineseBreaksBetweenPhrasesWhenTheLinesStayEven) {
     // Ten characters to a line. A break after a full stop or a comma is taken over one inside a
     // phrase, as long as it needs no more lines and leaves no line under 40 % of the longest.
-    auto& label = scene.Create("label").AddComponent<TextLabel>();
-    world.FlushCreated();
-    label.FontSize = 200;
-    label.Box = {100, 0};
-    label.ShrinkToFit = false;
-    struct Case {
-        std::string text;
-        std::vector<std::string> lines;
-    };
-    const Case cases[] = {
+    auto& label = WrappingLabel(100);
+    const LineCase cases[] = {
         {"甲乙丙丁戊己。庚辛壬癸", {"甲乙丙丁戊己。", "庚辛壬癸"}},
         {"甲乙丙丁，戊己庚辛壬癸。", {"甲乙丙丁，", "戊己庚辛壬癸。"}},
         {"甲。乙丙丁戊己庚辛壬癸子", {"甲。乙丙丁戊", "己庚辛壬癸子"}},      // "甲。" alone is too short
         {"甲乙丙丁戊己庚辛壬癸子丑", {"甲乙丙丁戊己", "庚辛壬癸子丑"}},      // no phrase mark at all
         {"甲乙丙丁戊己庚辛壬癸子，丑", {"甲乙丙丁戊己庚", "辛壬癸子，丑"}},  // the phrase is too long
     };
-    for (const Case& c : cases) {
+    for (const LineCase& c : cases) {
         label.SetText(c.text);
         EXPECT_EQ(label.LineTexts(), c.lines) << c.text;
     }
@@ -227,16 +226,8 @@ TEST_F(UiTest, CentredChineseBreaksBetweenPhrasesWhenTheLinesStayEven) {
 TEST_F(UiTest, WrappedTextThatWouldEndOnOneShortWordTakesAnotherDownToIt) {
     // Ten units a character, ten characters to a line: a last line under a quarter of it is
     // given the word before it, unless that would take another line or cannot fit.
-    auto& label = scene.Create("label").AddComponent<TextLabel>();
-    world.FlushCreated();
-    label.FontSize = 200;
-    label.Box = {100, 0};
-    label.ShrinkToFit = false;
-    struct Case {
-        std::string text;
-        std::vector<std::string> lines;
-    };
-    const Case cases[] = {
+    auto& label = WrappingLabel(100);
+    const LineCase cases[] = {
         {"aaaa bbbb cc", {"aaaa", "bbbb cc"}},
         {"aaa bbb c d", {"aaa bbb", "c d"}},
         {"aaaa bbbb cccc", {"aaaa bbbb", "cccc"}},
@@ -245,7 +236,7 @@ TEST_F(UiTest, WrappedTextThatWouldEndOnOneShortWordTakesAnotherDownToIt) {
         {"aaaa bb +%15 c", {"aaaa bb", "+%15 c"}},  // the sign is not left behind
     };
     for (HAlign align : {HAlign::Left, HAlign::Right})
-        for (const Case& c : cases) {
+        for (const LineCase& c : cases) {
             label.Horizontal = align;
             label.SetText(c.text);
             EXPECT_EQ(label.LineTexts(), c.lines) << c.text;
