@@ -120,7 +120,17 @@ void KeepWordsTogether(SizedText& joined) {
     }
 }
 
-SizedText JoinSpans(const std::vector<Span>& spans, bool phrasesOnly) {
+/// Where a phrase runs longer than a line, the next best place to end one is where a word ends
+/// for sure: after the particles that close a word ("的", "了", "和", "与", "與"), or before an
+/// opening bracket or quote.
+bool EndsAWord(const std::u32string& chars, std::size_t i) {
+    constexpr std::u32string_view closers = U"的了和与與";
+    constexpr std::u32string_view openers = U"（「『《“";
+    return closers.find(chars[i]) != std::u32string_view::npos ||
+           (i + 1 < chars.size() && openers.find(chars[i + 1]) != std::u32string_view::npos);
+}
+
+SizedText JoinSpans(const std::vector<Span>& spans, TextLabel::Breaks allowed) {
     SizedText joined;
     for (const auto& span : spans) {
         joined.chars += span.text;
@@ -140,9 +150,10 @@ SizedText JoinSpans(const std::vector<Span>& spans, bool phrasesOnly) {
                 joined.chars[i + 1] == U'%' && joined.breaks[i] == LINEBREAK_ALLOWBREAK)
                 joined.breaks[i] = LINEBREAK_NOBREAK;
         KeepWordsTogether(joined);
-        if (phrasesOnly)
+        if (allowed != TextLabel::Breaks::Anywhere)
             for (std::size_t i = 0; i < joined.chars.size(); ++i)
-                if (joined.breaks[i] == LINEBREAK_ALLOWBREAK && !EndsAPhrase(joined.chars[i]))
+                if (joined.breaks[i] == LINEBREAK_ALLOWBREAK && !EndsAPhrase(joined.chars[i]) &&
+                    !(allowed == TextLabel::Breaks::Words && EndsAWord(joined.chars, i)))
                     joined.breaks[i] = LINEBREAK_NOBREAK;
     }
     return joined;
@@ -230,7 +241,7 @@ bool TextLabel::LayoutAt(int size, float ppu, std::vector<Line>& out, float& hei
     out.clear();
     height = 0;
     const SizedText all =
-        JoinSpans(ParseMarkup(DecodeUtf8(UpperCase ? Localization::Upper(text) : text), size), phrasesOnly);
+        JoinSpans(ParseMarkup(DecodeUtf8(UpperCase ? Localization::Upper(text) : text), size), allowedBreaks);
     for (char32_t c : all.chars)
         if (c != U'\n' && !fonts->Covers(c)) fit.missingGlyph = true;
 
@@ -308,17 +319,21 @@ void TextLabel::Balance(int size, float ppu) {
 bool TextLabel::KeepPhrasesTogether(int size, float ppu) {
     // Centred lines of Chinese are evened out as any others, but only between phrases when that
     // takes no more lines and leaves none much shorter than the longest: a word such as the
-    // name of a tower is then never cut in two across lines.
+    // name of a tower is then never cut in two across lines. Where a phrase is too long for
+    // that, the lines may also end where a word surely does, and take one line more when the
+    // box has the room for it at the same size.
     const std::u32string chars = DecodeUtf8(text);
     if (std::none_of(chars.begin(), chars.end(), [](char32_t c) { return c >= 0x3400 && c <= 0x9FFF; }))
         return false;
     const std::size_t count = lines.size();
     std::vector<Line> anyWhere = std::move(lines);
-    phrasesOnly = true;
-    std::vector<Line> trial;
-    float height = 0;
-    bool kept = LayoutAt(size, ppu, trial, height) && trial.size() == count;
-    if (kept) {
+    bool kept = false;
+    for (Breaks allowed : {Breaks::Phrases, Breaks::Words}) {
+        allowedBreaks = allowed;
+        std::vector<Line> trial;
+        float height = 0;
+        const std::size_t most = allowed == Breaks::Words && Box.y > 0 ? count + 1 : count;
+        if (!LayoutAt(size, ppu, trial, height) || trial.size() > most) continue;
         lines = std::move(trial);
         Balance(size, ppu);
         float longest = 0, shortest = Box.x;
@@ -327,8 +342,9 @@ bool TextLabel::KeepPhrasesTogether(int size, float ppu) {
             shortest = std::min(shortest, line.width);
         }
         kept = shortest >= longest * 0.4f;
+        if (kept) break;
     }
-    phrasesOnly = false;
+    allowedBreaks = Breaks::Anywhere;
     if (!kept) lines = std::move(anyWhere);
     return kept;
 }

@@ -20,6 +20,10 @@ enum class VAlign { Top, Middle, Bottom };
 
 class TextLabel : public Drawable {
   public:
+    /// Where a Chinese line may end: anywhere the language allows, only after a phrase, or after
+    /// a phrase or where a word surely ends.
+    enum class Breaks { Anywhere, Phrases, Words };
+
     /// Shows literal text (no term).
     void SetText(std::string_view text);
     /// Shows the term's text; "[X]" and "[Y]" in it are replaced by the values given.
@@ -93,7 +97,7 @@ class TextLabel : public Drawable {
     std::string laidOutText;
     int laidOutSize = 0;
     glm::vec2 laidOutBox{0, 0};
-    bool phrasesOnly = false;  // while trying breaks between phrases alone
+    Breaks allowedBreaks = Breaks::Anywhere;  // narrowed while trying to keep phrases whole
 };
 
 }  // namespace engine

@@ -24,9 +24,12 @@ constexpr float GrassHolderY = -615;
 constexpr float HillsHolderY = -256;
 constexpr float GrassStripOffset = 150;
 
+// The sun (or moon) hangs in the left margin between the second and third rows of level shields,
+// below the band of near clouds, so that its glow lights the sky beside the buttons and not behind
+// them, and on the title it stands clear under the logo.
 // clang-format off
 constexpr scenery::Layer FarLayers[] = {
-    {"Sun",       "Background_Sun-01",      -150, 560, 998.5f},
+    {"Sun",       "Background_Sun-01",      -250, 500, 998.5f},
     {"Mountains", "Background_Mountains-01",   0,  40, 996},
     {"Ridge",     "Background_Ridge-01",       0,  14, 995},
 };

@@ -518,13 +518,19 @@ int RelicNodesOwned() {
     return static_cast<int>(std::count(nodes.begin(), nodes.end(), true));
 }
 
-// Every node of the four element trees but one owned: the player has bought about all there is.
+// About every node of the four element trees owned: the player has bought nearly all there is.
+// A player short of the last three nodes of a tree still wins the last level so: from the save
+// after level 71 with every relic node, its owner's plans won 61 of 96 plays with the earth tree's
+// last node missing, 49 with its last two and 45 with its last three, over the eight variants on
+// twelve rounds of dice (and 28 to 33 with four nodes or a node of another tree missing besides).
+constexpr int NodesShortOfEvery = 3;
+
 bool OwnsNearlyEveryUpgrade() {
     int missing = 0;
     for (const auto& tree : Utils::playerSave->TowerUpgrades)
         for (int node = 0; node < TreeNodes; ++node)
             if (!tree.GetByIndex(node)) ++missing;
-    return missing <= 1;
+    return missing <= NodesShortOfEvery;
 }
 
 // The relic run's plans a player who owns about every upgrade tries on a level that held out.

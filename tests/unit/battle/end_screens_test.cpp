@@ -449,10 +449,10 @@ TEST_F(EndScreens, TheTipsHeadingMessageAndButtonStandApartInTheirBoxInEveryLang
             EXPECT_GE(label->LastFit().fontSize, 280) << code << ": \"" << label->Text() << "\"";
             EXPECT_FALSE(label->LastFit().overflows) << code << ": \"" << label->Text() << "\"";
         }
-        // Playing the level again after a win is the same button as after a loss: it should not
-        // take a second line where the defeat's fits on one.
-        EXPECT_LE(again.LineTexts().size(), retries[0]->LineTexts().size())
-            << code << ": \"" << again.Text() << "\" against \"" << retries[0]->Text() << "\"";
+        // Playing the level again, after a win or a loss, is a short word on the green button:
+        // a caption broken over two lines reads as two buttons' worth of text beside "Menu".
+        for (engine::TextLabel* label : {&again, retries[0], retries[1]})
+            EXPECT_EQ(label->LineTexts().size(), 1u) << code << ": \"" << label->Text() << "\"";
         heading.SetTerm("Label/Tip");
         const Rect title = TextRect(heading);
         EXPECT_TRUE(title.Inside(inside)) << code << ": the heading leaves its box";

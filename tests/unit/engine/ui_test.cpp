@@ -216,6 +216,10 @@ TEST_F(UiTest, CentredChineseBreaksBetweenPhrasesWhenTheLinesStayEven) {
         {"甲。乙丙丁戊己庚辛壬癸子", {"甲。乙丙丁戊", "己庚辛壬癸子"}},      // "甲。" alone is too short
         {"甲乙丙丁戊己庚辛壬癸子丑", {"甲乙丙丁戊己", "庚辛壬癸子丑"}},      // no phrase mark at all
         {"甲乙丙丁戊己庚辛壬癸子，丑", {"甲乙丙丁戊己庚", "辛壬癸子，丑"}},  // the phrase is too long
+        // A phrase too long for a line ends one where a word surely does: after "的", or before
+        // a bracket.
+        {"甲乙丙丁的戊己庚辛壬癸子丑", {"甲乙丙丁的", "戊己庚辛壬癸子丑"}},
+        {"甲乙丙丁戊（己庚辛壬癸子）", {"甲乙丙丁戊", "（己庚辛壬癸子）"}},
     };
     for (const LineCase& c : cases) {
         label.SetText(c.text);

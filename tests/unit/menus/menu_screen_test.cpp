@@ -368,9 +368,19 @@ test::Box OnScreen(const engine::SpriteRenderer& look) {
     return test::Box{glm::min(a, b), glm::max(a, b)};
 }
 
+/// The bright middle of the sun or moon, its disc and the inner glow around it, on screen: the
+/// glow's outer ring is faint enough to lie behind a button.
+test::Box BrightMiddle(const engine::SpriteRenderer& look) {
+    const test::Box whole = OnScreen(look);
+    const glm::vec2 middle = (whole.low + whole.high) / 2.0f;
+    const glm::vec2 reach = (whole.high - whole.low) * 0.2f;
+    return {middle - reach, middle + reach};
+}
+
 // The castle of the scenery stands whole in sight on every shape of screen, and no button of
-// the title or of the level pages (shields, arrows, page dots) covers any of it.
-TEST_F(MenuTest, TheDistantCastleStandsClearOfTheMenusButtons) {
+// the title or of the level pages (shields, arrows, page dots) covers any of it. The sun keeps
+// its bright middle clear of the same buttons: behind a shield its glow reads as a highlight.
+TEST_F(MenuTest, TheDistantCastleAndTheSunStandClearOfTheMenusButtons) {
     const char* content = std::getenv("VELLMOOR_CONTENT");
     ASSERT_NE(content, nullptr);
     ASSERT_TRUE(engine::SpriteLibrary::Instance().Load(std::string(content) + "/atlas", "1x"));
@@ -388,6 +398,10 @@ TEST_F(MenuTest, TheDistantCastleStandsClearOfTheMenusButtons) {
         const test::Box play =
             OnScreen(*world.Find("TS_StartButton")->GetComponent<engine::SpriteRenderer>());
         EXPECT_FALSE(OnScreen(castleLook).Overlaps(play)) << "under the title's play button";
+        engine::SceneObject* sunObject = world.Find("MenuBackdrop")->FindDeep("Sun");
+        ASSERT_NE(sunObject, nullptr);
+        const auto& sunLook = *sunObject->GetComponent<engine::SpriteRenderer>();
+        EXPECT_FALSE(BrightMiddle(sunLook).Overlaps(play)) << "the sun under the title's play button";
         Tap("TS_StartButton");
         Run(1);
         const test::Box castle = OnScreen(castleLook);
@@ -402,8 +416,11 @@ TEST_F(MenuTest, TheDistantCastleStandsClearOfTheMenusButtons) {
         buttons.push_back(menu.PrevLevelPageButton);
         buttons.push_back(menu.NextLevelPageButton);
         buttons.push_back(world.Find("PageDotsPlate")->GetComponent<engine::SpriteRenderer>());
-        for (const engine::SpriteRenderer* button : buttons)
+        const test::Box sun = BrightMiddle(sunLook);
+        for (const engine::SpriteRenderer* button : buttons) {
             EXPECT_FALSE(castle.Overlaps(OnScreen(*button))) << button->Object().Name();
+            EXPECT_FALSE(sun.Overlaps(OnScreen(*button))) << "the sun behind " << button->Object().Name();
+        }
         // The survival page's words under its statistics keep clear of it too, in the longest
         // languages.
         Tap("MM_Page0");
