@@ -94,6 +94,12 @@ const std::string& Localization::Language() {
     return Current().language;
 }
 
+std::string_view Localization::DecimalMark() {
+    const std::string& code = Current().language;
+    const bool point = code.empty() || code.rfind("en", 0) == 0 || code.rfind("zh", 0) == 0;
+    return point ? "." : ",";
+}
+
 std::optional<std::string> Localization::Translate(std::string_view term) {
     auto& texts = Current().texts;
     auto it = texts.find(std::string(term));

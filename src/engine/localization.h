@@ -33,6 +33,9 @@ class Localization {
     /// Upper case as the current language writes it (the Turkish dotted i, Cyrillic, Greek, Latin).
     static std::string Upper(std::string_view text);
     static std::string Upper(std::string_view text, std::string_view language);
+    /// The mark between the whole and the fraction of a number in the current language: a point
+    /// in English and Chinese, a comma in the others.
+    static std::string_view DecimalMark();
 
     static inline Event<> Changed;
 

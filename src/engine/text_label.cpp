@@ -102,6 +102,24 @@ bool EndsAPhrase(char32_t c) {
     return marks.find(c) != std::u32string_view::npos;
 }
 
+bool IsCyrillicLetter(char32_t c) {
+    return c >= 0x0400 && c <= 0x045F;
+}
+
+/// Breaks that the line-breaking rules allow but a reader trips over: a dash set between spaces
+/// at the start of a line, and a one-letter Russian word ("в", "с", "и") at the end of one. The
+/// second goes by the letters, not by the language, as it is a rule of Cyrillic type. (A number
+/// and its unit need nothing here: the texts join them with a no-break space.)
+void KeepWordsTogether(SizedText& joined) {
+    const std::u32string& c = joined.chars;
+    for (std::size_t i = 1; i + 1 < c.size(); ++i) {
+        if (c[i] != U' ' || joined.breaks[i] != LINEBREAK_ALLOWBREAK) continue;
+        const bool dash = c[i + 1] == U'\u2014' || c[i + 1] == U'\u2013';
+        const bool wordStart = i == 1 || c[i - 2] == U' ' || c[i - 2] == U'\u00AB' || c[i - 2] == U'(';
+        if (dash || (IsCyrillicLetter(c[i - 1]) && wordStart)) joined.breaks[i] = LINEBREAK_NOBREAK;
+    }
+}
+
 /// Where a phrase runs longer than a line, the next best place to end one is where a word ends
 /// for sure: after the particles that close a word ("的", "了", "和", "与", "與"), or before an
 /// opening bracket or quote.
@@ -131,6 +149,7 @@ SizedText JoinSpans(const std::vector<Span>& spans, TextLabel::Breaks allowed) {
             if ((joined.chars[i] == U'+' || joined.chars[i] == U'-' || joined.chars[i] == U'\u2212') &&
                 joined.chars[i + 1] == U'%' && joined.breaks[i] == LINEBREAK_ALLOWBREAK)
                 joined.breaks[i] = LINEBREAK_NOBREAK;
+        KeepWordsTogether(joined);
         if (allowed != TextLabel::Breaks::Anywhere)
             for (std::size_t i = 0; i < joined.chars.size(); ++i)
                 if (joined.breaks[i] == LINEBREAK_ALLOWBREAK && !EndsAPhrase(joined.chars[i]) &&

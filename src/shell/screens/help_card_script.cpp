@@ -11,6 +11,7 @@
 #include "core/utils_state.h"
 #include "core/utils_text.h"
 #include "core/utils_towers.h"
+#include "engine/localization.h"
 #include "engine/log.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
@@ -58,6 +59,14 @@ bool Known(E::Flag flag) {
 
 std::string Whole(double value) {
     return std::to_string(static_cast<long long>(std::nearbyint(value)));
+}
+
+/// Two decimals, with the decimal mark of the language the card is read in ("0.67", "0,67").
+std::string Decimal(double value) {
+    std::string text = Utils::ZeroPadNumber(value, 2);
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos) text.replace(point, 1, engine::Localization::DecimalMark());
+    return text;
 }
 
 }  // namespace
@@ -233,7 +242,7 @@ void HelpCardScript::SetupForTower(bool hasSeen, Utils::TowerType towerType, std
                 if (auto* l = towerDetails->Range[i])
                     l->SetText(Whole(Utils::GetTowerRange(towerType, level)));
                 if (auto* l = towerDetails->FireRate[i])
-                    l->SetText(Utils::ZeroPadNumber(1.0f / Utils::GetTowerCooldown(towerType, level), 2));
+                    l->SetText(Decimal(1.0f / Utils::GetTowerCooldown(towerType, level)));
                 if (auto* l = towerDetails->Cost[i])
                     l->SetText(std::to_string(Utils::GetTowerUpgradeCost(towerType, level)));
             }

@@ -469,6 +469,9 @@ TEST_F(EndScreens, TheTipsHeadingMessageAndButtonStandApartInTheirBoxInEveryLang
             EXPECT_FALSE(body.Overlaps(title)) << code << " " << term << ": " << tip.TipAdBody->Text();
             EXPECT_FALSE(body.Overlaps(buttonRect)) << code << " " << term << ": " << tip.TipAdBody->Text();
             EXPECT_FALSE(tip.TipButtonLabel->LastFit().overflows) << code << " " << caption;
+            // The button is small: its caption may give up a sixth of its full size, no more.
+            EXPECT_GE(tip.TipButtonLabel->LastFit().fontSize, 210)
+                << code << " " << caption << ": \"" << tip.TipButtonLabel->Text() << "\"";
         }
     }
     engine::Localization::SetLanguage("en-us");

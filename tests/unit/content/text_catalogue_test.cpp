@@ -200,6 +200,19 @@ TEST(TextCatalogues, ANumberKeepsItsPercentSignAndItsSeconds) {
             EXPECT_FALSE(std::regex_search(text, apart)) << code << " " << key << ": " << text;
 }
 
+// The game is played by taps, and each language has one word for a tap: no text asks the player to
+// press or click instead.
+TEST(TextCatalogues, ATapIsCalledByTheSameWordEverywhere) {
+    const std::pair<const char*, std::regex> otherWords[] = {
+        {"en-us", std::regex("[Pp]ress|[Cc]lick")},
+        {"de-de", std::regex("[Kk]lick|[Dd]rück")},
+        {"ru-ru", std::regex("Нажм|нажм|Кликн|кликн|Тапн|тапн")},
+    };
+    for (const auto& [code, other] : otherWords)
+        for (const auto& [key, text] : Catalogues().at(code))
+            EXPECT_FALSE(std::regex_search(text, other)) << code << " " << key << ": " << text;
+}
+
 // Turkish hangs an apostrophe suffix on proper names only: a text that sends the player to a
 // button names the button ("Satın Al düğmesine dokun"), it does not inflect its caption
 // ("Satın Al'a dokun").

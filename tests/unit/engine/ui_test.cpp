@@ -247,6 +247,25 @@ TEST_F(UiTest, WrappedTextThatWouldEndOnOneShortWordTakesAnotherDownToIt) {
         }
 }
 
+TEST_F(UiTest, NoLineStartsWithADashOrEndsOnARussianOneLetterWord) {
+    // Ten characters to a line, set to the left.
+    auto& label = WrappingLabel(100);
+    label.Horizontal = HAlign::Left;
+    const LineCase cases[] = {
+        {"aaaaaaa bb — cc", {"aaaaaaa", "bb — cc"}},
+        {"aaaaaaa bb – cc", {"aaaaaaa", "bb – cc"}},
+        {"аааааа в ббб", {"аааааа", "в ббб"}},
+        {"ааааа «в» ббб", {"ааааа «в»", "ббб"}},
+        {"ааа ббб (в ггг", {"ааа ббб", "(в ггг"}},
+        {"ааааа 20\u00a0с бббб", {"ааааа 20\u00a0с", "бббб"}},  // "с" for seconds, bound to its number
+        {"aaaaaa a bbb", {"aaaaaa a", "bbb"}},                  // Latin text keeps its breaks
+    };
+    for (const LineCase& c : cases) {
+        label.SetText(c.text);
+        EXPECT_EQ(label.LineTexts(), c.lines) << c.text;
+    }
+}
+
 /// Fixed-width fonts whose lines come as textures: 1 the fill, 2 the outlined copy.
 struct TexturedFonts : Fonts {
     std::unique_ptr<Fonts> fixed = MakeFixedWidthFonts();

@@ -318,6 +318,17 @@ TEST_F(UpgradeTest, EveryNodesCardReadsWholeInEveryLanguage) {
     };
     for (const std::string_view code : test::Catalogues) {
         ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+        // The buy and undo buttons take turns in one place: neither caption shrinks far below
+        // the other's size.
+        auto caption = [](engine::Button* button) -> engine::TextLabel& {
+            return *button->Object().Find("Caption")->GetComponent<engine::TextLabel>();
+        };
+        engine::TextLabel& buy = caption(screen->PurchaseSkillButton);
+        engine::TextLabel& undo = caption(screen->UndoSkillButton);
+        const int small = std::min(buy.LastFit().fontSize, undo.LastFit().fontSize);
+        const int large = std::max(buy.LastFit().fontSize, undo.LastFit().fontSize);
+        EXPECT_GE(small * 10, large * 8)
+            << code << ": \"" << buy.Text() << "\" and \"" << undo.Text() << "\"";
         engine::TextLabel& reason = *screen->BuyBlockedLabel;
         for (const char* term : {"Upgrade/NeedsPrevious", "Upgrade/NeedsRelics", "Upgrade/NeedsStars"}) {
             reason.SetTerm(term);

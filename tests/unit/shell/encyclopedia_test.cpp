@@ -8,6 +8,7 @@
 #include "core/player_save.h"
 #include "core/utils_state.h"
 #include "engine/button.h"
+#include "engine/localization.h"
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/sprites.h"
@@ -230,6 +231,27 @@ void ExpectCardReads(Card& card, const std::string& where) {
 // upgrade and then with all of them (the relic tree gives supports and traps their second wording,
 // the element trees raise the towers' figures): every card of every list reads whole, open, in
 // every language.
+TEST_F(EncyclopediaTest, ATowersFireRateIsWrittenWithTheDecimalMarkOfTheLanguageItIsReadIn) {
+    const test::GameText text(test::GameText::Folder());
+    ASSERT_TRUE(text.Ready()) << text.Error();
+    auto rate = [&](const char* code) {
+        EXPECT_TRUE(engine::Localization::SetLanguage(code)) << code;
+        Open("Help_Towers");
+        std::string figure = help.TowerHelpCards[0]->TowerDetails()->FireRate[0]->Text();
+        help.HandleBackButton();
+        return figure;
+    };
+    const std::string english = rate("en-us");
+    ASSERT_NE(english.find('.'), std::string::npos) << english;
+    std::string comma = english;
+    comma[english.find('.')] = ',';
+    const std::pair<const char*, std::string> cases[] = {
+        {"zh-cn", english}, {"de-de", comma}, {"ru-ru", comma}, {"fr-fr", comma}, {"tr-tr", comma}};
+    for (const auto& [code, expected] : cases)
+        EXPECT_EQ(rate(code), expected) << code;
+    engine::Localization::SetLanguage("en-us");
+}
+
 TEST_F(EncyclopediaTest, EveryOpenCardOfASeasonedPlayerReadsInEveryLanguage) {
     const test::GameText text(test::GameText::Folder());
     ASSERT_TRUE(text.Ready()) << text.Error();
