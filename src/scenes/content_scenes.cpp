@@ -51,13 +51,27 @@ void SetUpPersistentObjects(engine::Scene& scene, engine::Camera& camera) {
     BuildAchievementNotice(camera.Object());
 }
 
+// A pre-scene has the screen alone while the scene it loads is built. Its own camera keeps the
+// closed loading doors, which wait at the world's origin meanwhile, on the screen, instead of a
+// black frame flashing between the two scenes; it steps aside once the new scene's camera is up.
+namespace {
+engine::Camera& HandOverCamera(engine::Scene& scene) {
+    engine::Camera& camera = MakeCamera(scene);
+    // Not the main camera: the scene being built looks for its own by that tag.
+    camera.Object().SetTag("HandOverCamera");
+    return camera;
+}
+}  // namespace
+
 void BuildMenuPreScene(engine::Scene& scene) {
     auto& clear = scene.Create("PreMenuClear").AddComponent<Mox::PreMenuClearScript>();
+    clear.HandOverCamera = &HandOverCamera(scene);
     scene.SetController(clear);
 }
 
 void BuildGamePreScene(engine::Scene& scene) {
     auto& clear = scene.Create("PreGameClear").AddComponent<Mox::PreGameClearScript>();
+    clear.HandOverCamera = &HandOverCamera(scene);
     scene.SetController(clear);
 }
 

@@ -68,13 +68,13 @@ void BuildResourceBar(engine::SceneObject& corner, Mox::GameUIScript& ui) {
         &kit::Picture(bar, "Background_Right", "Interface_Bar_Right", {Mox::GameUIScript::CampaignWidth, 0})
              .Object();
 
-    kit::Picture(bar, "GoldIcon", "Interface_Resources_Gold", {GoldIconX, 0}, -0.001f)
-        .Object()
-        .SetLocalScale(0.8f);
+    ui.GoldIcon =
+        &kit::Picture(bar, "GoldIcon", "Interface_Resources_Gold", {GoldIconX, 0}, -0.001f).Object();
+    ui.GoldIcon->SetLocalScale(Mox::GameUIScript::IconScale);
     ui.GoldLabel = &Count(bar, "GoldLabel", GoldLabelX);
-    kit::Picture(bar, "CrystalIcon", "Interface_Resources_Crystal", {CrystalIconX, 0}, -0.001f)
-        .Object()
-        .SetLocalScale(0.8f);
+    ui.CrystalIcon =
+        &kit::Picture(bar, "CrystalIcon", "Interface_Resources_Crystal", {CrystalIconX, 0}, -0.001f).Object();
+    ui.CrystalIcon->SetLocalScale(Mox::GameUIScript::IconScale);
     ui.CrystalLabel = &Count(bar, "CrystalLabel", CrystalLabelX);
 
     auto& mapSlot =

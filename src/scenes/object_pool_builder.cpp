@@ -134,8 +134,12 @@ engine::SceneObject& BuildTextEffect(engine::SceneObject& parent) {
 }
 
 Pool& BuildObjectPool(engine::Scene& scene, engine::SceneObject& ground, Mox::Game& game) {
+    // The build ring stands at -20 in the ground's frame, its buttons and card a little before it.
+    constexpr float LabelDepth = -21;
     // Layers over the ground, in its frame: burning ground on the tunnel floor, deaths over the
-    // enemies, shots over them all, and the labels in front of everything in the shaft. Each
+    // enemies, shots over them all, and the labels in front of everything in the shaft, the build
+    // ring too: a tower's starting experience or a sale's pay floats up while the ring is still
+    // open or opens again over it, and must not be dimmed by the ring's disc. Each
     // enemy out of the portal stands a little in front of the one before it, so late in a long
     // level the crowd, bars and all, reaches far forward of where the first enemies walked: the
     // shots keep a good way ahead of it, or they would fly under the last waves' flyers.
@@ -150,7 +154,7 @@ Pool& BuildObjectPool(engine::Scene& scene, engine::SceneObject& ground, Mox::Ga
     pool.EnemyDeathTransformParent = layer("EnemyDeaths", -3.2f);
     pool.ProjectileTransformParent = layer("Projectiles", -4.5f);
     pool.ElementalExplosionsTransformParent = pool.ProjectileTransformParent;
-    pool.TextEffectTransformParent = layer("TextEffectParent", -8);
+    pool.TextEffectTransformParent = layer("TextEffectParent", LabelDepth);
     pool.DigEffectTransformParent = game.DigEffectParentTransform;
     pool.MineParentActiveTransformParent = game.MineParentActiveTransform;
     game.ObjectPool = &pool;

@@ -1,5 +1,6 @@
 #include "battle/hud/game_ui_script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -22,6 +23,12 @@ void SetBoth(engine::TextLabel* label, engine::TextLabel* outline, const std::st
     if (label) label->SetText(text);
     if (outline) outline->SetText(text);
 }
+
+// The flush of a count: gold gains glow gold, crystal gains glow crystal, and any spend glows red.
+constexpr glm::vec4 White{1, 1, 1, 1};
+constexpr glm::vec4 GoldGain{1.0f, 0.91f, 0.54f, 1};
+constexpr glm::vec4 CrystalGain{0.73f, 1.0f, 0.95f, 1};
+constexpr glm::vec4 Spend{1.0f, 0.45f, 0.38f, 1};
 
 void PlayEffect(engine::ParticleSystem* effect) {
     if (!effect) return;
@@ -71,6 +78,8 @@ void GameUIScript::UpdateLabels() {
     const auto& level = *Utils::gameState;
     SetBoth(GoldLabel, GoldLabelOutline, std::to_string(static_cast<long long>(std::floor(level.Gold()))));
     SetBoth(CrystalLabel, CrystalLabelOutline, std::to_string(level.Crystal()));
+    Count(goldBeat, static_cast<long long>(std::floor(level.Gold())));
+    Count(crystalBeat, level.Crystal());
 
     if (Map) Map->SetActive(level.MapAlreadyCollected || level.MapCollected);
 
@@ -102,7 +111,34 @@ void GameUIScript::HideResourceBar() {
     if (ResourcesBackground) ResourcesBackground->SetLocalPosition(hidePosition);
 }
 
+void GameUIScript::Count(Beat& beat, long long value) {
+    const long long before = beat.shown;
+    beat.shown = value;
+    if (before < 0 || value == before) return;
+    // A beat that is already past its swell turns back towards it, so that a quick run of kills
+    // keeps the coin big instead of jumping back to its rest size at every one.
+    const float done = beat.left > 0 ? 1 - beat.left / BeatSeconds : 0;
+    beat.left = BeatSeconds * (1 - std::min(done, 1 - done));
+    beat.gain = value > before;
+}
+
+void GameUIScript::Animate(Beat& beat, engine::TextLabel* label, engine::SceneObject* icon,
+                           glm::vec4 gainTint, float dt) {
+    if (beat.left <= 0) return;
+    beat.left = std::max(0.0f, beat.left - dt);
+    const float done = 1 - beat.left / BeatSeconds;
+    if (icon) icon->SetLocalScale(IconScale * (1 + BeatSwell * std::sin(done * 3.14159265f)));
+    if (label) {
+        const glm::vec4 tint = beat.gain ? gainTint : Spend;
+        label->Color = tint + (White - tint) * done;
+    }
+}
+
 void GameUIScript::Update() {
+    // The beats run on real time, so that a purchase made while the level is paused still answers.
+    const float dt = engine::Time::UnscaledDeltaTime();
+    Animate(goldBeat, GoldLabel, GoldIcon, GoldGain, dt);
+    Animate(crystalBeat, CrystalLabel, CrystalIcon, CrystalGain, dt);
     if (!animating || !ResourcesBackground) return;
     animationCounter += engine::Time::DeltaTime();
     if (animationCounter < SlideSeconds) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/component.h"
 
@@ -29,11 +30,15 @@ class GameUIScript : public engine::Component {
     static constexpr float RelicWidth = 341;
     static constexpr float Height = 58;
     static constexpr float SlideSeconds = 1;
+    /// The coin and the crystal at rest, beside their counts.
+    static constexpr float IconScale = 0.8f;
 
     engine::TextLabel* GoldLabel = nullptr;
     engine::TextLabel* GoldLabelOutline = nullptr;  // may be absent
     engine::TextLabel* CrystalLabel = nullptr;
     engine::TextLabel* CrystalLabelOutline = nullptr;  // may be absent
+    engine::SceneObject* GoldIcon = nullptr;           // may be absent
+    engine::SceneObject* CrystalIcon = nullptr;        // may be absent
     engine::SpriteRenderer* Background = nullptr;
     engine::SceneObject* Background_Right = nullptr;
     engine::SceneObject* Background_Map = nullptr;
@@ -51,6 +56,17 @@ class GameUIScript : public engine::Component {
     float animationCounter = 0;
     glm::vec3 hidePosition{-170, 250, 0};
     glm::vec3 showPosition{-170, 0, 0};
+
+    /// A count that changes gives a short beat: its coin or crystal swells and shrinks back, and
+    /// the number flushes warm for a gain or red for a spend, then fades back to white.
+    static constexpr float BeatSeconds = 0.45f;
+    static constexpr float BeatSwell = 0.2f;
+    struct Beat {
+        long long shown = -1;  // the count on show; -1 before the first
+        float left = 0;        // seconds of the beat still to run
+        bool gain = true;
+    };
+    Beat goldBeat, crystalBeat;
 
     /// Sizes the bar and shows the slots that this level uses.
     void SetupResourcesBar();
@@ -72,6 +88,9 @@ class GameUIScript : public engine::Component {
 
   private:
     void SetRelicActive(int index, bool active);
+    static void Count(Beat& beat, long long value);
+    static void Animate(Beat& beat, engine::TextLabel* label, engine::SceneObject* icon, glm::vec4 gainTint,
+                        float dt);
 };
 
 }  // namespace Mox

@@ -3,7 +3,9 @@
 #include "core/game_state.h"
 #include "core/utils_scenes.h"
 #include "core/utils_state.h"
+#include "engine/camera.h"
 #include "engine/drawable.h"
+#include "engine/scene_object.h"
 
 namespace Mox {
 namespace {
@@ -15,6 +17,12 @@ void ClearAndLoad(Common::Utils::Scenes target) {
 }
 
 }  // namespace
+
+void PreSceneScript::LateUpdate() {
+    if (!HandOverCamera || !HandOverCamera->Object().ActiveSelf()) return;
+    for (const engine::Camera* camera : engine::Camera::All())
+        if (camera != HandOverCamera) return HandOverCamera->Object().SetActive(false);
+}
 
 void PreGameClearScript::Awake() {
     ClearAndLoad(Common::Utils::Scenes::Game);

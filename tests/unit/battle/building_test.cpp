@@ -182,6 +182,21 @@ TEST_F(Building, TheRingAnswersNothingWhileItCloses) {
     EXPECT_EQ(Tile(2, 2).CurrentTower, &tower);
 }
 
+// A new tower's experience and a sale's pay float up where the ring stands, often while it is
+// still open or just opened again: they are drawn in front of the whole ring, not dimmed under it.
+TEST_F(Building, FloatingLabelsStandInFrontOfTheRing) {
+    OpenRich();
+    Tower(TowerType::Fire, 2, 2);
+    Select(2, 2);
+    Press("BuildMenuSellButton");  // the card is out too
+    const float labels = world.Find("TextEffectParent")->Position().z;
+    std::vector<engine::SpriteRenderer*> pieces;
+    menu->Object().GetComponentsInChildren(pieces);
+    ASSERT_FALSE(pieces.empty());
+    for (engine::SpriteRenderer* piece : pieces)
+        EXPECT_LT(labels, piece->Object().Position().z - 0.1f) << piece->Object().Name();
+}
+
 TEST_F(Building, SellingPaysTheSaleValueAndLowersTheNextPrice) {
     OpenRich();
     Tower(TowerType::Earth, 2, 2);

@@ -85,6 +85,48 @@ TEST_F(HudTest, LabelsShowWholeGoldCrystalAndAMapFoundThisAttempt) {
     EXPECT_FALSE(Shown(Ui().Background_Relic));
 }
 
+TEST_F(HudTest, AChangedCountBeatsWarmForAGainRedForASpendAndSettles) {
+    Open(1);
+    auto& ui = Ui();
+    struct Case {
+        const char* what;
+        int gold, crystal;  // the change
+        engine::TextLabel* label;
+        engine::SceneObject* icon;
+        bool gain;
+    };
+    const Case cases[] = {
+        {"gold paid for a kill", 20, 0, ui.GoldLabel, ui.GoldIcon, true},
+        {"gold spent on a tower", -100, 0, ui.GoldLabel, ui.GoldIcon, false},
+        {"crystal spent on a trap", 0, -50, ui.CrystalLabel, ui.CrystalIcon, false},
+    };
+    const glm::vec4 white{1, 1, 1, 1};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Level().SetGold(Level().Gold() + c.gold);
+        Level().SetCrystal(Level().Crystal() + c.crystal);
+        game->UpdateLabels();
+        Frames(3);
+        EXPECT_GT(c.icon->LocalScale().x, Mox::GameUIScript::IconScale);
+        const glm::vec4 tint = c.label->Color;
+        EXPECT_NE(tint, white);
+        // A spend flushes red; a gain of gold flushes the gold's own warm yellow.
+        if (c.gain)
+            EXPECT_GT(tint.g, tint.b + 0.2f);
+        else
+            EXPECT_GT(tint.r, tint.g + 0.2f);
+        Frames(15);
+        EXPECT_EQ(c.label->Color, white);
+        EXPECT_FLOAT_EQ(c.icon->LocalScale().x, Mox::GameUIScript::IconScale);
+    }
+    // The labels are refreshed for many reasons; one that changes no count gives no beat.
+    Level().MapCollected = true;
+    game->UpdateLabels();
+    Frames(3);
+    EXPECT_EQ(ui.GoldLabel->Color, white);
+    EXPECT_FLOAT_EQ(ui.GoldIcon->LocalScale().x, Mox::GameUIScript::IconScale);
+}
+
 TEST_F(HudTest, TheLargestCountsStandClearOfTheNextIconInTheBar) {
     // The art's sizes and the real fonts.
     battle_pictures::PictureDisplay display;

@@ -78,6 +78,28 @@ TEST_F(HandOverTest, MenuAndLevelTakeTurnsAroundOnePersistentSet) {
     EXPECT_EQ(&Utils::persistentObjectsParent->GetScene(), world.ActiveScene());
 }
 
+// Between the scene that goes and the one that comes the pre-scene has the screen for a frame or
+// two: a camera must see it, or that frame is drawn black instead of the closed doors.
+TEST_F(HandOverTest, EveryFrameOfTheHandOverIsSeenByACamera) {
+    for (Utils::Scenes target : {Utils::Scenes::PreGame, Utils::Scenes::PreMenu}) {
+        const std::string arrival = target == Utils::Scenes::PreGame ? "GameScene" : "MenuScene";
+        Leave(target);
+        bool passedThePreScene = false;
+        for (int frame = 0; frame < 300; ++frame) {
+            Run(Frame);
+            const std::vector<std::string> loaded = Loaded();
+            passedThePreScene |= loaded.front().find("PreScene") != std::string::npos;
+            EXPECT_FALSE(engine::Camera::All().empty()) << "frame " << frame << " on the way to " << arrival;
+            if (passedThePreScene && loaded.back() == arrival) break;
+        }
+        EXPECT_TRUE(passedThePreScene);
+        // Once the new scene is up, only its own cameras look at it.
+        for (const engine::Camera* camera : engine::Camera::All())
+            EXPECT_EQ(camera->Object().GetScene().Name(), arrival) << camera->Object().Name();
+        Run(3);
+    }
+}
+
 TEST_F(HandOverTest, AResetOfProgressLosesTheSetWithTheMenuAndTheNextMenuBuildsAFreshOne) {
     Utils::ChangeScene(Utils::Scenes::Splash, false);
     Step();
