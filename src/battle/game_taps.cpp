@@ -121,19 +121,13 @@ bool ScreenButtonName(const std::string& name) {
 
 void Game::HandleGameButton(const std::string& name) {
     if (!spawnPoint) return;
-    // A grey arrow digs nothing and does not deselect either; it only shakes its head.
-    auto dig = [&](DiggableType state, int dx, int dy) {
-        if (state == DiggableType::Diggable)
-            DigTile(dx, dy);
-        else
-            spawnPoint->RefuseDig(dx, dy);
-    };
+    // A grey arrow does nothing at all, not even deselect.
     if (name == "DigEastButton") {
-        dig(spawnPoint->eastDiggable, +1, 0);
+        if (spawnPoint->eastDiggable == DiggableType::Diggable) DigTile(+1, 0);
     } else if (name == "DigWestButton") {
-        dig(spawnPoint->westDiggable, -1, 0);
+        if (spawnPoint->westDiggable == DiggableType::Diggable) DigTile(-1, 0);
     } else if (name == "DigSouthButton") {
-        dig(spawnPoint->southDiggable, 0, +1);
+        if (spawnPoint->southDiggable == DiggableType::Diggable) DigTile(0, +1);
     } else if (name == "DigModeButton") {
         DeselectAll();
         spawnPoint->ShowDiggableIcons();

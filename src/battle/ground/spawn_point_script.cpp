@@ -1,9 +1,6 @@
 #include "battle/ground/spawn_point_script.h"
 
 #include <algorithm>
-#include <cmath>
-
-#include <glm/vec2.hpp>
 
 #include "battle/battle_parts.h"
 #include "battle/ground/fow_script.h"
@@ -161,41 +158,6 @@ void SpawnPointScript::Update() {
         UpdatePortal();
     else if (movingDiggableIcons)
         SlideArrows();
-    else if (refusedArrow)
-        ShakeRefusedArrow();
-}
-
-engine::SpriteRenderer* SpawnPointScript::Arrow(int dx, int dy) const {
-    if (dy > 0) return DigSouthSprite;
-    return dx > 0 ? DigEastSprite : dx < 0 ? DigWestSprite : nullptr;
-}
-
-void SpawnPointScript::RefuseDig(int dx, int dy) {
-    engine::SpriteRenderer* arrow = Arrow(dx, dy);
-    if (!Shown(arrow)) return;
-    // An arrow shaken before puts itself back where it rests first.
-    if (refusedArrow && refusedArrow != arrow) {
-        refuseCounter = RefuseSeconds;
-        ShakeRefusedArrow();
-    }
-    refusedArrow = arrow;
-    refuseCounter = 0;
-    if (Parts) Parts->PlayGameSound("ButtonSmall");
-}
-
-void SpawnPointScript::ShakeRefusedArrow() {
-    // Its own pace, as the slide's, whatever the game's speed.
-    refuseCounter = std::min(refuseCounter + engine::Time::DeltaTime(), RefuseSeconds);
-    const float left = 1 - refuseCounter / RefuseSeconds;
-    // Three swings side to side, dying away.
-    const float swing = RefuseSwing * left * std::sin(refuseCounter / RefuseSeconds * 6 * 3.14159265f);
-    const float rest = diggableIconsOffset;
-    glm::vec2 at{0, 0};
-    if (refusedArrow == DigEastSprite) at = {rest, 0};
-    if (refusedArrow == DigWestSprite) at = {-rest, 0};
-    if (refusedArrow == DigSouthSprite) at = {0, -rest};
-    refusedArrow->Object().SetLocalPosition(at.x + swing, at.y);
-    if (refuseCounter >= RefuseSeconds) refusedArrow = nullptr;
 }
 
 void SpawnPointScript::UpdatePortal() {

@@ -61,22 +61,12 @@ class SpawnPointScript : public engine::Component {
 
     float PortalScale() const { return portalScaleCounter; }
 
-    /// A tap on a grey arrow digs nothing; the arrow shakes its head, so that the tap is seen to
-    /// have landed and been turned down. dx, dy: the arrow's direction (east 1, 0; west -1, 0;
-    /// south 0, 1).
-    void RefuseDig(int dx, int dy);
-    /// How long the shake of a refused arrow lasts, and how far it swings.
-    static constexpr float RefuseSeconds = 0.4f;
-    static constexpr float RefuseSwing = 8;
-
   private:
     engine::Routine OpenPortal(GroundTileScript* tile);
     void SetArrow(engine::SpriteRenderer* arrow, Common::Utils::DiggableType state);
     bool AnyArrowShown() const;
     void UpdatePortal();
     void SlideArrows();
-    void ShakeRefusedArrow();
-    engine::SpriteRenderer* Arrow(int dx, int dy) const;
 
     engine::SpriteRenderer* DigModeSprite = nullptr;
     engine::SpriteRenderer* DigEastSprite = nullptr;
@@ -86,8 +76,6 @@ class SpawnPointScript : public engine::Component {
     float diggableIconsOffset = 40;
     float movementCounter = 0;
     float portalScaleCounter = 1;
-    engine::SpriteRenderer* refusedArrow = nullptr;
-    float refuseCounter = 0;
 };
 
 }  // namespace Mox

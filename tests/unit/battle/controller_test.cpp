@@ -1,6 +1,5 @@
 // The controller's taps and leaving the level.
 
-#include "battle/ground/spawn_point_script.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
 #include "engine/scene_object.h"
@@ -78,24 +77,13 @@ TEST_F(ControllerTest, AReleaseOverAnotherObjectOrOverNothingPressedDoesNothing)
     EXPECT_EQ(parts.deselections, 1);
 }
 
-TEST_F(ControllerTest, AGreyArrowOnlyShakesItsHeadAndARedOneDigs) {
+TEST_F(ControllerTest, AGreyArrowDoesNothingAndARedOneDigs) {
     Open(2);  // east of the start leads into a pocket
     Frames(120);
     auto& point = game->spawnPoint->Object();
-    game->ButtonClick(*point.FindDeep("DigModeButton"));
-    Frames(15);  // the arrows slide out
-    engine::SceneObject& east = *point.FindDeep("DigEastButton");
-    const glm::vec3 rest = east.LocalPosition();
-    const int deselections = parts.deselections;
-    game->ButtonClick(east);
+    game->ButtonClick(*point.FindDeep("DigEastButton"));
     EXPECT_EQ(game->ActiveEndTile, &Tile(2, 1));
-    EXPECT_EQ(parts.deselections, deselections);
-    // The tap is answered where it landed: the arrow swings, then stands where it was.
-    Frames(1);
-    EXPECT_NE(east.LocalPosition().x, rest.x);
-    EXPECT_EQ(east.LocalPosition().y, rest.y);
-    Frames(static_cast<int>(Mox::SpawnPointScript::RefuseSeconds * 30) + 1);
-    EXPECT_EQ(east.LocalPosition(), rest);
+    EXPECT_EQ(parts.deselections, 0);
     game->ButtonClick(*point.FindDeep("DigSouthButton"));
     EXPECT_EQ(game->ActiveEndTile, &Tile(2, 2));
 }
