@@ -96,20 +96,16 @@ void Game::NewGame(int levelNumber) {
 
     // Every attempt counts; only the first one of a level is reported.
     auto* save = Utils::playerSave.get();
+    const auto reportFirstStart = [](const std::string& which) {
+        Utils::EventParameters parameters{
+            {"Total Diamonds", std::to_string(Utils::playerData ? Utils::playerData->Diamonds : 0)},
+            {"Spent Diamonds", std::to_string(Utils::playerData ? Utils::playerData->DiamondsSpent : 0)}};
+        Utils::LogEvent("Level Started - " + which, parameters, true, false);
+    };
     if (save && levelNumber > 0 && levelNumber < static_cast<int>(save->LevelData.size())) {
-        if (save->LevelData[levelNumber].Attempts++ == 0) {
-            Utils::EventParameters parameters{
-                {"Total Diamonds", std::to_string(Utils::playerData ? Utils::playerData->Diamonds : 0)},
-                {"Spent Diamonds", std::to_string(Utils::playerData ? Utils::playerData->DiamondsSpent : 0)}};
-            Utils::LogEvent("Level Started - " + Utils::ZeroPadInt(levelNumber, 3), parameters, true, false);
-        }
+        if (save->LevelData[levelNumber].Attempts++ == 0) reportFirstStart(Utils::ZeroPadInt(levelNumber, 3));
     } else if (save && levelNumber == -1) {
-        if (save->SurvivalAttempts++ == 0) {
-            Utils::EventParameters parameters{
-                {"Total Diamonds", std::to_string(Utils::playerData ? Utils::playerData->Diamonds : 0)},
-                {"Spent Diamonds", std::to_string(Utils::playerData ? Utils::playerData->DiamondsSpent : 0)}};
-            Utils::LogEvent("Level Started - Survival", parameters, true, false);
-        }
+        if (save->SurvivalAttempts++ == 0) reportFirstStart("Survival");
     }
 
     Rest().PrepareMusic("Game");

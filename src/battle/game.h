@@ -329,7 +329,6 @@ class Game : public engine::Component {
     engine::Subscription forcedScrollSubscription;
     engine::Subscription shakeSubscription;
     engine::Subscription appPauseSubscription;
-    bool endSequenceStarted = false;
     bool resultRecorded = false;
     std::unique_ptr<CastleHooks> castleLink;
     engine::Subscription powerOrbSubscription;

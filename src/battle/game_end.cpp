@@ -35,7 +35,6 @@ using EndGameState = Common::GameState::EndGameState;
 
 namespace {
 
-constexpr int LastCampaignLevel = 60;
 /// The view rises to here as the castle falls, and the credits end with it here.
 constexpr float DefeatViewY = 130;
 constexpr float CreditsViewY = 75;
@@ -134,7 +133,7 @@ void Game::RecordResult(bool won, bool survivalFinished) {
 
 engine::Routine Game::ShowVictoryScreen() {
     auto& level = *Utils::gameState;
-    const bool lastLevel = level.LevelDefinition.LevelNumber == LastCampaignLevel;
+    const bool lastLevel = level.LevelDefinition.LevelNumber == Utils::LastCampaignLevel;
     RecordResult(true, false);
     Rest().LogItemUsageAndSpend();
     if (!lastLevel) Rest().PlayMusic("Victory");

@@ -8,6 +8,7 @@
 #include "core/player_save.h"
 #include "core/utils_castle.h"
 #include "core/utils_diamonds.h"
+#include "core/utils_setup.h"
 #include "core/utils_state.h"
 
 namespace Mox {
@@ -89,9 +90,9 @@ void Game::CollectResources(GroundTileScript& gts) {
 
 void Game::CollectDiamonds(bool small, glm::vec3 at) {
     auto& level = *Utils::gameState;
-    // Deeper levels pay more; survival pays as level 60 does.
+    // Deeper levels pay more; survival pays as the campaign's last level does.
     int number = level.LevelDefinition.LevelNumber;
-    if (number <= 0) number = 60;
+    if (number <= 0) number = Utils::LastCampaignLevel;
     int found = level.random.Range(number / 4 + 50, number / 2 + 56);
     if (small) found /= 2;
     int credited = found;

@@ -11,6 +11,7 @@
 #include "core/enemy_spawn_data.h"
 #include "core/game_state.h"
 #include "core/player_save.h"
+#include "core/utils_setup.h"
 #include "core/utils_state.h"
 #include "engine/scene_object.h"
 #include "engine/time.h"
@@ -25,8 +26,6 @@ namespace {
 
 /// The halves of a splitter step aside from the fireball that split it for this long.
 constexpr float SplitterFireballImmunity = 1;
-/// The only level whose final boss ends the level by its death or its escape.
-constexpr int FinalBossLevel = 60;
 
 }  // namespace
 
@@ -98,7 +97,8 @@ void Game::ReleaseOne(Common::EnemySpawnData& entry) {
         enemy->DestroyTower.connect(sigc::mem_fun(*this, &Game::HandleDestroyTower));
         enemy->EnemyArmorDropped.connect(sigc::mem_fun(*this, &Game::HandleEnemyArmorDropped));
     }
-    if (type == EnemyType::FinalBoss && level.LevelDefinition.LevelNumber == FinalBossLevel) {
+    if (type == EnemyType::FinalBoss && level.LevelDefinition.LevelNumber == Utils::LastCampaignLevel) {
+        // Only there does the final boss end the level by its death or its escape.
         level.FinalBoss = enemy;
         level.FinalBossMode = true;
     }

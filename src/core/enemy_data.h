@@ -38,6 +38,9 @@ class EnemyData {
     void AdjustDestinationAngle(float primaryAngle);
     void FixCurrentAngle();
     void SetupCircleMovement(float startAngle, float finishAngle, float radius, glm::vec3 pivotPoint);
+    /// The Destroyer and the final boss: never healed nor hurried, with bars and shadows of
+    /// their own.
+    bool IsBoss() const { return Type == Utils::EnemyType::Destroyer || Type == Utils::EnemyType::FinalBoss; }
 
     float ZIndex = 0;
     float MovementOffset = 0;

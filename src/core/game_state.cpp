@@ -16,6 +16,18 @@ namespace Mox::Common {
 
 namespace {
 
+/// How much nearer each enemy out of the portal is drawn than the one before it.
+constexpr float EnemyDepthStep = 0.0005f;
+
+/// A level starts with this much gold and no crystal; the relic nodes add to it.
+constexpr double StartingGold = 200;
+constexpr double FirstGoldNode = 50;
+constexpr double SecondGoldNode = 100;
+/// Gold for replaying a level whose map has been found, with its node.
+constexpr double MapReplayGold = 100;
+constexpr int CrystalUnlockNode = 100;
+constexpr int CrystalNode = 100;
+
 struct CastleLayout {
     int towers;
     bool secondGate;
@@ -45,14 +57,14 @@ GameState::GameState(Common::LevelDefinition definition)
         RelicMode = record.MapFound && !record.Relic;
     }
 
-    double gold = 200;
+    double gold = StartingGold;
     int crystal = 0;
     if (save != nullptr) {
-        if (save->GoldBonus1) gold += 50;
-        if (save->GoldBonus2) gold += 100;
-        if (MapAlreadyCollected && save->TreasureMapGold) gold += 100;
-        if (save->Unlocked_Crystal) crystal += 100;
-        if (save->CrystalBonus1) crystal += 100;
+        if (save->GoldBonus1) gold += FirstGoldNode;
+        if (save->GoldBonus2) gold += SecondGoldNode;
+        if (MapAlreadyCollected && save->TreasureMapGold) gold += MapReplayGold;
+        if (save->Unlocked_Crystal) crystal += CrystalUnlockNode;
+        if (save->CrystalBonus1) crystal += CrystalNode;
     }
     _gold = std::min(gold, MaximumGold);
     _crystal = crystal;
@@ -113,87 +125,67 @@ bool GameState::SetNextEnemyData(float startDelay) {
     return !CurrentEnemySpawnData.empty();
 }
 
-bool GameState::BuyTower(Utils::TowerType type, int cost) {
-    if (_gold - cost < 0) return false;
-    _gold = std::min(_gold - cost, MaximumGold);
+int* GameState::BuiltCounter(Utils::TowerType type) {
+    int* counters[] = {&iceBuilt, &fireBuilt, &lightningBuilt, &earthBuilt};
+    const int element = Utils::TowerElement(type);
+    return element >= 0 ? counters[element] : nullptr;
+}
+
+int* GameState::BuiltCounter(Utils::SupportType type) {
     switch (type) {
-        case Utils::TowerType::IceBolt:
-            ++iceBuilt;
+        case Utils::SupportType::Damage:
+            return &damageBuilt;
+        case Utils::SupportType::XP:
+            return &XPBuilt;
+        case Utils::SupportType::Range:
+            return &rangeBuilt;
+        case Utils::SupportType::Gold:
+            return &goldBuilt;
+        case Utils::SupportType::None:
             break;
-        case Utils::TowerType::Fire:
-            ++fireBuilt;
-            break;
-        case Utils::TowerType::Lightning:
-            ++lightningBuilt;
-            break;
-        case Utils::TowerType::Earth:
-            ++earthBuilt;
-            break;
-        default:
-            break;  // paid for, not counted
     }
+    return nullptr;
+}
+
+bool GameState::SpendCrystal(int cost) {
+    if (_crystal - cost < 0) return false;
+    SetCrystal(_crystal - cost);
+    return true;
+}
+
+bool GameState::BuyTower(Utils::TowerType type, int cost) {
+    if (!SpendGold(cost)) return false;
+    // Only the basic kinds are built; an upgrade keeps the count of its element.
+    if (Utils::IsBasicTowerType(type)) ++*BuiltCounter(type);
     return true;
 }
 
 bool GameState::BuySupport(Utils::SupportType type, int cost) {
-    if (_crystal - cost < 0) return false;
-    _crystal = std::min(_crystal - cost, MaximumCrystal);
-    switch (type) {
-        case Utils::SupportType::Damage:
-            ++damageBuilt;
-            break;
-        case Utils::SupportType::XP:
-            ++XPBuilt;
-            break;
-        case Utils::SupportType::Range:
-            ++rangeBuilt;
-            break;
-        case Utils::SupportType::Gold:
-            ++goldBuilt;
-            break;
-        case Utils::SupportType::None:
-            break;
-    }
+    if (!SpendCrystal(cost)) return false;
+    if (int* built = BuiltCounter(type)) ++*built;
     return true;
 }
 
 bool GameState::BuyTrap(int cost) {
-    if (_crystal - cost < 0) return false;
-    _crystal = std::min(_crystal - cost, MaximumCrystal);
+    if (!SpendCrystal(cost)) return false;
     ++trapsBuilt;
     return true;
 }
 
 bool GameState::SpendGold(int cost) {
     if (_gold - cost < 0) return false;
-    _gold = std::min(_gold - cost, MaximumGold);
+    SetGold(_gold - cost);
     return true;
 }
 
 void GameState::SellTower(Utils::TowerType type, int sellPrice) {
-    _gold = std::min(_gold + sellPrice, MaximumGold);
-    int* counters[] = {&iceBuilt, &fireBuilt, &lightningBuilt, &earthBuilt};
-    if (const int element = Utils::TowerElement(type); element >= 0) --*counters[element];
+    SetGold(_gold + sellPrice);
+    if (int* built = BuiltCounter(type)) --*built;
 }
 
 void GameState::SellSupportTower(Utils::SupportType type, int sellPrice) {
-    _crystal = std::min(_crystal + sellPrice, MaximumCrystal);
-    switch (type) {
-        case Utils::SupportType::Damage:
-            --damageBuilt;
-            break;
-        case Utils::SupportType::XP:
-            --XPBuilt;
-            break;
-        case Utils::SupportType::Range:
-            --rangeBuilt;
-            break;
-        case Utils::SupportType::Gold:
-            --goldBuilt;
-            break;
-        case Utils::SupportType::None:
-            break;
-    }
+    SetCrystal(_crystal + sellPrice);
+    if (int* built = BuiltCounter(type)) --*built;
 }
 
 int GameState::GeTowerCount() const {
@@ -217,7 +209,7 @@ int GameState::TowersStanding(int element) const {
 }
 
 float GameState::GetEnemyZIndex(bool isFlying, bool /*isOnTop*/) {
-    _enemyZIndex -= 0.0005f;
+    _enemyZIndex -= EnemyDepthStep;
     return isFlying ? _enemyZIndex - FlyerDepthLead : _enemyZIndex;
 }
 

@@ -168,6 +168,12 @@ class GameState {
     engine::Event<int> PowerOrbsUpdated;
 
   private:
+    /// The count of built towers of the kind's element, or of supports of the kind, that prices
+    /// the next one; null for a kind that is not counted.
+    int* BuiltCounter(Utils::TowerType type);
+    int* BuiltCounter(Utils::SupportType type);
+    bool SpendCrystal(int cost);
+
     double _gold = 200;
     int _crystal = 0;
     int _powerCrystals = 0;

@@ -38,6 +38,8 @@ inline constexpr int MaximumAllowedDiamonds = 999999;
 inline constexpr int NumberOfTipMessages = 32;
 inline constexpr int TotalNumberOfStarsInGame = 216;
 inline constexpr int TotalNumberOfRelicsInGame = 72;
+/// The campaign's last level: its final boss ends the story, and the bonus levels follow it.
+inline constexpr int LastCampaignLevel = 60;
 
 /// The one shot with which a burning enemy is hit once a second.
 extern ProjectileData BurnProjectileData;

@@ -58,6 +58,13 @@ struct TowerAttack {
     float range;
 };
 constexpr TowerAttack ExposedDestroyerAttack[2] = {{27, 250}, {20, 350}};
+/// Its first shot comes this many seconds after the armour falls.
+constexpr float FirstShotAfterArmourBreaks = 4;
+/// The third Destroyer hurries the others along from the start, this often.
+constexpr float StormDestroyerHurryEvery = 20;
+/// How long a hurry lasts: longer from a boss that has begun shooting towers.
+constexpr float HurryTime = 10;
+constexpr float HurryTimeWhileShooting = 15;
 
 /// The final boss's two changes as it loses health: its armour at two thirds, its helmet at one
 /// third. Each hurries it on, restarts its releases at a slower beat and shows the next bar.
@@ -80,6 +87,11 @@ struct FinalBossShot {
     float counter, cooldown, range;
 };
 constexpr FinalBossShot FinalBossTowerAttack{10, 30, 350};
+/// After each change the final boss's releases within a burst come this far apart.
+constexpr float FinalBossBurstBeat = 1.25f;
+/// Its ice-bolt throw is shown a moment after the bolt leaves, less at the fast speed.
+constexpr float FinalBossThrowDelay = 0.1f;
+constexpr float FinalBossThrowDelayFast = 0.05f;
 
 /// Seconds of game time between the freezes an enemy with that gift casts on the towers.
 constexpr float TowerFreezeInterval = 5;
@@ -89,6 +101,12 @@ constexpr int BurstSize = 3;
 
 /// The common health bar's width as a share of its picture's.
 constexpr float CrowdBarWidth = 0.7f;
+/// A boss's bar hangs this much lower than a common one, nearer its body.
+constexpr float BossBarDrop = 5;
+/// The final boss's armour is drawn this much in front of its body.
+constexpr float ArmourInFront = 0.01f;
+/// A boss's icons stand this much in front of its body.
+constexpr float BossIconsInFront = 0.02f;
 
 /// How far forward a boss stands of its own place in the crowd. Each enemy out of the portal is
 /// drawn a little in front of the one before it, so a boss would sink under every small enemy
@@ -96,10 +114,6 @@ constexpr float CrowdBarWidth = 0.7f;
 /// hundred of them, more than the longest boss wave lets out, and still leaves the bars of the
 /// enemies beside it in front of its body.
 constexpr float BossStandsForward = 0.2f;
-
-bool IsBoss(EnemyType type) {
-    return type == EnemyType::Destroyer || type == EnemyType::FinalBoss;
-}
 
 }  // namespace
 
@@ -114,11 +128,11 @@ void EnemyScript::SetUpBoss() {
         const bool plain = std::string_view(bars.background) == PlainBar.background;
         HealthBarBackground->Object().SetLocalScale({plain ? CrowdBarWidth : 1.0f, 1, 1});
     }
-    if (!IsBoss(ed.Type)) return;
+    if (!ed.IsBoss()) return;
 
     if (HealthBarBackground != nullptr) {
         glm::vec3 at = HealthBarBackground->Object().LocalPosition();
-        HealthBarBackground->Object().SetLocalPosition({at.x, at.y - 5, at.z});
+        HealthBarBackground->Object().SetLocalPosition({at.x, at.y - BossBarDrop, at.z});
     }
     StandOverTheCrowd();
     if (ed.Type == EnemyType::FinalBoss && ShieldSprite != nullptr) {
@@ -127,14 +141,14 @@ void EnemyScript::SetUpBoss() {
         // On the body, just in front of it, wherever the row of icons stands.
         const float row = EffectScale != nullptr ? EffectScale->LocalPosition().z : 0;
         const float body = EnemySprite != nullptr ? EnemySprite->Object().LocalPosition().z : 0;
-        ShieldSprite->Object().SetLocalPosition({0, 0, body - 0.01f - row});
+        ShieldSprite->Object().SetLocalPosition({0, 0, body - ArmourInFront - row});
         ShieldSprite->Object().SetLocalScale(1);
         ShieldSprite->Object().SetActive(true);
     }
     if (ed.Type == EnemyType::Destroyer && ed.Level == 3) {
         ed.IsSpeedUp = true;
-        ed.SpeedUpCounter = 20;
-        ed.SpeedUpCooldown = 20;
+        ed.SpeedUpCounter = StormDestroyerHurryEvery;
+        ed.SpeedUpCooldown = StormDestroyerHurryEvery;
     }
     if (EnemyAnimation != nullptr && !phaseHooked) {
         EnemyAnimation->Finished.connect(sigc::mem_fun(*this, &EnemyScript::OnClipFinished));
@@ -159,7 +173,7 @@ void EnemyScript::StandOverTheCrowd() {
     if (EffectScale != nullptr && EnemySprite != nullptr) {
         const glm::vec3 row = EffectScale->LocalPosition();
         const float body = EnemySprite->Object().LocalPosition().z;
-        EffectScale->SetLocalPosition({row.x, row.y, std::min(row.z, body - 0.02f)});
+        EffectScale->SetLocalPosition({row.x, row.y, std::min(row.z, body - BossIconsInFront)});
     }
 }
 
@@ -190,7 +204,7 @@ void EnemyScript::BreakDestroyerArmour() {
     ReplaceInAnimationName(level + "A", level + "B");
     const TowerAttack attack = ExposedDestroyerAttack[std::clamp(ed.Level, 1, 2) - 1];
     ed.IsDestroyTower = true;
-    ed.DestroyTowerCounter = 4;
+    ed.DestroyTowerCounter = FirstShotAfterArmourBreaks;
     ed.DestroyTowerCooldown = attack.cooldown;
     ed.DestroyTowerRange = attack.range;
     SetHealthBarSprites(MediumBar.background, MediumBar.bar);
@@ -229,7 +243,7 @@ void EnemyScript::EnterFinalBossPhase(int index) {
     ed.SpawnCount = 0;
     ed.SpawnCounter = phase.releaseCounter;
     ed.SpawnCooldown = phase.releaseCooldown;
-    ed.SpawnCooldownInterval = 1.25f;
+    ed.SpawnCooldownInterval = FinalBossBurstBeat;
     SetHealthBarSprites(phase.bar.background, phase.bar.bar);
     if (phase.dropsShield) {
         if (shieldGrowScript != nullptr)
@@ -307,7 +321,8 @@ void EnemyScript::Release() {
     // it is half beaten.
     const bool finalBoss = ed.Type == EnemyType::FinalBoss;
     if (ed.AnimationName) {
-        const float delay = finalBoss ? (gameState->speedMode ? 0.05f : 0.1f) : 0;
+        const float delay =
+            finalBoss ? (gameState->speedMode ? FinalBossThrowDelayFast : FinalBossThrowDelay) : 0;
         const std::string clip = *ed.AnimationName + (finalBoss ? "_BlueAttack" : "_Attack");
         if (delay > 0)
             StartRoutine(StartDelayedAnimation(clip, delay));
@@ -328,7 +343,7 @@ void EnemyScript::RunSpeedUp() {
     if (ed.AnimationName)
         PlayAnimation(*ed.AnimationName + (ed.Type == EnemyType::FinalBoss ? "_YellowAttack" : "_Attack"));
     ed.SpeedUpCounter += ed.SpeedUpCooldown;
-    SpeedUpAllEnemies(ed.IsDestroyTower ? 15.0f : 10.0f);
+    SpeedUpAllEnemies(ed.IsDestroyTower ? HurryTimeWhileShooting : HurryTime);
     if (gameState->ObjectPool != nullptr)
         gameState->ObjectPool->ShowEnemyDeathEffect(EnemyType::LightningElemental, 1, Position());
     if (Audio != nullptr) Audio->PlaySpeedUp();
@@ -353,7 +368,7 @@ void EnemyScript::SpeedUpAllEnemies(float duration) {
     const std::vector<Common::EnemyActor*> enemies = gameState->ActiveEnemies;
     for (Common::EnemyActor* actor : enemies) {
         auto* other = dynamic_cast<EnemyScript*>(actor);
-        if (other == nullptr || !other->IsActive() || !other->Data || IsBoss(other->Data->Type)) continue;
+        if (other == nullptr || !other->IsActive() || !other->Data || other->Data->IsBoss()) continue;
         other->SpeedUp(duration);
     }
 }

@@ -164,7 +164,7 @@ void EnemyScript::Die(const ProjectileData& pd) {
 void EnemyScript::Heal(double share) {
     if (!Data) return;
     Common::EnemyData& ed = *Data;
-    if (ed.Health <= 0 || ed.Type == EnemyType::FinalBoss || ed.Type == EnemyType::Destroyer) return;
+    if (ed.Health <= 0 || ed.IsBoss()) return;
     ed.Health += ed.MaxHealth * share;
     if (ed.Health >= ed.MaxHealth) {
         ed.Health = ed.MaxHealth;

@@ -133,7 +133,7 @@ void EnemyScript::ShowShadow() {
     }
     ShadowSprite->SetSprite(*ed.ShadowName);
     // Flyers cast their shadow down and to the left; the big bosses stand on theirs.
-    const bool offset = ed.IsFlying && ed.Type != EnemyType::Destroyer && ed.Type != EnemyType::FinalBoss;
+    const bool offset = ed.IsFlying && !ed.IsBoss();
     const float z = ShadowSprite->Object().LocalPosition().z;
     ShadowSprite->Object().SetLocalPosition(offset ? glm::vec3{-6, -8, z} : glm::vec3{0, 0, z});
     SetShown(ShadowSprite, true);
@@ -253,7 +253,7 @@ void EnemyScript::PlaceHealthBar() {
 
 float EnemyScript::HealthBarStaggerReach() const {
     // The bosses' bars stay where they were put; they are wide and seldom walk abreast.
-    if (!Data || Data->Type == EnemyType::Destroyer || Data->Type == EnemyType::FinalBoss) return 0;
+    if (!Data || Data->IsBoss()) return 0;
     return std::fabs(Data->MovementOffset) < OuterLaneFrom ? MiddleLaneBarLift : 0.0f;
 }
 

@@ -16,12 +16,29 @@ namespace Mox {
 
 namespace Utils = Common::Utils;
 
+namespace {
+
+/// The ice's height in the shaft above the top row; each row lower takes it a tile further down.
+constexpr float TopOfTheIce = 262;
+/// Dropping from the last wave's row into the boss's cavern takes it this many tiles down.
+constexpr float RowsDownToTheCavern = 3;
+/// The frosted layer clears this much a second towards its goal.
+constexpr float ClearingRate = 0.5f;
+/// Its goal while the dig arrows are out, and after.
+constexpr float DigModeAlpha = 0.5f;
+constexpr float SettledAlpha = 0.85f;
+/// The portal's mist stands this far above its own place in the cavern, and below it in the ice.
+constexpr float CavernMistRaise = 10;
+constexpr float IceMistDrop = 20;
+
+}  // namespace
+
 void FOWScript::Update() {
     if (Utils::gameState && Utils::gameState->Paused) return;
     if (leftShaft) return FadeOutOfTheShaft(engine::Time::DeltaTime());
     if (updateMid) {
         // The frost clears in real frame time: the game's speed button does not hurry it.
-        const float step = 0.5f * engine::Time::DeltaTime();
+        const float step = ClearingRate * engine::Time::DeltaTime();
         if (alpha < midAlpha)
             alpha = std::min(alpha + step, midAlpha);
         else
@@ -34,7 +51,7 @@ void FOWScript::Update() {
 void FOWScript::MoveDown(int newY, int /*newX*/, bool animate) {
     if (newY == Y) return;
     Y = newY;
-    float y = 262 - (newY + 1) * Utils::GroundTileSize;
+    float y = TopOfTheIce - static_cast<float>(newY + 1) * Utils::GroundTileSize;
     if (Utils::gameState && Utils::gameState->BossY == newY + 1) y += lastRowYOffset;
     glm::vec3 at = Object().LocalPosition();
     Object().SetLocalPosition({at.x, y, at.z});
@@ -43,7 +60,8 @@ void FOWScript::MoveDown(int newY, int /*newX*/, bool animate) {
 
 void FOWScript::MoveDownBoss(int /*newX*/) {
     glm::vec3 at = Object().LocalPosition();
-    Object().SetLocalPosition({at.x, at.y - (3 * Utils::GroundTileSize + lastRowYOffset), at.z});
+    Object().SetLocalPosition(
+        {at.x, at.y - (RowsDownToTheCavern * Utils::GroundTileSize + lastRowYOffset), at.z});
     if (IceDustEffectLarge) IceDustEffectLarge->Play();
     // Dropped this far the crust would stand across the cavern under the boss's portal: it breaks
     // up with the burst instead, and the veil goes with it.
@@ -63,19 +81,19 @@ void FOWScript::FadeOutOfTheShaft(float dt) {
 
 void FOWScript::EnterDigMode() {
     if (Utils::TestMode_ScreenshotMode) return;
-    midAlpha = 0.5f;
+    midAlpha = DigModeAlpha;
     updateMid = true;
 }
 
 void FOWScript::ExitDigMode() {
-    midAlpha = 0.85f;
+    midAlpha = SettledAlpha;
     updateMid = true;
 }
 
 void FOWScript::ShowPortalFog(float x, bool isBoss) {
     if (!IceFogPortal) return;
     glm::vec3 at = IceFogPortal->LocalPosition();
-    IceFogPortal->SetLocalPosition({x, isBoss ? 10.0f : -20.0f, at.z});
+    IceFogPortal->SetLocalPosition({x, isBoss ? CavernMistRaise : -IceMistDrop, at.z});
     DressPortalMist(isBoss || leftShaft);
     IceFogPortal->SetActive(true);
 }

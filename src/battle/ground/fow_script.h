@@ -53,6 +53,7 @@ class FOWScript : public engine::Component {
     /// The boss row is dug: the ice's crust and veil fade from the cavern.
     bool leftShaft = false;
     float iceAlpha = 1;
+    /// How much lower the ice stands at the boss row; nothing sets it yet.
     float lastRowYOffset = 0;
 };
 

@@ -41,6 +41,23 @@ constexpr std::array<ShotLook, 9> ShotLooks{{
 
 using Common::Mathfx::RadiansToDegrees;
 
+/// How far the blast of each shot that bursts on the ground reaches.
+constexpr float FireBombBlast = 38;
+constexpr float EarthBlast = 40;
+constexpr float SplashBlast = 45;
+/// The splash tower's advanced upgrade widens its blast by 30%.
+constexpr float WideSplashBlast = 58.5f;
+constexpr float ConcussionBlast = 30;
+/// A shot whose target is gone fades out over a quarter of a second of game time.
+constexpr float FadeOutRate = 4;
+/// How long each of a bolt's two flashes shows; the charged shock lingers.
+constexpr float LightningFlashTime = 0.1f;
+constexpr float ChargingFlashTime = 0.15f;
+/// A bolt is drawn well behind the enemies it strikes.
+constexpr float LightningDepth = 0.695f;
+/// Degrees a fire bomb spins a second of game time.
+constexpr float FireBombSpin = 500;
+
 Common::ObjectPoolManager* Pool() {
     Common::GameState* state = Common::Utils::gameState.get();
     return state != nullptr ? state->ObjectPool : nullptr;
@@ -71,7 +88,7 @@ bool ProjectileScript::IsLightningType() const {
 }
 
 void ProjectileScript::Activate(glm::vec3 startWorldPosition) {
-    spriteZindex = IsLightningType() ? 0.695f : 0;
+    spriteZindex = IsLightningType() ? LightningDepth : 0;
     Object().SetPosition(startWorldPosition);
     const glm::vec3 local = Object().LocalPosition();
     Object().SetLocalPosition({local.x, local.y, 0});
@@ -95,7 +112,7 @@ void ProjectileScript::ChooseSprite() {
         const std::string critical = Data.Critical ? "C" : "";
         lightningSpriteName1 = base + critical + "1";
         lightningSpriteName2 = base + critical + "2";
-        lightningFlashTime = lightningCooldown = charging ? 0.15f : 0.1f;
+        lightningFlashTime = lightningCooldown = charging ? ChargingFlashTime : LightningFlashTime;
         ProjectileSprite->SetSprite(lightningSpriteName1);
         return;
     }
@@ -111,19 +128,18 @@ void ProjectileScript::Update() {
     if (Data.TargetEnemy != nullptr && target.Get() == nullptr) Data.TargetEnemy = nullptr;
     if (!Data.UpdateDestination()) {
         // The target is gone: fly on to where it was, fading, and hit nothing.
-        Data.fadeOutCounter -= 4 * gameTime;
+        Data.fadeOutCounter -= FadeOutRate * gameTime;
         if (Data.fadeOutCounter <= 0) {
             Deactivate();
             return;
         }
     }
-    if (IsLightningType()) {
+    if (IsLightningType())
         UpdateLightning(gameTime);
-        if (!IsActive()) return;
-    } else {
+    else
         FlyTowardsDestination(gameTime);
-        if (!IsActive()) return;
-    }
+    // It may have struck, burst or faded out on the way.
+    if (!IsActive()) return;
     UpdateLocation(gameTime);
 }
 
@@ -151,25 +167,25 @@ void ProjectileScript::Arrive() {
             if (burn != nullptr)
                 burn->ActivateAsSplashTowerBurn(Data.Damage, at, Data.SourceTower, Data.GoldSupport);
             battle_sounds::Play(battle_sounds::Effect::Burn);
-            Burst(38);
+            Burst(FireBombBlast);
             return;
         }
         case ProjectileType::Earth:
             show(Effect::Earth_Explosion);
             battle_sounds::Play(battle_sounds::Effect::Splash);
-            Burst(40);
+            Burst(EarthBlast);
             return;
         case ProjectileType::Spread: {
             show(Effect::Splash_Explosion);
             const bool wide = Common::Utils::playerSave->HasAdvancedUpgrade(Common::Utils::TowerType::Splash);
             battle_sounds::Play(battle_sounds::Effect::Splash);
-            Burst(wide ? 58.5f : 45);
+            Burst(wide ? WideSplashBlast : SplashBlast);
             return;
         }
         case ProjectileType::Concussion:
             show(Effect::Concussion_Explosion);
             battle_sounds::Play(battle_sounds::Effect::Splash);
-            Burst(30);
+            Burst(ConcussionBlast);
             return;
         default:
             // A homing shot hits by contact; one whose target is gone ends here.
@@ -209,7 +225,7 @@ void ProjectileScript::UpdateLightning(float gameTime) {
 void ProjectileScript::UpdateLocation(float gameTime) {
     Object().SetLocalPosition({Data.CurrentPosition.x, Data.CurrentPosition.y, Object().LocalPosition().z});
     if (Data.Type == ProjectileType::FireBomb) {
-        Data.RotationSpeed.z = gameTime * 500;
+        Data.RotationSpeed.z = gameTime * FireBombSpin;
         Object().SetLocalRotation(Object().LocalRotation() + Data.RotationSpeed.z);
     } else {
         const glm::vec3 heading = Data.DestinationPosition - Data.CurrentPosition;

@@ -17,11 +17,16 @@
 #include "battle/towers/enemy_ref.h"
 #include "core/managed_collection_pool.h"
 #include "core/utils_enums.h"
-#include "engine/collider.h"
 #include "engine/component.h"
 #include "engine/event.h"
-#include "engine/random.h"
-#include "engine/sprite_renderer.h"
+
+namespace engine {
+class CircleCollider;
+class Collider;
+class Random;
+class SceneObject;
+class SpriteRenderer;
+}  // namespace engine
 
 namespace Mox::Common {
 class EnemyActor;

@@ -12,6 +12,7 @@
 #include "core/utils_setup.h"
 #include "core/utils_state.h"
 #include "core/utils_towers.h"
+#include "engine/collider.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 

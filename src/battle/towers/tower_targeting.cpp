@@ -13,6 +13,7 @@
 #include "core/mathfx.h"
 #include "core/utils_state.h"
 #include "core/utils_towers.h"
+#include "engine/collider.h"
 #include "engine/scene_object.h"
 
 namespace Mox {
@@ -20,6 +21,18 @@ namespace Mox {
 namespace {
 
 using Common::Mathfx::RadiansToDegrees;
+
+/// Degrees a turret turns a second of game time towards its target, and over to its idle
+/// sweep; faster with a power orb.
+constexpr float AimTurn = 120;
+constexpr float AimTurnWithOrb = 180;
+constexpr float SweepTurn = 30;
+constexpr float SweepTurnWithOrb = 45;
+/// The share of one sweep across the idle arc made a second of game time.
+constexpr float SweepRate = 0.25f;
+constexpr float SweepRateWithOrb = 0.55f;
+/// With no wave out yet, or no tunnel in reach, a turret watches straight down the shaft.
+constexpr float LookDown = 270;
 
 bool Listed(const std::vector<EnemyRef>& list, const Common::EnemyActor* enemy) {
     return std::any_of(list.begin(), list.end(), [enemy](const EnemyRef& entry) { return entry.Is(enemy); });
@@ -149,7 +162,7 @@ void TowerScript::UpdateTurret(float gameTime) {
     const float a = AngleBetween({self.x, self.y}, {target.x, target.y});
     targetAngle = a;
     rotatePositive = (a < turret ? a + 360 : a) - turret <= 180;
-    rotationAmount = gameTime * (hasPowerCrystal ? 180.0f : 120.0f);
+    rotationAmount = gameTime * (hasPowerCrystal ? AimTurnWithOrb : AimTurn);
     pointingAtTarget = TurnTowards(*TurretTransform, turret, a, rotationAmount, rotatePositive);
 }
 
@@ -165,7 +178,7 @@ void TowerScript::UpdateIdle(float gameTime, float turret) {
             FixAngle(idle + (rotatePositive ? idleOffsetAmount : -idleOffsetAmount));
     }
     if (!idleScanning) {
-        rotationAmount = gameTime * (hasPowerCrystal ? 45.0f : 30.0f);
+        rotationAmount = gameTime * (hasPowerCrystal ? SweepTurnWithOrb : SweepTurn);
         if (TurnTowards(*TurretTransform, turret, idleRotationCenterPositionAdjusted, rotationAmount,
                         rotatePositive)) {
             idleScanning = true;
@@ -173,7 +186,7 @@ void TowerScript::UpdateIdle(float gameTime, float turret) {
         }
         return;
     }
-    idleOffsetCounter += gameTime * (hasPowerCrystal ? 0.55f : 0.25f);
+    idleOffsetCounter += gameTime * (hasPowerCrystal ? SweepRateWithOrb : SweepRate);
     if (idleOffsetCounter >= 1) {
         idleOffsetCounter = 0;
         rotatePositive = !rotatePositive;
@@ -195,7 +208,7 @@ void TowerScript::SetIdlePosition() {
     const Common::GameState* state = Common::Utils::gameState.get();
     if (state == nullptr) return;
     if (state->WaveNumber == 0 || state->Path.empty()) {
-        SetNewIdleCenterPosition(270);
+        SetNewIdleCenterPosition(LookDown);
         return;
     }
     // From the tunnel's end back to the castle: the first stretch in reach is where enemies
@@ -208,7 +221,7 @@ void TowerScript::SetIdlePosition() {
         SetNewIdleCenterPosition(AngleBetween({self.x, self.y}, {at.x, at.y}));
         return;
     }
-    SetNewIdleCenterPosition(270);
+    SetNewIdleCenterPosition(LookDown);
 }
 
 bool TowerScript::ReachesTile(const Common::GroundTile& tile) const {
