@@ -92,10 +92,10 @@ constexpr SpawnLine kLevel62Spawns[] = {
     {12,  "Fast4",     24,    0.0f,     0.4f,    "LCR"},
     {12,  "Norm1",     5,     4.8f,     0.5f,    "L-R"},
     {13,  "Tough3",    6,     0.0f,     8.0f,    "-C-"},
-    {13,  "Armor3",    24,    3.6f,     0.6f,    "L-R"},
+    {13,  "Armor3",    20,    3.6f,     0.6f,    "L-R"},
     {13,  "Tough2",    6,     7.2f,     6.0f,    "LCR"},
     {14,  "EE1",       8,     0.0f,     2.0f,    "-C-"},
-    {14,  "Tough3",    12,    6.0f,     3.0f,    "LCR"},
+    {14,  "Tough3",    16,    6.0f,     2.8f,    "LCR"},
     {14,  "Fast4",     24,    20.0f,    0.4f,    "L-R"},
 };
 
@@ -172,7 +172,7 @@ constexpr SpawnLine kLevel64Spawns[] = {
     {5,   "Weak2",     6,     0.0f,     1.0f,    "L--"},
     {5,   "Weak2",     6,     0.0f,     1.0f,    "--R"},
     {6,   "Fast1",     10,    0.0f,     0.8f,    "LCR"},
-    {6,   "Weak2",     5,     10.0f,    0.8f,    "LCR"},
+    {6,   "Weak2",     1,     10.0f,    0.8f,    "LCR"},
     {7,   "Fast2",     12,    0.0f,     0.8f,    "LCR"},
     {7,   "Fast1",     8,     10.0f,    0.7f,    "L-R"},
     {8,   "Norm1",     10,    0.0f,     1.2f,    "L--"},
@@ -187,7 +187,7 @@ constexpr SpawnLine kLevel64Spawns[] = {
     {12,  "Taunt2",    2,     0.0f,     15.0f,   "-C-"},
     {12,  "Fast2",     10,    6.0f,     0.7f,    "LCR"},
     {13,  "Taunt1",    2,     0.0f,     15.0f,   "-C-"},
-    {13,  "Fast1",     8,     5.0f,     0.7f,    "LCR"},
+    {13,  "Fast1",     6,     5.0f,     0.7f,    "LCR"},
     {13,  "Norm1",     7,     10.0f,    1.0f,    "L-R"},
     {14,  "Norm2",     8,     0.0f,     1.0f,    "LCR"},
     {14,  "Tough3",    2,     1.5f,     20.0f,   "L--"},
@@ -199,9 +199,9 @@ constexpr SpawnLine kLevel64Spawns[] = {
     {15,  "Taunt1",    2,     20.0f,    15.0f,   "-C-"},
     {15,  "Fast4",     8,     25.0f,    0.8f,    "LCR"},
     {15,  "Fast4",     8,     30.0f,    0.5f,    "LCR"},
-    {15,  "Fast4",     8,     40.0f,    0.8f,    "LCR"},
+    {15,  "Fast4",     12,    40.0f,    0.8f,    "LCR"},
     {15,  "Taunt1",    2,     45.0f,    15.0f,   "L-R"},
-    {15,  "Tough3",    4,     52.0f,    9.0f,    "LCR"},
+    {15,  "Tough3",    6,     52.0f,    7.0f,    "LCR"},
 };
 
 // Level 65: the first ogres march alone on row 9, and every old gallery ends at a small fortune
@@ -326,7 +326,7 @@ constexpr CellRow kLevel67Rows[] = {
 };
 constexpr SpawnLine kLevel67Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {12,  "Weak2",     16,    0.0f,     1.0f,    "LCR"},
+    {12,  "Weak2",     14,    0.0f,     1.0f,    "LCR"},
     {12,  "Fast1",     12,    8.0f,     0.8f,    "LCR"},
     {12,  "Norm1",     10,    16.0f,    1.2f,    "L--"},
     {12,  "Norm1",     10,    16.0f,    1.2f,    "--R"},
@@ -356,7 +356,7 @@ constexpr SpawnLine kLevel67Spawns[] = {
     {15,  "Taunt2",    2,     30.0f,    15.0f,   "L-R"},
     {15,  "Taunt2",    2,     60.0f,    15.0f,   "L--"},
     {15,  "Taunt2",    2,     60.0f,    15.0f,   "--R"},
-    {15,  "Ogre1",     15,    80.0f,    8.0f,    "LCR"},
+    {15,  "Ogre1",     17,    80.0f,    7.0f,    "LCR"},
 };
 
 // Level 68: two lava pools guard the middle, and the first destroyer walks down row 10 all alone
