@@ -260,7 +260,7 @@ TEST_F(TowerCard, ASalePriceKeepsToItsMoneyWhenTheTextWraps) {
 }
 
 // Every title the card shows, in every language, stays on its strip of paper: the longest
-// names take two lines there. Last in the file, as it leaves the texts of a language loaded.
+// names take two lines there, and only they. Last in the file, as it leaves the texts of a language loaded.
 TEST_F(TowerCard, EveryTitleStaysOnItsPaperStripInEveryLanguage) {
     const std::string root = test::GameText::Folder();
     if (root.empty()) GTEST_SKIP() << "VELLMOOR_CONTENT is not set";
@@ -269,6 +269,12 @@ TEST_F(TowerCard, EveryTitleStaysOnItsPaperStripInEveryLanguage) {
     Utils::playerSave->Unlocked_TowerUpgrades = true;
 
     engine::TextLabel& title = *card->TitleLabel;
+    // The same words on one line at the smallest size a title may take.
+    engine::SceneObject& probeObject = card->Object().GetScene().Create("Probe", &card->Object());
+    engine::TextLabel& probe = probeObject.AddComponent<engine::TextLabel>();
+    world.FlushCreated();
+    probe.FontSize = probe.MinFontSize = 140;
+    probe.UpperCase = title.UpperCase;
     engine::SceneObject& strip = *card->Object().Find("TitlePlate");
     const glm::vec2 half = strip.GetComponent<engine::SpriteRenderer>()->Size / 2.0f;
     const glm::vec2 stripAt = strip.LocalPosition();
@@ -280,6 +286,12 @@ TEST_F(TowerCard, EveryTitleStaysOnItsPaperStripInEveryLanguage) {
         EXPECT_GE(at.y + lo.y - title.Outline, stripAt.y - half.y) << who << ": " << title.Text();
         EXPECT_LE(at.y + hi.y + title.Outline, stripAt.y + half.y) << who << ": " << title.Text();
         EXPECT_GE(title.LastFit().fontSize, 120) << who << ": " << title.Text();
+        // A name that would fit one line at that size is not cut in two ("ЛЕДЯНАЯ / БАШНЯ – 1").
+        if (title.LineTexts().size() > 1) {
+            probe.SetText(title.Text());
+            EXPECT_GT(probe.LastFit().size.x, title.Box.x)
+                << who << " breaks though it fits: " << title.Text();
+        }
     };
     for (const std::string_view code : test::Catalogues) {
         ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
