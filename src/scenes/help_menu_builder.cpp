@@ -108,10 +108,11 @@ Mox::HelpCardEnemyDetails& EnemyDetails(engine::SceneObject& parent) {
         glm::vec2 at;
         float valueWidth;
     };
-    const Pair pairs[] = {{"StrengthName", "Card/Strength", &details.Strength, {-222, 15}, 154},
-                          {"HealthName", "Card/Health", &details.Health, {46, 15}, 64},
-                          {"SpeedName", "Card/Speed", &details.Speed, {-222, -15}, 154},
-                          {"GoldName", "Card/Gold", &details.Gold, {46, -15}, 64}};
+    // The same gap again, and a little more, parts the two columns.
+    const Pair pairs[] = {{"StrengthName", "Card/Strength", &details.Strength, {-222, 15}, 144},
+                          {"HealthName", "Card/Health", &details.Health, {44, 15}, 66},
+                          {"SpeedName", "Card/Speed", &details.Speed, {-222, -15}, 144},
+                          {"GoldName", "Card/Gold", &details.Gold, {44, -15}, 66}};
     constexpr float NameWidth = 90, Gap = 12;
     for (const auto& pair : pairs) {
         Text(table, pair.name, pair.term, 190, {NameWidth, 24}, {pair.at.x + NameWidth / 2, pair.at.y},

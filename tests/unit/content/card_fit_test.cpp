@@ -59,10 +59,12 @@ TEST(Cards, EverySpeedWordFitsTheEnemyCardOnOneLineBesideItsName) {
         bench.world.FlushCreated();
         auto& speed = *enemy.Speed;
         auto& name = *speed.Object().Parent()->Find("SpeedName")->GetComponent<engine::TextLabel>();
+        auto& goldName = *speed.Object().Parent()->Find("GoldName")->GetComponent<engine::TextLabel>();
         constexpr float MinGap = 18;
         for (const std::string_view code : test::Catalogues) {
             ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
             name.SetTerm("Card/Speed");
+            goldName.SetTerm("Card/Gold");
             for (int i = 1; i <= 6; ++i) {
                 const std::string term = "Tower/FireRate_Speed" + std::to_string(i);
                 speed.SetTerm(term);
@@ -74,6 +76,8 @@ TEST(Cards, EverySpeedWordFitsTheEnemyCardOnOneLineBesideItsName) {
                 EXPECT_LE(value.top - value.bottom, 30) << who << " breaks onto a second line";
                 // A letter's height apart at the least: closer, name and speed read as one phrase.
                 EXPECT_GE(value.left - caption.right, MinGap) << who << " crowds its name";
+                EXPECT_GE(TextSpan(goldName).left - value.right, MinGap)
+                    << who << " crowds the gold beside it";
             }
             // The numbers keep the same distance from their names, the largest a card shows too.
             const std::pair<const char*, engine::TextLabel*> figures[] = {
