@@ -1,11 +1,15 @@
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "battle/towers/tower_card_script.h"
 #include "core/player_save.h"
+#include "engine/camera.h"
 #include "engine/fonts.h"
 #include "engine/localization.h"
+#include "engine/screen.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "unit/battle/tower_fixture.h"
@@ -285,6 +289,8 @@ TEST_F(TowerCard, EveryTitleStaysOnItsPaperStripInEveryLanguage) {
         const glm::vec2 at = title.Object().LocalPosition();
         EXPECT_GE(at.y + lo.y - title.Outline, stripAt.y - half.y) << who << ": " << title.Text();
         EXPECT_LE(at.y + hi.y + title.Outline, stripAt.y + half.y) << who << ": " << title.Text();
+        EXPECT_GE(at.x + lo.x - title.Outline, stripAt.x - half.x) << who << ": " << title.Text();
+        EXPECT_LE(at.x + hi.x + title.Outline, stripAt.x + half.x) << who << ": " << title.Text();
         EXPECT_GE(title.LastFit().fontSize, 120) << who << ": " << title.Text();
         // A name that would fit one line at that size is not cut in two ("ЛЕДЯНАЯ / БАШНЯ – 1").
         if (title.LineTexts().size() > 1) {
@@ -293,10 +299,22 @@ TEST_F(TowerCard, EveryTitleStaysOnItsPaperStripInEveryLanguage) {
                 << who << " breaks though it fits: " << title.Text();
         }
     };
-    for (const std::string_view code : test::Catalogues) {
-        ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
-        ShowEveryCard(*card, code, 3, false, check);
+    // Letters are fitted to whole pixels, so a name's width in the card's units differs a little
+    // from one screen to another: the smallest phone the game is laid out for, and the design size.
+    engine::Camera& camera = battle.GetScene().Create("Camera").AddComponent<engine::Camera>();
+    world.FlushCreated();
+    const int screenBefore[] = {engine::Screen::Width(), engine::Screen::Height()};
+    for (auto [width, height] : {std::pair{480, 800}, {600, 960}}) {
+        engine::Screen::Set(width, height);
+        camera.OrthoSize = height / 2.0f;
+        camera.Zoom = std::min(width / 600.0f, height / 960.0f);
+        for (const std::string_view code : test::Catalogues) {
+            ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+            for (const int level : {1, 3})
+                ShowEveryCard(*card, std::string(code) + " " + std::to_string(width), level, false, check);
+        }
     }
+    engine::Screen::Set(screenBefore[0], screenBefore[1]);
 }
 
 }  // namespace
