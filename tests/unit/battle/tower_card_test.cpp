@@ -273,11 +273,11 @@ TEST_F(TowerCard, EveryTitleStaysOnItsPaperStripInEveryLanguage) {
     Utils::playerSave->Unlocked_TowerUpgrades = true;
 
     engine::TextLabel& title = *card->TitleLabel;
-    // The same words on one line at the smallest size a title may take.
+    // The same words on one line at the smallest size of the game's text.
     engine::SceneObject& probeObject = card->Object().GetScene().Create("Probe", &card->Object());
     engine::TextLabel& probe = probeObject.AddComponent<engine::TextLabel>();
     world.FlushCreated();
-    probe.FontSize = probe.MinFontSize = 140;
+    probe.FontSize = probe.MinFontSize = 150;
     probe.UpperCase = title.UpperCase;
     engine::SceneObject& strip = *card->Object().Find("TitlePlate");
     const glm::vec2 half = strip.GetComponent<engine::SpriteRenderer>()->Size / 2.0f;
@@ -291,8 +291,9 @@ TEST_F(TowerCard, EveryTitleStaysOnItsPaperStripInEveryLanguage) {
         EXPECT_LE(at.y + hi.y + title.Outline, stripAt.y + half.y) << who << ": " << title.Text();
         EXPECT_GE(at.x + lo.x - title.Outline, stripAt.x - half.x) << who << ": " << title.Text();
         EXPECT_LE(at.x + hi.x + title.Outline, stripAt.x + half.x) << who << ": " << title.Text();
-        EXPECT_GE(title.LastFit().fontSize, 120) << who << ": " << title.Text();
-        // A name that would fit one line at that size is not cut in two ("ЛЕДЯНАЯ / БАШНЯ – 1").
+        // Never below the smallest text the game shows, and a name that would fit one line at
+        // that size is not cut in two ("TOUR DE / GLACE – 1").
+        EXPECT_GE(title.LastFit().fontSize, 150) << who << ": " << title.Text();
         if (title.LineTexts().size() > 1) {
             probe.SetText(title.Text());
             EXPECT_GT(probe.LastFit().size.x, title.Box.x)
