@@ -99,7 +99,8 @@ Mox::HelpCardEnemyDetails& EnemyDetails(engine::SceneObject& parent) {
     table.SetLocalPosition({0, -94, -0.0005f});
     // Two columns of name and figure; the figures stand flush right. The left column's figures
     // get the wider share, for the speed is a word ("very slow" at its longest), and the right
-    // column's are numbers.
+    // column's are numbers of five digits at most. A clear gap keeps a long name and a long
+    // speed apart: "Скорость Очень медленно" must read as two things, not one.
     struct Pair {
         const char* name;
         const char* term;
@@ -107,15 +108,16 @@ Mox::HelpCardEnemyDetails& EnemyDetails(engine::SceneObject& parent) {
         glm::vec2 at;
         float valueWidth;
     };
-    const Pair pairs[] = {{"StrengthName", "Card/Strength", &details.Strength, {-222, 15}, 150},
-                          {"HealthName", "Card/Health", &details.Health, {40, 15}, 80},
-                          {"SpeedName", "Card/Speed", &details.Speed, {-222, -15}, 150},
-                          {"GoldName", "Card/Gold", &details.Gold, {40, -15}, 80}};
-    constexpr float NameWidth = 90;
+    // The same gap again, and a little more, parts the two columns.
+    const Pair pairs[] = {{"StrengthName", "Card/Strength", &details.Strength, {-222, 15}, 144},
+                          {"HealthName", "Card/Health", &details.Health, {44, 15}, 66},
+                          {"SpeedName", "Card/Speed", &details.Speed, {-222, -15}, 144},
+                          {"GoldName", "Card/Gold", &details.Gold, {44, -15}, 66}};
+    constexpr float NameWidth = 90, Gap = 12;
     for (const auto& pair : pairs) {
         Text(table, pair.name, pair.term, 190, {NameWidth, 24}, {pair.at.x + NameWidth / 2, pair.at.y},
              engine::HAlign::Left);
-        const float valueX = pair.at.x + NameWidth + 2 + pair.valueWidth / 2;
+        const float valueX = pair.at.x + NameWidth + Gap + pair.valueWidth / 2;
         auto& value = Figure(table, pair.name, {valueX, pair.at.y}, {pair.valueWidth, 24});
         value.Horizontal = engine::HAlign::Right;
         *pair.value = &value;

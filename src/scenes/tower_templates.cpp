@@ -156,9 +156,13 @@ engine::SceneObject& BuildTowerCard(engine::SceneObject& parent) {
     // The strip reaches the card's top edge, so that two lines keep their outline on it.
     auto& plate = kit::Panel(root, "TitlePlate", {160, 44}, false);
     plate.SetLocalPosition({0, 52, -0.0005f});
-    card.TitleLabel = &kit::Label(root, "Title", "", 170, {150, 36}, true);
+    card.TitleLabel = &kit::Label(root, "Title", "", 170, {154, 36}, true);
     card.TitleLabel->Object().SetLocalPosition({0, 53, -0.001f});
     card.TitleLabel->LineSpacing = 0.85f;  // capitals only: two lines may sit close
+    // A name that only just misses one line ("TOUR DE GLACE – 1") takes it a little smaller,
+    // though never below the smallest text the game shows, rather than be cut in two; the long
+    // ones still wrap at the full size.
+    card.TitleLabel->OneLineDownTo = 150;
     // At this size a full rim fills the gap between the words: "ICE TOWER" would read as one.
     card.TitleLabel->Outline = 1.25f;
     card.DescriptionLabel = &kit::Label(root, "Description", "", 150, {150, 65}, true);

@@ -1,11 +1,15 @@
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "battle/towers/tower_card_script.h"
 #include "core/player_save.h"
+#include "engine/camera.h"
 #include "engine/fonts.h"
 #include "engine/localization.h"
+#include "engine/screen.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "unit/battle/tower_fixture.h"
@@ -260,7 +264,7 @@ TEST_F(TowerCard, ASalePriceKeepsToItsMoneyWhenTheTextWraps) {
 }
 
 // Every title the card shows, in every language, stays on its strip of paper: the longest
-// names take two lines there. Last in the file, as it leaves the texts of a language loaded.
+// names take two lines there, and only they. Last in the file, as it leaves the texts of a language loaded.
 TEST_F(TowerCard, EveryTitleStaysOnItsPaperStripInEveryLanguage) {
     const std::string root = test::GameText::Folder();
     if (root.empty()) GTEST_SKIP() << "VELLMOOR_CONTENT is not set";
@@ -269,6 +273,12 @@ TEST_F(TowerCard, EveryTitleStaysOnItsPaperStripInEveryLanguage) {
     Utils::playerSave->Unlocked_TowerUpgrades = true;
 
     engine::TextLabel& title = *card->TitleLabel;
+    // The same words on one line at the smallest size of the game's text.
+    engine::SceneObject& probeObject = card->Object().GetScene().Create("Probe", &card->Object());
+    engine::TextLabel& probe = probeObject.AddComponent<engine::TextLabel>();
+    world.FlushCreated();
+    probe.FontSize = probe.MinFontSize = 150;
+    probe.UpperCase = title.UpperCase;
     engine::SceneObject& strip = *card->Object().Find("TitlePlate");
     const glm::vec2 half = strip.GetComponent<engine::SpriteRenderer>()->Size / 2.0f;
     const glm::vec2 stripAt = strip.LocalPosition();
@@ -279,12 +289,33 @@ TEST_F(TowerCard, EveryTitleStaysOnItsPaperStripInEveryLanguage) {
         const glm::vec2 at = title.Object().LocalPosition();
         EXPECT_GE(at.y + lo.y - title.Outline, stripAt.y - half.y) << who << ": " << title.Text();
         EXPECT_LE(at.y + hi.y + title.Outline, stripAt.y + half.y) << who << ": " << title.Text();
-        EXPECT_GE(title.LastFit().fontSize, 120) << who << ": " << title.Text();
+        EXPECT_GE(at.x + lo.x - title.Outline, stripAt.x - half.x) << who << ": " << title.Text();
+        EXPECT_LE(at.x + hi.x + title.Outline, stripAt.x + half.x) << who << ": " << title.Text();
+        // Never below the smallest text the game shows, and a name that would fit one line at
+        // that size is not cut in two ("TOUR DE / GLACE – 1").
+        EXPECT_GE(title.LastFit().fontSize, 150) << who << ": " << title.Text();
+        if (title.LineTexts().size() > 1) {
+            probe.SetText(title.Text());
+            EXPECT_GT(probe.LastFit().size.x, title.Box.x)
+                << who << " breaks though it fits: " << title.Text();
+        }
     };
-    for (const std::string_view code : test::Catalogues) {
-        ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
-        ShowEveryCard(*card, code, 3, false, check);
+    // Letters are fitted to whole pixels, so a name's width in the card's units differs a little
+    // from one screen to another: the smallest phone the game is laid out for, and the design size.
+    engine::Camera& camera = battle.GetScene().Create("Camera").AddComponent<engine::Camera>();
+    world.FlushCreated();
+    const int screenBefore[] = {engine::Screen::Width(), engine::Screen::Height()};
+    for (auto [width, height] : {std::pair{480, 800}, {600, 960}}) {
+        engine::Screen::Set(width, height);
+        camera.OrthoSize = height / 2.0f;
+        camera.Zoom = std::min(width / 600.0f, height / 960.0f);
+        for (const std::string_view code : test::Catalogues) {
+            ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+            for (const int level : {1, 3})
+                ShowEveryCard(*card, std::string(code) + " " + std::to_string(width), level, false, check);
+        }
     }
+    engine::Screen::Set(screenBefore[0], screenBefore[1]);
 }
 
 }  // namespace

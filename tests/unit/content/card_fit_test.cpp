@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/common.hpp>
@@ -58,9 +59,12 @@ TEST(Cards, EverySpeedWordFitsTheEnemyCardOnOneLineBesideItsName) {
         bench.world.FlushCreated();
         auto& speed = *enemy.Speed;
         auto& name = *speed.Object().Parent()->Find("SpeedName")->GetComponent<engine::TextLabel>();
+        auto& goldName = *speed.Object().Parent()->Find("GoldName")->GetComponent<engine::TextLabel>();
+        constexpr float MinGap = 18;
         for (const std::string_view code : test::Catalogues) {
             ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
             name.SetTerm("Card/Speed");
+            goldName.SetTerm("Card/Gold");
             for (int i = 1; i <= 6; ++i) {
                 const std::string term = "Tower/FireRate_Speed" + std::to_string(i);
                 speed.SetTerm(term);
@@ -70,7 +74,24 @@ TEST(Cards, EverySpeedWordFitsTheEnemyCardOnOneLineBesideItsName) {
                 EXPECT_GE(fit.fontSize, 150) << who << " shrinks too far to read";
                 const Span value = TextSpan(speed), caption = TextSpan(name);
                 EXPECT_LE(value.top - value.bottom, 30) << who << " breaks onto a second line";
-                EXPECT_GE(value.left, caption.right) << who << " runs into its name";
+                // A letter's height apart at the least: closer, name and speed read as one phrase.
+                EXPECT_GE(value.left - caption.right, MinGap) << who << " crowds its name";
+                EXPECT_GE(TextSpan(goldName).left - value.right, MinGap)
+                    << who << " crowds the gold beside it";
+            }
+            // The numbers keep the same distance from their names, the largest a card shows too.
+            const std::pair<const char*, engine::TextLabel*> figures[] = {
+                {"Strength", enemy.Strength}, {"Health", enemy.Health}, {"Gold", enemy.Gold}};
+            for (auto [pair, value] : figures) {
+                engine::SceneObject& table = *speed.Object().Parent();
+                auto& caption = *table.Find(std::string(pair) + "Name")->GetComponent<engine::TextLabel>();
+                caption.SetTerm(std::string("Card/") + pair);
+                engine::TextLabel& figure = *value;
+                figure.SetText("50000");
+                const std::string who = std::string(code) + " " + pair;
+                EXPECT_FALSE(figure.LastFit().overflows) << who;
+                EXPECT_GE(TextSpan(figure).left - TextSpan(caption).right, MinGap)
+                    << who << " crowds its name";
             }
         }
     }
