@@ -106,12 +106,17 @@ bool IsCyrillicLetter(char32_t c) {
     return c >= 0x0400 && c <= 0x045F;
 }
 
-/// Breaks that the line-breaking rules allow but a reader trips over: a dash set between spaces
-/// at the start of a line, and a one-letter Russian word ("в", "с", "и") at the end of one. The
-/// second goes by the letters, not by the language, as it is a rule of Cyrillic type. (A number
-/// and its unit need nothing here: the texts join them with a no-break space.)
+/// Breaks that the line-breaking rules allow but a reader trips over: between a sign and the
+/// percent sign after it (Turkish writes "+%15"), a dash set between spaces at the start of a
+/// line, and a one-letter Russian word ("в", "с", "и") at the end of one. The last goes by the
+/// letters, not by the language, as it is a rule of Cyrillic type. (A number and its unit need
+/// nothing here: the texts join them with a no-break space.)
 void KeepWordsTogether(SizedText& joined) {
     const std::u32string& c = joined.chars;
+    for (std::size_t i = 0; i + 1 < c.size(); ++i)
+        if ((c[i] == U'+' || c[i] == U'-' || c[i] == U'\u2212') && c[i + 1] == U'%' &&
+            joined.breaks[i] == LINEBREAK_ALLOWBREAK)
+            joined.breaks[i] = LINEBREAK_NOBREAK;
     for (std::size_t i = 1; i + 1 < c.size(); ++i) {
         if (c[i] != U' ' || joined.breaks[i] != LINEBREAK_ALLOWBREAK) continue;
         const bool dash = c[i + 1] == U'\u2014' || c[i + 1] == U'\u2013';
@@ -144,11 +149,6 @@ SizedText JoinSpans(const std::vector<Span>& spans, TextLabel::Breaks allowed) {
         set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(joined.chars.data()), joined.chars.size(),
                              language.rfind("zh", 0) == 0 ? "zh" : language.substr(0, 2).c_str(),
                              joined.breaks.data());
-        // A sign stays with the percent sign that follows it, as Turkish writes "+%15".
-        for (std::size_t i = 0; i + 1 < joined.chars.size(); ++i)
-            if ((joined.chars[i] == U'+' || joined.chars[i] == U'-' || joined.chars[i] == U'\u2212') &&
-                joined.chars[i + 1] == U'%' && joined.breaks[i] == LINEBREAK_ALLOWBREAK)
-                joined.breaks[i] = LINEBREAK_NOBREAK;
         KeepWordsTogether(joined);
         if (allowed != TextLabel::Breaks::Anywhere)
             for (std::size_t i = 0; i < joined.chars.size(); ++i)

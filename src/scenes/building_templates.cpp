@@ -108,7 +108,7 @@ void FourOnRing(Mox::BuildMenu& menu, engine::SceneObject& group, const RingSlot
 }  // namespace
 
 Mox::BuildMenu& BuildBuildMenu(engine::SceneObject& parent) {
-    engine::SceneObject& root = Child(parent, "BuildMenu", {0, 0, -20});
+    engine::SceneObject& root = Child(parent, "BuildMenu", {0, 0, BuildRingDepth});
     root.SetTag("BuildMenu");
     auto& menu = root.AddComponent<Mox::BuildMenu>();
 

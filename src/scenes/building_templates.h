@@ -13,6 +13,10 @@ class SupportScript;
 
 namespace scenes {
 
+/// How far before the ground the ring stands, in the ground's frame; its buttons and card stand
+/// a little before that, and what must show over an open ring stands before them.
+constexpr float BuildRingDepth = -20;
+
 /// The ring, closed; its buttons are named for the taps they dispatch.
 Mox::BuildMenu& BuildBuildMenu(engine::SceneObject& parent);
 Mox::SupportScript& BuildSupportTemplate(engine::SceneObject& parent);

@@ -12,6 +12,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/text_label.h"
 #include "scenes/battle_end_builders.h"
+#include "scenes/building_templates.h"
 #include "scenes/kit.h"
 #include "scenes/tower_templates.h"
 #include "shell/widgets/text_effect_script.h"
@@ -134,8 +135,7 @@ engine::SceneObject& BuildTextEffect(engine::SceneObject& parent) {
 }
 
 Pool& BuildObjectPool(engine::Scene& scene, engine::SceneObject& ground, Mox::Game& game) {
-    // The build ring stands at -20 in the ground's frame, its buttons and card a little before it.
-    constexpr float LabelDepth = -21;
+    constexpr float LabelDepth = BuildRingDepth - 1;
     // Layers over the ground, in its frame: burning ground on the tunnel floor, deaths over the
     // enemies, shots over them all, and the labels in front of everything in the shaft, the build
     // ring too: a tower's starting experience or a sale's pay floats up while the ring is still

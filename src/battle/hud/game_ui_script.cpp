@@ -76,9 +76,10 @@ void GameUIScript::SetRelicActive(int index, bool active) {
 
 void GameUIScript::UpdateLabels() {
     const auto& level = *Utils::gameState;
-    SetBoth(GoldLabel, GoldLabelOutline, std::to_string(static_cast<long long>(std::floor(level.Gold()))));
+    const auto gold = static_cast<long long>(std::floor(level.Gold()));
+    SetBoth(GoldLabel, GoldLabelOutline, std::to_string(gold));
     SetBoth(CrystalLabel, CrystalLabelOutline, std::to_string(level.Crystal()));
-    Count(goldBeat, static_cast<long long>(std::floor(level.Gold())));
+    Count(goldBeat, gold);
     Count(crystalBeat, level.Crystal());
 
     if (Map) Map->SetActive(level.MapAlreadyCollected || level.MapCollected);
