@@ -526,16 +526,16 @@ constexpr SpawnLine kLevel70Spawns[] = {
 // Level 71: a stone fortress, thin riches near the top; three destroyers come singly, each last in its wave
 constexpr CellRow kLevel71Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
-    {"G",      "D",      "X",      "D",      "GS"},  // 1
-    {"X",      "D",      "D",      "G",      "X"},  // 2
+    {"D",      "D",      "X",      "D",      "GS"},  // 1
+    {"X",      "D",      "D",      "D",      "X"},  // 2
     {"X",      "X",      "GS",     "X",      "X"},  // 3
     {"C",      "D",      "D",      "D",      "G"},  // 4
     {"CS",     "X",      "D",      "X",      "D"},  // 5
     {"D",      "D",      "D",      "X",      "D"},  // 6
     {"X",      "D",      "(R1H)",  "CS",     "D"},  // 7
     {"GS",     "D",      "X",      "D",      "CS"},  // 8
-    {"D",      "X",      "D",      "X",      "D"},  // 9
-    {"D",      "D",      "D",      "J",      "D"},  // 10
+    {"G",      "X",      "D",      "X",      "D"},  // 9
+    {"D",      "D",      "D",      "J",      "G"},  // 10
     {"M",      "D",      "CS",     "X",      "D"},  // 11
     {"D",      "D",      "(R2S)",  "D",      "D"},  // 12
     {"X",      "CS",     "D",      "D",      "D"},  // 13
@@ -548,17 +548,17 @@ constexpr SpawnLine kLevel71Spawns[] = {
     // row  enemy        count  start     every    lanes
     {7,   "Armor1",    7,     0.0f,     8.0f,    "LCR"},
     {8,   "EE1",       1,     0.0f,     1.0f,    "-C-"},
-    {8,   "Armor1",    13,    6.0f,     5.0f,    "LCR"},
-    {9,   "Fast4",     2,     0.0f,     2.5f,    "LCR"},
+    {8,   "Armor1",    12,    6.0f,     5.0f,    "LCR"},
+    {9,   "Fast4",     6,     0.0f,     2.5f,    "LCR"},
     {9,   "Armor1",    15,    8.0f,     3.5f,    "LCR"},
-    {10,  "Armor2",    2,     0.0f,     3.0f,    "L--"},
-    {10,  "Armor2",    2,     0.0f,     3.0f,    "--R"},
+    {10,  "Armor2",    4,     0.0f,     3.0f,    "L--"},
+    {10,  "Armor2",    4,     0.0f,     3.0f,    "--R"},
     {11,  "Armor1",    16,    0.0f,     2.0f,    "LCR"},
-    {11,  "Fast4",     2,     8.0f,     1.0f,    "LCR"},
+    {11,  "Fast4",     5,     8.0f,     1.0f,    "LCR"},
     {11,  "Armor1",    16,    26.0f,    2.0f,    "LCR"},
     {12,  "Armor3",    3,     0.0f,     3.0f,    "-C-"},
     {13,  "EE1",       1,     0.0f,     1.0f,    "-C-"},
-    {13,  "Armor1",    24,    4.0f,     2.0f,    "L-R"},
+    {13,  "Armor1",    17,    4.0f,     2.0f,    "L-R"},
     {13,  "Fast4",     3,     10.0f,    0.8f,    "LCR"},
     {14,  "Armor1",    16,    0.0f,     2.0f,    "L--"},
     {14,  "Armor1",    16,    0.0f,     2.0f,    "--R"},
@@ -570,11 +570,11 @@ constexpr SpawnLine kLevel71Spawns[] = {
     {16,  "Destroy4",  1,     40.0f,    1.0f,    "-C-"},
     {17,  "Destroy4",  1,     90.0f,    1.0f,    "-C-"},
     {17,  "EE1",       2,     0.0f,     8.0f,    "LCR"},
-    {17,  "Armor3",    5,     20.0f,    3.0f,    "L-R"},
-    {17,  "Ogre1",     5,     30.0f,    10.0f,   "LCR"},
+    {17,  "Armor3",    3,     20.0f,    3.0f,    "L-R"},
+    {17,  "Ogre1",     6,     30.0f,    10.0f,   "LCR"},
     {17,  "Fast4",     4,     40.0f,    1.0f,    "LCR"},
     {17,  "EE1",       2,     45.0f,    8.0f,    "-C-"},
-    {17,  "Armor3",    5,     50.0f,    8.0f,    "L-R"},
+    {17,  "Armor3",    3,     50.0f,    8.0f,    "L-R"},
     {17,  "Fast4",     2,     60.0f,    1.0f,    "LCR"},
     {17,  "EE1",       2,     70.0f,    8.0f,    "LCR"},
     {17,  "Fast4",     2,     80.0f,    1.0f,    "LCR"},
