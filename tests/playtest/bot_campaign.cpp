@@ -17,6 +17,7 @@
 #include "core/player_save.h"
 #include "core/tower_upgrades.h"
 #include "core/utils_castle.h"
+#include "core/utils_setup.h"
 #include "core/utils_state.h"
 #include "engine/scene.h"
 #include "playtest/bot_player.h"
@@ -395,6 +396,9 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
         approach.orbsForExperience = approach.orbsForExperience || campaign.giftOrbs;
         approach.fireFirst = approach.fireFirst || campaign.giftFire;
         approach.holdTheHeavy = approach.holdTheHeavy || campaign.giftHeavy;
+        // The bonus levels' files, toughened by every piece the relic run digs, are met with towers
+        // their armour does not stop, climbing into the forms that take on a crowd (see Approach).
+        approach.answerArmour = approach.firstForms = campaign.relics && level > Utils::LastCampaignLevel;
         if (fromOneSave && tries.count > 0) restore(before, beforeData);
         const bot::Outcome played = bot::PlayLevel(game, level, approach);
         ++tries.count;
