@@ -523,7 +523,7 @@ constexpr SpawnLine kLevel70Spawns[] = {
     {16,  "Fast4",     20,    30.0f,    0.5f,    "LCR"},
 };
 
-// Level 71: a stone fortress, thin riches near the top; three destroyers come singly, each last in its wave
+// Level 71: a stone fortress whose gold lies deep; three destroyers come singly, each last in its wave
 constexpr CellRow kLevel71Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
     {"D",      "D",      "X",      "D",      "GS"},  // 1
@@ -548,7 +548,7 @@ constexpr SpawnLine kLevel71Spawns[] = {
     // row  enemy        count  start     every    lanes
     {7,   "Armor1",    7,     0.0f,     8.0f,    "LCR"},
     {8,   "EE1",       1,     0.0f,     1.0f,    "-C-"},
-    {8,   "Armor1",    12,    6.0f,     5.0f,    "LCR"},
+    {8,   "Armor1",    13,    6.0f,     5.0f,    "LCR"},
     {9,   "Fast4",     6,     0.0f,     2.5f,    "LCR"},
     {9,   "Armor1",    15,    8.0f,     3.5f,    "LCR"},
     {10,  "Armor2",    4,     0.0f,     3.0f,    "L--"},
@@ -560,8 +560,8 @@ constexpr SpawnLine kLevel71Spawns[] = {
     {13,  "EE1",       1,     0.0f,     1.0f,    "-C-"},
     {13,  "Armor1",    17,    4.0f,     2.0f,    "L-R"},
     {13,  "Fast4",     3,     10.0f,    0.8f,    "LCR"},
-    {14,  "Armor1",    16,    0.0f,     2.0f,    "L--"},
-    {14,  "Armor1",    16,    0.0f,     2.0f,    "--R"},
+    {14,  "Armor1",    13,    0.0f,     2.0f,    "L--"},
+    {14,  "Armor1",    13,    0.0f,     2.0f,    "--R"},
     {14,  "Armor2",    2,     10.0f,    3.0f,    "-C-"},
     {15,  "Armor2",    2,     0.0f,     12.0f,   "-C-"},
     {15,  "Fast4",     2,     14.0f,    0.7f,    "LCR"},
@@ -571,11 +571,11 @@ constexpr SpawnLine kLevel71Spawns[] = {
     {17,  "Destroy4",  1,     90.0f,    1.0f,    "-C-"},
     {17,  "EE1",       2,     0.0f,     8.0f,    "LCR"},
     {17,  "Armor3",    3,     20.0f,    3.0f,    "L-R"},
-    {17,  "Ogre1",     6,     30.0f,    10.0f,   "LCR"},
-    {17,  "Fast4",     4,     40.0f,    1.0f,    "LCR"},
+    {17,  "Ogre1",     8,     30.0f,    8.0f,    "LCR"},
+    {17,  "Fast4",     6,     40.0f,    1.0f,    "LCR"},
     {17,  "EE1",       2,     45.0f,    8.0f,    "-C-"},
     {17,  "Armor3",    3,     50.0f,    8.0f,    "L-R"},
-    {17,  "Fast4",     2,     60.0f,    1.0f,    "LCR"},
+    {17,  "Fast4",     3,     60.0f,    1.0f,    "LCR"},
     {17,  "EE1",       2,     70.0f,    8.0f,    "LCR"},
     {17,  "Fast4",     2,     80.0f,    1.0f,    "LCR"},
 };
