@@ -495,14 +495,14 @@ constexpr SpawnLine kLevel70Spawns[] = {
     // row  enemy        count  start     every    lanes
     {5,   "LE1",       2,     0.0f,     12.0f,   "LCR"},
     {5,   "LE1",       2,     6.0f,     12.0f,   "LCR"},
-    {6,   "Ghost2",    3,     0.0f,     10.0f,   "-C-"},
+    {6,   "Ghost2",    2,     0.0f,     10.0f,   "-C-"},
     {7,   "LE1",       4,     0.0f,     9.0f,    "LCR"},
-    {7,   "Ghost2",    5,     8.0f,     4.0f,    "L-R"},
+    {7,   "Ghost2",    3,     8.0f,     5.0f,    "L-R"},
     {8,   "Fast3",     8,     0.0f,     2.5f,    "LCR"},
     {9,   "Ogre1",     4,     0.0f,     12.0f,   "-C-"},
     {10,  "Destroy3",  1,     0.0f,     1.0f,    "-C-"},
     {11,  "Fast3",     16,    0.0f,     1.4f,    "LCR"},
-    {11,  "LE1",       15,    10.0f,    6.0f,    "LCR"},
+    {11,  "LE1",       11,    10.0f,    6.0f,    "LCR"},
     {12,  "Ogre1",     3,     0.0f,     10.0f,   "L--"},
     {12,  "Ogre1",     3,     0.0f,     10.0f,   "--R"},
     {12,  "Ghost2",    10,    10.0f,    5.0f,    "LCR"},
@@ -511,7 +511,7 @@ constexpr SpawnLine kLevel70Spawns[] = {
     {14,  "Ogre1",     5,     0.0f,     10.0f,   "LCR"},
     {14,  "LE1",       16,    10.0f,    6.0f,    "-C-"},
     {14,  "Ghost2",    13,    16.0f,    5.0f,    "LCR"},
-    {15,  "Ghost2",    11,    0.0f,     5.0f,    "-C-"},
+    {15,  "Ghost2",    14,    0.0f,     5.0f,    "-C-"},
     {15,  "Ogre1",     5,     8.0f,     10.0f,   "LCR"},
     {16,  "Destroy4",  1,     0.0f,     1.0f,    "-C-"},
     {16,  "Armor3",    5,     10.0f,    3.0f,    "LCR"},
@@ -520,7 +520,7 @@ constexpr SpawnLine kLevel70Spawns[] = {
     {16,  "Armor3",    5,     60.0f,    3.0f,    "L-R"},
     {16,  "Armor3",    5,     75.0f,    3.0f,    "-C-"},
     {16,  "Destroy3",  1,     90.0f,    1.0f,    "-C-"},
-    {16,  "Fast4",     20,    30.0f,    0.5f,    "LCR"},
+    {16,  "Fast4",     24,    30.0f,    0.5f,    "LCR"},
 };
 
 // Level 71: a stone fortress whose gold lies deep; three destroyers come singly, each last in its wave
