@@ -326,7 +326,7 @@ constexpr CellRow kLevel67Rows[] = {
 };
 constexpr SpawnLine kLevel67Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {12,  "Weak2",     14,    0.0f,     1.0f,    "LCR"},
+    {12,  "Weak2",     19,    0.0f,     1.0f,    "LCR"},
     {12,  "Fast1",     12,    8.0f,     0.8f,    "LCR"},
     {12,  "Norm1",     10,    16.0f,    1.2f,    "L--"},
     {12,  "Norm1",     10,    16.0f,    1.2f,    "--R"},
@@ -344,14 +344,14 @@ constexpr SpawnLine kLevel67Spawns[] = {
     {13,  "Norm1",     18,    44.0f,    1.0f,    "L-R"},
     {14,  "EE1",       2,     0.0f,     8.0f,    "-C-"},
     {14,  "Ogre1",     2,     10.0f,    12.0f,   "-C-"},
-    {14,  "Fast4",     12,    20.0f,    0.8f,    "LCR"},
+    {14,  "Fast4",     8,     20.0f,    1.0f,    "LCR"},
     {14,  "Norm2",     10,    28.0f,    1.0f,    "LCR"},
     {14,  "Armor1",    6,     36.0f,    2.0f,    "L-R"},
     {14,  "Fast2",     16,    44.0f,    1.0f,    "LCR"},
     {14,  "Tough1",    4,     52.0f,    4.0f,    "L-R"},
     {14,  "Norm3",     8,     60.0f,    1.0f,    "LCR"},
     {15,  "Spawn2",    2,     0.0f,     15.0f,   "-C-"},
-    {15,  "Tough3",    6,     10.0f,    5.0f,    "LCR"},
+    {15,  "Tough3",    5,     10.0f,    6.0f,    "LCR"},
     {15,  "Fast4",     24,    20.0f,    0.5f,    "LCR"},
     {15,  "Taunt2",    2,     30.0f,    15.0f,   "L-R"},
     {15,  "Taunt2",    2,     60.0f,    15.0f,   "L--"},
