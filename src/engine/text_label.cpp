@@ -283,17 +283,6 @@ void TextLabel::Layout(float ppu) {
         size = std::max(MinFontSize, size - 10);
         fits = LayoutAt(size, ppu, lines, height);
     }
-    if (fits && OneLineDownTo > 0 && Box.x > 0 && lines.size() >= 2) {
-        std::vector<Line> single;
-        float singleHeight = 0;
-        for (int smaller = size - 10; smaller >= OneLineDownTo; smaller -= 10)
-            if (LayoutAt(smaller, ppu, single, singleHeight) && single.size() == 1) {
-                size = smaller;
-                lines = std::move(single);
-                height = singleHeight;
-                break;
-            }
-    }
     fit.fontSize = size;
     fit.overflows = !fits;
     if (fits && Box.x > 0 && lines.size() >= 2) {
