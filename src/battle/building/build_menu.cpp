@@ -695,6 +695,8 @@ void BuildMenu::ShowTowerInfoForUpgrade(TowerType type, int level, bool damageSu
         CurrentTowerCard->ShowTower(type, level,
                                     damageSupport ? Utils::playerSave->GetSupportDamageBonus() : 0,
                                     Utils::gameState->GetStackingBonusPercentage(type), hasPowerOrb);
+    // What the purchase changes: the damage now beside the damage it brings.
+    if (CurrentTowerCard && SelectedTower) CurrentTowerCard->ShowChangesFrom(*SelectedTower);
     PlaceCard(false);
 }
 

@@ -366,6 +366,47 @@ TEST_F(Building, AnUpgradeIsPreviewedUntilEarnedThenBought) {
     EXPECT_EQ(tower.Level, 3);
 }
 
+// An upgrade's card tells what the purchase changes: the damage now before the damage it brings,
+// and the rate of fire only where it moves to another class (an ice tower's levels keep theirs;
+// the rapid form's is new, and beside it the row holds the new damage alone).
+TEST_F(Building, AnUpgradesCardShowsWhatTheUpgradeChanges) {
+    Utils::playerSave->Unlocked_Rapid = true;
+    OpenRich();
+    Mox::TowerCardScript& card = *menu->CurrentTowerCard;
+    const auto damage = [&](TowerType type, int level) {
+        card.ShowTower(type, level, 0, 0, false);
+        return card.DamageLabel->Text();
+    };
+    const auto rateShown = [&] {
+        return card.FireRateLabel->Object().ActiveInHierarchy() &&
+               card.TowerStats->Find("FireRateIcon")->ActiveInHierarchy();
+    };
+    const std::string level1 = damage(TowerType::IceBolt, 1), level2 = damage(TowerType::IceBolt, 2);
+    const std::string rapid = damage(TowerType::Rapid, 1);
+    Mox::TowerScript& ice = Tower(TowerType::IceBolt, 2, 2);
+    Select(2, 2);
+    Press("BasicUpgradeButton");
+    EXPECT_EQ(card.DamageLabel->Text(), level1 + "\u00A0\u2192\u00A0" + level2);
+    EXPECT_FALSE(rateShown());
+    game->DeselectTiles();
+
+    Mox::TowerScript& fire = Tower(TowerType::Fire, 1, 2);
+    fire.Upgrade(TowerType::Fire, 3);
+    Select(1, 2);
+    Press("UpgradeTowerButton1");
+    ASSERT_EQ(menu->GetUpgradeType(1), TowerType::Rapid);
+    EXPECT_TRUE(rateShown());
+    EXPECT_EQ(card.DamageLabel->Text(), rapid);
+    game->DeselectTiles();
+
+    // The card of the tower as it stands shows its own figures whole again.
+    Select(2, 2);
+    Press("BuildMenuInfoButton");
+    EXPECT_EQ(ice.Level, 1);
+    EXPECT_EQ(card.DamageLabel->Text(), level1);
+    EXPECT_TRUE(rateShown());
+}
+
 TEST_F(Building, TheRingFollowsLocksAndMoney) {
     OpenRich();
     Utils::playerSave->Unlocked_Earth = false;
