@@ -83,16 +83,16 @@ Mox::GameOverTip& BuildTip(engine::SceneObject& window, float y) {
     // a message of up to two over the button it offers.
     auto& plate = kit::Panel(root, "TipPanel", {470, 162}, true);
     plate.SetLocalPosition({0, -14, 0});
-    kit::Label(root, "TipTitle", "Label/Tip", 240, {200, 34}).Object().SetLocalPosition({0, 40, Front});
+    kit::Label(root, "TipTitle", "Label/Tip", 240, {200, 34}).Object().SetLocalPosition({0, 44, Front});
     auto& body = kit::Label(root, "TipBody", "GameOverTip/Diamonds", 230, {430, 80});
     body.Object().SetLocalPosition({0, -26, 2 * Front});
     tip.TipBody = &body;
-    auto& adBody = kit::Label(root, "TipAdBody", "GameOverTip/Survival", 220, {430, 46});
-    adBody.Object().SetLocalPosition({0, 0, 2 * Front});
+    auto& adBody = kit::Label(root, "TipAdBody", "GameOverTip/Survival", 220, {430, 54});
+    adBody.Object().SetLocalPosition({0, 1, 2 * Front});
     tip.TipAdBody = &adBody;
     auto& button =
         kit::TextButton(root, "Tip_Survival", "GameOverTip/Survival_Button", kit::Colour::Blue, {240, 56});
-    button.Object().SetLocalPosition({0, -56, 2 * Front});
+    button.Object().SetLocalPosition({0, -58, 2 * Front});
     tip.TipButton = &button.Object();
     tip.TipButtonLabel = button.Object().Find("Caption")->GetComponent<engine::TextLabel>();
     auto& bonus = kit::Node(root, "VideoDiamonds", {0, -26, 3 * Front});

@@ -468,6 +468,10 @@ TEST_F(EndScreens, TheTipsHeadingMessageAndButtonStandApartInTheirBoxInEveryLang
             const Rect body = TextRect(*tip.TipAdBody);
             EXPECT_FALSE(body.Overlaps(title)) << code << " " << term << ": " << tip.TipAdBody->Text();
             EXPECT_FALSE(body.Overlaps(buttonRect)) << code << " " << term << ": " << tip.TipAdBody->Text();
+            // Squeezed between the heading and the button, the offer still reads at the size of
+            // the tips beside it, not a step smaller.
+            EXPECT_GE(tip.TipAdBody->LastFit().fontSize, 210)
+                << code << " " << term << ": " << tip.TipAdBody->Text();
             EXPECT_FALSE(tip.TipButtonLabel->LastFit().overflows) << code << " " << caption;
             // The button is small: its caption may give up a sixth of its full size, no more.
             EXPECT_GE(tip.TipButtonLabel->LastFit().fontSize, 210)
