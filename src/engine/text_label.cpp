@@ -106,13 +106,28 @@ bool IsCyrillicLetter(char32_t c) {
     return c >= 0x0400 && c <= 0x045F;
 }
 
+bool IsLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
+           (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || IsCyrillicLetter(c);
+}
+
 /// Breaks that the line-breaking rules allow but a reader trips over: between a sign and the
 /// percent sign after it (Turkish writes "+%15"), a dash set between spaces at the start of a
 /// line, and a one-letter Russian word ("в", "с", "и") at the end of one. The last goes by the
 /// letters, not by the language, as it is a rule of Cyrillic type. (A number and its unit need
-/// nothing here: the texts join them with a no-break space.)
+/// nothing here: the texts join them with a no-break space.) Nor does a hyphened word break
+/// before a short last part: "celle-ci", "dépensez-les" and "tiendrez-vous" stay whole.
 void KeepWordsTogether(SizedText& joined) {
     const std::u32string& c = joined.chars;
+    for (std::size_t i = 1; i + 1 < c.size(); ++i) {
+        if ((c[i] != U'-' && c[i] != U'\u2010') || joined.breaks[i] != LINEBREAK_ALLOWBREAK ||
+            !IsLetter(c[i - 1]))
+            continue;
+        std::size_t tail = i + 1;
+        while (tail < c.size() && IsLetter(c[tail]))
+            ++tail;
+        if (tail - (i + 1) <= 4) joined.breaks[i] = LINEBREAK_NOBREAK;
+    }
     for (std::size_t i = 0; i + 1 < c.size(); ++i)
         if ((c[i] == U'+' || c[i] == U'-' || c[i] == U'\u2212') && c[i + 1] == U'%' &&
             joined.breaks[i] == LINEBREAK_ALLOWBREAK)

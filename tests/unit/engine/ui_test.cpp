@@ -247,7 +247,7 @@ TEST_F(UiTest, WrappedTextThatWouldEndOnOneShortWordTakesAnotherDownToIt) {
         }
 }
 
-TEST_F(UiTest, NoLineStartsWithADashOrEndsOnARussianOneLetterWord) {
+TEST_F(UiTest, NoLineStartsWithADashOrAHyphenedWordsShortEndOrEndsOnARussianOneLetterWord) {
     // Ten characters to a line, set to the left.
     auto& label = WrappingLabel(100);
     label.Horizontal = HAlign::Left;
@@ -259,6 +259,9 @@ TEST_F(UiTest, NoLineStartsWithADashOrEndsOnARussianOneLetterWord) {
         {"ааа ббб (в ггг", {"ааа ббб", "(в ггг"}},
         {"ааааа 20\u00a0с бббб", {"ааааа 20\u00a0с", "бббб"}},  // "с" for seconds, bound to its number
         {"aaaaaa a bbb", {"aaaaaa a", "bbb"}},                  // Latin text keeps its breaks
+        {"aaa celle-ci", {"aaa", "celle-ci"}},                  // a hyphened word's short last part stays on
+        {"aa dites-les", {"aa", "dites-les"}},
+        {"aa sous-marins", {"aa sous-", "marins"}},  // a longer one may go to the next line
     };
     for (const LineCase& c : cases) {
         label.SetText(c.text);
