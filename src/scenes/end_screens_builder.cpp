@@ -243,13 +243,13 @@ Mox::SurvivalScreen& BuildSurvival(engine::SceneObject& overlay, float viewHalfH
     // A caption this small under the heavy outline of the large figures runs its words together
     // ("New record!" read as one word), so it keeps the finer outline of small labels.
     caption.Outline = 2.0f;
-    caption.Object().SetLocalPosition({0, 34, Front});
+    caption.Object().SetLocalPosition({0, 38, Front});
     screen.ScoreLabel = &caption;
     auto& score = kit::Label(window, "Score", "0", 620, {420, 80}, true);
     score.Color = kit::Gold;
-    score.Object().SetLocalPosition({0, -20, Front});
+    score.Object().SetLocalPosition({0, -24, Front});
     screen.Score = &score;
-    screen.StarEffect = &Effect(window, "StarEffect", "Star_Earned", {0, -20});
+    screen.StarEffect = &Effect(window, "StarEffect", "Star_Earned", {0, -24});
 
     screen.GameOverTip = &BuildTip(window, -124);
     screen.GameOverDiamonds = &BuildBadge(window, {190, 250});

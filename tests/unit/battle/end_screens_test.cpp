@@ -393,6 +393,28 @@ TEST_F(EndScreens, TheDiamondsBadgeKeepsItsCountOnItsPlateAndItsCaptionOnThePape
     }
 }
 
+// The survival result's caption stands clear above its large score in every language: the
+// record's words, in gold like the figures, read as part of the number when they touch it.
+TEST_F(EndScreens, TheSurvivalRecordCaptionKeepsClearOfTheScoreInEveryLanguage) {
+    const std::string root = test::GameText::Folder();
+    if (root.empty()) GTEST_SKIP() << "VELLMOOR_CONTENT is not set";
+    const test::GameText text(root);
+    ASSERT_TRUE(text.Ready()) << text.Error();
+
+    Utils::playerData->SurvivalHighestScore = 100;
+    Mox::GameParts& parts = OpenLevel(-1);
+    Level().SurvivalScore = 48210;
+    Win();
+    Seconds(6);  // the window grown and the score counted up
+    Mox::SurvivalScreen& survival = *parts.survivalScreen;
+    for (const std::string_view code : test::Catalogues) {
+        ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+        Frames(1);
+        const Rect caption = TextRect(*survival.ScoreLabel), score = TextRect(*survival.Score);
+        EXPECT_GE(caption.min.y - score.max.y, 2.0f) << code << ": " << survival.ScoreLabel->Text();
+    }
+}
+
 // Last in the file: it leaves the English texts loaded, where the tests above read terms. The
 // window's two buttons are checked here too, as their captions are laid out in each language.
 TEST_F(EndScreens, TheTipsHeadingMessageAndButtonStandApartInTheirBoxInEveryLanguage) {
