@@ -133,7 +133,7 @@ Mox::GameOverDiamonds& BuildBadge(engine::SceneObject& window, glm::vec2 at) {
 /// снова") reads at the size of a short one instead of shrinking onto one line.
 void TwoLineCaption(engine::Button& button) {
     auto& caption = *button.Object().Find("Caption")->GetComponent<engine::TextLabel>();
-    caption.Box = {ButtonSize.x - 28, ButtonSize.y - 22};
+    caption.Box = {ButtonSize.x - 20, ButtonSize.y - 22};
     caption.LineSpacing = 0.85f;
 }
 
