@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/camera.h"
 #include "engine/fonts.h"
@@ -261,7 +262,18 @@ bool TextLabel::LayoutAt(int size, float ppu, std::vector<Line>& out, float& hei
         if (c != U'\n' && !fonts->Covers(c)) fit.missingGlyph = true;
 
     bool fits = true;
-    for (auto [from, to] : WrapLines(all, wrapWidth, *fonts, ppu, fits)) {
+    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    if (chosenEnds.empty()) {
+        ranges = WrapLines(all, wrapWidth, *fonts, ppu, fits);
+    } else {
+        std::size_t start = 0;
+        for (std::size_t end : chosenEnds) {
+            ranges.emplace_back(start, end);
+            start = end;
+        }
+        ranges.emplace_back(start, all.chars.size());
+    }
+    for (auto [from, to] : ranges) {
         while (to > from && all.IsSpace(to - 1))
             --to;  // trailing spaces and breaks do not count
         Line line;
@@ -362,6 +374,7 @@ bool TextLabel::KeepPhrasesTogether(int size, float ppu) {
         if (!LayoutAt(size, ppu, trial, height) || trial.size() > most) continue;
         lines = std::move(trial);
         Balance(size, ppu);
+        EvenOut(size, ppu);
         float longest = 0, shortest = Box.x;
         for (const Line& line : lines) {
             longest = std::max(longest, line.width);
@@ -373,6 +386,67 @@ bool TextLabel::KeepPhrasesTogether(int size, float ppu) {
     allowedBreaks = Breaks::Anywhere;
     if (!kept) lines = std::move(anyWhere);
     return kept;
+}
+
+void TextLabel::EvenOut(int size, float ppu) {
+    // The narrowest wrap fills the first lines as far as it can, so that a long last phrase leaves
+    // a short line in the middle ("8座城楼，1道城门。每当有敌人突破，" / "就会爆发冲击波，" / ...).
+    // Among the breaks allowed, the lines that fall least short of the longest, by the sum of the
+    // squares, are taken instead.
+    const std::size_t count = lines.size();
+    if (count < 3) return;
+    Fonts* fonts = Fonts::Instance();
+    const SizedText all =
+        JoinSpans(ParseMarkup(DecodeUtf8(UpperCase ? Localization::Upper(text) : text), size), allowedBreaks);
+    std::vector<std::size_t> ends;  // a line may end after this many characters
+    for (std::size_t i = 0; i + 1 < all.chars.size(); ++i) {
+        if (all.breaks[i] == LINEBREAK_MUSTBREAK || all.chars[i] == U'\n') return;
+        if (all.breaks[i] == LINEBREAK_ALLOWBREAK) ends.push_back(i + 1);
+    }
+    ends.push_back(all.chars.size());
+    auto widthOf = [&](std::size_t from, std::size_t to) {
+        while (to > from && all.IsSpace(to - 1))
+            --to;
+        float w = 0;
+        all.ForEachRun(from, to, [&](std::size_t i, std::size_t j) {
+            w += fonts->Width(EncodeUtf8(all.chars.substr(i, j - i)), PixelSize(all.sizes[i], ppu)) / ppu;
+        });
+        return w;
+    };
+    float longest = 0;
+    for (const Line& line : lines)
+        longest = std::max(longest, line.width);
+    auto shortfall = [&](float width) { return (longest - width) * (longest - width); };
+    float now = 0;
+    for (const Line& line : lines)
+        now += shortfall(line.width);
+    // least[k][e]: the least shortfall of k lines that end after ends[e]; from[k][e]: the end before.
+    const std::size_t m = ends.size();
+    constexpr float None = std::numeric_limits<float>::infinity();
+    std::vector<std::vector<float>> least(count + 1, std::vector<float>(m, None));
+    std::vector<std::vector<std::size_t>> from(count + 1, std::vector<std::size_t>(m, 0));
+    for (std::size_t e = 0; e < m; ++e)
+        if (const float w = widthOf(0, ends[e]); w <= longest + 1e-3f) least[1][e] = shortfall(w);
+    for (std::size_t k = 2; k <= count; ++k)
+        for (std::size_t e = 1; e < m; ++e)
+            for (std::size_t s = 0; s < e; ++s) {
+                if (least[k - 1][s] == None) continue;
+                const float w = widthOf(ends[s], ends[e]);
+                if (w > longest + 1e-3f || least[k - 1][s] + shortfall(w) >= least[k][e]) continue;
+                least[k][e] = least[k - 1][s] + shortfall(w);
+                from[k][e] = s;
+            }
+    if (!(least[count][m - 1] < now - 1e-3f)) return;
+    chosenEnds.assign(count - 1, 0);
+    for (std::size_t k = count, e = m - 1; k > 1; --k) {
+        e = from[k][e];
+        chosenEnds[k - 2] = ends[e];
+    }
+    std::vector<Line> trial;
+    float height = 0;
+    const bool fits = LayoutAt(size, ppu, trial, height);
+    chosenEnds.clear();
+    if (fits && trial.size() == count) lines = std::move(trial);
 }
 
 void TextLabel::TakeInRunt(int size, float ppu) {

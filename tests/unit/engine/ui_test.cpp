@@ -220,6 +220,9 @@ TEST_F(UiTest, CentredChineseBreaksBetweenPhrasesWhenTheLinesStayEven) {
         // a bracket.
         {"甲乙丙丁的戊己庚辛壬癸子丑", {"甲乙丙丁的", "戊己庚辛壬癸子丑"}},
         {"甲乙丙丁戊（己庚辛壬癸子）", {"甲乙丙丁戊", "（己庚辛壬癸子）"}},
+        // Three lines and more fall evenly short of the longest rather than filling the first.
+        {"甲乙，丙丁，戊己，庚辛，壬癸子丑寅卯辰巳午。",
+         {"甲乙，丙丁，", "戊己，庚辛，", "壬癸子丑寅卯辰巳午。"}},
     };
     for (const LineCase& c : cases) {
         label.SetText(c.text);
