@@ -103,6 +103,15 @@ bool EndsAPhrase(char32_t c) {
     return marks.find(c) != std::u32string_view::npos;
 }
 
+}  // namespace
+
+bool TextLabel::HasHanzi(const std::string& text) {
+    const std::u32string chars = DecodeUtf8(text);
+    return std::any_of(chars.begin(), chars.end(), [](char32_t c) { return c >= 0x3400 && c <= 0x9FFF; });
+}
+
+namespace {
+
 bool IsCyrillicLetter(char32_t c) {
     return c >= 0x0400 && c <= 0x045F;
 }
@@ -321,15 +330,35 @@ void TextLabel::Layout(float ppu) {
                 break;
             }
     }
-    fit.fontSize = size;
     fit.overflows = !fits;
     if (fits && Box.x > 0 && lines.size() >= 2) {
         if (Horizontal == HAlign::Center) {
-            if (!KeepPhrasesTogether(size, ppu)) Balance(size, ppu);
+            bool kept = KeepPhrasesTogether(size, ppu);
+            // Chinese that keeps its words whole only a step or two smaller is set so, rather than
+            // cut a word such as 战斗 across two lines at the larger size.
+            for (int smaller = size - 10;
+                 !kept && ShrinkToFit && HasHanzi(text) && smaller >= std::max(MinFontSize, size - 20);
+                 smaller -= 10) {
+                std::vector<Line> before = std::move(lines);
+                float smallerHeight = 0;
+                if (LayoutAt(smaller, ppu, lines, smallerHeight) && lines.size() >= 2 &&
+                    KeepPhrasesTogether(smaller, ppu)) {
+                    size = smaller;
+                    kept = true;
+                } else {
+                    lines = std::move(before);
+                }
+            }
+            if (!kept) Balance(size, ppu);
         } else {
             TakeInRunt(size, ppu);
         }
+        // Keeping phrases whole may have taken a line more.
+        height = 0;
+        for (const Line& line : lines)
+            height += line.height;
     }
+    fit.fontSize = size;
     float width = 0;
     for (auto& line : lines)
         width = std::max(width, line.width);
@@ -360,9 +389,7 @@ bool TextLabel::KeepPhrasesTogether(int size, float ppu) {
     // name of a tower is then never cut in two across lines. Where a phrase is too long for
     // that, the lines may also end where a word surely does, and take one line more when the
     // box has the room for it at the same size.
-    const std::u32string chars = DecodeUtf8(text);
-    if (std::none_of(chars.begin(), chars.end(), [](char32_t c) { return c >= 0x3400 && c <= 0x9FFF; }))
-        return false;
+    if (!HasHanzi(text)) return false;
     const std::size_t count = lines.size();
     std::vector<Line> anyWhere = std::move(lines);
     bool kept = false;

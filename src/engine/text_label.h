@@ -93,6 +93,8 @@ class TextLabel : public Drawable {
     /// Re-breaks three or more balanced lines where they come out most even, at the same breaks
     /// allowed, the same count of lines and no line longer than the longest.
     void EvenOut(int size, float pixelsPerUnit);
+    /// Whether the text holds Chinese characters, whose lines may break between any two.
+    static bool HasHanzi(const std::string& text);
 
     std::string text;
     std::string term;

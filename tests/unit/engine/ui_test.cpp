@@ -230,6 +230,18 @@ TEST_F(UiTest, CentredChineseBreaksBetweenPhrasesWhenTheLinesStayEven) {
     }
 }
 
+TEST_F(UiTest, CentredChineseTakesAStepOrTwoSmallerRatherThanCutAPhrase) {
+    // Ten characters to a line at full size: the eleven of the last phrase fit at 90 %, two steps
+    // down, and no further down than that is taken.
+    auto& label = WrappingLabel(100);
+    label.ShrinkToFit = true;
+    label.SetText("甲乙丙丁，戊己庚辛壬癸子丑寅卯。");
+    EXPECT_EQ(label.LineTexts(), (std::vector<std::string>{"甲乙丙丁，", "戊己庚辛壬癸子丑寅卯。"}));
+    EXPECT_EQ(label.LastFit().fontSize, 180);
+    label.SetText("甲乙丙丁，戊己庚辛壬癸子丑寅卯辰。");  // twelve: too long even two steps down
+    EXPECT_EQ(label.LastFit().fontSize, 200);
+}
+
 TEST_F(UiTest, WrappedTextThatWouldEndOnOneShortWordTakesAnotherDownToIt) {
     // Ten units a character, ten characters to a line: a last line under a quarter of it is
     // given the word before it, unless that would take another line or cannot fit.
