@@ -87,6 +87,11 @@ class TextLabel : public Drawable {
     /// Balances the lines breaking only between phrases, when the text reads well so; false
     /// leaves the lines as they were.
     bool KeepPhrasesTogether(int size, float pixelsPerUnit);
+    /// Re-breaks three or more balanced lines where they come out most even, at the same breaks
+    /// allowed, the same count of lines and no line longer than the longest.
+    void EvenOut(int size, float pixelsPerUnit);
+    /// Whether the text holds Chinese characters, whose lines may break between any two.
+    static bool HasHanzi(const std::string& text);
 
     std::string text;
     std::string term;
@@ -98,6 +103,7 @@ class TextLabel : public Drawable {
     int laidOutSize = 0;
     glm::vec2 laidOutBox{0, 0};
     Breaks allowedBreaks = Breaks::Anywhere;  // narrowed while trying to keep phrases whole
+    std::vector<std::size_t> chosenEnds;      // where the lines end, when chosen rather than wrapped
 };
 
 }  // namespace engine

@@ -220,6 +220,9 @@ TEST_F(UiTest, CentredChineseBreaksBetweenPhrasesWhenTheLinesStayEven) {
         // a bracket.
         {"甲乙丙丁的戊己庚辛壬癸子丑", {"甲乙丙丁的", "戊己庚辛壬癸子丑"}},
         {"甲乙丙丁戊（己庚辛壬癸子）", {"甲乙丙丁戊", "（己庚辛壬癸子）"}},
+        // Three lines and more fall evenly short of the longest rather than filling the first.
+        {"甲乙，丙丁，戊己，庚辛，壬癸子丑寅卯辰巳午。",
+         {"甲乙，丙丁，", "戊己，庚辛，", "壬癸子丑寅卯辰巳午。"}},
     };
     for (const LineCase& c : cases) {
         label.SetText(c.text);
@@ -234,6 +237,18 @@ TEST_F(UiTest, CentredChineseBreaksBetweenPhrasesWhenTheLinesStayEven) {
     label.Bounds(low, high);
     EXPECT_NEAR(high.y - low.y, 3 * Fonts::Instance()->LineHeight(20), 0.01f);
     EXPECT_NEAR(high.y + low.y, 0, 0.01f);
+}
+
+TEST_F(UiTest, CentredChineseTakesAStepOrTwoSmallerRatherThanCutAPhrase) {
+    // Ten characters to a line at full size: the eleven of the last phrase fit at 90 %, two steps
+    // down, and no further down than that is taken.
+    auto& label = WrappingLabel(100);
+    label.ShrinkToFit = true;
+    label.SetText("甲乙丙丁，戊己庚辛壬癸子丑寅卯。");
+    EXPECT_EQ(label.LineTexts(), (std::vector<std::string>{"甲乙丙丁，", "戊己庚辛壬癸子丑寅卯。"}));
+    EXPECT_EQ(label.LastFit().fontSize, 180);
+    label.SetText("甲乙丙丁，戊己庚辛壬癸子丑寅卯辰。");  // twelve: too long even two steps down
+    EXPECT_EQ(label.LastFit().fontSize, 200);
 }
 
 TEST_F(UiTest, WrappedTextThatWouldEndOnOneShortWordTakesAnotherDownToIt) {
@@ -256,7 +271,7 @@ TEST_F(UiTest, WrappedTextThatWouldEndOnOneShortWordTakesAnotherDownToIt) {
         }
 }
 
-TEST_F(UiTest, NoLineStartsWithADashOrEndsOnARussianOneLetterWord) {
+TEST_F(UiTest, NoLineStartsWithADashOrAHyphenedWordsShortEndOrEndsOnARussianOneLetterWord) {
     // Ten characters to a line, set to the left.
     auto& label = WrappingLabel(100);
     label.Horizontal = HAlign::Left;
@@ -268,6 +283,9 @@ TEST_F(UiTest, NoLineStartsWithADashOrEndsOnARussianOneLetterWord) {
         {"ааа ббб (в ггг", {"ааа ббб", "(в ггг"}},
         {"ааааа 20\u00a0с бббб", {"ааааа 20\u00a0с", "бббб"}},  // "с" for seconds, bound to its number
         {"aaaaaa a bbb", {"aaaaaa a", "bbb"}},                  // Latin text keeps its breaks
+        {"aaa celle-ci", {"aaa", "celle-ci"}},                  // a hyphened word's short last part stays on
+        {"aa dites-les", {"aa", "dites-les"}},
+        {"aa sous-marins", {"aa sous-", "marins"}},  // a longer one may go to the next line
     };
     for (const LineCase& c : cases) {
         label.SetText(c.text);
