@@ -283,17 +283,6 @@ void TextLabel::Layout(float ppu) {
         size = std::max(MinFontSize, size - 10);
         fits = LayoutAt(size, ppu, lines, height);
     }
-    if (fits && OneLineDownTo > 0 && Box.x > 0 && lines.size() >= 2) {
-        std::vector<Line> single;
-        float singleHeight = 0;
-        for (int smaller = size - 10; smaller >= OneLineDownTo; smaller -= 10)
-            if (LayoutAt(smaller, ppu, single, singleHeight) && single.size() == 1) {
-                size = smaller;
-                lines = std::move(single);
-                height = singleHeight;
-                break;
-            }
-    }
     fit.fontSize = size;
     fit.overflows = !fits;
     if (fits && Box.x > 0 && lines.size() >= 2) {
@@ -303,9 +292,14 @@ void TextLabel::Layout(float ppu) {
             TakeInRunt(size, ppu);
         }
     }
+    // Keeping Chinese phrases whole may have taken a line more than the first wrap: the size is
+    // that of the lines as they now stand, or the block would be placed half a line low.
     float width = 0;
-    for (auto& line : lines)
+    height = 0;
+    for (auto& line : lines) {
         width = std::max(width, line.width);
+        height += line.height;
+    }
     fit.size = {width, height};
 }
 
@@ -420,12 +414,14 @@ void TextLabel::Draw(DrawContext& c) {
                                                  : max.x - line.width;
         for (auto& run : line.runs) {
             int px = PixelSize(run.size, c.pixelsPerUnit);
-            float top = baseline + fonts->Ascent(px) / c.pixelsPerUnit;
+            // Each image stands on the line's baseline by its own ascent: a run in the second
+            // face rises higher above its baseline than the main face's.
             auto place = [&](const Fonts::Line& r, float grow, glm::vec4 colour, glm::vec2 shift = {0, 0}) {
                 if (!r.texture) return;
                 c.list.UseTexture(r.texture, c.clip);
-                glm::vec2 lo{x + run.x - grow + shift.x, top + grow - r.height / c.pixelsPerUnit + shift.y};
-                glm::vec2 hi{lo.x + r.width / c.pixelsPerUnit, top + grow + shift.y};
+                const float top = baseline + r.ascent / c.pixelsPerUnit;
+                glm::vec2 lo{x + run.x - grow + shift.x, top - r.height / c.pixelsPerUnit + shift.y};
+                glm::vec2 hi{lo.x + r.width / c.pixelsPerUnit, top + shift.y};
                 c.LocalQuad(t, lo, hi, {0, 0}, {1, 1}, colour);
             };
             if (Shadow > 0) {
@@ -458,7 +454,7 @@ class FixedWidthFonts : public Fonts {
     bool Covers(char32_t c) override { return c != 0xFFFD; }
     Line Render(std::string_view utf8, int px, int outline) override {
         return {0, static_cast<int>(Width(utf8, px)) + 2 * outline,
-                static_cast<int>(LineHeight(px)) + 2 * outline};
+                static_cast<int>(LineHeight(px)) + 2 * outline, static_cast<int>(Ascent(px)) + outline};
     }
 };
 }  // namespace

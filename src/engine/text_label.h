@@ -41,9 +41,6 @@ class TextLabel : public Drawable {
     /// other text that would end on one short word takes a second word down to it.
     glm::vec2 Box{0, 0};
     bool ShrinkToFit = true;
-    /// Above zero: text that would wrap in its box first shrinks, down to this size at most, to
-    /// keep to one line; only a text too long for one line even then wraps at its full size.
-    int OneLineDownTo = 0;
     bool UpperCase = false;
     float LineSpacing = 1.0f;
     /// Outline thickness in design units; 0 for none.

@@ -225,6 +225,15 @@ TEST_F(UiTest, CentredChineseBreaksBetweenPhrasesWhenTheLinesStayEven) {
         label.SetText(c.text);
         EXPECT_EQ(label.LineTexts(), c.lines) << c.text;
     }
+    // With room for it in the box, such a phrase may take a line more than the plain wrap; the
+    // text's measured block then holds every line, so that it is centred in its box as drawn.
+    label.Box = {100, 200};
+    label.SetText("甲乙丙丁戊的己庚辛壬癸的子丑寅卯辰");
+    ASSERT_EQ(label.LineTexts().size(), 3u);
+    glm::vec2 low, high;
+    label.Bounds(low, high);
+    EXPECT_NEAR(high.y - low.y, 3 * Fonts::Instance()->LineHeight(20), 0.01f);
+    EXPECT_NEAR(high.y + low.y, 0, 0.01f);
 }
 
 TEST_F(UiTest, WrappedTextThatWouldEndOnOneShortWordTakesAnotherDownToIt) {
