@@ -706,10 +706,13 @@ std::vector<int> Player::Candidates(const Mox::Common::GameState& level) const {
         if (e == Lightning && lightningHalved) continue;
         // A new tower must answer to the wave at hand: none that a quarter of it shrugs off.
         // Without every upgrade armour in the wave counts as well: it stops most of a basic hit.
-        if (ShruggedOffAhead(0.25, !approach.everyUpgrade && !approach.careless)[at]) continue;
+        const bool armour = (!approach.everyUpgrade && !approach.careless) || approach.answerArmour;
+        if (ShruggedOffAhead(0.25, armour)[at]) continue;
         // From an empty save, with no wave waiting to be let out, a tower bought in the midst of the
         // one on the field must answer to it: gold is short then, and a tower it shrugs off is lost.
-        if (lastWaveOut && ShruggedOffAhead(0.25, true, true)[at]) continue;
+        if ((lastWaveOut || (approach.answerArmour && !WaveAhead())) &&
+            ShruggedOffAhead(0.25, true, true)[at])
+            continue;
         chosen.push_back(e);
     }
     return chosen;
@@ -852,8 +855,9 @@ bool Player::Upgrade(Mox::Game& battle) {
         const bool second = approach.heavyHitters || approach.fireFirst ||
                                     (approach.leanOnCharging && Utils::IsLightningTowerType(tower->Type))
                                 ? !Utils::IsFireTowerType(tower->Type)
-                            : crowdForms ? Utils::IsFireTowerType(tower->Type)
-                                         : approach.variant % 2 != 0;
+                            : approach.firstForms ? false
+                            : crowdForms          ? Utils::IsFireTowerType(tower->Type)
+                                                  : approach.variant % 2 != 0;
         const char* choices[] = {"BasicUpgradeButton", second ? "UpgradeTowerButton2" : "UpgradeTowerButton1",
                                  second ? "UpgradeTowerButton1" : "UpgradeTowerButton2"};
         for (const char* name : choices) {

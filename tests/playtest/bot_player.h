@@ -64,6 +64,15 @@ struct Approach {
     // The crystal kept back for traps is counted at their full price even while the level's first
     // trap would be free (a relic upgrade): a price of nothing keeps nothing back.
     bool regularTrapPrice = false;
+    // The relic run's bonus levels, whose files come quickened and toughened by the pieces dug:
+    // a new tower must answer to the armour of the wave ahead (or, with none to come, of the wave
+    // on the field), as from an empty save, since a plate that stops a basic hit also stops most
+    // of what the tower climbs to.
+    bool answerArmour = false;
+    // And every tower that climbs into an advanced form takes the first one (frost bolt, rapid,
+    // branching, splash), which slows, fires fast or hits several at once: what the crowded
+    // files of those levels ask for.
+    bool firstForms = false;
 };
 
 struct Outcome {
