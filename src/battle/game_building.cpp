@@ -156,6 +156,11 @@ void Game::SelectTile(GroundTileScript& tile) {
     } else {
         AddPowerOrb(*tile.CurrentTower, true, true);
     }
+    // The ring's lower buttons reach further down than the tile: once the view has brought the
+    // tile in, it goes on until they stand clear of the item bar too, so that none is hidden
+    // under it or has its taps taken by it.
+    if (cameraScrollScript && buildMenu && buildMenu->IsActive() && buildMenu->SelectedTile == &tile)
+        cameraScrollScript->ThenScrollAboveBars(tile.Object().Position().y - buildMenu->ReachBelow());
     HidePowerOrbSelectionMode();
     Rest().DeselectItems();
 }
@@ -202,6 +207,8 @@ void Game::DeselectTiles() {
     if (selectedTile) {
         selectedTile = nullptr;
         if (buildMenu) buildMenu->Hide(false);
+        // A closed ring needs no room.
+        if (cameraScrollScript) cameraScrollScript->ForgetScrollAboveBars();
     }
     ReturnTutorialArrow();
 }

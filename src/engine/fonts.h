@@ -26,6 +26,9 @@ class Fonts {
     struct Line {
         TextureId texture = 0;
         int width = 0, height = 0;  // pixels, including the outline
+        /// Pixels from the image's top down to the line's baseline, the outline included. A line
+        /// drawn by a face taller than the main one (Chinese) has its baseline lower in the image.
+        int ascent = 0;
     };
     /// The rendered line, cached. outlinePixels 0 renders the fill.
     virtual Line Render(std::string_view utf8, int pixelSize, int outlinePixels) = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/camera.h"
 #include "engine/fonts.h"
@@ -102,17 +103,41 @@ bool EndsAPhrase(char32_t c) {
     return marks.find(c) != std::u32string_view::npos;
 }
 
+}  // namespace
+
+bool TextLabel::HasHanzi(const std::string& text) {
+    const std::u32string chars = DecodeUtf8(text);
+    return std::any_of(chars.begin(), chars.end(), [](char32_t c) { return c >= 0x3400 && c <= 0x9FFF; });
+}
+
+namespace {
+
 bool IsCyrillicLetter(char32_t c) {
     return c >= 0x0400 && c <= 0x045F;
+}
+
+bool IsLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
+           (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || IsCyrillicLetter(c);
 }
 
 /// Breaks that the line-breaking rules allow but a reader trips over: between a sign and the
 /// percent sign after it (Turkish writes "+%15"), a dash set between spaces at the start of a
 /// line, and a one-letter Russian word ("в", "с", "и") at the end of one. The last goes by the
 /// letters, not by the language, as it is a rule of Cyrillic type. (A number and its unit need
-/// nothing here: the texts join them with a no-break space.)
+/// nothing here: the texts join them with a no-break space.) Nor does a hyphened word break
+/// before a short last part: "celle-ci", "dépensez-les" and "tiendrez-vous" stay whole.
 void KeepWordsTogether(SizedText& joined) {
     const std::u32string& c = joined.chars;
+    for (std::size_t i = 1; i + 1 < c.size(); ++i) {
+        if ((c[i] != U'-' && c[i] != U'\u2010') || joined.breaks[i] != LINEBREAK_ALLOWBREAK ||
+            !IsLetter(c[i - 1]))
+            continue;
+        std::size_t tail = i + 1;
+        while (tail < c.size() && IsLetter(c[tail]))
+            ++tail;
+        if (tail - (i + 1) <= 4) joined.breaks[i] = LINEBREAK_NOBREAK;
+    }
     for (std::size_t i = 0; i + 1 < c.size(); ++i)
         if ((c[i] == U'+' || c[i] == U'-' || c[i] == U'\u2212') && c[i + 1] == U'%' &&
             joined.breaks[i] == LINEBREAK_ALLOWBREAK)
@@ -246,7 +271,18 @@ bool TextLabel::LayoutAt(int size, float ppu, std::vector<Line>& out, float& hei
         if (c != U'\n' && !fonts->Covers(c)) fit.missingGlyph = true;
 
     bool fits = true;
-    for (auto [from, to] : WrapLines(all, wrapWidth, *fonts, ppu, fits)) {
+    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    if (chosenEnds.empty()) {
+        ranges = WrapLines(all, wrapWidth, *fonts, ppu, fits);
+    } else {
+        std::size_t start = 0;
+        for (std::size_t end : chosenEnds) {
+            ranges.emplace_back(start, end);
+            start = end;
+        }
+        ranges.emplace_back(start, all.chars.size());
+    }
+    for (auto [from, to] : ranges) {
         while (to > from && all.IsSpace(to - 1))
             --to;  // trailing spaces and breaks do not count
         Line line;
@@ -283,29 +319,40 @@ void TextLabel::Layout(float ppu) {
         size = std::max(MinFontSize, size - 10);
         fits = LayoutAt(size, ppu, lines, height);
     }
-    if (fits && OneLineDownTo > 0 && Box.x > 0 && lines.size() >= 2) {
-        std::vector<Line> single;
-        float singleHeight = 0;
-        for (int smaller = size - 10; smaller >= OneLineDownTo; smaller -= 10)
-            if (LayoutAt(smaller, ppu, single, singleHeight) && single.size() == 1) {
-                size = smaller;
-                lines = std::move(single);
-                height = singleHeight;
-                break;
-            }
-    }
-    fit.fontSize = size;
     fit.overflows = !fits;
     if (fits && Box.x > 0 && lines.size() >= 2) {
         if (Horizontal == HAlign::Center) {
-            if (!KeepPhrasesTogether(size, ppu)) Balance(size, ppu);
+            bool kept = KeepPhrasesTogether(size, ppu);
+            // Chinese that keeps its words whole only a step or two smaller is set so, rather than
+            // cut a word such as 战斗 across two lines at the larger size.
+            for (int smaller = size - 10;
+                 !kept && ShrinkToFit && HasHanzi(text) && smaller >= std::max(MinFontSize, size - 20);
+                 smaller -= 10) {
+                std::vector<Line> before = std::move(lines);
+                float smallerHeight = 0;
+                if (LayoutAt(smaller, ppu, lines, smallerHeight) && lines.size() >= 2 &&
+                    KeepPhrasesTogether(smaller, ppu)) {
+                    size = smaller;
+                    kept = true;
+                } else {
+                    lines = std::move(before);
+                }
+            }
+            if (!kept) Balance(size, ppu);
         } else {
             TakeInRunt(size, ppu);
         }
     }
+    // Keeping Chinese phrases whole may have taken a line more than the first wrap, or a step
+    // smaller: the size and height are those of the lines as they now stand, or the block would be
+    // placed half a line low.
+    fit.fontSize = size;
     float width = 0;
-    for (auto& line : lines)
+    height = 0;
+    for (auto& line : lines) {
         width = std::max(width, line.width);
+        height += line.height;
+    }
     fit.size = {width, height};
 }
 
@@ -333,9 +380,7 @@ bool TextLabel::KeepPhrasesTogether(int size, float ppu) {
     // name of a tower is then never cut in two across lines. Where a phrase is too long for
     // that, the lines may also end where a word surely does, and take one line more when the
     // box has the room for it at the same size.
-    const std::u32string chars = DecodeUtf8(text);
-    if (std::none_of(chars.begin(), chars.end(), [](char32_t c) { return c >= 0x3400 && c <= 0x9FFF; }))
-        return false;
+    if (!HasHanzi(text)) return false;
     const std::size_t count = lines.size();
     std::vector<Line> anyWhere = std::move(lines);
     bool kept = false;
@@ -347,6 +392,7 @@ bool TextLabel::KeepPhrasesTogether(int size, float ppu) {
         if (!LayoutAt(size, ppu, trial, height) || trial.size() > most) continue;
         lines = std::move(trial);
         Balance(size, ppu);
+        EvenOut(size, ppu);
         float longest = 0, shortest = Box.x;
         for (const Line& line : lines) {
             longest = std::max(longest, line.width);
@@ -358,6 +404,67 @@ bool TextLabel::KeepPhrasesTogether(int size, float ppu) {
     allowedBreaks = Breaks::Anywhere;
     if (!kept) lines = std::move(anyWhere);
     return kept;
+}
+
+void TextLabel::EvenOut(int size, float ppu) {
+    // The narrowest wrap fills the first lines as far as it can, so that a long last phrase leaves
+    // a short line in the middle ("8座城楼，1道城门。每当有敌人突破，" / "就会爆发冲击波，" / ...).
+    // Among the breaks allowed, the lines that fall least short of the longest, by the sum of the
+    // squares, are taken instead.
+    const std::size_t count = lines.size();
+    if (count < 3) return;
+    Fonts* fonts = Fonts::Instance();
+    const SizedText all =
+        JoinSpans(ParseMarkup(DecodeUtf8(UpperCase ? Localization::Upper(text) : text), size), allowedBreaks);
+    std::vector<std::size_t> ends;  // a line may end after this many characters
+    for (std::size_t i = 0; i + 1 < all.chars.size(); ++i) {
+        if (all.breaks[i] == LINEBREAK_MUSTBREAK || all.chars[i] == U'\n') return;
+        if (all.breaks[i] == LINEBREAK_ALLOWBREAK) ends.push_back(i + 1);
+    }
+    ends.push_back(all.chars.size());
+    auto widthOf = [&](std::size_t from, std::size_t to) {
+        while (to > from && all.IsSpace(to - 1))
+            --to;
+        float w = 0;
+        all.ForEachRun(from, to, [&](std::size_t i, std::size_t j) {
+            w += fonts->Width(EncodeUtf8(all.chars.substr(i, j - i)), PixelSize(all.sizes[i], ppu)) / ppu;
+        });
+        return w;
+    };
+    float longest = 0;
+    for (const Line& line : lines)
+        longest = std::max(longest, line.width);
+    auto shortfall = [&](float width) { return (longest - width) * (longest - width); };
+    float now = 0;
+    for (const Line& line : lines)
+        now += shortfall(line.width);
+    // least[k][e]: the least shortfall of k lines that end after ends[e]; from[k][e]: the end before.
+    const std::size_t m = ends.size();
+    constexpr float None = std::numeric_limits<float>::infinity();
+    std::vector<std::vector<float>> least(count + 1, std::vector<float>(m, None));
+    std::vector<std::vector<std::size_t>> from(count + 1, std::vector<std::size_t>(m, 0));
+    for (std::size_t e = 0; e < m; ++e)
+        if (const float w = widthOf(0, ends[e]); w <= longest + 1e-3f) least[1][e] = shortfall(w);
+    for (std::size_t k = 2; k <= count; ++k)
+        for (std::size_t e = 1; e < m; ++e)
+            for (std::size_t s = 0; s < e; ++s) {
+                if (least[k - 1][s] == None) continue;
+                const float w = widthOf(ends[s], ends[e]);
+                if (w > longest + 1e-3f || least[k - 1][s] + shortfall(w) >= least[k][e]) continue;
+                least[k][e] = least[k - 1][s] + shortfall(w);
+                from[k][e] = s;
+            }
+    if (!(least[count][m - 1] < now - 1e-3f)) return;
+    chosenEnds.assign(count - 1, 0);
+    for (std::size_t k = count, e = m - 1; k > 1; --k) {
+        e = from[k][e];
+        chosenEnds[k - 2] = ends[e];
+    }
+    std::vector<Line> trial;
+    float height = 0;
+    const bool fits = LayoutAt(size, ppu, trial, height);
+    chosenEnds.clear();
+    if (fits && trial.size() == count) lines = std::move(trial);
 }
 
 void TextLabel::TakeInRunt(int size, float ppu) {
@@ -420,12 +527,14 @@ void TextLabel::Draw(DrawContext& c) {
                                                  : max.x - line.width;
         for (auto& run : line.runs) {
             int px = PixelSize(run.size, c.pixelsPerUnit);
-            float top = baseline + fonts->Ascent(px) / c.pixelsPerUnit;
+            // Each image stands on the line's baseline by its own ascent: a run in the second
+            // face rises higher above its baseline than the main face's.
             auto place = [&](const Fonts::Line& r, float grow, glm::vec4 colour, glm::vec2 shift = {0, 0}) {
                 if (!r.texture) return;
                 c.list.UseTexture(r.texture, c.clip);
-                glm::vec2 lo{x + run.x - grow + shift.x, top + grow - r.height / c.pixelsPerUnit + shift.y};
-                glm::vec2 hi{lo.x + r.width / c.pixelsPerUnit, top + grow + shift.y};
+                const float top = baseline + r.ascent / c.pixelsPerUnit;
+                glm::vec2 lo{x + run.x - grow + shift.x, top - r.height / c.pixelsPerUnit + shift.y};
+                glm::vec2 hi{lo.x + r.width / c.pixelsPerUnit, top + shift.y};
                 c.LocalQuad(t, lo, hi, {0, 0}, {1, 1}, colour);
             };
             if (Shadow > 0) {
@@ -458,7 +567,7 @@ class FixedWidthFonts : public Fonts {
     bool Covers(char32_t c) override { return c != 0xFFFD; }
     Line Render(std::string_view utf8, int px, int outline) override {
         return {0, static_cast<int>(Width(utf8, px)) + 2 * outline,
-                static_cast<int>(LineHeight(px)) + 2 * outline};
+                static_cast<int>(LineHeight(px)) + 2 * outline, static_cast<int>(Ascent(px)) + outline};
     }
 };
 }  // namespace

@@ -41,9 +41,6 @@ class TextLabel : public Drawable {
     /// other text that would end on one short word takes a second word down to it.
     glm::vec2 Box{0, 0};
     bool ShrinkToFit = true;
-    /// Above zero: text that would wrap in its box first shrinks, down to this size at most, to
-    /// keep to one line; only a text too long for one line even then wraps at its full size.
-    int OneLineDownTo = 0;
     bool UpperCase = false;
     float LineSpacing = 1.0f;
     /// Outline thickness in design units; 0 for none.
@@ -90,6 +87,11 @@ class TextLabel : public Drawable {
     /// Balances the lines breaking only between phrases, when the text reads well so; false
     /// leaves the lines as they were.
     bool KeepPhrasesTogether(int size, float pixelsPerUnit);
+    /// Re-breaks three or more balanced lines where they come out most even, at the same breaks
+    /// allowed, the same count of lines and no line longer than the longest.
+    void EvenOut(int size, float pixelsPerUnit);
+    /// Whether the text holds Chinese characters, whose lines may break between any two.
+    static bool HasHanzi(const std::string& text);
 
     std::string text;
     std::string term;
@@ -101,6 +103,7 @@ class TextLabel : public Drawable {
     int laidOutSize = 0;
     glm::vec2 laidOutBox{0, 0};
     Breaks allowedBreaks = Breaks::Anywhere;  // narrowed while trying to keep phrases whole
+    std::vector<std::size_t> chosenEnds;      // where the lines end, when chosen rather than wrapped
 };
 
 }  // namespace engine

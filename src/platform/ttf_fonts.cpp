@@ -167,7 +167,10 @@ engine::Fonts::Line TtfFonts::Render(std::string_view utf8, int pixelSize, int o
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
         SDL_FreeSurface(s);
         if (!rgba) continue;
-        int a = TTF_FontAscent(f) + outline;
+        // The outlined glyphs stand one outline lower in their image than the plain ones; the
+        // outlined face's own ascent counts the outline twice, so the plain face's is taken.
+        TTF_Font* plain = outline > 0 ? Get(static_cast<Face>(face), pixelSize, 0) : f;
+        int a = (plain ? TTF_FontAscent(plain) : TTF_FontAscent(f)) + outline;
         pieces.push_back({rgba, a});
         // An outlined run carries the outline on both sides; the next run's left outline overlaps
         // it, so the outlined line stays as far from the plain one as one outline, whatever the runs.
@@ -175,12 +178,11 @@ engine::Fonts::Line TtfFonts::Render(std::string_view utf8, int pixelSize, int o
         ascent = std::max(ascent, a);
         descent = std::max(descent, rgba->h - a);
     }
-    Line line{0, width, ascent + descent};
+    Line line{0, width, ascent + descent, ascent};
     if (renderer && width > 0 && line.height > 0)
         line.texture = renderer->CreateTexture(Compose(pieces, width, line.height, ascent, outline));
     for (auto& p : pieces)
         SDL_FreeSurface(p.surface);
-    // The engine places a line by the main face's ascent; report the size it was laid out for.
     lines[key] = {line, frame};
     return line;
 }

@@ -2,6 +2,7 @@
 // shared screens.
 
 #include <string>
+#include "battle/camera/mouse_rts.h"
 #include "battle/game.h"
 #include "battle/game_parts.h"
 #include "battle/pause/battle_pause.h"
@@ -11,6 +12,7 @@
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "scenes/battle_items_builders.h"
+#include "scenes/hud_bars.h"
 
 namespace scenes {
 
@@ -40,6 +42,10 @@ void BuildItemsAndPause(engine::Scene& scene, engine::Camera& camera, Mox::Game&
                         Mox::GameParts& parts) {
     parts.game = &game;
     parts.itemBar = &BuildItemBar(scene, camera);
+    // A build ring eased into view keeps clear of the bar's top edge.
+    if (game.cameraScrollScript)
+        game.cameraScrollScript->FootCoveredByBars =
+            hud_bars::ItemBarShownCentre + hud_bars::ItemBarSize.y / 2;
     if (game.PowerOrbButton)
         if (auto* orbs = game.PowerOrbButton->Object().Parent()) PlaceOverItemBar(*orbs, *parts.itemBar);
     parts.pause = &BuildPauseScreen(camera);

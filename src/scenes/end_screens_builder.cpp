@@ -83,16 +83,16 @@ Mox::GameOverTip& BuildTip(engine::SceneObject& window, float y) {
     // a message of up to two over the button it offers.
     auto& plate = kit::Panel(root, "TipPanel", {470, 162}, true);
     plate.SetLocalPosition({0, -14, 0});
-    kit::Label(root, "TipTitle", "Label/Tip", 240, {200, 34}).Object().SetLocalPosition({0, 40, Front});
+    kit::Label(root, "TipTitle", "Label/Tip", 240, {200, 34}).Object().SetLocalPosition({0, 44, Front});
     auto& body = kit::Label(root, "TipBody", "GameOverTip/Diamonds", 230, {430, 80});
     body.Object().SetLocalPosition({0, -26, 2 * Front});
     tip.TipBody = &body;
-    auto& adBody = kit::Label(root, "TipAdBody", "GameOverTip/Survival", 220, {430, 46});
-    adBody.Object().SetLocalPosition({0, 0, 2 * Front});
+    auto& adBody = kit::Label(root, "TipAdBody", "GameOverTip/Survival", 220, {430, 54});
+    adBody.Object().SetLocalPosition({0, 1, 2 * Front});
     tip.TipAdBody = &adBody;
     auto& button =
         kit::TextButton(root, "Tip_Survival", "GameOverTip/Survival_Button", kit::Colour::Blue, {240, 56});
-    button.Object().SetLocalPosition({0, -56, 2 * Front});
+    button.Object().SetLocalPosition({0, -58, 2 * Front});
     tip.TipButton = &button.Object();
     tip.TipButtonLabel = button.Object().Find("Caption")->GetComponent<engine::TextLabel>();
     auto& bonus = kit::Node(root, "VideoDiamonds", {0, -26, 3 * Front});
@@ -133,7 +133,7 @@ Mox::GameOverDiamonds& BuildBadge(engine::SceneObject& window, glm::vec2 at) {
 /// снова") reads at the size of a short one instead of shrinking onto one line.
 void TwoLineCaption(engine::Button& button) {
     auto& caption = *button.Object().Find("Caption")->GetComponent<engine::TextLabel>();
-    caption.Box = {ButtonSize.x - 28, ButtonSize.y - 22};
+    caption.Box = {ButtonSize.x - 20, ButtonSize.y - 22};
     caption.LineSpacing = 0.85f;
 }
 
@@ -243,13 +243,13 @@ Mox::SurvivalScreen& BuildSurvival(engine::SceneObject& overlay, float viewHalfH
     // A caption this small under the heavy outline of the large figures runs its words together
     // ("New record!" read as one word), so it keeps the finer outline of small labels.
     caption.Outline = 2.0f;
-    caption.Object().SetLocalPosition({0, 34, Front});
+    caption.Object().SetLocalPosition({0, 38, Front});
     screen.ScoreLabel = &caption;
     auto& score = kit::Label(window, "Score", "0", 620, {420, 80}, true);
     score.Color = kit::Gold;
-    score.Object().SetLocalPosition({0, -20, Front});
+    score.Object().SetLocalPosition({0, -24, Front});
     screen.Score = &score;
-    screen.StarEffect = &Effect(window, "StarEffect", "Star_Earned", {0, -20});
+    screen.StarEffect = &Effect(window, "StarEffect", "Star_Earned", {0, -24});
 
     screen.GameOverTip = &BuildTip(window, -124);
     screen.GameOverDiamonds = &BuildBadge(window, {190, 250});

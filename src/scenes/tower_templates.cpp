@@ -145,6 +145,8 @@ engine::SceneObject& BuildIceFogTemplate(engine::SceneObject& parent) {
 
 /// The height of the card's stats row, from the card's middle.
 constexpr float StatsY = -48;
+/// The titles' one size, in tenths of a unit.
+constexpr int TitleSize = 150;
 
 engine::SceneObject& BuildTowerCard(engine::SceneObject& parent) {
     engine::SceneObject& root = kit::Panel(parent, "TowerCard", {170, 150}, true);
@@ -156,13 +158,13 @@ engine::SceneObject& BuildTowerCard(engine::SceneObject& parent) {
     // The strip reaches the card's top edge, so that two lines keep their outline on it.
     auto& plate = kit::Panel(root, "TitlePlate", {160, 44}, false);
     plate.SetLocalPosition({0, 52, -0.0005f});
-    card.TitleLabel = &kit::Label(root, "Title", "", 170, {154, 36}, true);
+    // Every title reads at one size, the smallest the game shows, whichever card is up and
+    // whatever its language: at that size nearly every name keeps to one line, and the few
+    // longest ("ЛЕДЯНАЯ БАШНЯ – 1") take two at the same size instead of a smaller one.
+    card.TitleLabel = &kit::Label(root, "Title", "", TitleSize, {154, 36}, true);
+    card.TitleLabel->MinFontSize = TitleSize;
     card.TitleLabel->Object().SetLocalPosition({0, 53, -0.001f});
     card.TitleLabel->LineSpacing = 0.85f;  // capitals only: two lines may sit close
-    // A name that only just misses one line ("TOUR DE GLACE – 1") takes it a little smaller,
-    // though never below the smallest text the game shows, rather than be cut in two; the long
-    // ones still wrap at the full size.
-    card.TitleLabel->OneLineDownTo = 150;
     // At this size a full rim fills the gap between the words: "ICE TOWER" would read as one.
     card.TitleLabel->Outline = 1.25f;
     card.DescriptionLabel = &kit::Label(root, "Description", "", 150, {150, 65}, true);

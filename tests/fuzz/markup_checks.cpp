@@ -17,7 +17,8 @@ class MeasuringFonts : public engine::Fonts {
     float Ascent(int px) override { return Note(px) * 0.9f; }
     bool Covers(char32_t c) override { return c != 0xFFFD; }
     Line Render(std::string_view utf8, int px, int) override {
-        return {0, static_cast<int>(Width(utf8, px)), static_cast<int>(LineHeight(px))};
+        return {0, static_cast<int>(Width(utf8, px)), static_cast<int>(LineHeight(px)),
+                static_cast<int>(Ascent(px))};
     }
 
     bool unsized = false;  // asked for a size below one pixel

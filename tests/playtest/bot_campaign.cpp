@@ -220,6 +220,21 @@ std::vector<int> OwnerOrder(const Plans& known, const std::string& run, int leve
     return order;
 }
 
+// In the relic run's bonus chapter, the plans after the recorded one alternate between the first
+// family and the fourth (the castle of eight towers, crystal kept for traps under the crowds of
+// strong enemies), which win different levels: over plans 0 to 23 of each on two sets of dice
+// the first won levels 61, 62 and 68 where the fourth hardly did, and the fourth won 63 (41 plays
+// of 48 against 5) and 65 (37 against 10). The variants go in the order of their wins there, over
+// both families and every bonus level.
+constexpr std::array<int, 24> BonusVariants{2,  3,  8,  11, 0, 5, 9,  6,  12, 21, 15, 18,
+                                            20, 23, 17, 14, 1, 7, 16, 10, 19, 4,  22, 13};
+constexpr int BonusCrowdFamily = 3;
+
+int BonusPlan(int n) {
+    const int variant = BonusVariants[static_cast<std::size_t>(n / 2 % PlanFamily)];
+    return n % 2 == 0 ? variant : BonusCrowdFamily * PlanFamily + variant;
+}
+
 // What a tuning run gives the save it was kept with, before it plays (a comma between two):
 //   relic:N    relic node N          relics    every relic node
 //   tree:T     every node of tree T (0 ice, 1 fire, 2 lightning, 3 earth)
@@ -350,8 +365,12 @@ Tries PlayTries(Harness& game, const Options& options, const CampaignOptions& ca
     } else {
         if (plan != known.end()) order.push_back(plan->second);
         const int others = plan != known.end() && allowed > 2 ? allowed - 1 : allowed;
-        for (int next = 0; static_cast<int>(order.size()) < others; ++next)
-            if (order.empty() || next != order.front()) order.push_back(next);
+        const bool bonus = campaign.relics && level > Utils::LastCampaignLevel;
+        for (int next = 0; static_cast<int>(order.size()) < others && (!bonus || next < 2 * PlanFamily);
+             ++next) {
+            const int candidate = bonus ? BonusPlan(next) : next;
+            if (order.empty() || candidate != order.front()) order.push_back(candidate);
+        }
         if (static_cast<int>(order.size()) < allowed) {
             const int again = order.front();
             order.insert(campaign.relics ? order.end() : order.begin() + 1, again);

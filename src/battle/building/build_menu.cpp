@@ -420,6 +420,23 @@ void BuildMenu::KeepButtonsOnScreen() {
     }
 }
 
+float BuildMenu::ReachBelow() const {
+    float lowest = 0;
+    for (TowerButtonScript* button : AllButtons()) {
+        const engine::SceneObject& object = button->Object();
+        if (!object.ActiveSelf() || !object.Parent() || !object.Parent()->ActiveSelf()) continue;
+        // Where the button stands about the tile, its group's turn taken in.
+        const glm::vec3 laid = object.LocalPosition();
+        const float y = Turned({laid.x, laid.y}, object.Parent()->LocalRotation()).y;
+        const auto* circle = object.GetComponent<engine::CircleCollider>();
+        float foot = y - (circle ? circle->Radius : 0);
+        if (const engine::SpriteRenderer* tag = button->costBackground; tag && tag->Object().ActiveSelf())
+            foot = std::min(foot, y + tag->Object().LocalPosition().y - tag->NaturalSize().y / 2);
+        lowest = std::min(lowest, foot);
+    }
+    return -lowest;
+}
+
 void BuildMenu::SetupForUpgrades() {
     adjustedXP = -1;
     GroundTileScript* tile = SelectedTile;
@@ -678,6 +695,8 @@ void BuildMenu::ShowTowerInfoForUpgrade(TowerType type, int level, bool damageSu
         CurrentTowerCard->ShowTower(type, level,
                                     damageSupport ? Utils::playerSave->GetSupportDamageBonus() : 0,
                                     Utils::gameState->GetStackingBonusPercentage(type), hasPowerOrb);
+    // What the purchase changes: the damage now beside the damage it brings.
+    if (CurrentTowerCard && SelectedTower) CurrentTowerCard->ShowChangesFrom(*SelectedTower);
     PlaceCard(false);
 }
 

@@ -133,6 +133,9 @@ class BuildMenu : public engine::Component {
         float cardX, lineX, lineLength;
     };
     static CardPlace CardPlacement(int column, bool wide, float screenWidth);
+    /// How far below the tile the open ring reaches at its full size: the foot of its lowest
+    /// shown button, price tag and all.
+    float ReachBelow() const;
 
     /// Dresses every button as what it stands for; once, before the ring first shows.
     void Dress();

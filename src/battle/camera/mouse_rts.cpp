@@ -72,10 +72,13 @@ void MouseRts::FollowWheel() {
     autoScrollSpeed = WheelGlideSeconds;
     autoScrollDistance = 0;
     autoScroll = true;
+    autoScrollEasesIn = false;
+    aboveBars.reset();
 }
 
 void MouseRts::Drag() {
     autoScroll = false;
+    aboveBars.reset();
     slipperyScroll = false;
     holdTime += engine::Time::DeltaTime();
     // Screen rows grow downwards; the content follows the finger.
@@ -128,16 +131,25 @@ void MouseRts::MoveUnheld() {
     const float dt = engine::Time::DeltaTime();
     if (autoScroll) {
         autoScrollDistance += dt / autoScrollSpeed;
-        _desiredPosition = {
-            at.x, Common::Mathfx::Sinerp(autoScrollStartY, autoScrollEndY, autoScrollDistance), at.z};
+        const float y = autoScrollEasesIn
+                            ? Common::Mathfx::Hermite(autoScrollStartY, autoScrollEndY, autoScrollDistance)
+                            : Common::Mathfx::Sinerp(autoScrollStartY, autoScrollEndY, autoScrollDistance);
+        _desiredPosition = {at.x, y, at.z};
         UpdatePositionAndParallaxToDesiredPosition();
         if (autoScrollDistance >= 1) {
             autoScroll = false;
+            autoScrollEasesIn = false;
             if (autoScrollLocked) {
                 autoScrollLocked = false;
                 ForcedScrollFinished();
             }
+            if (aboveBars) ScrollAboveBars(*aboveBars);
         }
+        return;
+    }
+    if (aboveBars && !slipperyScroll) {
+        aboveBarsWait -= dt;
+        if (aboveBarsWait <= 0) ScrollAboveBars(*aboveBars);
         return;
     }
     if (!slipperyScroll) return;
@@ -152,6 +164,7 @@ void MouseRts::MoveUnheld() {
 }
 
 void MouseRts::AutoScroll(float y, float speed) {
+    aboveBars.reset();
     if (autoScrollLocked) return;
     const float c = Object().Position().y;
     const float o = autoScrollScreenOffset;
@@ -169,12 +182,37 @@ void MouseRts::AutoScroll(float y, float speed) {
     autoScroll = true;
 }
 
+void MouseRts::ThenScrollAboveBars(float y) {
+    aboveBars = y;
+    // From a view already at rest, the lift waits for what asked for it (the build ring) to open.
+    aboveBarsWait = AboveBarsWait;
+}
+
+void MouseRts::ScrollAboveBars(float y) {
+    aboveBars.reset();
+    if (autoScrollLocked) return;
+    // A little air between the point and the bar, so that what stands there does not touch it.
+    constexpr float Gap = 10;
+    constexpr float Seconds = 0.35f;
+    const float c = Object().Position().y;
+    const float end = y - FootCoveredByBars - Gap + autoScrollScreenOffset;
+    if (c <= end) return;
+    autoScrollStartY = c;
+    autoScrollEndY = end;
+    autoScrollSpeed = Seconds;
+    autoScrollDistance = 0;
+    autoScroll = true;
+    autoScrollEasesIn = true;
+}
+
 void MouseRts::ForcedAutoScroll(float startY, float endY, float speed) {
     autoScrollStartY = startY;
     autoScrollEndY = endY;
     autoScrollSpeed = speed;
     autoScrollDistance = 0;
     autoScroll = true;
+    autoScrollEasesIn = false;
+    aboveBars.reset();
     autoScrollLocked = true;
     slipperyScroll = false;
 }

@@ -45,6 +45,8 @@ class MouseRts : public engine::Component, public CastleCamera {
     bool autoScrollLocked = false;
     float autoScrollScreenOffsetTopAdjustment = 240;
     float autoScrollScreenOffsetBottomAdjustment = 260;
+    /// How much of the view's foot the item bar hides, in world units; its builder sets it.
+    float FootCoveredByBars = 0;
 
     /// The rest of the level: here, the ambience that follows the view's depth.
     BattleParts* Parts = nullptr;
@@ -62,6 +64,12 @@ class MouseRts : public engine::Component, public CastleCamera {
     void HandleShowAdsChanged(bool showAds);
     void HandleAdSizeChanged();
     void AutoScroll(float y, float speed);
+    /// Once the view is at rest (a quarter second from now, or when the eased scroll under way
+    /// has ended), eases it down the shaft until the world height `y` stands clear above the bar
+    /// along the view's foot; nothing when it already does. A press, a new scroll or
+    /// `ForgetScrollAboveBars` drops it.
+    void ThenScrollAboveBars(float y);
+    void ForgetScrollAboveBars() { aboveBars.reset(); }
     void ForcedAutoScroll(float startY, float endY, float speed);
     void MoveToPositionInstant(float y);
     void SetCastleWallOffsets(float y1, float y2, float y3, float y4);
@@ -84,6 +92,8 @@ class MouseRts : public engine::Component, public CastleCamera {
     /// Moves the view while no finger holds it: along an asked-for scroll, else in a fling's glide.
     void MoveUnheld();
     void UpdatePositionAndParallaxToDesiredPosition();
+    /// Starts the ease that lifts the height asked for by `ThenScrollAboveBars` over the bar.
+    void ScrollAboveBars(float y);
 
     std::optional<float> previousYPosition;
     float holdTime = 0;
@@ -94,6 +104,11 @@ class MouseRts : public engine::Component, public CastleCamera {
     float autoScrollSpeed = 1;
     float autoScrollDistance = 0;
     float autoScrollScreenOffset = 480;
+    /// This scroll eases in as well as out: it follows on from a view that has just come to rest.
+    bool autoScrollEasesIn = false;
+    std::optional<float> aboveBars;
+    float aboveBarsWait = 0;
+    static constexpr float AboveBarsWait = 0.25f;
     bool slipperyScroll = false;
     bool slipperyScrollPositive = true;
     float slipperyScrollPixelsPerSecond = 0;

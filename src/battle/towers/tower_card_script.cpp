@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <tuple>
 
 #include "battle/towers/tower_script.h"
 #include "core/player_save.h"
@@ -79,6 +80,8 @@ const CardTerms* TrapCard(Common::Utils::MineType type) {
 constexpr float StatsLeft = -51;  // where the damage figure starts, after its picture
 constexpr float StatsRight = 74;  // where the rate of fire must end, outline and all
 constexpr float RateIconWidth = 22;
+/// The damage figure's own box, as wide as the longest single range.
+constexpr float DamageBox = 38;
 constexpr float StatsGap = 2;
 
 std::string Decimal(double value) {
@@ -136,7 +139,12 @@ void TowerCardScript::ShowTower(TowerType type, int level, double damageBonus, d
     ClearCurrentType();
     CurrentTowerType = type;
     CurrentTowerTypeLevel = level;
-    if (TowerStats != nullptr) TowerStats->SetActive(true);
+    if (TowerStats != nullptr) {
+        TowerStats->SetActive(true);
+        // An upgrade's card may have put the rate of fire away.
+        for (engine::SceneObject* part : TowerStats->Children())
+            part->SetActive(true);
+    }
     Unhide();
 
     const std::string name(U::TowerTypeName(type));
@@ -152,12 +160,10 @@ void TowerCardScript::ShowTower(TowerType type, int level, double damageBonus, d
         DescriptionLabel->SetTerm("Tower/" + name + "_Desc_BuildMenu");
     }
 
-    // The card multiplies the orb into the bonuses, so with both it shows a little more than a
-    // shot deals; players have always read it that way.
-    const double orb = hasPowerCrystal ? U::playerSave->GetPowerOrbDamageBonus() : 1.0;
-    baseLowDamage = U::GetTowerLowDamage(type, level) * orb * (1 + damageBonus + stackingBonus);
-    baseHighDamage = U::GetTowerHighDamage(type, level) * orb * (1 + damageBonus + stackingBonus);
+    std::tie(baseLowDamage, baseHighDamage) =
+        DamageRange(type, level, damageBonus, stackingBonus, hasPowerCrystal);
     if (DamageLabel != nullptr) {
+        DamageLabel->Box.x = DamageBox;
         DamageLabel->SetText(Decimal(baseLowDamage) + "-" + Decimal(baseHighDamage));
         DamageLabel->Color = hasPowerCrystal   ? textColor_PowerOrbBonus
                              : damageBonus > 0 ? textColor_DamageBonus
@@ -167,6 +173,45 @@ void TowerCardScript::ShowTower(TowerType type, int level, double damageBonus, d
     SetFireRateLocaliseKey(U::GetTowerCooldown(type, level) / speed);
     if (FireRateLabel != nullptr)
         FireRateLabel->Color = hasPowerCrystal ? textColor_PowerOrbBonus : textColor_Normal;
+    ShareStatsRow();
+}
+
+std::pair<double, double> TowerCardScript::DamageRange(TowerType type, int level, double damageBonus,
+                                                       double stackingBonus, bool hasPowerCrystal) {
+    namespace U = Common::Utils;
+    // The card multiplies the orb into the bonuses, so with both it shows a little more than a
+    // shot deals; players have always read it that way.
+    const double orb = hasPowerCrystal ? U::playerSave->GetPowerOrbDamageBonus() : 1.0;
+    const double factor = orb * (1 + damageBonus + stackingBonus);
+    return {U::GetTowerLowDamage(type, level) * factor, U::GetTowerHighDamage(type, level) * factor};
+}
+
+void TowerCardScript::ShowChangesFrom(const TowerScript& now) {
+    if (DamageLabel == nullptr || FireRateLabel == nullptr || TowerStats == nullptr || !IsVisible()) return;
+    namespace U = Common::Utils;
+    const auto [low, high] = DamageRange(now.Type, now.Level, now.CurrentDamageBonus(),
+                                         now.StackingBonusPercentage, now.HasPowerCrystal());
+    const std::string after = DamageLabel->Text();
+    const std::string before = Decimal(low) + "-" + Decimal(high);
+    // A rate of fire the upgrade leaves in its class is not news: the damage takes the row.
+    const float speed = now.HasPowerCrystal() ? U::playerSave->GetPowerOrbSpeedBonus() : 1.0f;
+    const bool rateChanges =
+        FireRateTerm(U::GetTowerCooldown(now.Type, now.Level) / speed) != FireRateLabel->Term();
+    engine::SceneObject* rateIcon = TowerStats->Find("FireRateIcon");
+    if (rateIcon) rateIcon->SetActive(rateChanges);
+    FireRateLabel->Object().SetActive(rateChanges);
+    if (before == after) return;
+    // The arrow and the figures keep together: the label takes the width they need.
+    DamageLabel->Box.x = StatsRight - StatsLeft;
+    DamageLabel->SetText(before + "\u00A0\u2192\u00A0" + after);
+    DamageLabel->Box.x = DamageLabel->LastFit().size.x;
+    ShareStatsRow();
+    // Beside a new rate of fire squeezed below its smallest size, the damage it brings alone.
+    if (!rateChanges) return;
+    const engine::TextLabel::Fit& rate = FireRateLabel->LastFit();
+    if (!rate.overflows && rate.fontSize >= FireRateLabel->MinFontSize) return;
+    DamageLabel->Box.x = DamageBox;
+    DamageLabel->SetText(after);
     ShareStatsRow();
 }
 
@@ -187,15 +232,14 @@ void TowerCardScript::ShareStatsRow() {
     FireRateLabel->Object().SetLocalPosition((rateLeft + rateRight) / 2, 0);
 }
 
+std::string_view TowerCardScript::FireRateTerm(float cooldown) {
+    for (const FireRateClass& entry : FireRateClasses)
+        if (cooldown >= entry.atLeast) return entry.term;
+    return FireRateClasses.back().term;
+}
+
 void TowerCardScript::SetFireRateLocaliseKey(float cooldown) {
-    if (FireRateLabel == nullptr) return;
-    for (const FireRateClass& entry : FireRateClasses) {
-        if (cooldown >= entry.atLeast) {
-            FireRateLabel->SetTerm(entry.term);
-            return;
-        }
-    }
-    FireRateLabel->SetTerm(FireRateClasses.back().term);
+    if (FireRateLabel != nullptr) FireRateLabel->SetTerm(FireRateTerm(cooldown));
 }
 
 void TowerCardScript::SetText(engine::TextLabel* label, std::string_view text) {

@@ -4,6 +4,7 @@
 /// bonuses it has or would have; for a sale, what the sale pays.
 
 #include <string_view>
+#include <utility>
 
 #include <glm/vec4.hpp>
 
@@ -39,6 +40,11 @@ class TowerCardScript : public engine::Component {
 
     void ShowTower(const TowerScript& ts);
     void ShowTower(TowerType type, int level, double damageBonus, double stackingBonus, bool hasPowerCrystal);
+    /// Turns the card of an upgrade into what the upgrade changes for the tower as it stands:
+    /// the damage now goes before the damage it brings ("7-9 → 11-13"), and the rate of fire
+    /// shows only when it moves to another class (the damage then stands alone if the row has
+    /// no room for both).
+    void ShowChangesFrom(const TowerScript& now);
     void ShowTowerSupport(SupportType type);
     void ShowMine(MineType type);
     void ShowSellTower(int price);
@@ -52,6 +58,8 @@ class TowerCardScript : public engine::Component {
     static glm::vec4 GetColor(SupportType type);
     static glm::vec4 GetColor(MineType type);
     void SetFireRateLocaliseKey(float cooldown);
+    /// The term of the fire-rate class of a cooldown in seconds.
+    static std::string_view FireRateTerm(float cooldown);
     /// Writes a text, and optionally its colour, into one of the card's labels.
     static void SetText(engine::TextLabel* label, std::string_view text);
     static void SetText(engine::TextLabel* label, std::string_view text, glm::vec4 colour);
@@ -65,6 +73,9 @@ class TowerCardScript : public engine::Component {
     void ShowTitle(glm::vec4 colour, std::string_view titleTerm, glm::vec2 descriptionBox);
     void ShowSale(std::string_view titleTerm, std::string_view descriptionTerm, int price);
     void ShareStatsRow();
+    /// The damage range of a tower kind and level with these bonuses, before rounding.
+    static std::pair<double, double> DamageRange(TowerType type, int level, double damageBonus,
+                                                 double stackingBonus, bool hasPowerCrystal);
 
     double baseLowDamage = 0;
     double baseHighDamage = 0;

@@ -1,6 +1,7 @@
 // Building on the real level 1: the ring, its prices and previews, towers, supports and their
 // bridges, traps and power orbs.
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <tuple>
@@ -11,6 +12,7 @@
 #include "battle/building/mine_script.h"
 #include "battle/building/support_script.h"
 #include "battle/building/tower_button_script.h"
+#include "battle/camera/mouse_rts.h"
 #include "battle/towers/tower_card_script.h"
 #include "battle/towers/tower_script.h"
 #include "core/achievements.h"
@@ -364,6 +366,47 @@ TEST_F(Building, AnUpgradeIsPreviewedUntilEarnedThenBought) {
     EXPECT_EQ(tower.Level, 3);
 }
 
+// An upgrade's card tells what the purchase changes: the damage now before the damage it brings,
+// and the rate of fire only where it moves to another class (an ice tower's levels keep theirs;
+// the rapid form's is new, and beside it the row holds the new damage alone).
+TEST_F(Building, AnUpgradesCardShowsWhatTheUpgradeChanges) {
+    Utils::playerSave->Unlocked_Rapid = true;
+    OpenRich();
+    Mox::TowerCardScript& card = *menu->CurrentTowerCard;
+    const auto damage = [&](TowerType type, int level) {
+        card.ShowTower(type, level, 0, 0, false);
+        return card.DamageLabel->Text();
+    };
+    const auto rateShown = [&] {
+        return card.FireRateLabel->Object().ActiveInHierarchy() &&
+               card.TowerStats->Find("FireRateIcon")->ActiveInHierarchy();
+    };
+    const std::string level1 = damage(TowerType::IceBolt, 1), level2 = damage(TowerType::IceBolt, 2);
+    const std::string rapid = damage(TowerType::Rapid, 1);
+    Mox::TowerScript& ice = Tower(TowerType::IceBolt, 2, 2);
+    Select(2, 2);
+    Press("BasicUpgradeButton");
+    EXPECT_EQ(card.DamageLabel->Text(), level1 + "\u00A0\u2192\u00A0" + level2);
+    EXPECT_FALSE(rateShown());
+    game->DeselectTiles();
+
+    Mox::TowerScript& fire = Tower(TowerType::Fire, 1, 2);
+    fire.Upgrade(TowerType::Fire, 3);
+    Select(1, 2);
+    Press("UpgradeTowerButton1");
+    ASSERT_EQ(menu->GetUpgradeType(1), TowerType::Rapid);
+    EXPECT_TRUE(rateShown());
+    EXPECT_EQ(card.DamageLabel->Text(), rapid);
+    game->DeselectTiles();
+
+    // The card of the tower as it stands shows its own figures whole again.
+    Select(2, 2);
+    Press("BuildMenuInfoButton");
+    EXPECT_EQ(ice.Level, 1);
+    EXPECT_EQ(card.DamageLabel->Text(), level1);
+    EXPECT_TRUE(rateShown());
+}
+
 TEST_F(Building, TheRingFollowsLocksAndMoney) {
     OpenRich();
     Utils::playerSave->Unlocked_Earth = false;
@@ -487,6 +530,49 @@ TEST_F(Building, TheRingStaysWholeOnTheScreenAtEveryColumn) {
     }
     engine::Screen::Set(600, 960);
     Utils::SetScreenSizeAndRatio(600, 960);
+}
+
+// A ring opened on a tile low in the view comes up until its lowest buttons and their prices
+// stand clear of the item bar: once the view has eased the tile in over its bottom margin, or,
+// with the tile already inside that margin, once the ring has opened.
+TEST_F(Building, ARingOpenedLowInTheViewComesUpClearOfTheItemBar) {
+    OpenRich();
+    Tower(TowerType::IceBolt, 2, 7);
+    Mox::MouseRts& view = *game->cameraScrollScript;
+    ASSERT_GT(view.FootCoveredByBars, 0) << "the builder tells the view how high the item bar stands";
+    const float half = view.ScreenOffset();
+    struct Case {
+        int x, y;
+        const char* ring;
+        int shown;
+    };
+    for (const Case& c : {Case{0, 8, "towers and supports", 8}, Case{2, 7, "upgrades", 3}}) {
+        for (const float aboveFoot : {30.0f, 270.0f}) {
+            view.MoveToPositionInstant(Tile(c.x, c.y).Object().Position().y - aboveFoot + half);
+            Select(c.x, c.y);
+            Frames(45);
+            const float barTop = view.Object().Position().y - half + view.FootCoveredByBars;
+            int shown = 0;
+            for (const char* group : {"TowerButtons", "SupportButtons", "UpgradeButtons"}) {
+                for (engine::SceneObject* button : menu->Object().Find(group)->Children()) {
+                    if (!button->ActiveInHierarchy()) continue;
+                    ++shown;
+                    float foot =
+                        button->Position().y - button->GetComponent<engine::CircleCollider>()->Radius;
+                    if (engine::SceneObject* tag = button->Find("CostBackground");
+                        tag && tag->ActiveInHierarchy())
+                        foot = std::min(foot,
+                                        tag->Position().y -
+                                            tag->GetComponent<engine::SpriteRenderer>()->NaturalSize().y / 2);
+                    EXPECT_GT(foot, barTop) << button->Name() << " of the " << c.ring << " ring, tile "
+                                            << aboveFoot << " above the foot";
+                }
+            }
+            EXPECT_EQ(shown, c.shown) << c.ring;
+            game->DeselectAll();
+            Frames(10);
+        }
+    }
 }
 
 TEST_F(Building, ATrapGoesOffOnceHalfAGameSecondAfterTheFirstEnemy) {

@@ -393,6 +393,28 @@ TEST_F(EndScreens, TheDiamondsBadgeKeepsItsCountOnItsPlateAndItsCaptionOnThePape
     }
 }
 
+// The survival result's caption stands clear above its large score in every language: the
+// record's words, in gold like the figures, read as part of the number when they touch it.
+TEST_F(EndScreens, TheSurvivalRecordCaptionKeepsClearOfTheScoreInEveryLanguage) {
+    const std::string root = test::GameText::Folder();
+    if (root.empty()) GTEST_SKIP() << "VELLMOOR_CONTENT is not set";
+    const test::GameText text(root);
+    ASSERT_TRUE(text.Ready()) << text.Error();
+
+    Utils::playerData->SurvivalHighestScore = 100;
+    Mox::GameParts& parts = OpenLevel(-1);
+    Level().SurvivalScore = 48210;
+    Win();
+    Seconds(6);  // the window grown and the score counted up
+    Mox::SurvivalScreen& survival = *parts.survivalScreen;
+    for (const std::string_view code : test::Catalogues) {
+        ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+        Frames(1);
+        const Rect caption = TextRect(*survival.ScoreLabel), score = TextRect(*survival.Score);
+        EXPECT_GE(caption.min.y - score.max.y, 2.0f) << code << ": " << survival.ScoreLabel->Text();
+    }
+}
+
 // Last in the file: it leaves the English texts loaded, where the tests above read terms. The
 // window's two buttons are checked here too, as their captions are laid out in each language.
 TEST_F(EndScreens, TheTipsHeadingMessageAndButtonStandApartInTheirBoxInEveryLanguage) {
@@ -401,79 +423,92 @@ TEST_F(EndScreens, TheTipsHeadingMessageAndButtonStandApartInTheirBoxInEveryLang
     const test::GameText text(root);
     ASSERT_TRUE(text.Ready()) << text.Error();
 
-    Mox::GameParts& parts = OpenLevel(1);
-    Win();
-    Seconds(4);  // the window grown to its full size
-    // The tips that are only a message, and those that offer a button under a shorter one.
-    const char* messages[] = {"GameOverTip/Star1", "GameOverTip/Star2", "GameOverTip/Star3",
-                              "GameOverTip/Diamonds"};
-    const std::pair<const char*, const char*> offers[] = {
-        {"GameOverTip/Survival", "GameOverTip/Survival_Button"},
-        {"GameOverTip/VideoAd", "GameOverTip/VideoAd_Button"},
-        {"GameOverTip/VideoAd_50", "GameOverTip/VideoAd_Button"}};
-    // All three windows share one tip box: the victory's stands for them.
-    Mox::GameOverTip& tip = *parts.victoryScreen->GameOverTip;
-    engine::SceneObject& box = *tip.Object().Find("TipPanel");
-    const glm::vec2 boxSize = box.GetComponent<engine::SpriteRenderer>()->Size;
-    constexpr float Frame = 8;  // the box's rim
-    const Rect inside = InWorld(box, -boxSize / 2.0f + Frame, boxSize / 2.0f - Frame);
-    auto& heading = *tip.Object().Find("TipTitle")->GetComponent<engine::TextLabel>();
-    const auto& button = *tip.TipButton->GetComponent<engine::BoxCollider>();
-    const Rect buttonRect = InWorld(*tip.TipButton, -button.Size / 2.0f, button.Size / 2.0f);
-    EXPECT_TRUE(buttonRect.Inside(inside));
+    // On the common screen and on a small one, whose coarser pixels measure words a shade wider.
+    for (glm::ivec2 screen : {glm::ivec2{600, 960}, glm::ivec2{480, 800}}) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        engine::Screen::Set(screen.x, screen.y);
+        Utils::SetScreenSizeAndRatio(static_cast<float>(screen.x), static_cast<float>(screen.y));
+        Mox::GameParts& parts = OpenLevel(1);
+        Win();
+        Seconds(4);  // the window grown to its full size
+        // The tips that are only a message, and those that offer a button under a shorter one.
+        const char* messages[] = {"GameOverTip/Star1", "GameOverTip/Star2", "GameOverTip/Star3",
+                                  "GameOverTip/Diamonds"};
+        const std::pair<const char*, const char*> offers[] = {
+            {"GameOverTip/Survival", "GameOverTip/Survival_Button"},
+            {"GameOverTip/VideoAd", "GameOverTip/VideoAd_Button"},
+            {"GameOverTip/VideoAd_50", "GameOverTip/VideoAd_Button"}};
+        // All three windows share one tip box: the victory's stands for them.
+        Mox::GameOverTip& tip = *parts.victoryScreen->GameOverTip;
+        engine::SceneObject& box = *tip.Object().Find("TipPanel");
+        const glm::vec2 boxSize = box.GetComponent<engine::SpriteRenderer>()->Size;
+        constexpr float Frame = 8;  // the box's rim
+        const Rect inside = InWorld(box, -boxSize / 2.0f + Frame, boxSize / 2.0f - Frame);
+        auto& heading = *tip.Object().Find("TipTitle")->GetComponent<engine::TextLabel>();
+        const auto& button = *tip.TipButton->GetComponent<engine::BoxCollider>();
+        const Rect buttonRect = InWorld(*tip.TipButton, -button.Size / 2.0f, button.Size / 2.0f);
+        EXPECT_TRUE(buttonRect.Inside(inside));
 
-    // The window's two buttons side by side, whose captions keep one size.
-    auto caption = [&](const char* button) -> engine::TextLabel& {
-        return *parts.victoryScreen->Object()
-                    .FindDeep(button)
-                    ->Find("Caption")
-                    ->GetComponent<engine::TextLabel>();
-    };
-    engine::TextLabel& home = caption("VS_MainMenu");
-    engine::TextLabel& again = caption("VS_Restart");
-    // The defeat's and survival's retry, laid out on their own in their hidden windows.
-    auto hiddenCaption = [&](engine::SceneObject& screen, const char* button) -> engine::TextLabel& {
-        return *screen.FindDeep(button)->Find("Caption")->GetComponent<engine::TextLabel>();
-    };
-    engine::TextLabel* retries[] = {&hiddenCaption(parts.defeatScreen->Object(), "DS_Restart"),
-                                    &hiddenCaption(parts.survivalScreen->Object(), "SS_Restart")};
+        // The window's two buttons side by side, whose captions keep one size.
+        auto caption = [&](const char* button) -> engine::TextLabel& {
+            return *parts.victoryScreen->Object()
+                        .FindDeep(button)
+                        ->Find("Caption")
+                        ->GetComponent<engine::TextLabel>();
+        };
+        engine::TextLabel& home = caption("VS_MainMenu");
+        engine::TextLabel& again = caption("VS_Restart");
+        // The defeat's and survival's retry, laid out on their own in their hidden windows.
+        auto hiddenCaption = [&](engine::SceneObject& screen, const char* button) -> engine::TextLabel& {
+            return *screen.FindDeep(button)->Find("Caption")->GetComponent<engine::TextLabel>();
+        };
+        engine::TextLabel* retries[] = {&hiddenCaption(parts.defeatScreen->Object(), "DS_Restart"),
+                                        &hiddenCaption(parts.survivalScreen->Object(), "SS_Restart")};
 
-    for (const std::string_view code : test::Catalogues) {
-        ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
-        Frames(1);
-        EXPECT_EQ(home.LastFit().fontSize, again.LastFit().fontSize)
-            << code << ": \"" << home.Text() << "\" and \"" << again.Text() << "\" at two sizes";
-        EXPECT_FALSE(home.LastFit().overflows || again.LastFit().overflows) << code;
-        // A long caption takes two lines rather than shrink far below a short one's size.
-        for (engine::TextLabel* label : {&home, &again, retries[0], retries[1]}) {
-            EXPECT_GE(label->LastFit().fontSize, 280) << code << ": \"" << label->Text() << "\"";
-            EXPECT_FALSE(label->LastFit().overflows) << code << ": \"" << label->Text() << "\"";
-        }
-        // Playing the level again, after a win or a loss, is a short word on the green button:
-        // a caption broken over two lines reads as two buttons' worth of text beside "Menu".
-        for (engine::TextLabel* label : {&again, retries[0], retries[1]})
-            EXPECT_EQ(label->LineTexts().size(), 1u) << code << ": \"" << label->Text() << "\"";
-        heading.SetTerm("Label/Tip");
-        const Rect title = TextRect(heading);
-        EXPECT_TRUE(title.Inside(inside)) << code << ": the heading leaves its box";
-        for (const char* term : messages) {
-            tip.TipBody->SetTerm(term);
-            const Rect body = TextRect(*tip.TipBody);
-            EXPECT_FALSE(body.Overlaps(title)) << code << " " << term << ": " << tip.TipBody->Text();
-            EXPECT_TRUE(body.Inside(inside)) << code << " " << term;
-        }
-        for (auto [term, caption] : offers) {
-            tip.TipAdBody->SetTerm(term);
-            tip.TipButtonLabel->SetTerm(caption);
-            const Rect body = TextRect(*tip.TipAdBody);
-            EXPECT_FALSE(body.Overlaps(title)) << code << " " << term << ": " << tip.TipAdBody->Text();
-            EXPECT_FALSE(body.Overlaps(buttonRect)) << code << " " << term << ": " << tip.TipAdBody->Text();
-            EXPECT_FALSE(tip.TipButtonLabel->LastFit().overflows) << code << " " << caption;
-            // The button is small: its caption may give up a sixth of its full size, no more.
-            EXPECT_GE(tip.TipButtonLabel->LastFit().fontSize, 210)
-                << code << " " << caption << ": \"" << tip.TipButtonLabel->Text() << "\"";
+        for (const std::string_view code : test::Catalogues) {
+            ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+            Frames(1);
+            EXPECT_EQ(home.LastFit().fontSize, again.LastFit().fontSize)
+                << code << ": \"" << home.Text() << "\" and \"" << again.Text() << "\" at two sizes";
+            EXPECT_FALSE(home.LastFit().overflows || again.LastFit().overflows) << code;
+            // A long caption takes two lines rather than shrink far below a short one's size.
+            for (engine::TextLabel* label : {&home, &again, retries[0], retries[1]}) {
+                EXPECT_GE(label->LastFit().fontSize, 280) << code << ": \"" << label->Text() << "\"";
+                EXPECT_FALSE(label->LastFit().overflows) << code << ": \"" << label->Text() << "\"";
+            }
+            // Playing the level again, after a win or a loss, is a short word on the green button:
+            // a caption broken over two lines reads as two buttons' worth of text beside "Menu".
+            for (engine::TextLabel* label : {&again, retries[0], retries[1]})
+                EXPECT_EQ(label->LineTexts().size(), 1u) << code << ": \"" << label->Text() << "\"";
+            heading.SetTerm("Label/Tip");
+            const Rect title = TextRect(heading);
+            EXPECT_TRUE(title.Inside(inside)) << code << ": the heading leaves its box";
+            for (const char* term : messages) {
+                tip.TipBody->SetTerm(term);
+                const Rect body = TextRect(*tip.TipBody);
+                EXPECT_FALSE(body.Overlaps(title)) << code << " " << term << ": " << tip.TipBody->Text();
+                EXPECT_TRUE(body.Inside(inside)) << code << " " << term;
+            }
+            for (auto [term, caption] : offers) {
+                tip.TipAdBody->SetTerm(term);
+                tip.TipButtonLabel->SetTerm(caption);
+                const Rect body = TextRect(*tip.TipAdBody);
+                EXPECT_FALSE(body.Overlaps(title)) << code << " " << term << ": " << tip.TipAdBody->Text();
+                EXPECT_FALSE(body.Overlaps(buttonRect))
+                    << code << " " << term << ": " << tip.TipAdBody->Text();
+                // Squeezed between the heading and the button, the offer still reads at the size of
+                // the tips beside it, not a step smaller.
+                EXPECT_GE(tip.TipAdBody->LastFit().fontSize, 210)
+                    << code << " " << term << ": " << tip.TipAdBody->Text();
+                EXPECT_FALSE(tip.TipButtonLabel->LastFit().overflows) << code << " " << caption;
+                // The button is small: its caption may give up a sixth of its full size, no more.
+                EXPECT_GE(tip.TipButtonLabel->LastFit().fontSize, 210)
+                    << code << " " << caption << ": \"" << tip.TipButtonLabel->Text() << "\"";
+            }
         }
     }
+    engine::Screen::Set(600, 960);
+    Utils::SetScreenSizeAndRatio(600, 960);
     engine::Localization::SetLanguage("en-us");
 }
 

@@ -263,8 +263,9 @@ TEST_F(TowerCard, ASalePriceKeepsToItsMoneyWhenTheTextWraps) {
     }
 }
 
-// Every title the card shows, in every language, stays on its strip of paper: the longest
-// names take two lines there, and only they. Last in the file, as it leaves the texts of a language loaded.
+// Every title the card shows, in every language, stays on its strip of paper at one size: the
+// longest names take two lines there, and only they. Last in the file, as it leaves the texts of a language
+// loaded.
 TEST_F(TowerCard, EveryTitleStaysOnItsPaperStripInEveryLanguage) {
     const std::string root = test::GameText::Folder();
     if (root.empty()) GTEST_SKIP() << "VELLMOOR_CONTENT is not set";
@@ -291,9 +292,9 @@ TEST_F(TowerCard, EveryTitleStaysOnItsPaperStripInEveryLanguage) {
         EXPECT_LE(at.y + hi.y + title.Outline, stripAt.y + half.y) << who << ": " << title.Text();
         EXPECT_GE(at.x + lo.x - title.Outline, stripAt.x - half.x) << who << ": " << title.Text();
         EXPECT_LE(at.x + hi.x + title.Outline, stripAt.x + half.x) << who << ": " << title.Text();
-        // Never below the smallest text the game shows, and a name that would fit one line at
-        // that size is not cut in two ("TOUR DE / GLACE – 1").
-        EXPECT_GE(title.LastFit().fontSize, 150) << who << ": " << title.Text();
+        // Every title at the one size, the smallest text the game shows, whether it takes one
+        // line or two; and a name that fits one line at it is not cut in two ("TOUR DE / GLACE – 1").
+        EXPECT_EQ(title.LastFit().fontSize, 150) << who << ": " << title.Text();
         if (title.LineTexts().size() > 1) {
             probe.SetText(title.Text());
             EXPECT_GT(probe.LastFit().size.x, title.Box.x)

@@ -220,11 +220,35 @@ TEST_F(UiTest, CentredChineseBreaksBetweenPhrasesWhenTheLinesStayEven) {
         // a bracket.
         {"甲乙丙丁的戊己庚辛壬癸子丑", {"甲乙丙丁的", "戊己庚辛壬癸子丑"}},
         {"甲乙丙丁戊（己庚辛壬癸子）", {"甲乙丙丁戊", "（己庚辛壬癸子）"}},
+        // Three lines and more fall evenly short of the longest rather than filling the first.
+        {"甲乙，丙丁，戊己，庚辛，壬癸子丑寅卯辰巳午。",
+         {"甲乙，丙丁，", "戊己，庚辛，", "壬癸子丑寅卯辰巳午。"}},
     };
     for (const LineCase& c : cases) {
         label.SetText(c.text);
         EXPECT_EQ(label.LineTexts(), c.lines) << c.text;
     }
+    // With room for it in the box, such a phrase may take a line more than the plain wrap; the
+    // text's measured block then holds every line, so that it is centred in its box as drawn.
+    label.Box = {100, 200};
+    label.SetText("甲乙丙丁戊的己庚辛壬癸的子丑寅卯辰");
+    ASSERT_EQ(label.LineTexts().size(), 3u);
+    glm::vec2 low, high;
+    label.Bounds(low, high);
+    EXPECT_NEAR(high.y - low.y, 3 * Fonts::Instance()->LineHeight(20), 0.01f);
+    EXPECT_NEAR(high.y + low.y, 0, 0.01f);
+}
+
+TEST_F(UiTest, CentredChineseTakesAStepOrTwoSmallerRatherThanCutAPhrase) {
+    // Ten characters to a line at full size: the eleven of the last phrase fit at 90 %, two steps
+    // down, and no further down than that is taken.
+    auto& label = WrappingLabel(100);
+    label.ShrinkToFit = true;
+    label.SetText("甲乙丙丁，戊己庚辛壬癸子丑寅卯。");
+    EXPECT_EQ(label.LineTexts(), (std::vector<std::string>{"甲乙丙丁，", "戊己庚辛壬癸子丑寅卯。"}));
+    EXPECT_EQ(label.LastFit().fontSize, 180);
+    label.SetText("甲乙丙丁，戊己庚辛壬癸子丑寅卯辰。");  // twelve: too long even two steps down
+    EXPECT_EQ(label.LastFit().fontSize, 200);
 }
 
 TEST_F(UiTest, WrappedTextThatWouldEndOnOneShortWordTakesAnotherDownToIt) {
@@ -247,7 +271,7 @@ TEST_F(UiTest, WrappedTextThatWouldEndOnOneShortWordTakesAnotherDownToIt) {
         }
 }
 
-TEST_F(UiTest, NoLineStartsWithADashOrEndsOnARussianOneLetterWord) {
+TEST_F(UiTest, NoLineStartsWithADashOrAHyphenedWordsShortEndOrEndsOnARussianOneLetterWord) {
     // Ten characters to a line, set to the left.
     auto& label = WrappingLabel(100);
     label.Horizontal = HAlign::Left;
@@ -259,6 +283,9 @@ TEST_F(UiTest, NoLineStartsWithADashOrEndsOnARussianOneLetterWord) {
         {"ааа ббб (в ггг", {"ааа ббб", "(в ггг"}},
         {"ааааа 20\u00a0с бббб", {"ааааа 20\u00a0с", "бббб"}},  // "с" for seconds, bound to its number
         {"aaaaaa a bbb", {"aaaaaa a", "bbb"}},                  // Latin text keeps its breaks
+        {"aaa celle-ci", {"aaa", "celle-ci"}},                  // a hyphened word's short last part stays on
+        {"aa dites-les", {"aa", "dites-les"}},
+        {"aa sous-marins", {"aa sous-", "marins"}},  // a longer one may go to the next line
     };
     for (const LineCase& c : cases) {
         label.SetText(c.text);

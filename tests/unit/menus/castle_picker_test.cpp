@@ -8,6 +8,7 @@
 #include "core/player_save.h"
 #include "core/utils_castle.h"
 #include "core/utils_state.h"
+#include "engine/localization.h"
 #include "engine/particles.h"
 #include "engine/sprite_animator.h"
 #include "engine/sprite_renderer.h"
@@ -16,6 +17,7 @@
 #include "menus/castles/build_screen.h"
 #include "scenes/menu_screens.h"
 #include "shell/widgets/popup_dialog.h"
+#include "unit/game_text.h"
 #include "unit/menus/menu_screens_fixture.h"
 #include "unit/sprite_cover.h"
 
@@ -157,6 +159,27 @@ TEST_F(CastlePickerTest, EveryCastleStandsInsideTheStage) {
         Tap("Build_Next");
         Step();
     }
+}
+
+// A number stays on the line of what it counts: "et 1 / porte" at a line's end reads as a sum.
+TEST_F(CastlePickerTest, NoLineOfACastlesTextEndsOnANumberInAnyLanguage) {
+    const std::string root = test::GameText::Folder();
+    if (root.empty()) GTEST_SKIP() << "VELLMOOR_CONTENT is not set";
+    const test::GameText text(root);
+    ASSERT_TRUE(text.Ready()) << text.Error();
+    Utils::playerSave->SeenBuildIceCastle = true;
+    Open();
+    for (const std::string_view code : test::Catalogues) {
+        ASSERT_TRUE(engine::Localization::SetLanguage(code)) << code;
+        for (int page = 0; page < 4; ++page) {
+            Tap("Build_Next");
+            Step();
+            for (const std::string& line : screen->Description->LineTexts())
+                EXPECT_FALSE(!line.empty() && line.back() >= '0' && line.back() <= '9')
+                    << code << " " << TitleTerm() << ": \"" << line << "\"";
+        }
+    }
+    engine::Localization::SetLanguage("en-us");
 }
 
 }  // namespace
