@@ -284,17 +284,17 @@ constexpr SpawnLine kLevel66Spawns[] = {
     {7,   "IE1",       2,     0.0f,     12.0f,   "LCR"},
     {8,   "IE1",       3,     0.0f,     8.0f,    "L-R"},
     {9,   "Ogre1",     2,     0.0f,     30.0f,   "-C-"},
-    {9,   "Split3",    3,     25.0f,    10.0f,   "LCR"},
-    {10,  "Tough3",    2,     20.0f,    20.0f,   "-C-"},
-    {10,  "LE1",       6,     0.0f,     8.0f,    "LCR"},
-    {10,  "Split3",    3,     8.0f,     5.0f,    "LCR"},
-    {11,  "FE1",       6,     0.0f,     8.0f,    "LCR"},
+    {9,   "Split3",    2,     25.0f,    16.0f,   "LCR"},
+    {10,  "Tough3",    2,     20.0f,    30.0f,   "-C-"},
+    {10,  "LE1",       4,     0.0f,     8.0f,    "LCR"},
+    {10,  "Split3",    2,     12.0f,    12.0f,   "LCR"},
+    {11,  "FE1",       4,     0.0f,     8.0f,    "LCR"},
     {11,  "Ogre1",     2,     10.0f,    12.0f,   "L-R"},
-    {12,  "EE1",       2,     0.0f,     15.0f,   "LCR"},
+    {12,  "EE1",       2,     0.0f,     25.0f,   "LCR"},
     {12,  "Split3",    2,     8.0f,     6.0f,    "LCR"},
     {13,  "IE1",       3,     0.0f,     6.0f,    "L--"},
     {13,  "IE1",       3,     0.0f,     6.0f,    "--R"},
-    {13,  "LE1",       16,    10.0f,    8.0f,    "LCR"},
+    {13,  "LE1",       20,    10.0f,    8.0f,    "LCR"},
     {14,  "FE1",       6,     0.0f,     6.0f,    "LCR"},
     {14,  "EE1",       2,     6.0f,     12.0f,   "L-R"},
     {14,  "LE1",       16,    12.0f,    4.0f,    "LCR"},
@@ -302,7 +302,7 @@ constexpr SpawnLine kLevel66Spawns[] = {
     {15,  "Tough3",    3,     8.0f,     5.0f,    "-C-"},
     {16,  "Ogre1",     5,     0.0f,     15.0f,   "-C-"},
     {16,  "Fast4",     16,    20.0f,    0.5f,    "LCR"},
-    {16,  "Fast4",     14,    48.0f,    0.5f,    "L-R"},
+    {16,  "Fast4",     16,    48.0f,    0.5f,    "L-R"},
 };
 
 // Level 67: a quiet walk between lava walls, both relics at the top, then four waves break in at row 12
@@ -326,7 +326,7 @@ constexpr CellRow kLevel67Rows[] = {
 };
 constexpr SpawnLine kLevel67Spawns[] = {
     // row  enemy        count  start     every    lanes
-    {12,  "Weak2",     14,    0.0f,     1.0f,    "LCR"},
+    {12,  "Weak2",     19,    0.0f,     1.0f,    "LCR"},
     {12,  "Fast1",     12,    8.0f,     0.8f,    "LCR"},
     {12,  "Norm1",     10,    16.0f,    1.2f,    "L--"},
     {12,  "Norm1",     10,    16.0f,    1.2f,    "--R"},
@@ -344,14 +344,14 @@ constexpr SpawnLine kLevel67Spawns[] = {
     {13,  "Norm1",     18,    44.0f,    1.0f,    "L-R"},
     {14,  "EE1",       2,     0.0f,     8.0f,    "-C-"},
     {14,  "Ogre1",     2,     10.0f,    12.0f,   "-C-"},
-    {14,  "Fast4",     12,    20.0f,    0.8f,    "LCR"},
+    {14,  "Fast4",     8,     20.0f,    1.0f,    "LCR"},
     {14,  "Norm2",     10,    28.0f,    1.0f,    "LCR"},
     {14,  "Armor1",    6,     36.0f,    2.0f,    "L-R"},
     {14,  "Fast2",     16,    44.0f,    1.0f,    "LCR"},
     {14,  "Tough1",    4,     52.0f,    4.0f,    "L-R"},
     {14,  "Norm3",     8,     60.0f,    1.0f,    "LCR"},
     {15,  "Spawn2",    2,     0.0f,     15.0f,   "-C-"},
-    {15,  "Tough3",    6,     10.0f,    5.0f,    "LCR"},
+    {15,  "Tough3",    5,     10.0f,    6.0f,    "LCR"},
     {15,  "Fast4",     24,    20.0f,    0.5f,    "LCR"},
     {15,  "Taunt2",    2,     30.0f,    15.0f,   "L-R"},
     {15,  "Taunt2",    2,     60.0f,    15.0f,   "L--"},
@@ -502,11 +502,11 @@ constexpr SpawnLine kLevel70Spawns[] = {
     {9,   "Ogre1",     4,     0.0f,     12.0f,   "-C-"},
     {10,  "Destroy3",  1,     0.0f,     1.0f,    "-C-"},
     {11,  "Fast3",     16,    0.0f,     1.4f,    "LCR"},
-    {11,  "LE1",       15,    10.0f,    6.0f,    "LCR"},
+    {11,  "LE1",       11,    10.0f,    6.0f,    "LCR"},
     {12,  "Ogre1",     3,     0.0f,     10.0f,   "L--"},
     {12,  "Ogre1",     3,     0.0f,     10.0f,   "--R"},
     {12,  "Ghost2",    10,    10.0f,    5.0f,    "LCR"},
-    {13,  "LE1",       15,    0.0f,     6.0f,    "L-R"},
+    {13,  "LE1",       10,    0.0f,     6.0f,    "L-R"},
     {13,  "Fast3",     18,    8.0f,     0.7f,    "LCR"},
     {14,  "Ogre1",     5,     0.0f,     10.0f,   "LCR"},
     {14,  "LE1",       16,    10.0f,    6.0f,    "-C-"},
@@ -514,28 +514,28 @@ constexpr SpawnLine kLevel70Spawns[] = {
     {15,  "Ghost2",    14,    0.0f,     5.0f,    "-C-"},
     {15,  "Ogre1",     5,     8.0f,     10.0f,   "LCR"},
     {16,  "Destroy4",  1,     0.0f,     1.0f,    "-C-"},
-    {16,  "Armor3",    5,     10.0f,    3.0f,    "LCR"},
-    {16,  "Armor3",    5,     20.0f,    3.0f,    "L-R"},
-    {16,  "Armor3",    5,     45.0f,    3.0f,    "LCR"},
-    {16,  "Armor3",    5,     60.0f,    3.0f,    "L-R"},
-    {16,  "Armor3",    5,     75.0f,    3.0f,    "-C-"},
+    {16,  "Armor3",    6,     10.0f,    3.0f,    "LCR"},
+    {16,  "Armor3",    6,     20.0f,    3.0f,    "L-R"},
+    {16,  "Armor3",    6,     40.0f,    2.0f,    "LCR"},
+    {16,  "Armor3",    6,     50.0f,    2.0f,    "L-R"},
+    {16,  "Armor3",    6,     60.0f,    2.0f,    "-C-"},
     {16,  "Destroy3",  1,     90.0f,    1.0f,    "-C-"},
-    {16,  "Fast4",     20,    30.0f,    0.5f,    "LCR"},
+    {16,  "Fast4",     24,    30.0f,    0.5f,    "LCR"},
 };
 
-// Level 71: a stone fortress, thin riches near the top; three destroyers come singly, each last in its wave
+// Level 71: a stone fortress whose gold lies deep; three destroyers come singly, each last in its wave
 constexpr CellRow kLevel71Rows[] = {
     {"X",      "D",      "D",      "D",      "X"},  // 0
-    {"G",      "D",      "X",      "D",      "GS"},  // 1
-    {"X",      "D",      "D",      "G",      "X"},  // 2
+    {"D",      "D",      "X",      "D",      "GS"},  // 1
+    {"X",      "D",      "D",      "D",      "X"},  // 2
     {"X",      "X",      "GS",     "X",      "X"},  // 3
     {"C",      "D",      "D",      "D",      "G"},  // 4
     {"CS",     "X",      "D",      "X",      "D"},  // 5
     {"D",      "D",      "D",      "X",      "D"},  // 6
     {"X",      "D",      "(R1H)",  "CS",     "D"},  // 7
     {"GS",     "D",      "X",      "D",      "CS"},  // 8
-    {"D",      "X",      "D",      "X",      "D"},  // 9
-    {"D",      "D",      "D",      "J",      "D"},  // 10
+    {"G",      "X",      "D",      "X",      "D"},  // 9
+    {"D",      "D",      "D",      "J",      "G"},  // 10
     {"M",      "D",      "CS",     "X",      "D"},  // 11
     {"D",      "D",      "(R2S)",  "D",      "D"},  // 12
     {"X",      "CS",     "D",      "D",      "D"},  // 13
@@ -549,19 +549,19 @@ constexpr SpawnLine kLevel71Spawns[] = {
     {7,   "Armor1",    7,     0.0f,     8.0f,    "LCR"},
     {8,   "EE1",       1,     0.0f,     1.0f,    "-C-"},
     {8,   "Armor1",    13,    6.0f,     5.0f,    "LCR"},
-    {9,   "Fast4",     2,     0.0f,     2.5f,    "LCR"},
+    {9,   "Fast4",     6,     0.0f,     2.5f,    "LCR"},
     {9,   "Armor1",    15,    8.0f,     3.5f,    "LCR"},
-    {10,  "Armor2",    2,     0.0f,     3.0f,    "L--"},
-    {10,  "Armor2",    2,     0.0f,     3.0f,    "--R"},
+    {10,  "Armor2",    4,     0.0f,     3.0f,    "L--"},
+    {10,  "Armor2",    4,     0.0f,     3.0f,    "--R"},
     {11,  "Armor1",    16,    0.0f,     2.0f,    "LCR"},
-    {11,  "Fast4",     2,     8.0f,     1.0f,    "LCR"},
+    {11,  "Fast4",     5,     8.0f,     1.0f,    "LCR"},
     {11,  "Armor1",    16,    26.0f,    2.0f,    "LCR"},
     {12,  "Armor3",    3,     0.0f,     3.0f,    "-C-"},
     {13,  "EE1",       1,     0.0f,     1.0f,    "-C-"},
-    {13,  "Armor1",    24,    4.0f,     2.0f,    "L-R"},
+    {13,  "Armor1",    17,    4.0f,     2.0f,    "L-R"},
     {13,  "Fast4",     3,     10.0f,    0.8f,    "LCR"},
-    {14,  "Armor1",    16,    0.0f,     2.0f,    "L--"},
-    {14,  "Armor1",    16,    0.0f,     2.0f,    "--R"},
+    {14,  "Armor1",    13,    0.0f,     2.0f,    "L--"},
+    {14,  "Armor1",    13,    0.0f,     2.0f,    "--R"},
     {14,  "Armor2",    2,     10.0f,    3.0f,    "-C-"},
     {15,  "Armor2",    2,     0.0f,     12.0f,   "-C-"},
     {15,  "Fast4",     2,     14.0f,    0.7f,    "LCR"},
@@ -570,12 +570,12 @@ constexpr SpawnLine kLevel71Spawns[] = {
     {16,  "Destroy4",  1,     40.0f,    1.0f,    "-C-"},
     {17,  "Destroy4",  1,     90.0f,    1.0f,    "-C-"},
     {17,  "EE1",       2,     0.0f,     8.0f,    "LCR"},
-    {17,  "Armor3",    5,     20.0f,    3.0f,    "L-R"},
-    {17,  "Ogre1",     5,     30.0f,    10.0f,   "LCR"},
-    {17,  "Fast4",     4,     40.0f,    1.0f,    "LCR"},
+    {17,  "Armor3",    3,     20.0f,    3.0f,    "L-R"},
+    {17,  "Ogre1",     8,     30.0f,    8.0f,    "LCR"},
+    {17,  "Fast4",     6,     40.0f,    1.0f,    "LCR"},
     {17,  "EE1",       2,     45.0f,    8.0f,    "-C-"},
-    {17,  "Armor3",    5,     50.0f,    8.0f,    "L-R"},
-    {17,  "Fast4",     2,     60.0f,    1.0f,    "LCR"},
+    {17,  "Armor3",    3,     50.0f,    8.0f,    "L-R"},
+    {17,  "Fast4",     3,     60.0f,    1.0f,    "LCR"},
     {17,  "EE1",       2,     70.0f,    8.0f,    "LCR"},
     {17,  "Fast4",     2,     80.0f,    1.0f,    "LCR"},
 };
