@@ -67,12 +67,9 @@ void MouseRts::FollowWheel() {
     // Turned away from the player the view climbs towards the castle. Notches in quick
     // succession go on from where the last was heading.
     const float from = autoScroll ? autoScrollEndY : Object().Position().y;
-    autoScrollStartY = Object().Position().y;
-    autoScrollEndY = std::clamp(from + notches * WheelNotchDistance, MaxYPosition, MinYPosition);
-    autoScrollSpeed = WheelGlideSeconds;
-    autoScrollDistance = 0;
-    autoScroll = true;
-    autoScrollEasesIn = false;
+    StartScroll(Object().Position().y,
+                std::clamp(from + notches * WheelNotchDistance, MaxYPosition, MinYPosition),
+                WheelGlideSeconds, false);
     aboveBars.reset();
 }
 
@@ -171,15 +168,9 @@ void MouseRts::AutoScroll(float y, float speed) {
     const float top = autoScrollScreenOffsetTopAdjustment;
     const float bottom = autoScrollScreenOffsetBottomAdjustment;
     if (c + o < y + top)
-        autoScrollEndY = y + top - o;
+        StartScroll(c, y + top - o, speed, false);
     else if (c - o > y - bottom)
-        autoScrollEndY = y - bottom + o;
-    else
-        return;
-    autoScrollStartY = c;
-    autoScrollSpeed = speed;
-    autoScrollDistance = 0;
-    autoScroll = true;
+        StartScroll(c, y - bottom + o, speed, false);
 }
 
 void MouseRts::ThenScrollAboveBars(float y) {
@@ -196,22 +187,20 @@ void MouseRts::ScrollAboveBars(float y) {
     constexpr float Seconds = 0.35f;
     const float c = Object().Position().y;
     const float end = y - FootCoveredByBars - Gap + autoScrollScreenOffset;
-    if (c <= end) return;
-    autoScrollStartY = c;
-    autoScrollEndY = end;
-    autoScrollSpeed = Seconds;
+    if (c > end) StartScroll(c, end, Seconds, true);
+}
+
+void MouseRts::StartScroll(float fromY, float toY, float seconds, bool easesIn) {
+    autoScrollStartY = fromY;
+    autoScrollEndY = toY;
+    autoScrollSpeed = seconds;
     autoScrollDistance = 0;
     autoScroll = true;
-    autoScrollEasesIn = true;
+    autoScrollEasesIn = easesIn;
 }
 
 void MouseRts::ForcedAutoScroll(float startY, float endY, float speed) {
-    autoScrollStartY = startY;
-    autoScrollEndY = endY;
-    autoScrollSpeed = speed;
-    autoScrollDistance = 0;
-    autoScroll = true;
-    autoScrollEasesIn = false;
+    StartScroll(startY, endY, speed, false);
     aboveBars.reset();
     autoScrollLocked = true;
     slipperyScroll = false;

@@ -94,6 +94,9 @@ class MouseRts : public engine::Component, public CastleCamera {
     void UpdatePositionAndParallaxToDesiredPosition();
     /// Starts the ease that lifts the height asked for by `ThenScrollAboveBars` over the bar.
     void ScrollAboveBars(float y);
+    /// Every eased scroll starts here: from `fromY` to `toY` over `seconds`, easing out, and in
+    /// as well when `easesIn`.
+    void StartScroll(float fromY, float toY, float seconds, bool easesIn);
 
     std::optional<float> previousYPosition;
     float holdTime = 0;
