@@ -322,11 +322,12 @@ void TextLabel::Layout(float ppu) {
     fit.overflows = !fits;
     if (fits && Box.x > 0 && lines.size() >= 2) {
         if (Horizontal == HAlign::Center) {
-            bool kept = KeepPhrasesTogether(size, ppu);
+            const bool hanzi = HasHanzi(text);
+            bool kept = hanzi && KeepPhrasesTogether(size, ppu);
             // Chinese that keeps its words whole only a step or two smaller is set so, rather than
             // cut a word such as 战斗 across two lines at the larger size.
             for (int smaller = size - 10;
-                 !kept && ShrinkToFit && HasHanzi(text) && smaller >= std::max(MinFontSize, size - 20);
+                 !kept && ShrinkToFit && hanzi && smaller >= std::max(MinFontSize, size - 20);
                  smaller -= 10) {
                 std::vector<Line> before = std::move(lines);
                 float smallerHeight = 0;
@@ -380,7 +381,6 @@ bool TextLabel::KeepPhrasesTogether(int size, float ppu) {
     // name of a tower is then never cut in two across lines. Where a phrase is too long for
     // that, the lines may also end where a word surely does, and take one line more when the
     // box has the room for it at the same size.
-    if (!HasHanzi(text)) return false;
     const std::size_t count = lines.size();
     std::vector<Line> anyWhere = std::move(lines);
     bool kept = false;

@@ -84,8 +84,8 @@ class TextLabel : public Drawable {
     bool LayoutAt(int size, float pixelsPerUnit, std::vector<Line>& out, float& height, float wrapWidth = -1);
     void Balance(int size, float pixelsPerUnit);
     void TakeInRunt(int size, float pixelsPerUnit);
-    /// Balances the lines breaking only between phrases, when the text reads well so; false
-    /// leaves the lines as they were.
+    /// Balances the lines of a text with Chinese characters breaking only between phrases, when
+    /// the text reads well so; false leaves the lines as they were.
     bool KeepPhrasesTogether(int size, float pixelsPerUnit);
     /// Re-breaks three or more balanced lines where they come out most even, at the same breaks
     /// allowed, the same count of lines and no line longer than the longest.

@@ -88,6 +88,11 @@ std::string Decimal(double value) {
     return std::to_string(engine::RoundToInt(value));
 }
 
+/// A damage range as the card writes it, "7-9".
+std::string Range(double low, double high) {
+    return Decimal(low) + "-" + Decimal(high);
+}
+
 }  // namespace
 
 glm::vec4 TowerCardScript::GetColor(TowerType type) {
@@ -164,7 +169,7 @@ void TowerCardScript::ShowTower(TowerType type, int level, double damageBonus, d
         DamageRange(type, level, damageBonus, stackingBonus, hasPowerCrystal);
     if (DamageLabel != nullptr) {
         DamageLabel->Box.x = DamageBox;
-        DamageLabel->SetText(Decimal(baseLowDamage) + "-" + Decimal(baseHighDamage));
+        DamageLabel->SetText(Range(baseLowDamage, baseHighDamage));
         DamageLabel->Color = hasPowerCrystal   ? textColor_PowerOrbBonus
                              : damageBonus > 0 ? textColor_DamageBonus
                                                : textColor_Normal;
@@ -191,8 +196,9 @@ void TowerCardScript::ShowChangesFrom(const TowerScript& now) {
     namespace U = Common::Utils;
     const auto [low, high] = DamageRange(now.Type, now.Level, now.CurrentDamageBonus(),
                                          now.StackingBonusPercentage, now.HasPowerCrystal());
-    const std::string after = DamageLabel->Text();
-    const std::string before = Decimal(low) + "-" + Decimal(high);
+    // The card shows the upgraded tower: its damage is the range after.
+    const std::string after = Range(baseLowDamage, baseHighDamage);
+    const std::string before = Range(low, high);
     // A rate of fire the upgrade leaves in its class is not news: the damage takes the row.
     const float speed = now.HasPowerCrystal() ? U::playerSave->GetPowerOrbSpeedBonus() : 1.0f;
     const bool rateChanges =
